@@ -1,0 +1,24 @@
+# The Windows program, its resources, and the end-to-end driver.
+set(JIX_RC ${CMAKE_SOURCE_DIR}/resources/jix.rc)
+if(JIX_WIN_SOURCES AND EXISTS ${JIX_RC})
+  enable_language(RC)
+  add_executable(Jix WIN32 ${JIX_WIN_SOURCES} ${JIX_RC})
+  target_link_libraries(Jix PRIVATE jix_core
+    user32 gdi32 comctl32 comdlg32 shell32 ole32 winmm advapi32 msvfw32 version)
+  target_link_options(Jix PRIVATE -static)
+  jix_warnings(Jix)
+  set_target_properties(Jix PROPERTIES OUTPUT_NAME Jix RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  # The words file travels beside the program.
+  add_custom_command(TARGET Jix POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/resources/dWords.txt
+            ${CMAKE_BINARY_DIR}/dWords.txt)
+endif()
+
+file(GLOB JIX_DRIVER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_win.cpp)
+if(JIX_DRIVER_SOURCES)
+  add_executable(jix_driver ${JIX_DRIVER_SOURCES})
+  target_include_directories(jix_driver PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(jix_driver PRIVATE user32 gdi32)
+  target_link_options(jix_driver PRIVATE -static)
+  set_target_properties(jix_driver PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+endif()

@@ -1,0 +1,337 @@
+// The one record that holds all of Jix's state. The middle region (the settings
+// block, record offsets 144..11143) is written raw to dJixSet.dat, so every
+// field there sits at a fixed offset, checked below at compile time.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+using Handle = std::uintptr_t;  // an opaque platform handle (window, bitmap, desktop...)
+
+constexpr int32_t kNoView = 99;    // view selector: no view; repeatView: none
+constexpr int32_t kAllViews = 98;  // view selector: all four views
+constexpr int kViewCount = 4;
+
+struct Rect32 {
+    int32_t left, top, right, bottom;
+};
+
+// Same layout as the platform's WINDOWPLACEMENT: eleven 32-bit words.
+struct Placement32 {
+    uint32_t length, flags, showCmd;
+    int32_t minX, minY, maxX, maxY;
+    int32_t left, top, right, bottom;
+};
+static_assert(sizeof(Placement32) == 44);
+
+struct ViewRecord {
+    uint32_t presetMs;        // 0
+    uint32_t offsetMs;        // 4
+    uint32_t targetMs;        // 8
+    uint32_t startTick;       // 12
+    uint32_t runState;        // 16
+    uint32_t reserved20;      // 20
+    uint32_t warnBeeps;       // 24
+    uint32_t restartMode;     // 28
+    uint32_t repeatSound;     // 32
+    uint32_t alarmKind;       // 36
+    uint32_t flashDisplay;    // 40
+    uint32_t textMode;        // 44
+    uint32_t repeatMs;        // 48
+    uint32_t countDown;       // 52
+    uint32_t autoStart;       // 56
+    uint32_t textColour;      // 60
+    uint32_t backColour;      // 64
+    uint32_t fontSize;        // 68
+    uint32_t textSizeMode;    // 72
+    uint32_t blankScreen;     // 76
+    uint32_t timeTextWeight;  // 80
+    uint8_t reserved84[80];   // 84
+    char alarmFile[600];      // 164
+    char timeUpText[600];     // 764
+    char fontFace[600];       // 1364
+    char timeText[64];        // 1964
+};
+static_assert(sizeof(ViewRecord) == 2028);
+
+// Run states of a view (see timer_engine.h for the classes).
+constexpr uint32_t kStopped = 0;
+constexpr uint32_t kTimeUp = 1;
+constexpr uint32_t kRunning = 10;
+constexpr uint32_t kWarning = 17;
+
+// Restart modes, alarm kinds and text modes of a view.
+enum : uint32_t { kRestartOff = 0, kRestartAtEnd = 1, kRestartOnButton = 2, kRestartPresentation = 3 };
+enum : uint32_t { kAlarmSystem = 0, kAlarmAudio = 1, kAlarmRandomAudio = 2, kAlarmRun = 3, kAlarmRandomRun = 4 };
+enum : uint32_t { kTextNone = 0, kTextWindow = 1, kTextScreen = 2 };
+
+struct GlobalRecord {
+    // ---- runtime words before the block (never stored) ----
+    uint32_t mediaEndPos;
+    uint32_t anyViewActive;
+    int32_t repeatView;
+    uint32_t chessDelayEnd;
+    Handle viewsBitmap;
+    Handle chessBitmap;
+    uint32_t timeUpTextFromCommandLine;
+    uint32_t redrawRequest;
+    uint32_t fileChooserOpen;
+    uint32_t optionsOpen;
+    uint32_t randomTimes;
+    uint32_t alarmBusy;
+    uint32_t chessMode;
+    uint32_t chessTurn;
+    uint32_t keyboardClickFlag;
+    uint32_t mediaBusy;
+    uint32_t lockActive;
+    uint32_t alarmWaiting;
+    uint32_t fullScreen;
+    uint32_t aboutOpen;
+    uint32_t modalOpen;
+    uint32_t reserved92;
+    const char* promptText;
+    const char* promptYesText;
+    const char* promptNoText;
+    char* promptEditText;
+    uint32_t promptKind;
+    uint32_t promptOnTop;
+    uint32_t promptAutoCloseSecs;
+    uint32_t promptResult;
+
+    // ---- the settings block: record offsets 144..11143 ----
+    uint32_t rememberTimes;
+    uint32_t onTopTimer;
+    uint32_t trayIconMode;
+    uint32_t hideButtons;
+    uint32_t rememberPosition;
+    uint32_t autoReset;
+    uint32_t autoMinimise;
+    uint32_t onTopAlarm;
+    uint32_t mute;
+    uint32_t showSeconds;
+    uint32_t menuMode;
+    uint32_t menuDayView;
+    uint32_t menuOnTop;
+    uint32_t menuTransparent;
+    uint32_t menuMute;
+    uint32_t menuHideButtons;
+    uint32_t menuSeconds;
+    uint32_t menuRandom;
+    uint32_t menuSound;
+    uint32_t menuText;
+    uint32_t reserved224;
+    uint32_t boxDays;
+    uint32_t boxHours;
+    uint32_t boxMinutes;
+    uint32_t boxSeconds;
+    uint32_t transparent;
+    uint32_t transparencyAlpha;
+    uint32_t repeatInterval;
+    uint32_t randomSeed;
+    uint32_t dayView;
+    uint32_t randomBaseMinutes;
+    uint32_t randomSpreadMinutes;
+    uint32_t extraViews;
+    uint32_t simpleModeLevel;
+    uint32_t customColours[16];
+    Placement32 windowPlacement;
+    uint32_t quickSetEnabled;
+    uint32_t quickSetAutoStart;
+    uint32_t quickSetValue[12];
+    uint32_t quickSetUnit[12];
+    uint32_t chessLeftMinutes;
+    uint32_t chessLeftSeconds;
+    uint32_t chessRightMinutes;
+    uint32_t chessRightSeconds;
+    uint32_t chessHourglass;
+    uint32_t chessDelayOn;
+    uint32_t chessDelaySecs;
+    char chessLeftName[16];
+    char chessRightName[16];
+    uint32_t chessAlarmKind;
+    char chessAlarmFile[600];
+    uint32_t chessAtStart;
+    uint32_t lessButtons;
+    uint32_t menuWindowSize;
+    char quickSetText[12][40];
+    uint32_t reverseReverse;
+    uint32_t startStopKey;
+    uint32_t mutExMode;
+    uint32_t seriesMode;
+    uint8_t reserved1664[8];
+    ViewRecord views[kViewCount];
+    uint8_t reserved9784[20];
+    uint32_t alarmKindNow;
+    uint8_t sheetPages[144];     // platform structures live in the Windows layer:
+    uint8_t reserved9952[96];    // their 64-bit sizes differ from these regions
+    uint8_t sheetHeader[52];
+    char alarmFileNow[600];
+    char savedTimeUpText[300];
+    uint8_t loopMessage[28];
+    Rect32 displayRect;
+    Rect32 chessBandRect;
+    uint8_t windowClass[48];
+    uint8_t openFileName[36];
+
+    // ---- runtime words after the block (never stored) ----
+    uint32_t timerPageView;
+    uint32_t layeredWindowsSupported;
+    uint32_t wordTextCount;
+    uint32_t wordSoundCount;
+    char* wordTexts;   // wordTextCount entries of kWordTextSize bytes
+    char* wordSounds;  // wordSoundCount entries of kWordSoundSize bytes
+    uint32_t currentView;
+    uint32_t reserved11180;
+    Handle smallIcon;
+    Handle largeIcon;
+    Handle moduleInstance;
+    Handle savedDesktop;
+    Handle inputDesktop;
+    Handle lockDesktop;
+    uint32_t displayWidth;
+    uint32_t displayHeight;
+    uint32_t windowState;
+    uint32_t reserved11244;
+    Handle mainWindow;
+    Handle mediaWindow;
+    Handle optionsSheetWindow;
+    Handle quickSetPageHandle;
+    Handle miscPageHandle;
+    Rect32 cellRect;
+    char dataFolder[600];
+    char programFolder[600];
+    Handle tooltipWindow;
+    Handle promptFontLarge;
+    Handle promptFontSmall;
+    // Set by the window thread once the command line has been read into the
+    // record; the ticking thread takes the start-up request only after it.
+    uint32_t startupRequestReady;
+    // Set by the persistence layer when view 0's stored time-up text was
+    // longer than savedTimeUpText can hold; the whole text lives here then.
+    char savedTimeUpTextLong[600];
+};
+
+extern GlobalRecord G;
+
+constexpr size_t kBlockOffset = 144;
+constexpr size_t kBlockSize = 11000;
+constexpr size_t kWordTextSize = 200;
+constexpr size_t kWordSoundSize = 300;
+constexpr size_t kWordSoundNameSize = 30;
+
+// Window states.
+enum : uint32_t { kWindowNormal = 0, kWindowMinimised = 5, kWindowInTray = 10 };
+
+// The block as raw bytes (for the settings file).
+inline uint8_t* BlockBytes() { return reinterpret_cast<uint8_t*>(&G) + kBlockOffset; }
+
+#define JIX_AT(field, offset) static_assert(offsetof(GlobalRecord, field) == (offset), #field)
+JIX_AT(promptResult, 140);
+JIX_AT(rememberTimes, 144);
+JIX_AT(onTopTimer, 148);
+JIX_AT(trayIconMode, 152);
+JIX_AT(hideButtons, 156);
+JIX_AT(rememberPosition, 160);
+JIX_AT(autoReset, 164);
+JIX_AT(autoMinimise, 168);
+JIX_AT(onTopAlarm, 172);
+JIX_AT(mute, 176);
+JIX_AT(showSeconds, 180);
+JIX_AT(menuMode, 184);
+JIX_AT(menuDayView, 188);
+JIX_AT(menuOnTop, 192);
+JIX_AT(menuTransparent, 196);
+JIX_AT(menuMute, 200);
+JIX_AT(menuHideButtons, 204);
+JIX_AT(menuSeconds, 208);
+JIX_AT(menuRandom, 212);
+JIX_AT(menuSound, 216);
+JIX_AT(menuText, 220);
+JIX_AT(reserved224, 224);
+JIX_AT(boxDays, 228);
+JIX_AT(boxHours, 232);
+JIX_AT(boxMinutes, 236);
+JIX_AT(boxSeconds, 240);
+JIX_AT(transparent, 244);
+JIX_AT(transparencyAlpha, 248);
+JIX_AT(repeatInterval, 252);
+JIX_AT(randomSeed, 256);
+JIX_AT(dayView, 260);
+JIX_AT(randomBaseMinutes, 264);
+JIX_AT(randomSpreadMinutes, 268);
+JIX_AT(extraViews, 272);
+JIX_AT(simpleModeLevel, 276);
+JIX_AT(customColours, 280);
+JIX_AT(windowPlacement, 344);
+JIX_AT(quickSetEnabled, 388);
+JIX_AT(quickSetAutoStart, 392);
+JIX_AT(quickSetValue, 396);
+JIX_AT(quickSetUnit, 444);
+JIX_AT(chessLeftMinutes, 492);
+JIX_AT(chessLeftSeconds, 496);
+JIX_AT(chessRightMinutes, 500);
+JIX_AT(chessRightSeconds, 504);
+JIX_AT(chessHourglass, 508);
+JIX_AT(chessDelayOn, 512);
+JIX_AT(chessDelaySecs, 516);
+JIX_AT(chessLeftName, 520);
+JIX_AT(chessRightName, 536);
+JIX_AT(chessAlarmKind, 552);
+JIX_AT(chessAlarmFile, 556);
+JIX_AT(chessAtStart, 1156);
+JIX_AT(lessButtons, 1160);
+JIX_AT(menuWindowSize, 1164);
+JIX_AT(quickSetText, 1168);
+JIX_AT(reverseReverse, 1648);
+JIX_AT(startStopKey, 1652);
+JIX_AT(mutExMode, 1656);
+JIX_AT(seriesMode, 1660);
+JIX_AT(reserved1664, 1664);
+JIX_AT(views, 1672);
+JIX_AT(reserved9784, 9784);
+JIX_AT(alarmKindNow, 9804);
+JIX_AT(sheetPages, 9808);
+JIX_AT(reserved9952, 9952);
+JIX_AT(sheetHeader, 10048);
+JIX_AT(alarmFileNow, 10100);
+JIX_AT(savedTimeUpText, 10700);
+JIX_AT(loopMessage, 11000);
+JIX_AT(displayRect, 11028);
+JIX_AT(chessBandRect, 11044);
+JIX_AT(windowClass, 11060);
+JIX_AT(openFileName, 11108);
+JIX_AT(timerPageView, kBlockOffset + kBlockSize);
+#undef JIX_AT
+
+#define JIX_VIEW_AT(field, offset) static_assert(offsetof(ViewRecord, field) == (offset), #field)
+JIX_VIEW_AT(presetMs, 0);
+JIX_VIEW_AT(offsetMs, 4);
+JIX_VIEW_AT(targetMs, 8);
+JIX_VIEW_AT(startTick, 12);
+JIX_VIEW_AT(runState, 16);
+JIX_VIEW_AT(reserved20, 20);
+JIX_VIEW_AT(warnBeeps, 24);
+JIX_VIEW_AT(restartMode, 28);
+JIX_VIEW_AT(repeatSound, 32);
+JIX_VIEW_AT(alarmKind, 36);
+JIX_VIEW_AT(flashDisplay, 40);
+JIX_VIEW_AT(textMode, 44);
+JIX_VIEW_AT(repeatMs, 48);
+JIX_VIEW_AT(countDown, 52);
+JIX_VIEW_AT(autoStart, 56);
+JIX_VIEW_AT(textColour, 60);
+JIX_VIEW_AT(backColour, 64);
+JIX_VIEW_AT(fontSize, 68);
+JIX_VIEW_AT(textSizeMode, 72);
+JIX_VIEW_AT(blankScreen, 76);
+JIX_VIEW_AT(timeTextWeight, 80);
+JIX_VIEW_AT(reserved84, 84);
+JIX_VIEW_AT(alarmFile, 164);
+JIX_VIEW_AT(timeUpText, 764);
+JIX_VIEW_AT(fontFace, 1364);
+JIX_VIEW_AT(timeText, 1964);
+#undef JIX_VIEW_AT
+
+// Resets the record to its state at program start: zero but for the
+// initial values of the runtime words.
+void ResetGlobalRecord();

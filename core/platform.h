@@ -1,0 +1,92 @@
+// The seam between the portable logic and the operating system: plain
+// functions, implemented by platform_win.cpp in the program and by a fake
+// (settable clock, recorded calls, scripted answers) in the tests.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/global_record.h"
+
+// ---- time and threads ----
+uint32_t PlatTickCount();                                   // milliseconds, wraps at 2^32 (GetTickCount)
+void PlatSleep(uint32_t ms);                                // Sleep
+void PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg);  // CreateThread; the handle is closed at once
+
+// ---- the main window ----
+void PlatPostCommand(uint32_t id);             // PostMessage WM_COMMAND id to mainWindow
+void PlatInvalidateDisplay();                  // displayRect of mainWindow, no erase
+void PlatInvalidateWindow(bool erase);         // the whole client area
+void PlatInvalidateChessBand();                // chessBandRect, no erase
+void PlatMinimiseWindow();                     // ShowWindow SW_MINIMIZE
+void PlatSetWindowTitle(const char* text);     // SetWindowTextA on mainWindow
+void PlatClientSize(int* width, int* height);  // GetClientRect of mainWindow
+void PlatGetPlacement(Placement32* out);       // GetWindowPlacement of mainWindow
+void PlatSetSystemMenu(const char* startStopText);  // revert, then separator, entry 1, "Reset" 3, "Small" 2017
+
+// ---- controls of the main window, by id ----
+void PlatSetControlText(int id, const char* text);
+void PlatSetControlUint(int id, uint32_t value);  // SetDlgItemInt, unsigned
+uint32_t PlatGetControlUint(int id);              // GetDlgItemInt, unsigned; 0 for no number
+void PlatShowControl(int id, bool show);
+void PlatMoveControl(int id, int x, int y, int width, int height);
+void PlatEnableControl(int id, bool enable);
+
+// ---- sound, media, shell ----
+void PlatBeep();                          // MessageBeep(MB_OK)
+void PlatPlayWave(const char* file);      // PlaySoundA, SND_FILENAME | SND_ASYNC
+void PlatShellOpen(const char* file);     // ShellExecuteA, default verb, SW_SHOWNORMAL
+Handle PlatMediaCreate(const char* file);  // hidden MCI child window of mainWindow; 0 on failure
+uint32_t PlatMediaEnd(Handle media);       // MCIWNDM_GETEND
+uint32_t PlatMediaPosition(Handle media);  // MCIWNDM_GETPOSITION
+void PlatMediaPlay(Handle media);          // MCI_PLAY
+void PlatMediaClose(Handle media);         // WM_CLOSE, sent
+
+// ---- files and folders ----
+bool PlatFileOpens(const char* path, bool exclusive);  // opens an existing file for reading, then closes it
+uint32_t PlatFolderCount(const char* mask);  // names FindFirstFile/FindNextFile list for mask
+bool PlatFolderName(const char* mask, uint32_t n, char* name, size_t cap);  // the n-th of them, from 1
+int64_t PlatReadFile(const char* path, void* buffer, size_t cap);  // exclusive read; -1 when it does not open
+Handle PlatFileCreate(const char* path);   // create or truncate for writing; 0 on failure
+bool PlatFileWrite(Handle file, const void* data, size_t size);
+bool PlatFileFlush(Handle file);           // FlushFileBuffers
+void PlatFileClose(Handle file);
+bool PlatFileReplace(const char* from, const char* to);  // MoveFileEx, replace existing, write through
+void PlatFileDelete(const char* path);
+bool PlatFileCopy(const char* from, const char* to);     // CopyFileA, overwriting
+bool PlatFindProgram(char* path, size_t cap);  // SearchPathA for "Jix.exe"; false when not found
+bool PlatIsRemovableDrive(const char* root);   // GetDriveTypeA == DRIVE_REMOVABLE
+bool PlatAppDataFolder(char* path, size_t cap);  // per-user roaming application data, no trailing slash
+void PlatCreateFolder(const char* path);       // an existing folder is no error
+
+// ---- random ----
+bool PlatRandomBytes(void* out, size_t size);  // CryptGenRandom (container "JIXY"); false when no provider
+
+// ---- prompt and desktops ----
+uint32_t PlatShowPrompt(bool owned);  // dialog 1601, modal; owned by mainWindow or by nobody; returns promptResult
+Handle PlatThreadDesktop();                   // GetThreadDesktop(GetCurrentThreadId())
+Handle PlatOpenInputDesktop();                // OpenInputDesktop, DESKTOP_SWITCHDESKTOP
+Handle PlatCreateDesktop(const char* name);   // CreateDesktopA, GENERIC_ALL; 0 on failure
+bool PlatSetThreadDesktop(Handle desktop);
+bool PlatSwitchDesktop(Handle desktop);
+void PlatCloseDesktop(Handle desktop);
+
+// ---- window states ----
+enum ShowHow : int { kShowNormal, kShowRestore, kShowMaximised, kShowMinimised, kShowHide, kShowPlain };
+void PlatShowWindow(int how);                   // ShowWindow on mainWindow
+void PlatSetWindowSize(int width, int height);  // outer size, place and z-order kept
+void PlatSetOnTop(bool onTop);                  // HWND_TOPMOST / HWND_NOTOPMOST, no move, size or activation
+bool PlatSetLayered(uint32_t alpha);            // WS_EX_LAYERED alone + SetLayeredWindowAttributes if present
+void PlatClearExStyle();                        // extended style 0: layering ends
+void PlatForeground();                          // SetForegroundWindow(mainWindow)
+void PlatDestroyMainWindow();
+void PlatPostMouseUp(bool right);               // WM_RBUTTONUP / WM_LBUTTONUP, both parameters 0
+enum TrayAction : int { kTrayAdd = 0, kTrayModify = 1, kTrayDelete = 2 };
+void PlatTrayIcon(int action, const char* tip);  // Shell_NotifyIconA with smallIcon, id 0, TRAY_CALLBACK_MESSAGE
+
+// ---- dialogs opened by commands (modal, owned by mainWindow) ----
+void PlatOpenOptions();     // the options sheet
+void PlatOpenAbout();       // the About sheet
+void PlatOpenChessDialog(); // the chess clock options
+uint32_t PlatQuickSetPopup();  // template 1006; promptResult: 1201..1212, or 2
+void PlatDeleteObject(Handle object);  // DeleteObject (bitmaps of the time area)

@@ -1,0 +1,10 @@
+// The ticking thread: a start-up sequence, then a pass every 500 ms. Both are
+// plain functions so that a test can step them on the fake clock.
+#pragma once
+
+#include <cstdint>
+
+void TickerStartup();
+void TickerPass();
+void TickerThreadProc(uintptr_t mainWindow);  // TickerStartup, then TickerPass forever
+void ResetTickerState();                      // for tests: forget the repetition account

@@ -1,0 +1,31 @@
+// The timer engine: every view's time is worked out afresh from the tick
+// counter; these operations only rewrite a view's timing words.
+// Run-state classes: 0 stopped, 1..9 time up, 10 and above running.
+#pragma once
+
+#include <cstdint>
+
+enum ApplyMode : uint32_t { kApplyValue = 0, kApplyPreset = 1 };
+
+inline bool IsRunning(uint32_t runState) { return runState >= 10; }
+inline bool IsTimeUp(uint32_t runState) { return runState >= 1 && runState <= 9; }
+
+uint32_t ToggleRun(uint32_t view);                  // startTick := now - startTick; returns it
+void SetRunState(uint32_t view, uint32_t value);    // views outside 0..3 do nothing
+void RefreshActiveFlag();                           // anyViewActive, then UpdateButtonTexts
+uint32_t ReadTime(int32_t selector);                // view 0..3, kAllViews or kNoView; returns ms
+uint32_t NormaliseTime();                           // carries and limits the box words; returns ms
+void ApplyTime(uint32_t view, uint32_t mode, uint32_t ms);
+void ResetView(uint32_t view);
+void ReverseView(uint32_t view);
+void StopOtherViews(int32_t keep);                  // keep -1 stops all views
+uint32_t ElapsedMs(uint32_t view, uint32_t now);    // modulo 2^32
+uint32_t ShownMs(uint32_t view, uint32_t now);      // what the view shows now
+uint32_t CurrentRunState();                         // runState of currentView
+
+// Commands of the main window that are pure engine work.
+void StartStopCurrentView();  // CMD_START_STOP
+void StartAllViews();         // CMD_START_ALL
+void StopAllViews();          // CMD_STOP_ALL
+void ToggleMutExMode();       // CMD_MUTEX
+void ToggleSeriesMode();      // CMD_SERIES

@@ -1,0 +1,3 @@
+#pragma once
+
+void ChooseDataFolder();  // sets programFolder and dataFolder, both ending in a backslash

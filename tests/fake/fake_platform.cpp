@@ -1,0 +1,514 @@
+#include "tests/fake/fake_platform.h"
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include "core/platform.h"
+#include "core/shared_word.h"
+#include "dialogs/prompt.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::recursive_mutex mu;  // every piece of fake state below, for the threaded scenarios
+std::atomic<uint32_t> clockNow{0};
+std::vector<uint32_t> posted;
+std::vector<std::string> calls;
+std::vector<fake::PromptSeen> prompts;
+std::map<int, std::string> texts;
+std::map<int, uint32_t> boxes;
+std::map<int, bool> shown;
+std::deque<uint32_t> promptScript;
+std::function<void()> promptHook;
+bool randomFails = false;
+std::deque<uint32_t> randomScript;
+uint32_t randomCounter = 0x12345;
+std::map<std::string, std::vector<std::string>> folders;
+std::map<std::string, bool> openable;
+std::string programPath;
+bool removable = false;
+std::string appData;
+uint32_t mediaEnd = 0, mediaPos = 0;
+Handle nextHandle = 100;
+int clientW = 139, clientH = 54;
+std::string tempDir;
+int failStep = 0, fileSteps = 0;
+bool realThreads = false;
+std::deque<std::pair<void (*)(uintptr_t), uintptr_t>> pending;
+std::vector<std::thread> running;
+
+void Log(std::string call) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    calls.push_back(std::move(call));
+}
+
+bool FileStepFails() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    ++fileSteps;
+    return failStep != 0 && fileSteps == failStep;
+}
+
+std::string MakeTempDir() {
+    static std::atomic<int> serial{0};
+    fs::path p = fs::temp_directory_path() /
+                 ("jix-test-" + std::to_string(static_cast<long long>(::time(nullptr))) + "-" +
+                  std::to_string(serial++) + "-" + std::to_string(reinterpret_cast<uintptr_t>(&serial) & 0xffff));
+    fs::remove_all(p);
+    fs::create_directories(p);
+    return p.string() + "/";
+}
+
+}  // namespace
+
+namespace fake {
+
+void Reset() {
+    JoinThreads();
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    clockNow = 0;
+    posted.clear();
+    calls.clear();
+    prompts.clear();
+    texts.clear();
+    boxes.clear();
+    shown.clear();
+    promptScript.clear();
+    promptHook = nullptr;
+    randomFails = false;
+    randomScript.clear();
+    randomCounter = 0x12345;
+    folders.clear();
+    openable.clear();
+    programPath.clear();
+    removable = false;
+    appData.clear();
+    mediaEnd = mediaPos = 0;
+    clientW = 139;
+    clientH = 54;
+    if (!tempDir.empty()) {
+        std::error_code ec;
+        fs::remove_all(tempDir, ec);
+    }
+    tempDir = MakeTempDir();
+    failStep = fileSteps = 0;
+    realThreads = false;
+    pending.clear();
+}
+
+void SetNow(uint32_t now) { clockNow = now; }
+uint32_t Now() { return clockNow; }
+void Advance(uint32_t ms) { clockNow += ms; }
+
+std::vector<uint32_t> Posted() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return posted;
+}
+void ClearPosted() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    posted.clear();
+}
+std::vector<std::string> Calls() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return calls;
+}
+void ClearCalls() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    calls.clear();
+}
+bool Called(const std::string& call) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    for (auto& c : calls)
+        if (c == call) return true;
+    return false;
+}
+int CountCalls(const std::string& prefix) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    int n = 0;
+    for (auto& c : calls)
+        if (c.compare(0, prefix.size(), prefix) == 0) ++n;
+    return n;
+}
+std::vector<PromptSeen> Prompts() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return prompts;
+}
+
+std::string ControlText(int id) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    auto it = texts.find(id);
+    return it == texts.end() ? std::string() : it->second;
+}
+void SetBox(int id, uint32_t value) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    boxes[id] = value;
+}
+uint32_t Box(int id) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return boxes[id];
+}
+bool ControlShown(int id) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    auto it = shown.find(id);
+    return it == shown.end() || it->second;
+}
+void SetClientSize(int width, int height) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    clientW = width;
+    clientH = height;
+}
+
+void ScriptPrompt(uint32_t result) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    promptScript.push_back(result);
+}
+void SetPromptHook(std::function<void()> hook) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    promptHook = std::move(hook);
+}
+void SetRandomFails(bool fails) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    randomFails = fails;
+}
+void ScriptRandom(uint32_t value) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    randomScript.push_back(value);
+}
+void SetFolder(const std::string& mask, std::vector<std::string> names) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    folders[mask] = std::move(names);
+}
+void SetOpenable(const std::string& path, bool opens) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    openable[path] = opens;
+}
+void SetProgramPath(const std::string& path) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    programPath = path;
+}
+void SetRemovable(bool r) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    removable = r;
+}
+void SetAppData(const std::string& folder) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    appData = folder;
+}
+void SetMediaEnd(uint32_t end) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    mediaEnd = end;
+}
+void SetMediaPosition(uint32_t pos) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    mediaPos = pos;
+}
+
+std::string TempDir() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    if (tempDir.empty()) tempDir = MakeTempDir();
+    return tempDir;
+}
+void FailFileStep(int n) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    failStep = n;
+    fileSteps = 0;
+}
+int FileSteps() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return fileSteps;
+}
+
+void SetRealThreads(bool real) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    realThreads = real;
+}
+size_t PendingThreads() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return pending.size();
+}
+void RunPendingThreads() {
+    for (;;) {
+        std::pair<void (*)(uintptr_t), uintptr_t> next;
+        {
+            std::lock_guard<std::recursive_mutex> lock(mu);
+            if (pending.empty()) return;
+            next = pending.front();
+            pending.pop_front();
+        }
+        next.first(next.second);
+    }
+}
+void JoinThreads() {
+    for (;;) {
+        std::vector<std::thread> batch;
+        {
+            std::lock_guard<std::recursive_mutex> lock(mu);
+            batch.swap(running);
+        }
+        if (batch.empty()) return;
+        for (auto& t : batch) t.join();
+    }
+}
+
+}  // namespace fake
+
+// ---- the seam ----
+
+uint32_t PlatTickCount() { return clockNow; }
+
+void PlatSleep(uint32_t ms) {
+    clockNow += ms;
+    if (realThreads) std::this_thread::yield();
+}
+
+void PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    calls.push_back("thread");
+    if (realThreads)
+        running.emplace_back(proc, arg);
+    else
+        pending.emplace_back(proc, arg);
+}
+
+void PlatPostCommand(uint32_t id) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    posted.push_back(id);
+}
+void PlatInvalidateDisplay() { Log("invalidate display"); }
+void PlatInvalidateWindow(bool erase) { Log(erase ? "invalidate window erase" : "invalidate window"); }
+void PlatInvalidateChessBand() { Log("invalidate chess band"); }
+void PlatMinimiseWindow() { Log("minimise"); }
+void PlatSetWindowTitle(const char* text) { Log(std::string("title ") + text); }
+void PlatClientSize(int* width, int* height) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    *width = clientW;
+    *height = clientH;
+}
+void PlatGetPlacement(Placement32* out) {
+    Log("get placement");
+    std::memset(out, 0, sizeof *out);
+    out->length = 44;
+    out->showCmd = 1;
+    out->left = 10;
+    out->top = 20;
+    out->right = 165;
+    out->bottom = 140;
+}
+void PlatSetSystemMenu(const char* startStopText) { Log(std::string("system menu ") + startStopText); }
+
+void PlatSetControlText(int id, const char* text) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    texts[id] = text;
+}
+void PlatSetControlUint(int id, uint32_t value) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    boxes[id] = value;
+    texts[id] = std::to_string(value);
+}
+uint32_t PlatGetControlUint(int id) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return boxes[id];
+}
+void PlatShowControl(int id, bool show) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    shown[id] = show;
+}
+void PlatMoveControl(int id, int x, int y, int width, int height) {
+    Log("move " + std::to_string(id) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
+        std::to_string(width) + " " + std::to_string(height));
+}
+void PlatEnableControl(int id, bool enable) {
+    Log((enable ? "enable " : "disable ") + std::to_string(id));
+}
+
+void PlatBeep() { Log("beep"); }
+void PlatPlayWave(const char* file) { Log(std::string("wave ") + file); }
+void PlatShellOpen(const char* file) { Log(std::string("shell ") + file); }
+Handle PlatMediaCreate(const char* file) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    calls.push_back(std::string("media ") + file);
+    return ++nextHandle;
+}
+uint32_t PlatMediaEnd(Handle) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return mediaEnd;
+}
+uint32_t PlatMediaPosition(Handle) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return mediaPos;
+}
+void PlatMediaPlay(Handle) { Log("media play"); }
+void PlatMediaClose(Handle) { Log("media close"); }
+
+bool PlatFileOpens(const char* path, bool exclusive) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    auto it = openable.find(path);
+    if (it != openable.end()) return it->second;
+    (void)exclusive;
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+uint32_t PlatFolderCount(const char* mask) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    calls.push_back(std::string("list ") + mask);
+    auto it = folders.find(mask);
+    return it == folders.end() ? 0 : static_cast<uint32_t>(it->second.size());
+}
+bool PlatFolderName(const char* mask, uint32_t n, char* name, size_t cap) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    auto it = folders.find(mask);
+    if (it == folders.end() || n < 1 || n > it->second.size() || cap == 0) return false;
+    std::snprintf(name, cap, "%s", it->second[n - 1].c_str());
+    return true;
+}
+int64_t PlatReadFile(const char* path, void* buffer, size_t cap) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return -1;
+    size_t n = std::fread(buffer, 1, cap, f);
+    std::fclose(f);
+    return static_cast<int64_t>(n);
+}
+Handle PlatFileCreate(const char* path) {
+    if (FileStepFails()) return 0;
+    FILE* f = std::fopen(path, "wb");
+    return reinterpret_cast<Handle>(f);
+}
+bool PlatFileWrite(Handle file, const void* data, size_t size) {
+    if (FileStepFails()) return false;
+    return std::fwrite(data, 1, size, reinterpret_cast<FILE*>(file)) == size;
+}
+bool PlatFileFlush(Handle file) {
+    if (FileStepFails()) return false;
+    return std::fflush(reinterpret_cast<FILE*>(file)) == 0;
+}
+void PlatFileClose(Handle file) { std::fclose(reinterpret_cast<FILE*>(file)); }
+bool PlatFileReplace(const char* from, const char* to) {
+    if (FileStepFails()) return false;
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    return !ec;
+}
+void PlatFileDelete(const char* path) {
+    std::error_code ec;
+    fs::remove(path, ec);
+}
+bool PlatFileCopy(const char* from, const char* to) {
+    std::error_code ec;
+    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+}
+bool PlatFindProgram(char* path, size_t cap) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    if (programPath.empty() || cap == 0) return false;
+    std::snprintf(path, cap, "%s", programPath.c_str());
+    return true;
+}
+bool PlatIsRemovableDrive(const char* root) {
+    Log(std::string("drive type ") + root);
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return removable;
+}
+bool PlatAppDataFolder(char* path, size_t cap) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    if (appData.empty() || cap == 0) return false;
+    std::snprintf(path, cap, "%s", appData.c_str());
+    return true;
+}
+void PlatCreateFolder(const char* path) { Log(std::string("create folder ") + path); }
+
+bool PlatRandomBytes(void* out, size_t size) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    if (randomFails) return false;
+    uint32_t word;
+    if (!randomScript.empty()) {
+        word = randomScript.front();
+        randomScript.pop_front();
+    } else {
+        word = randomCounter++;
+    }
+    std::memset(out, 0, size);
+    std::memcpy(out, &word, size < sizeof word ? size : sizeof word);
+    return true;
+}
+
+uint32_t PlatShowPrompt(bool owned) {
+    PromptOpening();
+    std::function<void()> hook;
+    uint32_t result = 1;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mu);
+        fake::PromptSeen seen;
+        seen.text = G.promptText ? G.promptText : "";
+        seen.yes = G.promptYesText ? G.promptYesText : "";
+        seen.no = G.promptNoText ? G.promptNoText : "";
+        seen.kind = Ld(G.promptKind);
+        seen.onTop = Ld(G.promptOnTop);
+        seen.autoCloseSecs = Ld(G.promptAutoCloseSecs);
+        seen.owned = owned;
+        prompts.push_back(seen);
+        calls.push_back("prompt " + seen.text);
+        hook = promptHook;
+        if (!promptScript.empty()) {
+            result = promptScript.front();
+            promptScript.pop_front();
+        }
+    }
+    if (hook) hook();
+    PromptClosing(result);
+    return Ld(G.promptResult);
+}
+
+Handle PlatThreadDesktop() {
+    Log("thread desktop");
+    return 7001;
+}
+Handle PlatOpenInputDesktop() {
+    Log("open input desktop");
+    return 7002;
+}
+Handle PlatCreateDesktop(const char* name) {
+    Log(std::string("create desktop ") + name);
+    return 7003;
+}
+bool PlatSetThreadDesktop(Handle desktop) {
+    Log("set thread desktop " + std::to_string(desktop));
+    return true;
+}
+bool PlatSwitchDesktop(Handle desktop) {
+    Log("switch desktop " + std::to_string(desktop));
+    return true;
+}
+void PlatCloseDesktop(Handle desktop) { Log("close desktop " + std::to_string(desktop)); }
+
+void PlatShowWindow(int how) { Log("show window " + std::to_string(how)); }
+void PlatSetWindowSize(int width, int height) {
+    Log("window size " + std::to_string(width) + " " + std::to_string(height));
+}
+void PlatSetOnTop(bool onTop) { Log(onTop ? "on top 1" : "on top 0"); }
+bool PlatSetLayered(uint32_t alpha) {
+    Log("layered " + std::to_string(alpha));
+    return true;
+}
+void PlatClearExStyle() { Log("ex style 0"); }
+void PlatForeground() { Log("foreground"); }
+void PlatDestroyMainWindow() { Log("destroy"); }
+void PlatPostMouseUp(bool right) { Log(right ? "post rbuttonup" : "post lbuttonup"); }
+void PlatTrayIcon(int action, const char* tip) { Log("tray " + std::to_string(action) + " " + tip); }
+void PlatOpenOptions() { Log("open options"); }
+void PlatOpenAbout() { Log("open about"); }
+void PlatOpenChessDialog() { Log("open chess"); }
+uint32_t PlatQuickSetPopup() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    calls.push_back("quick set popup");
+    uint32_t result = 2;
+    if (!promptScript.empty()) {
+        result = promptScript.front();
+        promptScript.pop_front();
+    }
+    St(G.promptResult, result);
+    return result;
+}
+void PlatDeleteObject(Handle object) { Log("delete object " + std::to_string(object)); }

@@ -1,0 +1,72 @@
+// The tests' side of the platform seam: a clock the test sets (sleeping
+// advances it), a log of every call, recorded posted commands, scripted
+// prompt answers, real files under a temporary folder, and failure switches.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fake {
+
+struct PromptSeen {
+    std::string text, yes, no;
+    uint32_t kind;
+    uint32_t onTop;
+    uint32_t autoCloseSecs;
+    bool owned;
+};
+
+void Reset();  // clock 0, logs empty, no scripts, threads deferred
+
+// Clock.
+void SetNow(uint32_t now);
+uint32_t Now();
+void Advance(uint32_t ms);
+
+// What the logic did.
+std::vector<uint32_t> Posted();  // posted command ids, in order
+void ClearPosted();
+std::vector<std::string> Calls();  // every other seam call, as text ("beep", "wave C:\\a.wav", ...)
+void ClearCalls();
+bool Called(const std::string& call);  // some call equal to call
+int CountCalls(const std::string& prefix);  // calls that start with prefix
+std::vector<PromptSeen> Prompts();
+
+// Controls: texts and numbers set by the logic, and what the boxes hold.
+std::string ControlText(int id);
+void SetBox(int id, uint32_t value);  // what PlatGetControlUint(id) returns
+uint32_t Box(int id);
+bool ControlShown(int id);  // true unless hidden
+void SetClientSize(int width, int height);
+
+// Scripts.
+void ScriptPrompt(uint32_t result);  // the next prompts answer in this order; default 1
+void SetPromptHook(std::function<void()> hook);  // runs inside each prompt before it answers
+void SetRandomFails(bool fails);     // no cryptographic provider
+void ScriptRandom(uint32_t value);   // the next random words, in order (otherwise a counter)
+void SetFolder(const std::string& mask, std::vector<std::string> names);  // PlatFolderCount/Name
+void SetOpenable(const std::string& path, bool opens);  // PlatFileOpens (default: false)
+void SetProgramPath(const std::string& path);  // "" = not found
+void SetRemovable(bool removable);
+void SetAppData(const std::string& folder);
+void SetMediaEnd(uint32_t end);       // what a new media window reports
+void SetMediaPosition(uint32_t pos);
+
+// Files: the seam's file calls go to real files; a test names paths inside TempDir().
+std::string TempDir();  // fresh per Reset
+// Make the n-th file-step call fail (1-based, counted over Create, Write,
+// Flush, Replace from Reset on); 0 for none.
+void FailFileStep(int n);
+int FileSteps();
+
+// Threads: deferred (kept for the test to run) or real (std::thread).
+void SetRealThreads(bool real);
+size_t PendingThreads();
+void RunPendingThreads();  // runs deferred ones (and ones they start) to the end
+void JoinThreads();        // waits for real ones
+
+}  // namespace fake

@@ -1,0 +1,65 @@
+#include "core/text_ops.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextOps, CopyCutsToCapacityAndTerminates) {
+    char buf[5] = {'x', 'x', 'x', 'x', 'x'};
+    EXPECT_EQ(TextCopy(buf, "abcdefgh"), 4u);
+    EXPECT_STREQ(buf, "abcd");
+    EXPECT_EQ(TextAppend(buf, "zz"), 4u);  // already full
+    char two[8] = "ab";
+    EXPECT_EQ(TextAppend(two, "cdefghij"), 7u);
+    EXPECT_STREQ(two, "abcdefg");
+}
+
+TEST(TextOps, LengthStopsAtCapacityWithoutTerminator) {
+    char raw[4] = {'a', 'b', 'c', 'd'};
+    EXPECT_EQ(TextLength(raw, sizeof raw), 4u);
+}
+
+TEST(TextOps, SubstringAndRightPart) {
+    char out[16];
+    TextSub(out, sizeof out, "abcdef", 2, 3);
+    EXPECT_STREQ(out, "cde");
+    TextSub(out, sizeof out, "abc", 2, 5);
+    EXPECT_STREQ(out, "c");
+    TextRight(out, sizeof out, "abcdef", 2);
+    EXPECT_STREQ(out, "ef");
+    TextRight(out, sizeof out, "ab", 5);
+    EXPECT_STREQ(out, "ab");
+}
+
+TEST(TextOps, FindResults) {
+    struct Case {
+        const char* text;
+        const char* pattern;
+        int32_t start, want;
+    } cases[] = {
+        {"hello world", "o", 1, 5}, {"hello world", "o", 6, 8}, {"hello", "z", 1, 0},
+        {"hi", "hello", 1, -1},     {"hello", "l", 0, -2},      {"hello", "l", 6, -2},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextFind(c.text, c.pattern, c.start), c.want) << c.text << "/" << c.pattern;
+}
+
+TEST(TextOps, NumbersBothWays) {
+    char out[16];
+    NumberToText(0, out, sizeof out);
+    EXPECT_STREQ(out, "0");
+    NumberToText(-42, out, sizeof out);
+    EXPECT_STREQ(out, "-42");
+    NumberToText(INT32_MIN, out, sizeof out);
+    EXPECT_STREQ(out, "-2147483648");
+    EXPECT_EQ(TextToNumber(""), 0u);
+    EXPECT_EQ(TextToNumber("4294967295"), 4294967295u);
+    EXPECT_EQ(TextToNumber("4294967296"), 0u);  // wraps
+}
+
+TEST(TextOps, ExtensionIsLoweredAndPadded) {
+    char out[16];
+    FileExtension(out, sizeof out, "C:\\a.b\\Bell.WAV");
+    EXPECT_STREQ(out, ".wav");
+    FileExtension(out, sizeof out, "x.a");
+    EXPECT_STREQ(out, ".a ");
+    FileExtension(out, sizeof out, "NoDot");
+    EXPECT_STREQ(out, "nodot");
+}

@@ -1,0 +1,34 @@
+// The main window's controls as the logic sees them: button texts, showing
+// and hiding, the layout arithmetic, the time boxes and view selection.
+#pragma once
+
+#include <cstdint>
+
+#include "core/global_record.h"
+
+struct ControlPlace {
+    int id;
+    int x, y, width, height;
+};
+
+// What LayoutControls does for one client size, as data.
+struct LayoutPlan {
+    Rect32 displayRect;
+    uint32_t displayWidth, displayHeight;
+    bool placeBoxes;      // false in chess mode: the boxes are not moved
+    int daysVisibility;   // -1 untouched, 0 hide, 1 show (days box and its up-down)
+    int placeCount;
+    ControlPlace places[8];  // boxes and up-downs, in placing order
+};
+
+LayoutPlan PlanLayout(int clientWidth, int clientHeight, uint32_t hideButtons, uint32_t anyViewActive,
+                      uint32_t chessMode);
+void LayoutControls();     // applies the plan for the current client size
+void ShowHideControls();
+void UpdateButtonTexts();
+void PutTimeInBoxes();
+void ReadBoxes();          // the four boxes into boxSeconds, boxMinutes, boxHours, boxDays
+void SelectViewAt(uint32_t packedPosition);
+uint32_t ViewAt(int x, int y);  // the view under a point of the client area, by extraViews
+void OnLeftClick(uint32_t packedPosition);
+void BuildSystemMenu();
