@@ -9,6 +9,7 @@
 #include "display/time_format.h"
 #include "resources/resource.h"
 #include "ui/controls.h"
+#include "ui/window_states.h"
 
 namespace {
 
@@ -34,17 +35,17 @@ void ToggleFullScreen() {
         PlatShowWindow(kShowRestore);
         St(G.fullScreen, 1);
         PlatShowWindow(kShowMaximised);
-        PlatSetOnTop(true);
+        SetOnTop(1);
     } else {
         St(G.fullScreen, 0);
         PlatShowWindow(kShowRestore);
-        PlatSetOnTop(Ld(G.onTopTimer) == 1);
+        SetOnTop(Ld(G.onTopTimer));
     }
 }
 
 void ToggleTransparent() {
     if (Ld(G.transparent) == 0) {
-        PlatSetLayered(Ld(G.transparencyAlpha));
+        SetTransparency(Ld(G.transparencyAlpha));
         St(G.transparent, 1);
     } else {
         PlatClearExStyle();
@@ -153,7 +154,7 @@ bool DispatchCommand(uint32_t wParam) {
     case CMD_FULL_SCREEN: ToggleFullScreen(); break;
     case CMD_ON_TOP:
         Toggle(G.onTopTimer);
-        PlatSetOnTop(Ld(G.onTopTimer) == 1);
+        SetOnTop(Ld(G.onTopTimer));
         break;
     case CMD_MUTE: Toggle(G.mute); break;
     case CMD_TERMINATE_SOUND: CloseMedia(); break;

@@ -523,3 +523,6 @@ uint32_t PlatQuickSetPopup() {
     return result;
 }
 void PlatDeleteObject(Handle object) { Log("delete object " + std::to_string(object)); }
+
+#include "ui/context_menu.h"
+void PlatShowMenu(const MenuItem*, int count) { Log("menu " + std::to_string(count)); }
