@@ -18,9 +18,15 @@ std::string Render() {
         const MenuItem& it = menu.items[i];
         if (!out.empty()) out += ' ';
         switch (it.kind) {
-        case kMenuItem: out += std::string(it.text) + (it.checked ? "*" : ""); break;
+        case kMenuItem:
+            out += it.text;
+            if (it.checked) out += '*';
+            break;
         case kMenuSeparator: out += "-"; break;
-        case kMenuSubmenuBegin: out += "[" + std::string(it.text); break;
+        case kMenuSubmenuBegin:
+            out += '[';
+            out += it.text;
+            break;
         case kMenuSubmenuEnd: out += "]"; break;
         }
     }
