@@ -105,12 +105,8 @@ void MakeBlockSafe() {
 
     MakeFlagsSafe();
 
-    // A save always stores normalised box words; larger ones can only come
-    // from a damaged file, and their carries could wrap the other words.
-    AtMost(G.boxDays, 49);
-    AtMost(G.boxHours, 23);
-    AtMost(G.boxMinutes, 59);
-    AtMost(G.boxSeconds, 59);
+    // The box words need nothing: the normalisation carries in 64 bits and
+    // brings any four words to a time it can set.
 
     AtMost(G.transparencyAlpha, 255);
     // A random time takes a number from 1 to the spread.

@@ -45,10 +45,6 @@ TEST_F(BlockSanitise, OutOfRangeWordsComeBackInRange) {
         {"simpleModeLevel 7", &G.simpleModeLevel, 7, 6},
         {"transparencyAlpha", &G.transparencyAlpha, 256, 255},
         {"randomSpreadMinutes", &G.randomSpreadMinutes, 0, 1},
-        {"boxDays", &G.boxDays, 50, 49},
-        {"boxHours", &G.boxHours, 24, 23},
-        {"boxMinutes", &G.boxMinutes, 0xFFFFFFFF, 59},
-        {"boxSeconds", &G.boxSeconds, 60, 59},
         {"flag with default 1", &G.showSeconds, 2, 1},
         {"flag with default 0", &G.mutExMode, 0x80000000, 0},
         {"menu flag", &G.menuText, 7, 1},
@@ -80,9 +76,9 @@ TEST_F(BlockSanitise, ValidValuesAtTheirLimitsAreLeftExactlyAsTheyAre) {
     G.randomSpreadMinutes = 1;
     G.randomBaseMinutes = 0xFFFFFFFF;  // no limit of its own
     G.boxDays = 49;
-    G.boxHours = 23;
+    G.boxHours = 0xFFFFFFFF;  // the normalisation carries any box word
     G.boxMinutes = 59;
-    G.boxSeconds = 59;
+    G.boxSeconds = 90;
     G.mute = 1;
     G.quickSetUnit[0] = 3;
     G.quickSetValue[0] = 0;  // the popup deals with 0 itself
