@@ -25,6 +25,7 @@ std::map<int, uint32_t> boxes;
 std::map<int, bool> shown;
 std::deque<uint32_t> promptScript;
 std::function<void()> promptHook;
+std::function<void(uint32_t)> postHook;
 bool randomFails = false;
 std::deque<uint32_t> randomScript;
 uint32_t randomCounter = 0x12345;
@@ -82,6 +83,7 @@ void Reset() {
     shown.clear();
     promptScript.clear();
     promptHook = nullptr;
+    postHook = nullptr;
     randomFails = false;
     randomScript.clear();
     randomCounter = 0x12345;
@@ -165,6 +167,10 @@ void SetClientSize(int width, int height) {
     clientH = height;
 }
 
+void SetPostHook(std::function<void(uint32_t)> hook) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    postHook = std::move(hook);
+}
 void ScriptPrompt(uint32_t result) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     promptScript.push_back(result);
@@ -278,8 +284,13 @@ void PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg) {
 }
 
 void PlatPostCommand(uint32_t id) {
-    std::lock_guard<std::recursive_mutex> lock(mu);
-    posted.push_back(id);
+    std::function<void(uint32_t)> hook;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mu);
+        posted.push_back(id);
+        hook = postHook;
+    }
+    if (hook) hook(id);
 }
 void PlatInvalidateDisplay() { Log("invalidate display"); }
 void PlatInvalidateWindow(bool erase) { Log(erase ? "invalidate window erase" : "invalidate window"); }
@@ -495,6 +506,8 @@ uint32_t PlatQuickSetPopup() {
 }
 void PlatDeleteObject(Handle object) { Log("delete object " + std::to_string(object)); }
 
+#include "ui/context_menu.h"
+void PlatShowMenu(const MenuItem*, int count) { Log("menu " + std::to_string(count)); }
 // ---- desktop and media failures (for the alarm and lock threads) ----
 
 namespace {

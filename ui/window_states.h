@@ -1,0 +1,26 @@
+// Window states: on top, transparency, full screen, minimising to the
+// taskbar or the tray, and the tray icon's clicks.
+#pragma once
+
+#include <cstdint>
+
+struct MinMaxLimits {
+    int32_t maxWidth, maxHeight;  // maximised size
+    int32_t maxX, maxY;           // maximised position
+    int32_t minTrackWidth, minTrackHeight;
+    int32_t maxTrackWidth, maxTrackHeight;
+};
+
+constexpr uint32_t kSizeMinimised = 1;     // SIZE_MINIMIZED
+constexpr uint32_t kMouseLeftDown = 0x201;   // WM_LBUTTONDOWN
+constexpr uint32_t kMouseRightDown = 0x204;  // WM_RBUTTONDOWN
+
+void SetOnTop(uint32_t flag);
+void SetTransparency(uint32_t alpha);
+// The frame and caption lie outside the screen so the client area covers it.
+MinMaxLimits FullScreenLimits(int32_t screenWidth, int32_t screenHeight, int32_t captionHeight);
+uint32_t AlphaToPercent(uint32_t alpha);  // as the Misc page shows it
+uint32_t PercentToAlpha(uint32_t percent);
+void OnSize(uint32_t sizeType);
+void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage);
+const char* TrayTip();  // the running view's time, or the program's name and version
