@@ -15,7 +15,6 @@
 namespace {
 
 constexpr uint32_t kAlarmWaitMs = 500;
-constexpr uint32_t kMinRepeatMs = 100;
 constexpr uint32_t kAutoCloseSecs = 3;
 constexpr uint32_t kRestartMinMs = 2000;  // a time of 2 s or less never restarts itself
 
@@ -67,7 +66,8 @@ void RestartAtExpiry(uint32_t view) {
     St(v.runState, kTimeUp + kRunning);
 }
 
-// The view starts again from its full time (rule 1 of the answers).
+// "Repeat Time", or "OK" for a view that restarts on the button: the view
+// starts again from its full time.
 void RestartFromFullTime(uint32_t view) {
     ViewRecord& v = G.views[view];
     if (Ld(G.seriesMode)) {
@@ -315,8 +315,7 @@ void AlarmThreadProc(uintptr_t arg) {
     SelectAlarm(view);
     bool chess = Ld(G.chessMode) != 0;
     const ViewRecord& s = G.views[chess ? 0 : view];
-    uint32_t repeatMs = Ld(s.repeatMs);
-    St(G.repeatInterval, repeatMs < kMinRepeatMs ? kMinRepeatMs : repeatMs);
+    St(G.repeatInterval, Ld(s.repeatMs));
 
     // The prompt shows a copy: the texts must stay valid and whole while it is open.
     char message[sizeof s.timeUpText];

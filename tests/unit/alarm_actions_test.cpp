@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -101,7 +102,11 @@ TEST_F(AlarmActions, RandomFileIsDrawnFromTheNamesTheFolderLists) {
 
 TEST_F(AlarmActions, EveryNameOfAVeryLargeFolderCanBeChosen) {
     std::vector<std::string> names;
-    for (int i = 0; i < 50000; ++i) names.push_back("f" + std::to_string(i) + ".mp3");
+    char name[16];
+    for (int i = 0; i < 50000; ++i) {
+        std::snprintf(name, sizeof name, "f%d.mp3", i);
+        names.push_back(name);
+    }
     fake::SetFolder("E:\\All/*.*", names);
     fake::SetOpenable("E:\\All\\f42000.mp3", true);
     fake::ScriptRandom(42000);

@@ -440,10 +440,10 @@ TEST_F(TimeUp, RepeatTimeWithSeveralViewsRestartsFromThePresetAndInASeriesHandsO
     }
 }
 
-TEST_F(TimeUp, OnTopAlarmOffClearsThePromptsOnTopAndRepeatIntervalHasAFloor) {
+TEST_F(TimeUp, OnTopAlarmOffClearsThePromptsOnTop) {
     RunCountDown(0, 5000);
     G.views[0].textMode = kTextWindow;
-    G.views[0].repeatMs = 0;  // a foreign settings file
+    G.views[0].repeatMs = 700;
     G.onTopAlarm = 0;
     fake::Advance(4500);
     ViewPass(0);
@@ -451,7 +451,7 @@ TEST_F(TimeUp, OnTopAlarmOffClearsThePromptsOnTopAndRepeatIntervalHasAFloor) {
     ASSERT_EQ(fake::Prompts().size(), 1u);
     EXPECT_EQ(fake::Prompts()[0].onTop, 0u);
     EXPECT_EQ(G.promptOnTop, 1u);  // back at rest after the prompt
-    EXPECT_EQ(G.repeatInterval, 100u);
+    EXPECT_EQ(G.repeatInterval, 700u);
 }
 
 TEST_F(TimeUp, AlarmOfAViewAlreadyRepeatingEndsAtOnce) {
