@@ -8,10 +8,12 @@ if(JIX_WIN_SOURCES AND EXISTS ${JIX_RC})
   target_link_options(Jix PRIVATE -static)
   jix_warnings(Jix)
   set_target_properties(Jix PROPERTIES OUTPUT_NAME Jix RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-  # The words file travels beside the program.
+  # The words file and the help file travel beside the program.
   add_custom_command(TARGET Jix POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/resources/dWords.txt
-            ${CMAKE_BINARY_DIR}/dWords.txt)
+            ${CMAKE_BINARY_DIR}/dWords.txt
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/resources/ReadMe.htm
+            ${CMAKE_BINARY_DIR}/ReadMe.htm)
 endif()
 
 file(GLOB JIX_DRIVER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_win.cpp)

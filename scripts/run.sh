@@ -17,7 +17,9 @@ if [ ! -f "$exe" ]; then
 fi
 mkdir -p "$run_dir"
 cp -f "$exe" "$run_dir/Jix.exe"
-[ -f "$root/build/win/dWords.txt" ] && cp -f "$root/build/win/dWords.txt" "$run_dir/dWords.txt"
+for f in dWords.txt ReadMe.htm; do
+  [ -f "$root/build/win/$f" ] && cp -f "$root/build/win/$f" "$run_dir/$f"
+done
 cd "$run_dir"
 
 case "$(uname -s)" in
