@@ -1,6 +1,7 @@
 # The two commands: `make run` and `make test`. Each installs what is missing,
 # builds and runs. `make build` only builds.
 SHELL := /bin/bash
+MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
