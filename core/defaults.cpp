@@ -16,6 +16,22 @@ constexpr uint32_t kQuickSetUnits[] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 3, 3, 99};
 const char kTimeUpText[] = "The Jix is Done";
 const char kFontFace[] = "Arial";
 
+// The window and start-up settings that the defaults and Simple mode share.
+void SetPlainWindowSettings() {
+    G.rememberTimes = 1;
+    G.mute = 0;
+    G.onTopTimer = 0;
+    G.hideButtons = 0;
+    G.rememberPosition = 1;
+    G.autoReset = 0;
+    G.quickSetEnabled = 1;
+    G.quickSetAutoStart = 1;
+    G.autoMinimise = 0;
+    G.showSeconds = 1;
+    G.onTopAlarm = 1;
+    G.transparent = 0;
+}
+
 }  // namespace
 
 void LoadDefaults() {
@@ -42,18 +58,7 @@ void LoadDefaults() {
         TextCopy(v.fontFace, kFontFace);
     }
 
-    G.rememberTimes = 1;
-    G.mute = 0;
-    G.onTopTimer = 0;
-    G.hideButtons = 0;
-    G.rememberPosition = 1;
-    G.autoReset = 0;
-    G.quickSetEnabled = 1;
-    G.quickSetAutoStart = 1;
-    G.autoMinimise = 0;
-    G.showSeconds = 1;
-    G.onTopAlarm = 1;
-    G.transparent = 0;
+    SetPlainWindowSettings();
     G.chessHourglass = 0;
     G.chessDelayOn = 0;
     G.chessAtStart = 0;
@@ -98,19 +103,8 @@ void LoadDefaults() {
 
 void ApplySimpleMode() {
     ViewRecord& v0 = G.views[0];
-    G.rememberTimes = 1;
-    G.mute = 0;
+    SetPlainWindowSettings();
     v0.flashDisplay = 1;
-    G.onTopTimer = 0;
-    G.hideButtons = 0;
-    G.rememberPosition = 1;
-    G.autoReset = 0;
-    G.quickSetEnabled = 1;
-    G.quickSetAutoStart = 1;
-    G.autoMinimise = 0;
-    G.showSeconds = 1;
-    G.onTopAlarm = 1;
-    G.transparent = 0;
     v0.warnBeeps = 0;
     G.lessButtons = 0;
     G.chessAtStart = 0;
