@@ -1,2 +1,54 @@
 #!/usr/bin/env bash
-echo "The program is not built yet."
+# Starts the Windows program from a copy folder under build/, so that its
+# settings and words files do not litter build/win. On Windows (MSYS2) it
+# runs directly; on Linux under Wine with the project's private prefix.
+# Without a real display (or with JIX_SCREENSHOT_ONLY=1) it takes a
+# screenshot a few seconds after start-up and then stops the program.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+exe="$root/build/win/Jix.exe"
+run_dir="$root/build/run"
+shot="$root/build/screenshot.png"
+settle="${JIX_SCREENSHOT_DELAY:-5}"
+
+if [ ! -f "$exe" ]; then
+  echo "The program is not built yet: $exe is missing (run make build-win)." >&2
+  exit 1
+fi
+mkdir -p "$run_dir"
+cp -f "$exe" "$run_dir/Jix.exe"
+[ -f "$root/build/win/dWords.txt" ] && cp -f "$root/build/win/dWords.txt" "$run_dir/dWords.txt"
+cd "$run_dir"
+
+case "$(uname -s)" in
+  MINGW*|MSYS*|CYGWIN*)
+    exec ./Jix.exe "$@"
+    ;;
+esac
+
+# shellcheck source=scripts/wine-env.sh
+source "$root/scripts/wine-env.sh"
+jix_wine_prefix
+JIX_XVFB_PID=""
+jix_display || { echo "No display could be started." >&2; exit 1; }
+
+if [ -z "$JIX_XVFB_PID" ] && [ "${JIX_SCREENSHOT_ONLY:-0}" != "1" ]; then
+  # A real display: the program runs until the user ends it.
+  exec wine ./Jix.exe "$@"
+fi
+
+wine ./Jix.exe "$@" &
+jix_pid=$!
+stop() {
+  kill "$jix_pid" 2>/dev/null || true
+  wait "$jix_pid" 2>/dev/null || true
+  if [ -n "$JIX_XVFB_PID" ]; then kill "$JIX_XVFB_PID" 2>/dev/null || true; fi
+}
+trap stop EXIT
+sleep "$settle"
+if ! kill -0 "$jix_pid" 2>/dev/null; then
+  echo "Jix.exe ended before the screenshot." >&2
+  exit 1
+fi
+import -display "$DISPLAY" -window root "$shot"
+echo "Screenshot: $shot"

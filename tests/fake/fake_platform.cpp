@@ -25,6 +25,7 @@ std::map<int, uint32_t> boxes;
 std::map<int, bool> shown;
 std::deque<uint32_t> promptScript;
 std::function<void()> promptHook;
+std::function<void(uint32_t)> postHook;
 bool randomFails = false;
 std::deque<uint32_t> randomScript;
 uint32_t randomCounter = 0x12345;
@@ -79,6 +80,7 @@ void Reset() {
     shown.clear();
     promptScript.clear();
     promptHook = nullptr;
+    postHook = nullptr;
     randomFails = false;
     randomScript.clear();
     randomCounter = 0x12345;
@@ -162,6 +164,10 @@ void SetClientSize(int width, int height) {
     clientH = height;
 }
 
+void SetPostHook(std::function<void(uint32_t)> hook) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    postHook = std::move(hook);
+}
 void ScriptPrompt(uint32_t result) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     promptScript.push_back(result);
@@ -275,8 +281,13 @@ void PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg) {
 }
 
 void PlatPostCommand(uint32_t id) {
-    std::lock_guard<std::recursive_mutex> lock(mu);
-    posted.push_back(id);
+    std::function<void(uint32_t)> hook;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mu);
+        posted.push_back(id);
+        hook = postHook;
+    }
+    if (hook) hook(id);
 }
 void PlatInvalidateDisplay() { Log("invalidate display"); }
 void PlatInvalidateWindow(bool erase) { Log(erase ? "invalidate window erase" : "invalidate window"); }

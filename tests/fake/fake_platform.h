@@ -30,6 +30,9 @@ void Advance(uint32_t ms);
 // What the logic did.
 std::vector<uint32_t> Posted();  // posted command ids, in order
 void ClearPosted();
+// Runs on every post, on the posting thread, after the id is recorded: a test
+// can act as the window thread and carry the command out at once.
+void SetPostHook(std::function<void(uint32_t)> hook);
 std::vector<std::string> Calls();  // every other seam call, as text ("beep", "wave C:\\a.wav", ...)
 void ClearCalls();
 bool Called(const std::string& call);  // some call equal to call

@@ -1,0 +1,219 @@
+// The seam for Windows: time, threads, the main window and its controls,
+// sound and media, random bytes, window states and the dialogs' entry points.
+// Files are in store/files_win.cpp, desktops in core/desktop_win.cpp.
+#include <windows.h>
+#include <commctrl.h>
+#include <mmsystem.h>
+#include <shellapi.h>
+#include <vfw.h>
+#include <wincrypt.h>
+
+#include <cstring>
+
+#include "core/platform.h"
+#include "core/text_ops.h"
+#include "core/win_handles_win.h"
+#include "resources/resource.h"
+
+// ---- time and threads ----
+
+uint32_t PlatTickCount() { return GetTickCount(); }
+
+void PlatSleep(uint32_t ms) { Sleep(ms); }
+
+namespace {
+
+struct ThreadStart {
+    void (*proc)(uintptr_t);
+    uintptr_t arg;
+};
+
+DWORD WINAPI ThreadTrampoline(LPVOID param) {
+    ThreadStart start = *static_cast<ThreadStart*>(param);
+    delete static_cast<ThreadStart*>(param);
+    start.proc(start.arg);
+    return 0;
+}
+
+}  // namespace
+
+void PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg) {
+    auto* start = new ThreadStart{proc, arg};
+    HANDLE thread = CreateThread(nullptr, 0, ThreadTrampoline, start, 0, nullptr);
+    if (thread)
+        CloseHandle(thread);  // nothing ever waits for our threads
+    else
+        delete start;
+}
+
+// ---- the main window ----
+
+void PlatPostCommand(uint32_t id) { PostMessageA(MainWindow(), WM_COMMAND, id, 0); }
+
+void PlatInvalidateDisplay() {
+    // The window thread rewrites displayRect at every size change; take each word whole.
+    RECT r{Ld(G.displayRect.left), Ld(G.displayRect.top), Ld(G.displayRect.right), Ld(G.displayRect.bottom)};
+    InvalidateRect(MainWindow(), &r, FALSE);
+}
+
+void PlatInvalidateWindow(bool erase) { InvalidateRect(MainWindow(), nullptr, erase ? TRUE : FALSE); }
+
+void PlatInvalidateChessBand() {
+    RECT r{Ld(G.chessBandRect.left), Ld(G.chessBandRect.top), Ld(G.chessBandRect.right),
+           Ld(G.chessBandRect.bottom)};
+    InvalidateRect(MainWindow(), &r, FALSE);
+}
+
+void PlatMinimiseWindow() { ShowWindow(MainWindow(), SW_MINIMIZE); }
+
+void PlatSetWindowTitle(const char* text) { SetWindowTextA(MainWindow(), text); }
+
+void PlatClientSize(int* width, int* height) {
+    RECT r{};
+    GetClientRect(MainWindow(), &r);
+    *width = r.right - r.left;
+    *height = r.bottom - r.top;
+}
+
+static_assert(sizeof(WINDOWPLACEMENT) == sizeof(Placement32), "the record keeps the platform's layout");
+
+void PlatGetPlacement(Placement32* out) {
+    WINDOWPLACEMENT wp{};
+    wp.length = sizeof wp;
+    if (GetWindowPlacement(MainWindow(), &wp)) std::memcpy(out, &wp, sizeof wp);
+}
+
+void PlatSetSystemMenu(const char* startStopText) {
+    HWND window = MainWindow();
+    GetSystemMenu(window, TRUE);  // back to the system's own menu
+    HMENU menu = GetSystemMenu(window, FALSE);
+    if (!menu) return;
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, SYS_START_STOP, startStopText);
+    AppendMenuA(menu, MF_STRING, SYS_RESET, "Reset");
+    AppendMenuA(menu, MF_STRING, SYS_SMALL, "Small");
+}
+
+// ---- controls of the main window, by id ----
+
+void PlatSetControlText(int id, const char* text) { SetDlgItemTextA(MainWindow(), id, text); }
+
+void PlatSetControlUint(int id, uint32_t value) { SetDlgItemInt(MainWindow(), id, value, FALSE); }
+
+uint32_t PlatGetControlUint(int id) {
+    BOOL translated = FALSE;
+    UINT value = GetDlgItemInt(MainWindow(), id, &translated, FALSE);
+    return translated ? value : 0;
+}
+
+void PlatShowControl(int id, bool show) { ShowWindow(GetDlgItem(MainWindow(), id), show ? SW_SHOW : SW_HIDE); }
+
+void PlatMoveControl(int id, int x, int y, int width, int height) {
+    MoveWindow(GetDlgItem(MainWindow(), id), x, y, width, height, TRUE);
+}
+
+void PlatEnableControl(int id, bool enable) { EnableWindow(GetDlgItem(MainWindow(), id), enable ? TRUE : FALSE); }
+
+// ---- sound, media, shell ----
+
+void PlatBeep() { MessageBeep(MB_OK); }
+
+void PlatPlayWave(const char* file) { PlaySoundA(file, nullptr, SND_FILENAME | SND_ASYNC); }
+
+void PlatShellOpen(const char* file) { ShellExecuteA(nullptr, nullptr, file, nullptr, nullptr, SW_SHOWNORMAL); }
+
+Handle PlatMediaCreate(const char* file) {
+    HWND media = MCIWndCreateA(MainWindow(), ModuleInstance(),
+                               WS_CHILD | MCIWNDF_NOPLAYBAR | MCIWNDF_NOMENU | MCIWNDF_NOERRORDLG | MCIWNDF_NOOPEN,
+                               file);
+    return AsHandle(media);
+}
+
+uint32_t PlatMediaEnd(Handle media) {
+    return static_cast<uint32_t>(SendMessageA(AsWin<HWND>(media), MCIWNDM_GETEND, 0, 0));
+}
+
+uint32_t PlatMediaPosition(Handle media) {
+    return static_cast<uint32_t>(SendMessageA(AsWin<HWND>(media), MCIWNDM_GETPOSITIONA, 0, 0));
+}
+
+void PlatMediaPlay(Handle media) { SendMessageA(AsWin<HWND>(media), MCI_PLAY, 0, 0); }
+
+void PlatMediaClose(Handle media) { SendMessageA(AsWin<HWND>(media), WM_CLOSE, 0, 0); }
+
+// ---- random ----
+
+bool PlatRandomBytes(void* out, size_t size) {
+    HCRYPTPROV provider = 0;
+    if (!CryptAcquireContextA(&provider, "JIXY", nullptr, PROV_RSA_FULL, 0) &&
+        !CryptAcquireContextA(&provider, "JIXY", nullptr, PROV_RSA_FULL, CRYPT_NEWKEYSET))
+        return false;
+    BOOL ok = CryptGenRandom(provider, static_cast<DWORD>(size), static_cast<BYTE*>(out));
+    CryptReleaseContext(provider, 0);
+    return ok != FALSE;
+}
+
+// ---- window states ----
+
+void PlatShowWindow(int how) {
+    static const int kCommands[] = {SW_SHOWNORMAL, SW_RESTORE, SW_SHOWMAXIMIZED, SW_MINIMIZE, SW_HIDE, SW_SHOW};
+    if (how < 0 || how >= static_cast<int>(sizeof kCommands / sizeof kCommands[0])) return;
+    ShowWindow(MainWindow(), kCommands[how]);
+}
+
+void PlatSetWindowSize(int width, int height) {
+    SetWindowPos(MainWindow(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+}
+
+void PlatSetOnTop(bool onTop) {
+    SetWindowPos(MainWindow(), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool PlatSetLayered(uint32_t alpha) {
+    HWND window = MainWindow();
+    SetWindowLongA(window, GWL_EXSTYLE, WS_EX_LAYERED);
+    // Looked up at run time: systems without per-window alpha lack the entry.
+    using SetLayeredFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+    HMODULE user32 = GetModuleHandleA("USER32.dll");
+    if (!user32) return false;
+    auto setLayered = reinterpret_cast<SetLayeredFn>(
+        reinterpret_cast<void (*)()>(GetProcAddress(user32, "SetLayeredWindowAttributes")));
+    if (!setLayered) return false;
+    setLayered(window, 0, static_cast<BYTE>(alpha > 255 ? 255 : alpha), LWA_ALPHA);
+    return true;
+}
+
+void PlatClearExStyle() { SetWindowLongA(MainWindow(), GWL_EXSTYLE, 0); }
+
+void PlatForeground() { SetForegroundWindow(MainWindow()); }
+
+void PlatDestroyMainWindow() { DestroyWindow(MainWindow()); }
+
+void PlatPostMouseUp(bool right) { PostMessageA(MainWindow(), right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, 0); }
+
+void PlatTrayIcon(int action, const char* tip) {
+    NOTIFYICONDATAA data{};
+    // The version 2 record: icon, message and a 128-byte tip are all we use.
+    data.cbSize = NOTIFYICONDATAA_V2_SIZE;
+    data.hWnd = MainWindow();
+    data.uID = 0;
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uCallbackMessage = TRAY_CALLBACK_MESSAGE;
+    data.hIcon = AsWin<HICON>(G.smallIcon);
+    TextCopy(data.szTip, tip ? tip : "");
+    DWORD message = action == kTrayAdd ? NIM_ADD : action == kTrayModify ? NIM_MODIFY : NIM_DELETE;
+    Shell_NotifyIconA(message, &data);
+}
+
+// ---- dialogs opened by commands ----
+
+// The options sheet, the About sheet and the chess dialog are not part of
+// this build yet: opening them is refused without a message.
+void PlatOpenOptions() {}
+void PlatOpenAbout() {}
+void PlatOpenChessDialog() {}
+
+void PlatDeleteObject(Handle object) {
+    if (object) DeleteObject(AsWin<HGDIOBJ>(object));
+}

@@ -1,0 +1,243 @@
+#include "core/timer_engine.h"
+
+#include "core/global_record.h"
+#include "core/platform.h"
+#include "core/random.h"
+#include "core/shared_word.h"
+#include "core/time_up.h"
+#include "display/time_format.h"
+#include "resources/resource.h"
+#include "ui/controls.h"
+
+namespace {
+
+ViewRecord& View(uint32_t view) { return G.views[view & 3]; }
+
+uint32_t ShownViewCount() {
+    uint32_t extra = Ld(G.extraViews);
+    return (extra > 3 ? 3 : extra) + 1;
+}
+
+void PostTerminateSoundIfMedia() {
+    if (Ld(G.mediaEndPos) != 0) PlatPostCommand(CMD_TERMINATE_SOUND);
+}
+
+}  // namespace
+
+uint32_t ToggleRun(uint32_t view) {
+    ViewRecord& v = View(view);
+    uint32_t flipped = PlatTickCount() - Ld(v.startTick);
+    St(v.startTick, flipped);
+    return flipped;
+}
+
+void SetRunState(uint32_t view, uint32_t value) {
+    if (view < kViewCount) St(G.views[view].runState, value);
+}
+
+uint32_t CurrentRunState() { return Ld(View(Ld(G.currentView)).runState); }
+
+void RefreshActiveFlag() {
+    uint32_t active = 0;
+    for (uint32_t k = 0; k < ShownViewCount(); ++k)
+        if (Ld(G.views[k].runState) != 0) active = 1;
+    St(G.anyViewActive, active);
+    UpdateButtonTexts();
+}
+
+uint32_t ElapsedMs(uint32_t view, uint32_t now) {
+    const ViewRecord& v = View(view);
+    uint32_t start = Ld(v.startTick);
+    uint32_t offset = Ld(v.offsetMs);
+    return IsRunning(Ld(v.runState)) || IsTimeUp(Ld(v.runState)) ? now - start + offset : start + offset;
+}
+
+uint32_t ShownMs(uint32_t view, uint32_t now) {
+    const ViewRecord& v = View(view);
+    uint32_t elapsed = ElapsedMs(view, now);
+    return Ld(v.countDown) ? Ld(v.targetMs) - elapsed : elapsed;
+}
+
+uint32_t NormaliseTime() {
+    // The carries are made in 64 bits: a box word near 2^32 (from the command
+    // line) must saturate at the longest time, not wrap round to a short one.
+    uint64_t seconds = Ld(G.boxSeconds);
+    uint64_t minutes = Ld(G.boxMinutes) + seconds / 60;
+    seconds %= 60;
+    uint64_t hours = Ld(G.boxHours) + minutes / 60;
+    minutes %= 60;
+    uint64_t days = Ld(G.boxDays) + hours / 24;
+    hours %= 24;
+    if (days > 49) days = 49;
+    uint64_t total = ((days * 24 + hours) * 60 + minutes) * 60 + seconds;
+    if (total < 3) {
+        seconds = 3;
+        total = 3;
+    } else if (total > 4294967) {
+        days = 49;
+        hours = 17;
+        minutes = 2;
+        seconds = 47;
+        total = 4294967;
+    }
+    St(G.boxSeconds, seconds);
+    St(G.boxMinutes, minutes);
+    St(G.boxHours, hours);
+    St(G.boxDays, days);
+    PutTimeInBoxes();
+    return static_cast<uint32_t>(total * 1000);
+}
+
+uint32_t ReadTime(int32_t selector) {
+    if (selector == kAllViews) {
+        for (uint32_t k = 0; k < kViewCount; ++k) ApplyTime(k, kApplyPreset, 0);
+        return 0;
+    }
+    if (Ld(G.randomTimes) == 1) {
+        St(G.boxMinutes, Ld(G.randomBaseMinutes) + RandomNumber(Ld(G.randomSpreadMinutes)));
+        St(G.boxDays, 0);
+        St(G.boxHours, 0);
+        St(G.boxSeconds, 0);
+    } else {
+        ReadBoxes();
+    }
+    uint32_t ms = NormaliseTime();
+    if (selector >= 0 && selector < kViewCount) ApplyTime(static_cast<uint32_t>(selector), kApplyValue, ms);
+    return ms;
+}
+
+void ApplyTime(uint32_t view, uint32_t mode, uint32_t ms) {
+    ViewRecord& v = View(view);
+    if (Ld(v.countDown) == 0) {
+        St(v.targetMs, 0);
+    } else if (mode == kApplyPreset) {
+        St(v.targetMs, Ld(v.presetMs));
+    } else {
+        St(v.presetMs, ms);
+        St(v.targetMs, ms);
+    }
+    SetViewTime(view & 3, Ld(v.targetMs));
+    St(v.startTick, 0);
+    St(v.offsetMs, 0);
+}
+
+void ResetView(uint32_t view) {
+    ViewRecord& v = View(view);
+    St(v.offsetMs, 0);
+    if (Ld(v.countDown) == 0) {
+        if (IsRunning(Ld(v.runState))) {
+            St(v.startTick, PlatTickCount());
+        } else {
+            St(v.startTick, 0);
+            SetViewTime(view & 3, 0);
+        }
+    } else {
+        ReadTime(static_cast<int32_t>(view & 3));
+        if (IsRunning(Ld(v.runState))) St(v.startTick, PlatTickCount());
+    }
+    ShowHideControls();
+}
+
+void ReverseView(uint32_t view) {
+    ViewRecord& v = View(view);
+    uint32_t now = PlatTickCount();
+    bool stopped = Ld(v.runState) == 0;
+    uint32_t start = Ld(v.startTick);
+    if (Ld(v.countDown) == 0) {
+        St(v.countDown, 1);
+        St(v.targetMs, stopped ? start + Ld(v.offsetMs) : now - start + Ld(v.offsetMs));
+        St(v.offsetMs, 0);
+        St(v.startTick, stopped ? 0 : now);
+    } else {
+        St(v.countDown, 0);
+        St(v.offsetMs, stopped ? Ld(v.targetMs) - start : Ld(v.targetMs) - (now - start));
+        St(v.startTick, stopped ? 0 : now);
+        St(v.targetMs, Ld(v.presetMs));
+    }
+}
+
+void StopOtherViews(int32_t keep) {
+    for (uint32_t k = 0; k < kViewCount; ++k) {
+        if (static_cast<int32_t>(k) == keep || Ld(G.views[k].runState) == 0) continue;
+        St(G.views[k].runState, 0);
+        ToggleRun(k);
+    }
+    RefreshActiveFlag();
+    if (Ld(G.repeatView) != kNoView) St(G.repeatView, kNoView);
+}
+
+void StartStopCurrentView() {
+    uint32_t view = Ld(G.currentView) & 3;
+    ViewRecord& v = G.views[view];
+    uint32_t state = Ld(v.runState);
+    if (IsRunning(state)) {
+        ToggleRun(view);
+        St(v.runState, 0);
+        RefreshActiveFlag();
+        ShowHideControls();
+        PostTerminateSoundIfMedia();
+        UpdateButtonTexts();
+    } else if (IsTimeUp(state)) {
+        MarkRepeatView(kNoView);
+        UpdateButtonTexts();
+        PostTerminateSoundIfMedia();
+        St(v.runState, 0);
+        RefreshActiveFlag();
+        ShowHideControls();
+        ReadTime(static_cast<int32_t>(view));
+    } else {
+        if (Ld(G.autoReset) == 1 && Ld(G.chessMode) == 0) {
+            ReadTime(static_cast<int32_t>(view));
+            if (Ld(G.anyViewActive) == 0) PlatInvalidateWindow(false);
+        }
+        ToggleRun(view);
+        UpdateButtonTexts();
+        St(v.runState, kRunning);
+        if (Ld(G.mutExMode) == 1 || Ld(G.seriesMode) == 1)
+            StopOtherViews(static_cast<int32_t>(view));
+        else
+            RefreshActiveFlag();
+        PostTerminateSoundIfMedia();
+        ShowHideControls();
+        if (Ld(G.autoMinimise) == 1) PlatMinimiseWindow();
+    }
+    BuildSystemMenu();
+}
+
+void StartAllViews() {
+    for (uint32_t k = 0; k < ShownViewCount(); ++k) {
+        if (Ld(G.views[k].runState) != 0) continue;
+        ToggleRun(k);
+        St(G.views[k].runState, kRunning);
+    }
+    RefreshActiveFlag();
+    if (Ld(G.repeatView) != kNoView) MarkRepeatView(kNoView);
+    UpdateButtonTexts();
+    ShowHideControls();
+}
+
+void StopAllViews() {
+    StopOtherViews(-1);
+    UpdateButtonTexts();
+    ShowHideControls();
+}
+
+void ToggleMutExMode() {
+    if (Ld(G.mutExMode) == 0) {
+        St(G.mutExMode, 1);
+        St(G.seriesMode, 0);
+        StopOtherViews(-1);
+    } else {
+        St(G.mutExMode, 0);
+    }
+}
+
+void ToggleSeriesMode() {
+    if (Ld(G.seriesMode) == 0) {
+        St(G.seriesMode, 1);
+        St(G.mutExMode, 0);
+        StopOtherViews(-1);
+    } else {
+        St(G.seriesMode, 0);
+    }
+}

@@ -1,0 +1,15 @@
+// The portable halves of the quick-set popup: its button captions and its
+// answer. The click decision around it is OnLeftClick's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr int kQuickSetFirstButton = 1201;
+constexpr int kQuickSetEntries = 12;
+
+void QuickSetPopupOpening();  // modalOpen := 1, promptResult := 0
+// Caption of button 1201 + entry: the stored amount and a unit letter ("30s", "1500m").
+void QuickSetCaption(uint32_t entry, char* text, size_t cap);
+// A command from a popup control; true when it closes the popup (Cancel or a preset).
+bool QuickSetPopupCommand(uint32_t id);

@@ -1,0 +1,56 @@
+// The quick-set popup (template 1006): twelve preset buttons at the mouse
+// pointer; the chosen button's id, or 2 for Cancel, goes to promptResult.
+#include <windows.h>
+
+#include "core/platform.h"
+#include "core/win_handles_win.h"
+#include "dialogs/quick_set_popup.h"
+#include "resources/resource.h"
+#include "ui/tooltip_win.h"
+
+namespace {
+
+// Up and left of the pointer, so the pointer lands among the buttons.
+constexpr int kPointerOffset = 50;
+
+void Fill(HWND popup) {
+    QuickSetPopupOpening();
+    POINT at{};
+    GetCursorPos(&at);
+    SetWindowPos(popup, HWND_TOPMOST, at.x - kPointerOffset, at.y - kPointerOffset, 0, 0,
+                 SWP_NOSIZE | SWP_NOACTIVATE);
+    for (int i = 0; i < kQuickSetEntries; ++i) {
+        char caption[16];
+        QuickSetCaption(static_cast<uint32_t>(i), caption, sizeof caption);
+        SetDlgItemTextA(popup, kQuickSetFirstButton + i, caption);
+        AttachTooltip(GetDlgItem(popup, kQuickSetFirstButton + i), G.quickSetText[i]);
+    }
+}
+
+void ForgetTooltips(HWND popup) {
+    for (int i = 0; i < kQuickSetEntries; ++i) DetachTooltip(GetDlgItem(popup, kQuickSetFirstButton + i));
+}
+
+INT_PTR CALLBACK QuickSetPopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_INITDIALOG:
+            Fill(popup);
+            return TRUE;
+        case WM_COMMAND:
+            if (QuickSetPopupCommand(LOWORD(wParam))) EndDialog(popup, 0);
+            return TRUE;
+        case WM_DESTROY:
+            // The buttons die with the popup; their tools must not stay behind.
+            ForgetTooltips(popup);
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace
+
+uint32_t PlatQuickSetPopup() {
+    DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_QUICK_SET_POPUP), MainWindow(), QuickSetPopupProc, 0);
+    return Ld(G.promptResult);
+}

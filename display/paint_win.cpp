@@ -1,0 +1,113 @@
+#include "display/paint_win.h"
+
+#include <utility>
+
+#include "core/global_record.h"
+#include "core/shared_word.h"
+#include "core/text_ops.h"
+#include "core/win_handles_win.h"
+#include "display/gdi_holders_win.h"
+#include "display/time_format.h"
+#include "display/view_geometry.h"
+
+namespace {
+
+constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+constexpr uint32_t kColourBits = 0x00FFFFFF;
+
+// A face name has at most 31 characters: the rest of the field is not used.
+void FaceOf(const char* fontFace, char (&face)[LF_FACESIZE]) { TextCopy(face, fontFace); }
+
+void DrawCentred(HDC dc, const char* text, size_t length, const Rect32& where, int height, const char* face) {
+    FontHolder font(height, 0, face);
+    SelectHolder selected(dc, font.get());
+    RECT r = AsRect(where);
+    DrawTextA(dc, text, static_cast<int>(length), &r, kCentred);
+}
+
+HBITMAP BitmapFor(Handle& slot, HDC like, int width, int height) {
+    if (!slot) slot = AsHandle(CreateCompatibleBitmap(like, width, height));
+    return AsWin<HBITMAP>(slot);
+}
+
+}  // namespace
+
+void PaintView(HDC dc, uint32_t v) {
+    const ViewRecord& view = G.views[v];
+    const uint32_t runState = Ld(view.runState);
+    const uint32_t width = G.displayWidth, height = G.displayHeight;
+    const Rect32 cell = G.cellRect;
+
+    COLORREF ink = view.textColour & kColourBits;
+    COLORREF paper = view.backColour & kColourBits;
+    if (FlashInverted(view.flashDisplay, runState)) std::swap(ink, paper);
+    {
+        BrushHolder brush(paper);
+        RECT r = AsRect(cell);
+        FillRect(dc, &r, brush.get());
+    }
+    SetTextColor(dc, ink);
+    SetBkColor(dc, paper);
+
+    char face[LF_FACESIZE];
+    FaceOf(view.fontFace, face);
+    const uint32_t digits =
+        DigitHeight(width, height, view.fontSize, view.textSizeMode, Ld(view.timeTextWeight), G.extraViews);
+
+    Rect32 timeRect = cell;
+    if (ShowsTimeUpText(view.textMode, runState)) {
+        Rect32 upper;
+        SplitCell(cell, &upper, &timeRect);
+        const size_t length = TextLength(view.timeUpText, sizeof view.timeUpText);
+        DrawCentred(dc, view.timeUpText, length, upper, static_cast<int>(TimeUpTextHeight(digits, length)), face);
+    }
+
+    char timeText[kTimeTextSize];
+    LoadSharedText(timeText, view.timeText, sizeof timeText);
+    DrawCentred(dc, timeText, TextLength(timeText, sizeof timeText), timeRect, static_cast<int>(digits), face);
+
+    if (ShowsMarker(v, G.currentView, Ld(G.chessMode), G.extraViews, width, height))
+        DrawCentred(dc, "*", 1, MarkerRect(cell), static_cast<int>(kMarkerSize), face);
+}
+
+void PaintChessBand(HDC windowDc) {
+    const int width = static_cast<int>(G.displayWidth);
+    MemoryDc memory(windowDc);
+    SelectHolder bitmap(memory.get(), BitmapFor(G.chessBitmap, windowDc, width, kBandHeight));
+    {
+        BrushHolder brush(G.views[0].textColour & kColourBits);
+        RECT r = AsRect(G.chessBandRect);
+        FillRect(memory.get(), &r, brush.get());
+    }
+    // Black on white boxes: the memory surface's own colours, left as they are.
+    char face[LF_FACESIZE];
+    FaceOf(G.views[0].fontFace, face);
+    const ChessBandRects band = ChessBandLayout(G.displayWidth);
+    const char* arrows = Ld(G.chessTurn) == 0 ? "<<<<<<" : ">>>>>>";
+    DrawCentred(memory.get(), G.chessLeftName, TextLength(G.chessLeftName, sizeof G.chessLeftName), band.leftName, 40,
+                face);
+    DrawCentred(memory.get(), G.chessRightName, TextLength(G.chessRightName, sizeof G.chessRightName),
+                band.rightName, 40, face);
+    DrawCentred(memory.get(), arrows, 6, band.arrows, 40, face);
+    BitBlt(windowDc, 0, 0, width, kBandHeight, memory.get(), 0, 0, SRCCOPY);
+}
+
+void PaintTimeArea(HWND window) {
+    PaintScope paint(window);
+    const uint32_t width = G.displayWidth, height = G.displayHeight;
+    if (width > 0 && height > 0) {
+        MemoryDc memory(paint.get());
+        SelectHolder bitmap(memory.get(),
+                            BitmapFor(G.viewsBitmap, paint.get(), static_cast<int>(width), static_cast<int>(height)));
+        const uint32_t last = LastShownView(G.extraViews);
+        for (uint32_t v = 0; v <= last; ++v) {
+            G.cellRect = ViewCellRect(v, G.extraViews, width, height);
+            PaintView(memory.get(), v);
+        }
+        G.cellRect = Rect32{0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)};
+        const int y = ViewsCopyY(G.hideButtons, Ld(G.chessMode), Ld(G.anyViewActive), Ld(G.repeatView));
+        BitBlt(paint.get(), 0, y, static_cast<int>(width), static_cast<int>(height), memory.get(), 0, 0, SRCCOPY);
+    }
+    St(G.redrawRequest, 0);
+    if (Ld(G.chessMode) != 0) PaintChessBand(paint.get());
+}

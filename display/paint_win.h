@@ -1,0 +1,11 @@
+// The painter of the time area: every cell into an off-screen bitmap, then
+// one block copy to the window, so the per-tick repaint does not flicker.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+void PaintTimeArea(HWND window);         // the main window's WM_PAINT
+void PaintView(HDC dc, uint32_t view);   // one view into cellRect
+void PaintChessBand(HDC windowDc);       // the players' names and the turn arrows

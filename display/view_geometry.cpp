@@ -1,0 +1,99 @@
+#include "display/view_geometry.h"
+
+#include <algorithm>
+
+namespace {
+
+Rect32 MakeRect(uint32_t left, uint32_t top, uint32_t right, uint32_t bottom) {
+    return Rect32{static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right),
+                  static_cast<int32_t>(bottom)};
+}
+
+}  // namespace
+
+uint32_t LastShownView(uint32_t extraViews) { return std::min<uint32_t>(extraViews, kViewCount - 1); }
+
+Rect32 ViewCellRect(uint32_t view, uint32_t extraViews, uint32_t width, uint32_t height) {
+    const uint32_t last = LastShownView(extraViews);
+    if (view > last) return Rect32{0, 0, 0, 0};
+    switch (last) {
+        case 0:
+            return MakeRect(0, 0, width, height);
+        case 1:
+            return view == 0 ? MakeRect(0, 0, width / 2, height) : MakeRect(width / 2, 0, width, height);
+        case 2: {
+            const uint32_t t = width / 3;
+            if (view == 0) return MakeRect(0, 0, t, height);
+            if (view == 1) return MakeRect(t, 0, 2 * t, height);
+            return MakeRect(2 * t, 0, width, height);
+        }
+        default: {
+            const uint32_t halfW = width / 2, halfH = height / 2;
+            const bool right = view % 2 == 1, lower = view >= 2;
+            return MakeRect(right ? halfW : 0, lower ? halfH : 0, right ? width : halfW, lower ? height : halfH);
+        }
+    }
+}
+
+uint32_t DigitHeight(uint32_t width, uint32_t height, uint32_t fontSize, uint32_t textSizeMode, uint32_t weight,
+                     uint32_t extraViews) {
+    // 64 bits: the whole area times a hostile factor must not wrap round to a small size.
+    uint64_t f;
+    if (textSizeMode == 2) {
+        f = fontSize;
+    } else {
+        if (height < 100)
+            f = height + height / 2;
+        else
+            f = static_cast<uint64_t>(std::max(width, height)) * fontSize / 64;
+        if (weight != 0) f = (textSizeMode == 1 && weight == 1) ? f / 2 : f / weight;
+    }
+    if (extraViews != 0) f /= 4;
+    return static_cast<uint32_t>(std::min<uint64_t>(f, kMaxDigitHeight));
+}
+
+bool FlashInverted(uint32_t flashDisplay, uint32_t runState) {
+    if (flashDisplay != 1) return false;
+    // The odd steps of the alarm phases, and the first step of the warning phase.
+    switch (runState) {
+        case 1: case 3: case 5: case 11: case 13: case 15: case 17:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool ShowsTimeUpText(uint32_t textMode, uint32_t runState) {
+    return textMode == kTextScreen && ((runState >= 1 && runState <= 9) || (runState >= 11 && runState <= 15));
+}
+
+uint32_t TimeUpTextHeight(uint32_t digitHeight, size_t textLength) {
+    return textLength < 10 ? digitHeight / 2 : digitHeight / 4;
+}
+
+void SplitCell(const Rect32& cell, Rect32* upper, Rect32* lower) {
+    const int32_t h2 = (cell.bottom - cell.top) / 2;
+    *upper = Rect32{cell.left, cell.top, cell.right, cell.top + h2};
+    *lower = Rect32{cell.left, cell.top + h2, cell.right, cell.top + 2 * h2};
+}
+
+bool ShowsMarker(uint32_t view, uint32_t currentView, uint32_t chessMode, uint32_t extraViews, uint32_t width,
+                 uint32_t height) {
+    return view == currentView && chessMode == 0 && extraViews != 0 && width > 100 && height > 100;
+}
+
+Rect32 MarkerRect(const Rect32& cell) {
+    const int32_t size = static_cast<int32_t>(kMarkerSize);
+    return Rect32{cell.left, cell.top, cell.left + size, cell.top + size};
+}
+
+int32_t ViewsCopyY(uint32_t hideButtons, uint32_t chessMode, uint32_t anyViewActive, int32_t repeatView) {
+    const bool bandDropped = hideButtons == 1 && chessMode == 0 && (anyViewActive == 1 || repeatView != kNoView);
+    return bandDropped ? 0 : kBandHeight;
+}
+
+ChessBandRects ChessBandLayout(uint32_t width) {
+    const uint32_t t = width / 3;
+    const uint32_t h = static_cast<uint32_t>(kBandHeight);
+    return ChessBandRects{MakeRect(0, 0, t, h), MakeRect(t, 0, 2 * t, h), MakeRect(2 * t, 0, width, h)};
+}

@@ -1,0 +1,53 @@
+#include "dialogs/quick_set_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/global_record.h"
+#include "tests/fake/fake_platform.h"
+
+namespace {
+
+class QuickSetPopupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobalRecord();
+        fake::Reset();
+    }
+};
+
+TEST_F(QuickSetPopupTest, CaptionsShowStoredAmountAndUnit) {
+    struct Case {
+        uint32_t value, unit;
+        const char* caption;
+    } cases[] = {
+        {30, 0, "30s"}, {5, 1, "5m"}, {6, 2, "6h"}, {2, 3, "2d"}, {12, 7, "12d"}, {1500, 1, "1500m"}, {0, 0, "0s"},
+    };
+    for (const Case& c : cases) {
+        G.quickSetValue[4] = c.value;
+        G.quickSetUnit[4] = c.unit;
+        char text[16];
+        QuickSetCaption(4, text, sizeof text);
+        EXPECT_EQ(std::string(text), c.caption);
+    }
+}
+
+TEST_F(QuickSetPopupTest, CommandsSetTheAnswer) {
+    struct Case {
+        uint32_t id;
+        bool closes;
+        uint32_t result;
+    } cases[] = {
+        {2, true, 2}, {1201, true, 1201}, {1212, true, 1212}, {1299, true, 1299}, {1, false, 0}, {1300, false, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        QuickSetPopupOpening();
+        EXPECT_EQ(QuickSetPopupCommand(c.id), c.closes) << c.id;
+        EXPECT_EQ(G.promptResult, c.result) << c.id;
+        EXPECT_EQ(G.modalOpen, c.closes ? 0u : 1u) << c.id;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#include "core/ticker.h"
+
+#include "core/timer_engine.h"
+#include "tests/unit/engine_fixture.h"
+
+namespace {
+
+class TickerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetTickerState();
+        G.startupRequestReady = 1;
+    }
+};
+
+struct RequestCase {
+    uint32_t request;
+    std::vector<uint32_t> posted;
+};
+
+class StartupRequestTest : public TickerTest, public ::testing::WithParamInterface<RequestCase> {};
+
+TEST_P(StartupRequestTest, PostsWhatTheCommandLineAskedFor) {
+    G.views[0].runState = GetParam().request;
+    TickerStartup();
+    EXPECT_EQ(fake::Posted(), GetParam().posted);
+    EXPECT_EQ(G.views[0].runState, 0u);  // the request is consumed
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, StartupRequestTest,
+                         ::testing::Values(RequestCase{0, {}}, RequestCase{3, {CMD_RESET}},
+                                           RequestCase{10, {CMD_START_STOP}},
+                                           RequestCase{12, {CMD_RESET, CMD_START_STOP}},
+                                           RequestCase{21, {CMD_RESET, CMD_START_STOP}}));
+
+TEST_F(TickerTest, StartupPutsEveryViewBackToItsPreset) {
+    G.views[1].presetMs = 42000;
+    G.views[1].startTick = 777;
+    G.views[2].countDown = 0;
+    G.views[2].targetMs = 5;
+    TickerStartup();
+    EXPECT_EQ(G.views[1].targetMs, 42000u);
+    EXPECT_EQ(G.views[1].startTick, 0u);
+    EXPECT_EQ(G.views[2].targetMs, 0u);
+    EXPECT_EQ(G.repeatView, 99);
+}
+
+// Views that start by themselves are started one after another: the thread
+// moves currentView on only after the window thread has started the view.
+TEST_F(TickerTest, AutoStartViewsStartInOrderEachAfterTheLast) {
+    G.extraViews = 2;
+    G.views[0].autoStart = 1;
+    G.views[2].autoStart = 1;
+    std::vector<uint32_t> startedViews;
+    fake::SetPostHook([&](uint32_t id) {
+        if (id != CMD_START_STOP) return;
+        startedViews.push_back(G.currentView);
+        StartStopCurrentView();
+    });
+    TickerStartup();
+    EXPECT_EQ(startedViews, (std::vector<uint32_t>{0, 2}));
+    EXPECT_EQ(G.views[1].runState, 0u);
+    EXPECT_EQ(G.views[2].runState, 10u);
+    EXPECT_EQ(G.currentView, 0u);
+}
+
+TEST_F(TickerTest, ChessAtStartOpensTheChessOptionsInstead) {
+    G.extraViews = 1;
+    G.chessAtStart = 1;
+    G.views[1].autoStart = 1;
+    TickerStartup();
+    EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_CHESS});
+}
+
+TEST_F(TickerTest, WaitsForTheCommandLineBeforeTakingTheRequest) {
+    G.startupRequestReady = 0;
+    G.views[0].runState = 10;
+    fake::SetPostHook([](uint32_t) {});
+    // Nobody releases it here: the bounded wait gives up and goes on.
+    TickerStartup();
+    EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_START_STOP});
+    EXPECT_GE(fake::Now(), 1000000u + 9000u);
+}
+
+TEST_F(TickerTest, IdlePassSleepsHalfASecond) {
+    uint32_t before = fake::Now();
+    TickerPass();
+    EXPECT_EQ(fake::Now() - before, 500u);
+    EXPECT_FALSE(fake::Called("invalidate display"));
+}
+
+TEST_F(TickerTest, BusyPassRepaintsWhenATextChanged) {
+    StartStopCurrentView();
+    G.redrawRequest = 1;
+    TickerPass();
+    EXPECT_TRUE(fake::Called("invalidate display"));
+}
+
+}  // namespace

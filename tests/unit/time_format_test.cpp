@@ -1,0 +1,132 @@
+#include "display/time_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/global_record.h"
+#include "tests/fake/fake_platform.h"
+
+namespace {
+
+class TimeFormat : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobalRecord();
+        fake::Reset();
+        G.showSeconds = 1;
+        G.dayView = 2;
+    }
+};
+
+struct Formatted {
+    uint32_t ms;
+    const char* text;
+    uint32_t weight;
+};
+
+void ExpectFormats(const Formatted* cases, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        char text[kTimeTextSize] = "";
+        EXPECT_EQ(FormatTime(cases[i].ms, text), cases[i].weight) << cases[i].ms;
+        EXPECT_STREQ(text, cases[i].text) << cases[i].ms;
+    }
+}
+
+}  // namespace
+
+TEST_F(TimeFormat, DaysAlwaysWithSeconds) {
+    const Formatted cases[] = {
+        {0, "0", 1},
+        {999, "0", 1},
+        {7000, "7", 1},
+        {59000, "59", 1},
+        {60000, "01:00", 2},
+        {300000, "05:00", 2},
+        {3599000, "59:59", 2},
+        {3600000, "1:00:00", 3},
+        {36000000, "10:00:00", 4},
+        {86400000, "1:00:00:00", 4},
+        {183845000, "2:03:04:05", 4},
+        {864000000, "10:00:00:00", 5},
+        {4294967000u, "49:17:02:47", 6},
+        {4294967295u, "49:17:02:47", 6},
+    };
+    ExpectFormats(cases, std::size(cases));
+}
+
+TEST_F(TimeFormat, DaysIfBigAndNever) {
+    G.dayView = 1;
+    const Formatted ifBig[] = {{172800000, "48:00:00", 4}, {176400000, "2:01:00:00", 4}};
+    ExpectFormats(ifBig, std::size(ifBig));
+    G.dayView = 0;
+    const Formatted never[] = {{4294967000u, "1193:02:47", 4}, {183845000, "51:04:05", 4}};
+    ExpectFormats(never, std::size(never));
+}
+
+TEST_F(TimeFormat, SecondsOff) {
+    G.showSeconds = 0;
+    const Formatted cases[] = {{3600000, "1:00", 2}, {90000, "01", 1}, {59000, "59", 1}, {0, "0", 1}};
+    ExpectFormats(cases, std::size(cases));
+}
+
+TEST_F(TimeFormat, RedrawRequestOnlyWhenTheTextChanges) {
+    char text[kTimeTextSize] = "";
+    FormatTime(300000, text);
+    EXPECT_EQ(G.redrawRequest, 1u);
+    G.redrawRequest = 0;
+    FormatTime(300500, text);  // same whole second
+    EXPECT_EQ(G.redrawRequest, 0u);
+    FormatTime(299000, text);
+    EXPECT_EQ(G.redrawRequest, 1u);
+    EXPECT_STREQ(text, "04:59");
+}
+
+TEST_F(TimeFormat, OldTextWithoutTerminatorIsReplacedSafely) {
+    char text[kTimeTextSize];
+    std::memset(text, 'x', sizeof text);
+    FormatTime(7000, text);
+    EXPECT_STREQ(text, "7");
+}
+
+TEST_F(TimeFormat, SetViewTimeStoresWeightAndTitlesTheMinimisedWindow) {
+    G.views[1].runState = 10;
+    G.extraViews = 1;
+    SetViewTime(1, 3600000);
+    EXPECT_STREQ(G.views[1].timeText, "1:00:00");
+    EXPECT_EQ(G.views[1].timeTextWeight, 3u);
+    EXPECT_EQ(fake::CountCalls("title"), 0);  // not minimised
+
+    G.windowState = kWindowMinimised;
+    SetViewTime(1, 60000);
+    EXPECT_TRUE(fake::Called("title 01:00"));
+    fake::ClearCalls();
+    SetViewTime(0, 7000);  // view 0 stopped: the title follows view 1
+    EXPECT_EQ(fake::CountCalls("title"), 0);
+    SetViewTime(4, 7000);  // no such view
+    EXPECT_EQ(fake::CountCalls("title"), 0);
+}
+
+TEST_F(TimeFormat, TitleViewPicksTheRunningView) {
+    struct Case {
+        uint32_t extraViews, currentView;
+        uint32_t runStates[4];
+        uint32_t want;
+    } cases[] = {
+        {0, 0, {0, 0, 0, 0}, 99},
+        {0, 0, {1, 0, 0, 0}, 99},    // showing its alarm is not running
+        {0, 0, {10, 0, 0, 0}, 0},
+        {3, 3, {0, 0, 10, 0}, 2},
+        {3, 3, {0, 10, 17, 0}, 1},
+        {3, 2, {10, 0, 11, 0}, 2},   // the current view first
+        {1, 0, {0, 0, 10, 0}, 99},   // view 2 is not shown
+        {1000, 0, {0, 0, 0, 10}, 3}, // a view count from a damaged file stays inside the four views
+    };
+    for (const auto& c : cases) {
+        ResetGlobalRecord();
+        G.extraViews = c.extraViews;
+        G.currentView = c.currentView;
+        for (int v = 0; v < 4; ++v) G.views[v].runState = c.runStates[v];
+        EXPECT_EQ(TitleView(), c.want) << c.extraViews << "/" << c.currentView;
+    }
+}

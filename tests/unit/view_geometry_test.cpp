@@ -1,0 +1,113 @@
+#include "display/view_geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Same(const Rect32& a, const Rect32& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+TEST(ViewGeometry, CellsCoverTheAreaWithTheRemainderInTheLastCell) {
+    struct Case {
+        uint32_t view, extraViews;
+        Rect32 want;
+    } cases[] = {
+        {0, 0, {0, 0, 301, 201}},
+        {0, 1, {0, 0, 150, 201}},   {1, 1, {150, 0, 301, 201}},
+        {0, 2, {0, 0, 100, 201}},   {1, 2, {100, 0, 200, 201}}, {2, 2, {200, 0, 301, 201}},
+        {0, 3, {0, 0, 150, 100}},   {1, 3, {150, 0, 301, 100}}, {2, 3, {0, 100, 150, 201}},
+        {3, 3, {150, 100, 301, 201}},
+        {1, 0, {0, 0, 0, 0}},       // not shown
+        {3, 77, {150, 100, 301, 201}},  // a damaged view count counts as four views
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(Same(ViewCellRect(c.view, c.extraViews, 301, 201), c.want)) << c.view << "/" << c.extraViews;
+}
+
+TEST(ViewGeometry, DigitHeight) {
+    struct Case {
+        uint32_t width, height, fontSize, mode, weight, extraViews, want;
+    } cases[] = {
+        {300, 200, 50, 1, 2, 0, 117},   // 05:00: 300 x 50 / 64 = 234, halved by the weight
+        {300, 200, 50, 1, 2, 1, 29},    // the same in Double mode
+        {300, 200, 50, 0, 1, 0, 234},   // 45 with Auto Scale
+        {300, 200, 50, 1, 1, 0, 117},   // 45 with No Big Seconds
+        {300, 200, 50, 0, 0, 0, 234},   // weight not yet known: no division
+        {300, 200, 50, 2, 2, 0, 50},    // Use Font Size
+        {300, 200, 50, 2, 1, 3, 12},
+        {300, 80, 50, 0, 1, 0, 120},    // low area: H + H/2 whatever the factor
+        {300, 80, 9999, 0, 1, 0, 120},
+        {200, 300, 64, 0, 1, 0, 300},   // the larger side counts
+        {0, 0, 50, 1, 2, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DigitHeight(c.width, c.height, c.fontSize, c.mode, c.weight, c.extraViews), c.want)
+            << c.width << "x" << c.height << " size " << c.fontSize << " mode " << c.mode << " weight " << c.weight;
+}
+
+TEST(ViewGeometry, HostileFontSizeStaysAPlausibleHeight) {
+    // A product that would wrap in 32 bits must not come out small, nor above the limit.
+    EXPECT_EQ(DigitHeight(65535, 65535, 0xFFFFFFFFu, 0, 1, 0), kMaxDigitHeight);
+    EXPECT_EQ(DigitHeight(300, 200, 0xFFFFFFFFu, 2, 1, 0), kMaxDigitHeight);
+    EXPECT_EQ(DigitHeight(300, 200, 0xFFFFFFFFu, 2, 1, 1), kMaxDigitHeight);
+    EXPECT_EQ(DigitHeight(300, 200, 0x80000000u, 1, 4, 0), kMaxDigitHeight);
+    EXPECT_EQ(DigitHeight(300, 200, 0, 0, 1, 0), 0u);
+}
+
+TEST(ViewGeometry, FlashPhases) {
+    const uint32_t inverted[] = {1, 3, 5, 11, 13, 15, 17};
+    const uint32_t plain[] = {0, 2, 4, 6, 9, 10, 12, 16, 18, 19};
+    for (uint32_t s : inverted) {
+        EXPECT_TRUE(FlashInverted(1, s)) << s;
+        EXPECT_FALSE(FlashInverted(0, s)) << s;
+    }
+    for (uint32_t s : plain) EXPECT_FALSE(FlashInverted(1, s)) << s;
+}
+
+TEST(ViewGeometry, TimeUpTextInTheView) {
+    const uint32_t shown[] = {1, 5, 9, 11, 15};
+    const uint32_t notShown[] = {0, 10, 16, 17};
+    for (uint32_t s : shown) {
+        EXPECT_TRUE(ShowsTimeUpText(kTextScreen, s)) << s;
+        EXPECT_FALSE(ShowsTimeUpText(kTextWindow, s)) << s;
+    }
+    for (uint32_t s : notShown) EXPECT_FALSE(ShowsTimeUpText(kTextScreen, s)) << s;
+    EXPECT_EQ(TimeUpTextHeight(117, 9), 58u);
+    EXPECT_EQ(TimeUpTextHeight(117, 10), 29u);
+
+    Rect32 upper, lower;
+    SplitCell(Rect32{10, 60, 110, 161}, &upper, &lower);
+    EXPECT_TRUE(Same(upper, Rect32{10, 60, 110, 110}));
+    EXPECT_TRUE(Same(lower, Rect32{10, 110, 110, 160}));
+}
+
+TEST(ViewGeometry, CurrentViewMarker) {
+    EXPECT_TRUE(ShowsMarker(1, 1, 0, 1, 300, 200));
+    EXPECT_FALSE(ShowsMarker(0, 1, 0, 1, 300, 200));   // not the current view
+    EXPECT_FALSE(ShowsMarker(0, 0, 0, 0, 300, 200));   // one view
+    EXPECT_FALSE(ShowsMarker(0, 0, 2, 1, 300, 200));   // chess
+    EXPECT_FALSE(ShowsMarker(0, 0, 0, 1, 100, 200));
+    EXPECT_FALSE(ShowsMarker(0, 0, 0, 1, 300, 100));
+    EXPECT_TRUE(Same(MarkerRect(Rect32{150, 100, 300, 200}), Rect32{150, 100, 170, 120}));
+}
+
+TEST(ViewGeometry, BitmapGoesBelowTheBandUnlessItIsDropped) {
+    struct Case {
+        uint32_t hideButtons, chessMode, anyViewActive;
+        int32_t repeatView, want;
+    } cases[] = {
+        {0, 0, 1, 99, 60}, {1, 0, 1, 99, 0}, {1, 0, 0, 2, 0}, {1, 0, 0, 99, 60}, {1, 2, 1, 99, 60},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ViewsCopyY(c.hideButtons, c.chessMode, c.anyViewActive, c.repeatView), c.want);
+}
+
+TEST(ViewGeometry, ChessBandThirds) {
+    const ChessBandRects r = ChessBandLayout(301);
+    EXPECT_TRUE(Same(r.leftName, Rect32{0, 0, 100, 60}));
+    EXPECT_TRUE(Same(r.arrows, Rect32{100, 0, 200, 60}));
+    EXPECT_TRUE(Same(r.rightName, Rect32{200, 0, 301, 60}));
+}

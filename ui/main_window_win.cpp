@@ -1,0 +1,197 @@
+// The main window procedure: each message goes to one handler, and each
+// handler hands the work to the portable logic.
+#include "ui/main_window_win.h"
+
+#include <commctrl.h>
+
+#include "core/platform.h"
+#include "core/ticker.h"
+#include "core/win_handles_win.h"
+#include "display/paint_win.h"
+#include "resources/resource.h"
+#include "store/settings_file.h"
+#include "store/words_file.h"
+#include "ui/controls.h"
+#include "ui/dispatcher.h"
+#include "ui/tooltip_win.h"
+#include "ui/window_states.h"
+
+namespace {
+
+constexpr DWORD kButtonStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | BS_PUSHBUTTON;
+constexpr DWORD kBoxStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER;
+// The up-down attaches itself to the box created just before it.
+constexpr DWORD kSpinStyle =
+    WS_CHILD | WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_HOTTRACK;
+
+struct ButtonPlace {
+    int id;
+    const char* text;
+    int x, y, width, height;
+};
+
+const ButtonPlace kButtons[] = {
+    {IDC_BUTTON_START, "Start", 4, 4, 70, 25},     {IDC_BUTTON_RESET, "Reset", 76, 4, 70, 25},
+    {IDC_BUTTON_DIRECTION, "Down", 173, 4, 65, 25}, {IDC_BUTTON_OPTIONS, "Options", 243, 4, 65, 25},
+    {IDC_BUTTON_ABOUT, "About", 313, 4, 65, 25},
+};
+
+struct BoxPlace {
+    int boxId, spinId;
+    int x;
+    int maxValue;
+};
+
+const BoxPlace kBoxes[] = {
+    {IDC_BOX_DAYS, IDC_SPIN_DAYS, 4, 50},
+    {IDC_BOX_HOURS, IDC_SPIN_HOURS, 4, 99},
+    {IDC_BOX_MINUTES, IDC_SPIN_MINUTES, 45, 99},
+    {IDC_BOX_SECONDS, IDC_SPIN_SECONDS, 87, 99},
+};
+
+struct Tool {
+    int id;
+    const char* text;
+};
+
+const Tool kTools[] = {
+    {IDC_BOX_HOURS, "Countdown Hours"},
+    {IDC_BOX_MINUTES, "Countdown Minutes"},
+    {IDC_BOX_SECONDS, "Countdown Seconds"},
+    {IDC_BOX_DAYS, "Countdown Days"},
+    {IDC_BUTTON_START, "Start/Stop the count. Unless 'Auto Reset' is on this does not reset the time"},
+    {IDC_BUTTON_RESET, "Resets the time to what is in the time windows"},
+    {IDC_BUTTON_OPTIONS, "Shows the 'Options' window"},
+    {IDC_BUTTON_DIRECTION, "Reverses the direction of the count"},
+    {IDC_BUTTON_ABOUT, "Shows the version, the program and data folders and the system"},
+};
+
+// Lives as long as the window: the buttons draw with it.
+HFONT buttonFont = nullptr;
+
+HWND CreateChild(HWND parent, DWORD exStyle, const char* cls, const char* text, DWORD style, int x, int y, int width,
+                 int height, int id) {
+    return CreateWindowExA(exStyle, cls, text, style, x, y, width, height, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ModuleInstance(), nullptr);
+}
+
+void CreateControls(HWND window) {
+    for (const ButtonPlace& b : kButtons)
+        CreateChild(window, 0, "BUTTON", b.text, kButtonStyle, b.x, b.y, b.width, b.height, b.id);
+    for (const BoxPlace& b : kBoxes) {
+        CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", "", kBoxStyle, b.x, 31, 40, 22, b.boxId);
+        CreateChild(window, 0, UPDOWN_CLASSA, nullptr, kSpinStyle, 4, 31, 35, 22, b.spinId);
+        SendDlgItemMessageA(window, b.spinId, UDM_SETRANGE, 0, MAKELPARAM(b.maxValue, 0));
+    }
+}
+
+void AddTools(HWND window) {
+    CreateTooltipControl();
+    for (const Tool& t : kTools) AttachTooltip(GetDlgItem(window, t.id), t.text);
+}
+
+void SetButtonFont(HWND window) {
+    buttonFont = CreateFontA(18, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    for (const ButtonPlace& b : kButtons)
+        SendDlgItemMessageA(window, b.id, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont), TRUE);
+}
+
+LRESULT OnCreate(HWND window) {
+    // Everything below reaches the window through the record.
+    G.mainWindow = AsHandle(window);
+    CreateControls(window);
+    AddTools(window);
+    PutTimeInBoxes();
+    ReadWords();
+    SetButtonFont(window);
+    if (G.trayIconMode == 2) PlatTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
+    PlatStartThread(TickerThreadProc, AsHandle(window));
+    return 0;
+}
+
+void OnClose() {
+    SaveSettings();
+    PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
+    PostQuitMessage(0);
+}
+
+void OnSize(WPARAM sizeType) {
+    ApplySizeType(static_cast<uint32_t>(sizeType));
+    LayoutControls();
+}
+
+LRESULT OnGetMinMaxInfo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (Ld(G.fullScreen) != 1) return DefWindowProcA(window, message, wParam, lParam);
+    SizeLimits limits =
+        FullScreenLimits(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CYCAPTION));
+    auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+    info->ptMaxSize = POINT{limits.maxWidth, limits.maxHeight};
+    info->ptMaxPosition = POINT{limits.maxX, limits.maxY};
+    info->ptMinTrackSize = POINT{limits.minTrackWidth, limits.minTrackHeight};
+    info->ptMaxTrackSize = POINT{limits.maxTrackWidth, limits.maxTrackHeight};
+    return 0;
+}
+
+LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (DispatchCommand(static_cast<uint32_t>(wParam))) return 0;
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+LRESULT OnSysCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // Our own entries of the system menu; the whole parameter is compared.
+    switch (wParam) {
+        case SYS_START_STOP:
+            PlatPostCommand(CMD_START_STOP);
+            return 0;
+        case SYS_RESET:
+            PlatPostCommand(CMD_RESET);
+            return 0;
+        case SYS_SMALL:
+            PlatPostCommand(CMD_SMALL_RESTORE);
+            return 0;
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+// The context menu is not part of this build yet: a right click does nothing.
+void ShowContextMenu(HWND, LPARAM) {}
+
+}  // namespace
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CREATE:
+            return OnCreate(window);
+        case WM_CLOSE:
+        case WM_DESTROY:
+            OnClose();
+            return 0;
+        case WM_QUERYENDSESSION:
+            OnClose();
+            return TRUE;  // the session may end: the settings are saved
+        case WM_SIZE:
+            OnSize(wParam);
+            return 0;
+        case WM_PAINT:
+            PaintTimeArea(window);
+            return 0;
+        case WM_GETMINMAXINFO:
+            return OnGetMinMaxInfo(window, message, wParam, lParam);
+        case WM_COMMAND:
+            return OnCommand(window, message, wParam, lParam);
+        case WM_SYSCOMMAND:
+            return OnSysCommand(window, message, wParam, lParam);
+        case WM_LBUTTONUP:
+            OnLeftClick(static_cast<uint32_t>(lParam));
+            return 0;
+        case WM_RBUTTONUP:
+            ShowContextMenu(window, lParam);
+            return 0;
+        case TRAY_CALLBACK_MESSAGE:
+            OnTrayNotify(static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam));
+            return 0;
+        default:
+            return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
