@@ -46,7 +46,7 @@ Image View(HWND main) { return Capture(main, TimeArea(main)); }
 // One start, stop, resume and reset cycle from a stopped view at its set time.
 int Cycle(HWND main, const Way& way) {
   std::string seen;
-  const Image setTime = View(main);
+  const Image setTime = StableCapture(main, TimeArea(main), 3000);
   if (setTime.Empty()) return Fail("cannot read the time area from the screen");
   Sleep(1200);
   if (!SameImage(setTime, View(main))) return Fail("the view changes while it is stopped");

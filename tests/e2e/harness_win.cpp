@@ -90,6 +90,7 @@ bool Program::Start(const std::string& folder, const std::string& args) {
   if (!args.empty()) commandLine += " " + args;
   std::vector<char> buffer(commandLine.begin(), commandLine.end());
   buffer.push_back('\0');
+  SetCursorPos(0, 0);  // no hover, no tooltips over the window
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   if (!CreateProcessA(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -279,7 +280,10 @@ Image Capture(HWND window, const RECT& r) {
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
   if (width <= 0 || height <= 0) return image;
-  // Bring the window above everything so the screen shows its own pixels.
+  // Bring the window above everything so the screen shows its own pixels,
+  // and keep the pointer off it: a tooltip popping up over the time area
+  // would change what the screen shows.
+  SetCursorPos(0, 0);
   SetForegroundWindow(window);
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   DWORD_PTR ignored = 0;
@@ -315,6 +319,19 @@ Image Capture(HWND window, const RECT& r) {
   DeleteDC(memory);
   ReleaseDC(nullptr, screen);
   return image;
+}
+
+Image StableCapture(HWND window, const RECT& r, DWORD timeoutMs) {
+  Image last = Capture(window, r);
+  Image now;
+  WaitUntil([&] {
+    Sleep(400);
+    now = Capture(window, r);
+    const bool same = SameImage(last, now);
+    last = now;
+    return same;
+  }, timeoutMs, 0);
+  return last;
 }
 
 bool SameImage(const Image& a, const Image& b) {

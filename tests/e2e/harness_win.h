@@ -101,6 +101,8 @@ struct Image {
 };
 // Raises the window, lets it paint, and copies the client rectangle r.
 Image Capture(HWND window, const RECT& r);
+// Captures until two captures 400 ms apart agree (bounded); returns the last.
+Image StableCapture(HWND window, const RECT& r, DWORD timeoutMs);
 // The time area: the client area below the 60-pixel button band.
 RECT TimeArea(HWND window);
 bool SameImage(const Image& a, const Image& b);
