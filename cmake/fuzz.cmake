@@ -7,3 +7,8 @@ foreach(src ${JIX_FUZZERS})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endforeach()
+
+# Coverage of the code under test too, not only of the targets themselves:
+# without it libFuzzer sees one edge per target and mutates blind.
+target_compile_options(jix_core PRIVATE -fsanitize=fuzzer-no-link)
+target_compile_options(jix_fake PRIVATE -fsanitize=fuzzer-no-link)

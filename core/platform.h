@@ -90,3 +90,9 @@ void PlatOpenAbout();       // the About sheet
 void PlatOpenChessDialog(); // the chess clock options
 uint32_t PlatQuickSetPopup();  // template 1006; promptResult: 1201..1212, or 2
 void PlatDeleteObject(Handle object);  // DeleteObject (bitmaps of the time area)
+
+// ---- the context menu ----
+struct MenuItem;
+// Builds the popup (and its submenus) from the items, brings mainWindow to the
+// foreground and tracks it at the pointer, bottom right corner there.
+void PlatShowMenu(const MenuItem* items, int count);

@@ -51,6 +51,9 @@ INT_PTR CALLBACK QuickSetPopupProc(HWND popup, UINT message, WPARAM wParam, LPAR
 }  // namespace
 
 uint32_t PlatQuickSetPopup() {
-    DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_QUICK_SET_POPUP), MainWindow(), QuickSetPopupProc, 0);
+    INT_PTR shown =
+        DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_QUICK_SET_POPUP), MainWindow(), QuickSetPopupProc, 0);
+    // A popup that could not be made answers as Cancel, never with a stale id.
+    if (shown == -1) QuickSetPopupCommand(2);
     return Ld(G.promptResult);
 }

@@ -84,10 +84,14 @@ void SetViewTime(uint32_t view, uint32_t ms) {
     if (view >= static_cast<uint32_t>(kViewCount)) return;
     ViewRecord& v = G.views[view];
     St(v.timeTextWeight, FormatTime(ms, v.timeText));
-    if (Ld(G.windowState) == kWindowMinimised && TitleView() == view) {
-        char title[kTimeTextSize];
-        LoadSharedText(title, v.timeText, kTimeTextSize);
-        PlatSetWindowTitle(title);
+    uint32_t state = Ld(G.windowState);
+    bool trayIconShown = state == kWindowInTray || Ld(G.trayIconMode) == 2;
+    if ((state == kWindowMinimised || trayIconShown) && TitleView() == view) {
+        char text[kTimeTextSize];
+        LoadSharedText(text, v.timeText, kTimeTextSize);
+        if (state == kWindowMinimised) PlatSetWindowTitle(text);
+        // The tip follows the count, not only when the pointer passes over the icon.
+        if (trayIconShown) PlatTrayIcon(kTrayModify, text);
     }
 }
 

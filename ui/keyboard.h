@@ -21,3 +21,5 @@ struct KeyAction {
 
 KeyAction TranslateKeyCommand(uint32_t virtualKey, bool ctrlHeld);
 bool ApplyKeyAction(const KeyAction& action);  // false when the key goes on to IsDialogMessage
+// GetKeyState's answer for Ctrl: 0 or 1 (only the toggle bit) is not held.
+inline bool CtrlHeld(int16_t keyState) { return keyState != 0 && keyState != 1; }

@@ -11,6 +11,7 @@
 #include "resources/resource.h"
 #include "store/settings_file.h"
 #include "store/words_file.h"
+#include "ui/context_menu.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/tooltip_win.h"
@@ -115,14 +116,9 @@ void OnClose() {
     PostQuitMessage(0);
 }
 
-void OnSize(WPARAM sizeType) {
-    ApplySizeType(static_cast<uint32_t>(sizeType));
-    LayoutControls();
-}
-
 LRESULT OnGetMinMaxInfo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Ld(G.fullScreen) != 1) return DefWindowProcA(window, message, wParam, lParam);
-    SizeLimits limits =
+    MinMaxLimits limits =
         FullScreenLimits(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CYCAPTION));
     auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
     info->ptMaxSize = POINT{limits.maxWidth, limits.maxHeight};
@@ -154,9 +150,6 @@ LRESULT OnSysCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// The context menu is not part of this build yet: a right click does nothing.
-void ShowContextMenu(HWND, LPARAM) {}
-
 }  // namespace
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -171,7 +164,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             OnClose();
             return TRUE;  // the session may end: the settings are saved
         case WM_SIZE:
-            OnSize(wParam);
+            OnSize(static_cast<uint32_t>(wParam));
             return 0;
         case WM_PAINT:
             PaintTimeArea(window);
@@ -186,7 +179,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             OnLeftClick(static_cast<uint32_t>(lParam));
             return 0;
         case WM_RBUTTONUP:
-            ShowContextMenu(window, lParam);
+            ShowContextMenu(static_cast<uint32_t>(lParam));
             return 0;
         case TRAY_CALLBACK_MESSAGE:
             OnTrayNotify(static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam));

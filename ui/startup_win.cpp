@@ -15,6 +15,7 @@
 #include "ui/controls.h"
 #include "ui/keyboard.h"
 #include "ui/main_window_win.h"
+#include "ui/window_states.h"
 
 namespace {
 
@@ -102,9 +103,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     RegisterMainClass(instance);
     HWND window = CreateMainWindow(instance);
     G.mainWindow = AsHandle(window);
-    if (G.transparent == 1 && G.layeredWindowsSupported == 1) PlatSetLayered(G.transparencyAlpha);
+    if (G.transparent == 1 && G.layeredWindowsSupported == 1) SetTransparency(G.transparencyAlpha);
     ApplyPlacement(window);
-    PlatSetOnTop(G.onTopTimer == 1);
+    SetOnTop(G.onTopTimer);
     ReadCommandLine(GetCommandLineA());
     BuildSystemMenu();
 

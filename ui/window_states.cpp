@@ -5,18 +5,48 @@
 #include "core/shared_word.h"
 #include "display/time_format.h"
 #include "resources/resource.h"
+#include "ui/controls.h"
 
 namespace {
-constexpr int32_t kFrame = 7;
+char tipText[kTimeTextSize];  // window thread only
 }
 
-void ApplySizeType(uint32_t sizeType) {
-    // Also takes away the running time that the minimised title showed.
+void SetOnTop(uint32_t flag) { PlatSetOnTop(flag == 1); }
+
+void SetTransparency(uint32_t alpha) { PlatSetLayered(alpha > 255 ? 255 : alpha); }
+
+MinMaxLimits FullScreenLimits(int32_t screenWidth, int32_t screenHeight, int32_t captionHeight) {
+    constexpr int32_t frame = 7;
+    MinMaxLimits m{};
+    m.maxWidth = screenWidth + 2 * frame;
+    m.maxHeight = screenHeight + captionHeight + 2 * frame;
+    m.maxX = -frame;
+    m.maxY = -(captionHeight + frame);
+    m.minTrackWidth = 0;
+    m.minTrackHeight = 0;
+    m.maxTrackWidth = 5000;
+    m.maxTrackHeight = 5000;
+    return m;
+}
+
+uint32_t AlphaToPercent(uint32_t alpha) {
+    if (alpha > 255) alpha = 255;
+    return 100 - alpha * 100 / 255;
+}
+
+uint32_t PercentToAlpha(uint32_t percent) {
+    if (percent > 99) return 5;
+    if (percent == 0) return 255;
+    return (101 - percent) * 255 / 100;
+}
+
+void OnSize(uint32_t sizeType) {
     PlatSetWindowTitle("Jix");
     if (sizeType == kSizeMinimised) {
-        if (G.trayIconMode != 0) {
+        uint32_t mode = Ld(G.trayIconMode);
+        if (mode != 0) {
             PlatShowWindow(kShowHide);
-            if (G.trayIconMode == 1) PlatTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
+            if (mode == 1) PlatTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
             St(G.windowState, kWindowInTray);
         } else {
             St(G.windowState, kWindowMinimised);
@@ -24,22 +54,23 @@ void ApplySizeType(uint32_t sizeType) {
     } else {
         St(G.windowState, kWindowNormal);
     }
+    LayoutControls();
+}
+
+const char* TrayTip() {
+    uint32_t view = TitleView();
+    if (view > 3) return JIX_VERSION_TEXT;
+    LoadSharedText(tipText, G.views[view].timeText, sizeof tipText);
+    return tipText;
 }
 
 void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage) {
     if (iconId != 0) return;
-    const uint32_t view = TitleView();
-    if (view < kViewCount) {
-        char tip[kTimeTextSize];
-        LoadSharedText(tip, G.views[view].timeText, sizeof tip);
-        PlatTrayIcon(kTrayModify, tip);
-    } else {
-        PlatTrayIcon(kTrayModify, JIX_VERSION_TEXT);
-    }
+    PlatTrayIcon(kTrayModify, TrayTip());
     if (mouseMessage == kMouseLeftDown) {
         if (Ld(G.windowState) == kWindowInTray) {
             St(G.windowState, kWindowNormal);
-            if (G.trayIconMode != 2) PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
+            if (Ld(G.trayIconMode) != 2) PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
             PlatShowWindow(kShowRestore);
             PlatForeground();
         } else {
@@ -49,15 +80,4 @@ void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage) {
     } else if (mouseMessage == kMouseRightDown) {
         PlatPostMouseUp(true);
     }
-}
-
-SizeLimits FullScreenLimits(int32_t screenWidth, int32_t screenHeight, int32_t captionHeight) {
-    return SizeLimits{screenWidth + 2 * kFrame,
-                      screenHeight + captionHeight + 2 * kFrame,
-                      -kFrame,
-                      -(captionHeight + kFrame),
-                      0,
-                      0,
-                      5000,
-                      5000};
 }

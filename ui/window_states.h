@@ -1,22 +1,26 @@
-// The main window's size and tray messages, and the full-screen size limits.
+// Window states: on top, transparency, full screen, minimising to the
+// taskbar or the tray, and the tray icon's clicks.
 #pragma once
 
 #include <cstdint>
 
-// Size types of the size message and mouse messages of the tray callback.
-constexpr uint32_t kSizeMinimised = 1;  // SIZE_MINIMIZED
-constexpr uint32_t kMouseLeftDown = 0x0201;   // WM_LBUTTONDOWN
-constexpr uint32_t kMouseRightDown = 0x0204;  // WM_RBUTTONDOWN
-
-// The size message before the layout: the title, the tray and windowState.
-void ApplySizeType(uint32_t sizeType);
-void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage);  // the tip refresh and the clicks
-
-struct SizeLimits {
-    int32_t maxWidth, maxHeight;  // the maximised size
-    int32_t maxX, maxY;           // the maximised position
-    int32_t minTrackWidth, minTrackHeight, maxTrackWidth, maxTrackHeight;
+struct MinMaxLimits {
+    int32_t maxWidth, maxHeight;  // maximised size
+    int32_t maxX, maxY;           // maximised position
+    int32_t minTrackWidth, minTrackHeight;
+    int32_t maxTrackWidth, maxTrackHeight;
 };
-// Full screen: the 7-pixel frame and the caption lie outside the screen, so
-// the client area covers it edge to edge.
-SizeLimits FullScreenLimits(int32_t screenWidth, int32_t screenHeight, int32_t captionHeight);
+
+constexpr uint32_t kSizeMinimised = 1;     // SIZE_MINIMIZED
+constexpr uint32_t kMouseLeftDown = 0x201;   // WM_LBUTTONDOWN
+constexpr uint32_t kMouseRightDown = 0x204;  // WM_RBUTTONDOWN
+
+void SetOnTop(uint32_t flag);
+void SetTransparency(uint32_t alpha);
+// The frame and caption lie outside the screen so the client area covers it.
+MinMaxLimits FullScreenLimits(int32_t screenWidth, int32_t screenHeight, int32_t captionHeight);
+uint32_t AlphaToPercent(uint32_t alpha);  // as the Misc page shows it
+uint32_t PercentToAlpha(uint32_t percent);
+void OnSize(uint32_t sizeType);
+void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage);
+const char* TrayTip();  // the running view's time, or the program's name and version

@@ -64,6 +64,8 @@ std::string MakeTempDir() {
     return p.string() + "/";
 }
 
+void ResetDesktopAndMediaSwitches();  // in the block at the end
+
 }  // namespace
 
 namespace fake {
@@ -71,6 +73,7 @@ namespace fake {
 void Reset() {
     JoinThreads();
     std::lock_guard<std::recursive_mutex> lock(mu);
+    ResetDesktopAndMediaSwitches();
     clockNow = 0;
     posted.clear();
     calls.clear();
@@ -339,11 +342,6 @@ void PlatEnableControl(int id, bool enable) {
 void PlatBeep() { Log("beep"); }
 void PlatPlayWave(const char* file) { Log(std::string("wave ") + file); }
 void PlatShellOpen(const char* file) { Log(std::string("shell ") + file); }
-Handle PlatMediaCreate(const char* file) {
-    std::lock_guard<std::recursive_mutex> lock(mu);
-    calls.push_back(std::string("media ") + file);
-    return ++nextHandle;
-}
 uint32_t PlatMediaEnd(Handle) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     return mediaEnd;
@@ -476,22 +474,6 @@ Handle PlatThreadDesktop() {
     Log("thread desktop");
     return 7001;
 }
-Handle PlatOpenInputDesktop() {
-    Log("open input desktop");
-    return 7002;
-}
-Handle PlatCreateDesktop(const char* name) {
-    Log(std::string("create desktop ") + name);
-    return 7003;
-}
-bool PlatSetThreadDesktop(Handle desktop) {
-    Log("set thread desktop " + std::to_string(desktop));
-    return true;
-}
-bool PlatSwitchDesktop(Handle desktop) {
-    Log("switch desktop " + std::to_string(desktop));
-    return true;
-}
 void PlatCloseDesktop(Handle desktop) { Log("close desktop " + std::to_string(desktop)); }
 
 void PlatShowWindow(int how) { Log("show window " + std::to_string(how)); }
@@ -523,3 +505,67 @@ uint32_t PlatQuickSetPopup() {
     return result;
 }
 void PlatDeleteObject(Handle object) { Log("delete object " + std::to_string(object)); }
+
+#include "ui/context_menu.h"
+void PlatShowMenu(const MenuItem*, int count) { Log("menu " + std::to_string(count)); }
+// ---- desktop and media failures (for the alarm and lock threads) ----
+
+namespace {
+
+constexpr Handle kInputDesktop = 7002;
+constexpr Handle kLockDesktop = 7003;
+int desktopFailure = fake::kDesktopOk;
+bool mediaCreateFails = false;
+std::atomic<Handle> screenDesktop{kInputDesktop};
+
+void ResetDesktopAndMediaSwitches() {
+    desktopFailure = fake::kDesktopOk;
+    mediaCreateFails = false;
+    screenDesktop = kInputDesktop;
+}
+
+}  // namespace
+
+namespace fake {
+
+void SetDesktopFailure(int failure) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    desktopFailure = failure;
+}
+void SetMediaCreateFails(bool fails) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    mediaCreateFails = fails;
+}
+uintptr_t ScreenDesktop() { return screenDesktop; }
+
+}  // namespace fake
+
+Handle PlatMediaCreate(const char* file) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    calls.push_back(std::string("media ") + file);
+    return mediaCreateFails ? 0 : ++nextHandle;
+}
+Handle PlatOpenInputDesktop() {
+    Log("open input desktop");
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return desktopFailure == fake::kNoInputDesktop ? 0 : kInputDesktop;
+}
+Handle PlatCreateDesktop(const char* name) {
+    Log(std::string("create desktop ") + name);
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return desktopFailure == fake::kNoLockDesktop ? 0 : kLockDesktop;
+}
+bool PlatSetThreadDesktop(Handle desktop) {
+    Log("set thread desktop " + std::to_string(desktop));
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    if (desktop == 0) return false;
+    return !(desktopFailure == fake::kSetThreadDesktopFails && desktop == kLockDesktop);
+}
+bool PlatSwitchDesktop(Handle desktop) {
+    Log("switch desktop " + std::to_string(desktop));
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    if (desktop == 0) return false;
+    if (desktopFailure == fake::kSwitchToLockFails && desktop == kLockDesktop) return false;
+    screenDesktop = desktop;
+    return true;
+}

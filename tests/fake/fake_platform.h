@@ -73,3 +73,22 @@ void RunPendingThreads();  // runs deferred ones (and ones they start) to the en
 void JoinThreads();        // waits for real ones
 
 }  // namespace fake
+
+// ---- desktop and media failures (for the alarm and lock threads) ----
+namespace fake {
+
+// Desktop calls that fail; Reset() brings back kDesktopOk.
+enum DesktopFailure : int {
+    kDesktopOk = 0,
+    kNoInputDesktop,         // OpenInputDesktop gives 0
+    kNoLockDesktop,          // CreateDesktop gives 0
+    kSetThreadDesktopFails,  // SetThreadDesktop onto the blank desktop fails
+    kSwitchToLockFails,      // SwitchDesktop to the blank desktop fails
+};
+void SetDesktopFailure(int failure);
+void SetMediaCreateFails(bool fails);  // PlatMediaCreate gives 0; reset by Reset()
+// The desktop the screen shows: the user's (7002) at Reset, then the last
+// one switched to successfully (the blank one is 7003).
+uintptr_t ScreenDesktop();
+
+}  // namespace fake

@@ -107,6 +107,20 @@ TEST_F(TimeFormat, SetViewTimeStoresWeightAndTitlesTheMinimisedWindow) {
     EXPECT_EQ(fake::CountCalls("title"), 0);
 }
 
+TEST_F(TimeFormat, TrayTipFollowsTheCountWhileTheIconShows) {
+    G.views[0].runState = 10;
+    SetViewTime(0, 5000);
+    EXPECT_EQ(fake::CountCalls("tray"), 0);  // no icon
+    G.windowState = kWindowInTray;
+    SetViewTime(0, 4000);
+    EXPECT_TRUE(fake::Called("tray 1 4"));
+    G.windowState = kWindowNormal;
+    G.trayIconMode = 2;
+    SetViewTime(0, 3000);
+    EXPECT_TRUE(fake::Called("tray 1 3"));
+    EXPECT_EQ(fake::CountCalls("title"), 0);
+}
+
 TEST_F(TimeFormat, TitleViewPicksTheRunningView) {
     struct Case {
         uint32_t extraViews, currentView;

@@ -1,100 +1,85 @@
 #include "ui/window_states.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 
-#include "core/global_record.h"
 #include "core/platform.h"
-#include "resources/resource.h"
-#include "tests/fake/fake_platform.h"
+#include "tests/unit/engine_fixture.h"
 
 namespace {
 
-class WindowStatesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetGlobalRecord();
-        fake::Reset();
-    }
-};
-
-TEST_F(WindowStatesTest, MinimisingFollowsTheTrayMode) {
+TEST(WindowStates, TransparencyPercentBothWays) {
     struct Case {
-        uint32_t trayIconMode;
-        uint32_t state;
-        bool hidden;
-        bool iconAdded;
-    } cases[] = {
-        {0, kWindowMinimised, false, false},
-        {1, kWindowInTray, true, true},
-        {2, kWindowInTray, true, false},  // the icon is there already
-    };
+        uint32_t alpha, shown;
+    } shown[] = {{65, 75}, {255, 0}, {0, 100}, {130, 50}};
+    for (const auto& c : shown) EXPECT_EQ(AlphaToPercent(c.alpha), c.shown) << c.alpha;
+    struct Entered {
+        uint32_t percent, alpha;
+    } entered[] = {{0, 255}, {1, 255}, {50, 130}, {99, 5}, {100, 5}, {1000, 5}};
+    for (const auto& c : entered) EXPECT_EQ(PercentToAlpha(c.percent), c.alpha) << c.percent;
+}
+
+TEST(WindowStates, FullScreenPutsFrameAndCaptionOutsideTheScreen) {
+    MinMaxLimits m = FullScreenLimits(1024, 768, 19);
+    EXPECT_EQ(m.maxWidth, 1038);
+    EXPECT_EQ(m.maxHeight, 768 + 19 + 14);
+    EXPECT_EQ(m.maxX, -7);
+    EXPECT_EQ(m.maxY, -26);
+    EXPECT_EQ(m.maxTrackWidth, 5000);
+    EXPECT_EQ(m.minTrackHeight, 0);
+}
+
+class WindowStateTest : public EngineTest {};
+
+TEST_F(WindowStateTest, MinimisingByTrayMode) {
+    struct Case {
+        uint32_t mode, state;
+        bool hidden, iconAdded;
+    } cases[] = {{0, kWindowMinimised, false, false}, {1, kWindowInTray, true, true}, {2, kWindowInTray, true, false}};
     for (const Case& c : cases) {
         SetUp();
-        G.trayIconMode = c.trayIconMode;
-        ApplySizeType(kSizeMinimised);
-        EXPECT_EQ(G.windowState, c.state) << c.trayIconMode;
-        EXPECT_EQ(fake::Called("show window " + std::to_string(kShowHide)), c.hidden) << c.trayIconMode;
-        EXPECT_EQ(fake::Called("tray 0 " JIX_VERSION_TEXT), c.iconAdded) << c.trayIconMode;
+        G.trayIconMode = c.mode;
+        OnSize(kSizeMinimised);
+        EXPECT_EQ(G.windowState, c.state) << c.mode;
+        EXPECT_EQ(fake::Called("show window " + std::to_string(kShowHide)), c.hidden) << c.mode;
+        EXPECT_EQ(fake::Called("tray 0 Jix 1.54"), c.iconAdded) << c.mode;
         EXPECT_TRUE(fake::Called("title Jix"));
+        OnSize(0);
+        EXPECT_EQ(G.windowState, kWindowNormal);
     }
 }
 
-TEST_F(WindowStatesTest, RestoringSetsNormalState) {
-    G.windowState = kWindowMinimised;
-    ApplySizeType(0);
-    EXPECT_EQ(G.windowState, kWindowNormal);
-}
-
-TEST_F(WindowStatesTest, LeftClickOnIconTogglesTray) {
-    struct Case {
-        uint32_t trayIconMode, stateBefore, stateAfter;
-        bool iconDeleted;
-    } cases[] = {
-        {1, kWindowInTray, kWindowNormal, true},
-        {2, kWindowInTray, kWindowNormal, false},
-        {2, kWindowNormal, kWindowInTray, false},
-    };
-    for (const Case& c : cases) {
+TEST_F(WindowStateTest, TrayClickRestoresAndRemovesTheIconUnlessAlways) {
+    for (uint32_t mode : {1u, 2u}) {
         SetUp();
-        G.trayIconMode = c.trayIconMode;
-        G.windowState = c.stateBefore;
+        G.trayIconMode = mode;
+        G.windowState = kWindowInTray;
         OnTrayNotify(0, kMouseLeftDown);
-        EXPECT_EQ(G.windowState, c.stateAfter);
-        EXPECT_EQ(fake::Called("tray 2 " JIX_VERSION_TEXT), c.iconDeleted);
+        EXPECT_EQ(G.windowState, kWindowNormal);
+        EXPECT_EQ(fake::Called("tray 2 Jix 1.54"), mode == 1);
+        EXPECT_TRUE(fake::Called("show window " + std::to_string(kShowRestore)));
+        EXPECT_TRUE(fake::Called("foreground"));
+        // A click while the window shows sends it to the tray.
+        OnTrayNotify(0, kMouseLeftDown);
+        EXPECT_EQ(G.windowState, kWindowInTray);
     }
 }
 
-TEST_F(WindowStatesTest, TipShowsRunningViewOrName) {
-    G.extraViews = 2;
-    G.currentView = 0;
+TEST_F(WindowStateTest, TrayTipFollowsTheRunningView) {
     OnTrayNotify(0, 0x200);
-    EXPECT_TRUE(fake::Called("tray 1 " JIX_VERSION_TEXT));
-    G.views[2].runState = kRunning;
+    EXPECT_TRUE(fake::Called("tray 1 Jix 1.54"));
+    G.extraViews = 2;
+    G.views[2].runState = 10;
     std::strcpy(G.views[2].timeText, "04:59");
     OnTrayNotify(0, 0x200);
     EXPECT_TRUE(fake::Called("tray 1 04:59"));
-}
-
-TEST_F(WindowStatesTest, OtherIconIdsAreIgnored) {
-    OnTrayNotify(1, kMouseLeftDown);
+    fake::ClearCalls();
+    OnTrayNotify(3, kMouseLeftDown);  // another icon id
     EXPECT_TRUE(fake::Calls().empty());
 }
 
-TEST_F(WindowStatesTest, RightClickOpensMenu) {
+TEST_F(WindowStateTest, RightClickOnTheIconOpensTheMenu) {
     OnTrayNotify(0, kMouseRightDown);
     EXPECT_TRUE(fake::Called("post rbuttonup"));
-}
-
-TEST_F(WindowStatesTest, FullScreenLimitsPutFrameOutsideScreen) {
-    SizeLimits l = FullScreenLimits(1024, 768, 23);
-    EXPECT_EQ(l.maxWidth, 1038);
-    EXPECT_EQ(l.maxHeight, 805);
-    EXPECT_EQ(l.maxX, -7);
-    EXPECT_EQ(l.maxY, -30);
-    EXPECT_EQ(l.minTrackWidth, 0);
-    EXPECT_EQ(l.maxTrackHeight, 5000);
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "core/alarm_actions.h"
+
+#include <cstring>
+
+#include "core/global_record.h"
+#include "core/platform.h"
+#include "core/random.h"
+#include "core/shared_word.h"
+#include "core/text_ops.h"
+#include "resources/resource.h"
+
+namespace {
+
+constexpr size_t kFileSize = sizeof G.alarmFileNow;
+constexpr size_t kPathSize = 2 * kFileSize;  // a folder of up to one file field, and then some
+constexpr int kPickAttempts = 3;
+
+// folder + "\" + name into out, or false when it would not fit in cap: a cut
+// path would name some other file.
+bool JoinPath(char* out, size_t cap, const char* folder, const char* name) {
+    size_t folderLen = TextLength(folder, cap);
+    size_t nameLen = TextLength(name, cap);
+    if (folderLen + 1 + nameLen >= cap) return false;
+    TextCopy(out, folder, cap);
+    TextAppend(out, "\\", cap);
+    TextAppend(out, name, cap);
+    return true;
+}
+
+}  // namespace
+
+void SelectAlarm(uint32_t view) {
+    if (view >= static_cast<uint32_t>(kViewCount)) return;
+    const ViewRecord& v = G.views[view];
+    // Picked in a buffer of our own and published whole: the ticking thread
+    // may be replaying the previous alarm from alarmFileNow.
+    char file[kFileSize];
+    TextCopy(file, v.alarmFile, sizeof file);
+    uint32_t kind = Ld(v.alarmKind);
+    if (kind == kAlarmRandomAudio || kind == kAlarmRandomRun) PickRandomFile(file, sizeof file, "/*.*");
+    StoreSharedText(G.alarmFileNow, file, kFileSize);
+    St(G.alarmKindNow, kind);
+}
+
+// Counts the names, draws one and asks the seam for just that one, so any
+// folder size takes the same small memory and every name is equally likely.
+uint32_t PickRandomFile(char* folder, size_t cap, const char* pattern) {
+    if (!folder || !pattern || cap == 0) return 0;
+    size_t folderLen = TextLength(folder, cap);
+    if (folderLen >= cap) return 0;  // no terminator: not a path we can trust
+    char mask[kPathSize];
+    if (folderLen + TextLength(pattern, sizeof mask) >= sizeof mask) return 0;
+    TextCopy(mask, folder, sizeof mask);
+    TextAppend(mask, pattern, sizeof mask);
+
+    char candidate[kPathSize];
+    size_t candidateCap = cap < sizeof candidate ? cap : sizeof candidate;
+    for (int attempt = 0; attempt < kPickAttempts; ++attempt) {
+        uint32_t count = PlatFolderCount(mask);
+        if (count == 0) continue;
+        char name[kFileSize];
+        if (!PlatFolderName(mask, RandomNumber(count), name, sizeof name)) continue;
+        if (!JoinPath(candidate, candidateCap, folder, name)) continue;
+        // A subfolder, a dot entry or a file held open by another program fails here.
+        if (!PlatFileOpens(candidate, true)) continue;
+        TextCopy(folder, candidate, cap);
+        return count;
+    }
+    return 0;
+}
+
+void PlayAlarm() {
+    if (Ld(G.mute) == 1) return;
+    uint32_t kind = Ld(G.alarmKindNow);
+    char file[kFileSize];
+    LoadSharedText(file, G.alarmFileNow, sizeof file);
+    if (kind > kAlarmRandomAudio) {
+        PlatShellOpen(file);
+    } else if (kind == kAlarmSystem) {
+        PlatBeep();
+    } else {
+        char type[kFileSize];
+        FileExtension(type, sizeof type, file);
+        if (std::strcmp(type, ".wav") == 0)
+            PlatPlayWave(file);
+        else
+            PlatPostCommand(CMD_PLAY_MEDIA);
+    }
+}
+
+void PlayMedia(const char* file) {
+    if (!Claim(G.mediaBusy, 0, 1)) return;
+    Handle old = Ld(G.mediaWindow);
+    // Any window still there is closed, also one whose end read 0.
+    if (old) {
+        PlatMediaClose(old);
+        St(G.mediaWindow, 0);
+    }
+    St(G.mediaEndPos, 0);
+    Handle media = file ? PlatMediaCreate(file) : 0;
+    if (media) {
+        // The end is known before the window is published, so the media watch
+        // never compares a new window with an old end.
+        St(G.mediaEndPos, PlatMediaEnd(media));
+        St(G.mediaWindow, media);
+        PlatMediaPlay(media);
+    }
+    St(G.mediaBusy, 0);
+}
+
+void CloseMedia() {
+    Handle media = Ld(G.mediaWindow);
+    if (media) PlatMediaClose(media);
+    St(G.mediaWindow, 0);
+    St(G.mediaEndPos, 0);
+}
+
+void MediaWatch() {
+    Handle media = Ld(G.mediaWindow);
+    if (media && PlatMediaPosition(media) == Ld(G.mediaEndPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
+}

@@ -1,0 +1,143 @@
+#include "core/chess.h"
+
+#include "core/global_record.h"
+#include "core/platform.h"
+#include "core/shared_word.h"
+#include "core/timer_engine.h"
+#include "resources/resource.h"
+#include "ui/controls.h"
+
+namespace {
+
+constexpr uint32_t kChessOn = 2;
+constexpr uint32_t kChessMoving = 1;
+
+uint32_t Other(uint32_t side) { return side == 0 ? 1 : 0; }
+
+// 0 means "no delay pending", so a delay that would end exactly at tick 0 ends one tick later.
+uint32_t DelayEnd() {
+    uint32_t end = PlatTickCount() + Ld(G.chessDelaySecs) * 1000u;
+    return end ? end : 1;
+}
+
+// The allocation goes through the time boxes, so it is carried, limited and
+// shown like any typed time (and becomes a random time when those are on).
+void SetClock(uint32_t view, uint32_t minutes, uint32_t seconds) {
+    St(G.boxDays, 0);
+    St(G.boxHours, 0);
+    St(G.boxMinutes, minutes);
+    St(G.boxSeconds, seconds);
+    St(G.views[view].presetMs, NormaliseTime());
+    ResetView(view);
+}
+
+}  // namespace
+
+void ChessStart(uint32_t colour) {
+    St(G.views[0].countDown, 1);
+    St(G.views[1].countDown, 1);
+
+    uint32_t days = Ld(G.boxDays), hours = Ld(G.boxHours);
+    uint32_t minutes = Ld(G.boxMinutes), seconds = Ld(G.boxSeconds);
+    SetClock(0, Ld(G.chessLeftMinutes), Ld(G.chessLeftSeconds));
+    SetClock(1, Ld(G.chessRightMinutes), Ld(G.chessRightSeconds));
+    St(G.boxDays, days);
+    St(G.boxHours, hours);
+    St(G.boxMinutes, minutes);
+    St(G.boxSeconds, seconds);
+
+    St(G.extraViews, 1);
+    St(G.chessMode, kChessOn);
+    St(G.chessDelayEnd, 0);
+    ShowHideControls();
+
+    // White moves first: view 0 when the left player has White.
+    uint32_t white = colour == 0 ? 0 : 1;
+    St(G.currentView, white);
+    St(G.chessTurn, white);
+
+    bool hourglass = Ld(G.chessHourglass) == 1;
+    if (Ld(G.chessDelayOn) == 1) {
+        // The delay's end flips currentView (normal timing) or starts both
+        // clocks and reverses view 1 (hourglass), so set up the opposite here.
+        if (white == 1 && hourglass) {
+            ReverseView(0);
+            ReverseView(1);
+        }
+        St(G.currentView, Other(white));
+        St(G.chessDelayEnd, DelayEnd());
+        St(G.anyViewActive, 1);  // busy passes, so that the delay's end is seen
+    } else if (hourglass) {
+        PlatPostCommand(CMD_START_STOP);
+        PlatPostCommand(white == 0 ? CMD_START_STOP_VIEW_1 : CMD_START_STOP_VIEW_0);
+        PlatPostCommand(CMD_REVERSE);
+    } else {
+        PlatPostCommand(CMD_START_STOP);
+    }
+}
+
+void ChessMove() {
+    if (Ld(G.chessMode) != kChessOn) return;
+    // Keeps the ticking thread's delay check out while the move is made.
+    St(G.chessMode, kChessMoving);
+    bool hourglass = Ld(G.chessHourglass) == 1;
+    uint32_t turn = Ld(G.chessTurn);
+
+    if (Ld(G.chessDelayOn) == 1) {
+        St(G.chessTurn, Other(turn));
+        bool pending = Ld(G.chessDelayEnd) != 0;
+        St(G.chessDelayEnd, DelayEnd());
+        if (!pending) {
+            if (hourglass) {
+                St(G.currentView, 0);
+                ReverseView(0);
+                PlatPostCommand(CMD_START_STOP);
+                PlatPostCommand(CMD_START_STOP_VIEW_1);
+            } else {
+                St(G.currentView, Ld(G.views[0].runState) == kRunning ? 0 : 1);
+                PlatPostCommand(CMD_START_STOP);
+            }
+        } else if (hourglass) {
+            // A second move within the delay gives the turn back.
+            ReverseView(0);
+            ReverseView(1);
+        } else {
+            St(G.currentView, Ld(G.currentView) != 1 ? 1 : 0);
+        }
+    } else if (hourglass) {
+        ReverseView(0);
+        ReverseView(1);
+        St(G.chessTurn, turn == 1 ? 0 : 1);
+        St(G.currentView, turn == 1 ? 1 : 0);
+    } else if (Ld(G.views[0].runState) == kRunning) {
+        St(G.currentView, 0);
+        St(G.chessTurn, 1);
+        PlatPostCommand(CMD_START_STOP);
+        PlatPostCommand(CMD_START_STOP_VIEW_1);
+    } else {
+        St(G.chessTurn, 0);
+        St(G.currentView, 1);
+        PlatPostCommand(CMD_START_STOP);
+        PlatPostCommand(CMD_START_STOP_VIEW_0);
+    }
+
+    PlatInvalidateChessBand();
+    St(G.chessMode, kChessOn);
+}
+
+void ChessDelayCheck() {
+    if (Ld(G.chessMode) != kChessOn || Ld(G.chessDelayOn) != 1) return;
+    uint32_t end = Ld(G.chessDelayEnd);
+    if (end == 0 || static_cast<int32_t>(PlatTickCount() - end) <= 0) return;
+    // Fires once, and not at all if a move has just set a new end.
+    if (!Claim(G.chessDelayEnd, end, 0)) return;
+    if (Ld(G.chessHourglass) == 1) {
+        St(G.currentView, 0);
+        PlatPostCommand(CMD_START_STOP);
+        PlatPostCommand(CMD_START_STOP_VIEW_1);
+        PlatPostCommand(CMD_REVERSE_VIEW_1);
+    } else {
+        St(G.currentView, Other(Ld(G.currentView)));
+        PlatPostCommand(CMD_START_STOP);
+    }
+}

@@ -1,0 +1,42 @@
+// The save takes its image while the ticking thread goes on rewriting the
+// running words of the views; under ThreadSanitizer a plain copy of the
+// block is a data race.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+#include "core/defaults.h"
+#include "core/global_record.h"
+#include "core/shared_word.h"
+#include "core/text_ops.h"
+#include "store/settings_file.h"
+#include "tests/fake/fake_platform.h"
+
+TEST(SettingsSaveThreads, ImageIsTakenWhileViewsTick) {
+    ResetGlobalRecord();
+    fake::Reset();
+    TextCopy(G.dataFolder, fake::TempDir().c_str());
+    LoadDefaults();
+    G.windowState = kWindowMinimised;
+
+    std::atomic<bool> done{false};
+    std::thread ticker([&] {
+        for (uint32_t n = 0; !done.load(); ++n)
+            for (ViewRecord& v : G.views) {
+                St(v.startTick, n);
+                St(v.runState, 10 + n % 8);
+                St(v.timeTextWeight, n);
+            }
+    });
+    for (int i = 0; i < 20; ++i) SaveSettings();
+    done = true;
+    ticker.join();
+
+    FILE* f = std::fopen((fake::TempDir() + "dJixSet.dat").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::fseek(f, 0, SEEK_END);
+    EXPECT_EQ(std::ftell(f), static_cast<long>(kSettingsFileSize));
+    std::fclose(f);
+}

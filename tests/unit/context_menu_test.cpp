@@ -1,0 +1,154 @@
+#include "ui/context_menu.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "tests/unit/engine_fixture.h"
+
+namespace {
+
+// The menu as one line: items by text, "*" after a checked one, "[Name ... ]"
+// for a submenu, "-" for a separator.
+std::string Render() {
+    static MenuList menu;
+    BuildContextMenu(menu);
+    std::string out;
+    for (int i = 0; i < menu.count; ++i) {
+        const MenuItem& it = menu.items[i];
+        if (!out.empty()) out += ' ';
+        switch (it.kind) {
+        case kMenuItem:
+            out += it.text;
+            if (it.checked) out += '*';
+            break;
+        case kMenuSeparator: out += "-"; break;
+        case kMenuSubmenuBegin:
+            out += '[';
+            out += it.text;
+            break;
+        case kMenuSubmenuEnd: out += "]"; break;
+        }
+    }
+    return out;
+}
+
+class ContextMenuTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        G.layeredWindowsSupported = 1;
+    }
+};
+
+TEST_F(ContextMenuTest, NormalModeOneViewEndsWithReverseAlone) {
+    EXPECT_EQ(Render(),
+              "Help About On Top Transparent Mute Hide Buttons No Seconds Random "
+              "[Mode Single* Double Triple Quad Chess ] [Day View No Days If Big Always* ] "
+              "[Window Size Small Medium Large Full Screen ] Options Reverse");
+}
+
+TEST_F(ContextMenuTest, SimpleModeKeepsOnlyThePlainEntries) {
+    G.simpleModeLevel = 0;
+    G.mediaEndPos = 10;
+    G.extraViews = 1;
+    EXPECT_EQ(Render(),
+              "Help About On Top Transparent Terminate Sound Options - Start All Stop All Start Reset Reverse - Exit");
+}
+
+TEST_F(ContextMenuTest, ControlBlockAppearsWhenTheButtonsMayBeOutOfReach) {
+    const std::string block = "Options - Start Reset Reverse - Exit";
+    struct Case {
+        uint32_t* field;
+        uint32_t value;
+    } cases[] = {{&G.windowState, kWindowInTray}, {&G.hideButtons, 1}, {&G.trayIconMode, 2}};
+    for (const Case& c : cases) {
+        SetUp();
+        *c.field = c.value;
+        std::string menu = Render();
+        EXPECT_EQ(menu.substr(menu.size() - block.size()), block) << menu;
+    }
+}
+
+TEST_F(ContextMenuTest, StartAllOnlyWithSeveralViewsAndNoMode) {
+    G.extraViews = 2;
+    EXPECT_NE(Render().find("[Mode Single Double Triple* Quad MutEx Series Chess ]"), std::string::npos);
+    EXPECT_NE(Render().find("- Start All Stop All Start"), std::string::npos);
+    G.mutExMode = 1;
+    EXPECT_NE(Render().find("MutEx* Series"), std::string::npos);
+    EXPECT_EQ(Render().find("Start All"), std::string::npos);
+}
+
+TEST_F(ContextMenuTest, ChessLeavesOnlyChessInTheModeMenuAndNoOptions) {
+    G.chessMode = 2;
+    G.extraViews = 1;
+    std::string menu = Render();
+    EXPECT_NE(menu.find("[Mode Chess* ]"), std::string::npos) << menu;
+    EXPECT_EQ(menu.find("Options"), std::string::npos);
+    EXPECT_EQ(menu.find("Hide Buttons"), std::string::npos);
+}
+
+TEST_F(ContextMenuTest, FullScreenOffersNeitherOnTopNorTheSizes) {
+    G.fullScreen = 1;
+    std::string menu = Render();
+    EXPECT_EQ(menu.find("On Top"), std::string::npos);
+    EXPECT_NE(menu.find("[Window Size Full Screen* ]"), std::string::npos) << menu;
+}
+
+TEST_F(ContextMenuTest, ExpiredViewReadsStartInTheMenu) {
+    G.extraViews = 1;
+    G.views[0].runState = 3;
+    EXPECT_NE(Render().find("Stop All Start Reset"), std::string::npos);
+    G.views[0].runState = 17;
+    EXPECT_NE(Render().find("Stop All Stop Reset"), std::string::npos);
+}
+
+TEST_F(ContextMenuTest, TransparentNeedsLayeredWindows) {
+    G.layeredWindowsSupported = 0;
+    EXPECT_EQ(Render().find("Transparent"), std::string::npos);
+}
+
+TEST_F(ContextMenuTest, WordListsBecomeSubmenusCappedAtTheirIdRange) {
+    G.wordSoundCount = 120;
+    G.wordSounds = static_cast<char*>(std::calloc(120, kWordSoundSize));
+    for (int k = 0; k < 120; ++k) std::strcpy(G.wordSounds + k * kWordSoundSize, "Bell");
+    G.wordTextCount = 1;
+    G.wordTexts = static_cast<char*>(std::calloc(1, kWordTextSize));
+    std::strcpy(G.wordTexts, "Tea is ready");
+    static MenuList menu;
+    BuildContextMenu(menu);
+    int sounds = 0;
+    uint32_t lastId = 0;
+    for (int i = 0; i < menu.count; ++i)
+        if (menu.items[i].kind == kMenuItem && menu.items[i].id >= CMD_QUICK_SOUND_FIRST &&
+            menu.items[i].id <= CMD_QUICK_SOUND_LAST) {
+            ++sounds;
+            lastId = menu.items[i].id;
+        }
+    EXPECT_EQ(sounds, 99);
+    EXPECT_EQ(lastId, 2399u);
+    EXPECT_NE(Render().find("[Text Tea is ready ]"), std::string::npos);
+    G.menuSound = 0;
+    EXPECT_EQ(Render().find("[Sound"), std::string::npos);
+    std::free(G.wordSounds);
+    std::free(G.wordTexts);
+    G.wordSounds = G.wordTexts = nullptr;
+}
+
+TEST_F(ContextMenuTest, MenuSwitchesHideTheirEntries) {
+    for (uint32_t* f : {&G.menuMode, &G.menuDayView, &G.menuOnTop, &G.menuTransparent, &G.menuMute,
+                        &G.menuHideButtons, &G.menuSeconds, &G.menuRandom, &G.menuWindowSize})
+        *f = 0;
+    EXPECT_EQ(Render(), "Help About Options Reverse");
+}
+
+TEST_F(ContextMenuTest, OpeningClosesAMediaAlarmThatHasEnded) {
+    G.mediaWindow = 5;
+    G.mediaEndPos = 3000;
+    fake::SetMediaPosition(3000);
+    ShowContextMenu(0);
+    EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_TERMINATE_SOUND});
+    EXPECT_EQ(fake::CountCalls("menu "), 1);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include "ui/controls.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/global_record.h"
+#include "resources/resource.h"
+#include "tests/fake/fake_platform.h"
+
+namespace {
+
+class Controls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobalRecord();
+        fake::Reset();
+    }
+};
+
+int XOf(const LayoutPlan& plan, int id) {
+    for (int i = 0; i < plan.placeCount; ++i)
+        if (plan.places[i].id == id) return plan.places[i].x;
+    return -1;
+}
+
+int WidthOf(const LayoutPlan& plan, int id) {
+    for (int i = 0; i < plan.placeCount; ++i)
+        if (plan.places[i].id == id) return plan.places[i].width;
+    return -1;
+}
+
+}  // namespace
+
+TEST(LayoutPlan, DefaultWindowPlacesThreeBoxes) {
+    const LayoutPlan plan = PlanLayout(139, 54, 0, 0, 0);
+    EXPECT_EQ(plan.daysVisibility, 0);
+    ASSERT_EQ(plan.placeCount, 6);
+    const struct {
+        int id, x, width;
+    } want[] = {{IDC_BOX_HOURS, 4, 31},    {IDC_SPIN_HOURS, 33, 15},   {IDC_BOX_MINUTES, 49, 31},
+                {IDC_SPIN_MINUTES, 78, 15}, {IDC_BOX_SECONDS, 94, 31}, {IDC_SPIN_SECONDS, 123, 15}};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(plan.places[i].id, want[i].id);
+        EXPECT_EQ(plan.places[i].x, want[i].x) << want[i].id;
+        EXPECT_EQ(plan.places[i].width, want[i].width) << want[i].id;
+        EXPECT_EQ(plan.places[i].y, 31);
+        EXPECT_EQ(plan.places[i].height, 22);
+    }
+}
+
+TEST(LayoutPlan, BoxSizesAndTheDaysBox) {
+    struct Case {
+        int width;
+        uint32_t hideButtons, anyViewActive;
+        int daysVisibility, boxWidth, hoursX;
+    } cases[] = {
+        {210, 0, 0, 0, 55, 4},     // 210 / 3 = 70
+        {211, 0, 0, 1, 37, 55},    // 211 / 4 = 52, days first
+        {211, 1, 1, -1, 37, 55},   // hidden while running: the days box is left alone
+        {211, 1, 0, 1, 37, 55},
+        {2000, 0, 0, 1, 80, 98},   // never wider than 80
+        {50, 0, 0, 0, 25, 4},      // never narrower than 25
+        {0, 0, 0, 0, 25, 4},
+    };
+    for (const auto& c : cases) {
+        const LayoutPlan plan = PlanLayout(c.width, 300, c.hideButtons, c.anyViewActive, 0);
+        EXPECT_EQ(plan.daysVisibility, c.daysVisibility) << c.width;
+        EXPECT_EQ(WidthOf(plan, IDC_BOX_HOURS), c.boxWidth) << c.width;
+        EXPECT_EQ(XOf(plan, IDC_BOX_HOURS), c.hoursX) << c.width;
+        EXPECT_EQ(XOf(plan, IDC_BOX_DAYS), c.daysVisibility == 0 ? -1 : 4) << c.width;
+    }
+}
+
+TEST(LayoutPlan, TimeAreaBelowOrOverTheBand) {
+    struct Case {
+        int width, height;
+        uint32_t hideButtons, anyViewActive, chessMode;
+        int32_t top;
+        uint32_t displayHeight;
+        bool placeBoxes;
+    } cases[] = {
+        {300, 260, 0, 0, 0, 60, 200, true},
+        {300, 260, 1, 0, 0, 60, 200, true},
+        {300, 260, 1, 1, 0, 0, 260, true},   // hidden while running: the time fills the window
+        {300, 260, 1, 1, 2, 60, 200, false}, // chess keeps its band and leaves the boxes
+        {300, 40, 0, 0, 0, 60, 0, true},     // lower than the band
+        {0, 0, 0, 0, 0, 60, 0, true},        // minimised
+        {-5, -5, 0, 0, 0, 60, 0, true},
+    };
+    for (const auto& c : cases) {
+        const LayoutPlan plan = PlanLayout(c.width, c.height, c.hideButtons, c.anyViewActive, c.chessMode);
+        EXPECT_EQ(plan.displayRect.top, c.top) << c.width << "x" << c.height;
+        EXPECT_EQ(plan.displayHeight, c.displayHeight) << c.width << "x" << c.height;
+        EXPECT_EQ(plan.placeBoxes, c.placeBoxes);
+        EXPECT_EQ(plan.displayWidth, static_cast<uint32_t>(c.width > 0 ? c.width : 0));
+        if (!c.placeBoxes) {
+            EXPECT_EQ(plan.placeCount, 0);
+            EXPECT_EQ(plan.daysVisibility, -1);
+        }
+    }
+}
+
+TEST_F(Controls, LayoutAppliesThePlanAndReleasesTheBitmaps) {
+    fake::SetClientSize(480, 260);
+    G.viewsBitmap = 71;
+    G.chessBitmap = 72;
+    LayoutControls();
+    EXPECT_EQ(G.displayWidth, 480u);
+    EXPECT_EQ(G.displayHeight, 200u);
+    EXPECT_EQ(G.displayRect.top, 60);
+    EXPECT_EQ(G.displayRect.bottom, 260);
+    EXPECT_EQ(G.cellRect.right, 480);
+    EXPECT_EQ(G.cellRect.bottom, 200);
+    EXPECT_TRUE(fake::ControlShown(IDC_BOX_DAYS));
+    EXPECT_TRUE(fake::Called("move 1005 4 31 80 22"));
+    EXPECT_TRUE(fake::Called("move 1103 364 31 15 22"));
+    EXPECT_TRUE(fake::Called("delete object 71"));
+    EXPECT_EQ(G.viewsBitmap, 0u);
+    EXPECT_EQ(G.chessBitmap, 72u);  // kept outside chess mode
+    EXPECT_EQ(fake::Calls().back(), "invalidate window");
+
+    fake::ClearCalls();
+    G.chessMode = 2;
+    LayoutControls();
+    EXPECT_EQ(G.chessBandRect.right, 480);
+    EXPECT_EQ(G.chessBandRect.bottom, 60);
+    EXPECT_TRUE(fake::Called("delete object 72"));
+    EXPECT_EQ(G.chessBitmap, 0u);
+    EXPECT_EQ(fake::CountCalls("move"), 0);
+    EXPECT_EQ(fake::CountCalls("delete object"), 1);  // views bitmap already gone
+}
+
+TEST_F(Controls, ShowHideFollowsHideButtonsLessButtonsAndChess) {
+    const int timeControls[] = {IDC_BUTTON_START, IDC_BUTTON_RESET, IDC_BOX_HOURS, IDC_BOX_MINUTES,
+                                IDC_BOX_SECONDS,  IDC_SPIN_HOURS,   IDC_SPIN_MINUTES, IDC_SPIN_SECONDS};
+    const int extraButtons[] = {IDC_BUTTON_OPTIONS, IDC_BUTTON_ABOUT, IDC_BUTTON_DIRECTION};
+    struct Case {
+        uint32_t hideButtons, anyViewActive, lessButtons, chessMode;
+        bool timeShown, extraShown;
+    } cases[] = {
+        {0, 1, 0, 0, true, true},   {1, 0, 0, 0, true, true},    {1, 1, 0, 0, false, false},
+        {0, 0, 1, 0, true, false},  {0, 0, 0, 2, false, false},
+    };
+    fake::SetClientSize(480, 260);
+    for (const auto& c : cases) {
+        G.hideButtons = c.hideButtons;
+        G.anyViewActive = c.anyViewActive;
+        G.lessButtons = c.lessButtons;
+        G.chessMode = c.chessMode;
+        fake::ClearCalls();
+        ShowHideControls();
+        for (int id : timeControls) EXPECT_EQ(fake::ControlShown(id), c.timeShown) << id;
+        for (int id : extraButtons) EXPECT_EQ(fake::ControlShown(id), c.extraShown) << id;
+        EXPECT_EQ(fake::Called("invalidate window erase"), c.chessMode == 0);
+    }
+}
+
+TEST_F(Controls, NarrowWindowKeepsTheDaysBoxHiddenAfterShowing) {
+    fake::SetClientSize(139, 54);
+    ShowHideControls();
+    EXPECT_FALSE(fake::ControlShown(IDC_BOX_DAYS));
+    EXPECT_FALSE(fake::ControlShown(IDC_SPIN_DAYS));
+    EXPECT_TRUE(fake::ControlShown(IDC_BOX_HOURS));
+}
+
+TEST_F(Controls, ButtonTexts) {
+    struct Case {
+        uint32_t runState, countDown, reverseReverse;
+        const char* startText;
+        const char* directionText;
+    } cases[] = {
+        {0, 1, 0, "Start", "Up"},  {10, 1, 1, "Stop", "Down"}, {1, 0, 0, "Stop", "Down"},
+        {17, 0, 1, "Stop", "Up"},
+    };
+    for (const auto& c : cases) {
+        G.currentView = 2;
+        G.views[2].runState = c.runState;
+        G.views[2].countDown = c.countDown;
+        G.reverseReverse = c.reverseReverse;
+        UpdateButtonTexts();
+        EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), c.startText) << c.runState;
+        EXPECT_EQ(fake::ControlText(IDC_BUTTON_DIRECTION), c.directionText) << c.countDown << c.reverseReverse;
+    }
+    G.chessMode = 2;
+    G.views[2].runState = 0;
+    UpdateButtonTexts();  // chess leaves the buttons alone
+    EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");
+}
+
+TEST_F(Controls, BoxesBothWays) {
+    G.boxDays = 1;
+    G.boxHours = 2;
+    G.boxMinutes = 3;
+    G.boxSeconds = 4000000000u;
+    PutTimeInBoxes();
+    EXPECT_EQ(fake::ControlText(IDC_BOX_DAYS), "1");
+    EXPECT_EQ(fake::ControlText(IDC_BOX_HOURS), "2");
+    EXPECT_EQ(fake::ControlText(IDC_BOX_MINUTES), "3");
+    EXPECT_EQ(fake::ControlText(IDC_BOX_SECONDS), "4000000000");
+
+    fake::SetBox(IDC_BOX_DAYS, 9);
+    fake::SetBox(IDC_BOX_HOURS, 8);
+    fake::SetBox(IDC_BOX_MINUTES, 7);
+    fake::SetBox(IDC_BOX_SECONDS, 6);
+    ReadBoxes();
+    EXPECT_EQ(G.boxDays, 9u);
+    EXPECT_EQ(G.boxHours, 8u);
+    EXPECT_EQ(G.boxMinutes, 7u);
+    EXPECT_EQ(G.boxSeconds, 6u);
+}
+
+TEST_F(Controls, SystemMenuNamesStartOrStop) {
+    const struct {
+        uint32_t runState;
+        const char* call;
+    } cases[] = {{0, "system menu Start"}, {1, "system menu Start"}, {10, "system menu Stop"},
+                 {17, "system menu Stop"}};
+    for (const auto& c : cases) {
+        fake::ClearCalls();
+        G.views[0].runState = c.runState;
+        BuildSystemMenu();
+        EXPECT_EQ(fake::Calls(), std::vector<std::string>{c.call});
+    }
+}

@@ -1,0 +1,78 @@
+#include "store/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/global_record.h"
+#include "tests/fake/fake_platform.h"
+
+namespace {
+
+struct FolderCase {
+    const char* what;
+    std::string programPath;  // "" = not found
+    bool removable;
+    bool marker;  // DefSet.txt beside the program
+    std::string appData;
+    std::string wantProgram, wantData;
+    std::vector<std::string> wantCreated;
+};
+
+std::vector<std::string> CreatedFolders() {
+    std::vector<std::string> out;
+    for (const std::string& c : fake::Calls())
+        if (c.rfind("create folder ", 0) == 0) out.push_back(c.substr(14));
+    return out;
+}
+
+}  // namespace
+
+TEST(DataFolder, Decisions) {
+    const std::string roaming = "C:\\Users\\ann\\AppData\\Roaming";
+    const std::string user = roaming + "\\Prallow\\Jix\\";
+    const FolderCase cases[] = {
+        {"beside the program", "C:\\Tools\\Jix\\Jix.exe", false, false, roaming, "C:\\Tools\\Jix\\",
+         "C:\\Tools\\Jix\\", {}},
+        {"marker moves it to the user's folder", "C:\\Tools\\Jix\\Jix.exe", false, true, roaming,
+         "C:\\Tools\\Jix\\", user, {roaming + "\\Prallow", roaming + "\\Prallow\\Jix"}},
+        {"removable drive ignores the marker", "E:\\Jix.exe", true, true, roaming, "E:\\", "E:\\", {}},
+        {"marker without an application-data folder", "C:\\Jix\\Jix.exe", false, true, "", "C:\\Jix\\",
+         "C:\\Jix\\", {}},
+        {"program not found", "", false, true, roaming, "", "", {}},
+        {"a name without a folder", "Jix.exe", false, false, roaming, "", "", {}},
+        {"application-data path too long for the field", "C:\\Jix\\Jix.exe", false, true,
+         "C:\\" + std::string(590, 'a'), "C:\\Jix\\", "C:\\Jix\\", {}},
+    };
+    for (const FolderCase& c : cases) {
+        ResetGlobalRecord();
+        fake::Reset();
+        fake::SetProgramPath(c.programPath);
+        fake::SetRemovable(c.removable);
+        fake::SetAppData(c.appData);
+        if (!c.wantProgram.empty()) fake::SetOpenable(c.wantProgram + "DefSet.txt", c.marker);
+        ChooseDataFolder();
+        EXPECT_EQ(std::string(G.programFolder), c.wantProgram) << c.what;
+        EXPECT_EQ(std::string(G.dataFolder), c.wantData) << c.what;
+        EXPECT_EQ(CreatedFolders(), c.wantCreated) << c.what;
+    }
+}
+
+TEST(DataFolder, RemovableRuleLooksAtTheDriveRoot) {
+    ResetGlobalRecord();
+    fake::Reset();
+    fake::SetProgramPath("D:\\Apps\\Timer\\Jix.exe");
+    ChooseDataFolder();
+    EXPECT_TRUE(fake::Called("drive type D:\\"));
+}
+
+TEST(DataFolder, LongestProgramPathFitsItsField) {
+    ResetGlobalRecord();
+    fake::Reset();
+    std::string folder = "C:\\" + std::string(580, 'p') + "\\";
+    fake::SetProgramPath(folder + "Jix.exe");  // 591 characters
+    ChooseDataFolder();
+    EXPECT_EQ(std::string(G.programFolder), folder);
+    EXPECT_EQ(std::string(G.dataFolder), folder);
+}

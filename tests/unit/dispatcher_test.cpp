@@ -1,0 +1,159 @@
+#include "ui/dispatcher.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/platform.h"
+#include "core/timer_engine.h"
+#include "tests/unit/engine_fixture.h"
+
+namespace {
+
+class DispatcherTest : public EngineTest {};
+
+// Commands that flip one setting and ask the window for nothing else.
+TEST_F(DispatcherTest, TogglesFlipTheirSettingBothWays) {
+    struct Case {
+        uint32_t id;
+        uint32_t* flag;
+    } cases[] = {{CMD_MUTE, &G.mute}, {CMD_NO_SECONDS, &G.showSeconds}, {CMD_ON_TOP, &G.onTopTimer},
+                 {CMD_HIDE_BUTTONS, &G.hideButtons}, {CMD_RANDOM, &G.randomTimes},
+                 {CMD_TRANSPARENT, &G.transparent}};
+    for (const Case& c : cases) {
+        uint32_t before = *c.flag;
+        EXPECT_TRUE(DispatchCommand(c.id));
+        EXPECT_EQ(*c.flag, 1 - before) << c.id;
+        EXPECT_TRUE(DispatchCommand(c.id));
+        EXPECT_EQ(*c.flag, before) << c.id;
+    }
+}
+
+TEST_F(DispatcherTest, UnknownIdsGoToTheDefaultProcessing) {
+    for (uint32_t id : {1023u, 1001u, 1005u, 0u, 2019u, 2300u, 2400u}) EXPECT_FALSE(DispatchCommand(id)) << id;
+}
+
+TEST_F(DispatcherTest, ButtonNotificationInTheHighHalfIsIgnored) {
+    EXPECT_TRUE(DispatchCommand((0u << 16) | CMD_START_STOP));
+    EXPECT_EQ(G.views[0].runState, 10u);
+    EXPECT_TRUE(DispatchCommand((5u << 16) | CMD_START_STOP));
+    EXPECT_EQ(G.views[0].runState, 0u);
+}
+
+TEST_F(DispatcherTest, ChoosingDoubleMakesTheLastShownViewCurrent) {
+    G.extraViews = 3;
+    G.currentView = 3;
+    DispatchCommand(CMD_VIEWS_DOUBLE);
+    EXPECT_EQ(G.extraViews, 1u);
+    EXPECT_EQ(G.currentView, 1u);
+    EXPECT_TRUE(fake::Called("invalidate window erase"));
+}
+
+TEST_F(DispatcherTest, SoundEntryGivesTheViewThatFile) {
+    G.wordSoundCount = 2;
+    G.wordSounds = static_cast<char*>(std::calloc(2, kWordSoundSize));
+    std::strcpy(G.wordSounds + kWordSoundSize, "Gong");
+    std::strcpy(G.wordSounds + kWordSoundSize + kWordSoundNameSize, "C:\\Windows\\Media\\gong.wav");
+    G.currentView = 0;
+    EXPECT_TRUE(DispatchCommand(CMD_QUICK_SOUND_FIRST + 1));
+    EXPECT_STREQ(G.views[0].alarmFile, "C:\\Windows\\Media\\gong.wav");
+    EXPECT_EQ(G.views[0].alarmKind, 1u);
+    // An entry past the list changes nothing.
+    std::strcpy(G.views[0].alarmFile, "kept");
+    EXPECT_TRUE(DispatchCommand(CMD_QUICK_SOUND_FIRST + 5));
+    EXPECT_STREQ(G.views[0].alarmFile, "kept");
+    std::free(G.wordSounds);
+    G.wordSounds = nullptr;
+}
+
+TEST_F(DispatcherTest, TextEntryBecomesTheTimeUpText) {
+    G.wordTextCount = 1;
+    G.wordTexts = static_cast<char*>(std::calloc(1, kWordTextSize));
+    std::strcpy(G.wordTexts, "Tea is ready");
+    DispatchCommand(CMD_QUICK_TEXT_FIRST);
+    EXPECT_STREQ(G.views[0].timeUpText, "Tea is ready");
+    DispatchCommand(CMD_QUICK_TEXT_FIRST + 1);
+    EXPECT_STREQ(G.views[0].timeUpText, "Tea is ready");
+    std::free(G.wordTexts);
+    G.wordTexts = nullptr;
+}
+
+TEST_F(DispatcherTest, ChessWhileTheClockRunsEndsItWithoutAQuestion) {
+    G.chessMode = 2;
+    DispatchCommand(CMD_CHESS);
+    EXPECT_EQ(G.chessMode, 0u);
+    EXPECT_FALSE(fake::Called("open chess"));
+    G.mutExMode = 1;
+    DispatchCommand(CMD_CHESS);
+    EXPECT_TRUE(fake::Called("open chess"));
+    EXPECT_EQ(G.mutExMode, 0u);
+    fake::ClearCalls();
+    G.modalOpen = 1;
+    DispatchCommand(CMD_CHESS);
+    EXPECT_FALSE(fake::Called("open chess"));
+}
+
+TEST_F(DispatcherTest, OptionsAreRefusedWhenOpenOrInChess) {
+    G.optionsOpen = 1;
+    DispatchCommand(CMD_OPTIONS);
+    G.optionsOpen = 0;
+    G.chessMode = 2;
+    DispatchCommand(CMD_OPTIONS);
+    EXPECT_FALSE(fake::Called("open options"));
+    G.chessMode = 0;
+    DispatchCommand(CMD_OPTIONS);
+    EXPECT_TRUE(fake::Called("open options"));
+}
+
+TEST_F(DispatcherTest, FullScreenIsOnTopAndEndingItBringsBackTheSetting) {
+    DispatchCommand(CMD_FULL_SCREEN);
+    EXPECT_EQ(G.fullScreen, 1u);
+    EXPECT_EQ(fake::Calls().back(), "on top 1");
+    DispatchCommand(CMD_FULL_SCREEN);
+    EXPECT_EQ(G.fullScreen, 0u);
+    EXPECT_EQ(fake::Calls().back(), "on top 0");
+}
+
+TEST_F(DispatcherTest, SizesShowTheWindowNormallyFirst) {
+    struct Case {
+        uint32_t id;
+        const char* size;
+    } cases[] = {{CMD_SIZE_SMALL, "window size 155 120"}, {CMD_SMALL_RESTORE, "window size 155 120"},
+                 {CMD_SIZE_MEDIUM, "window size 480 320"}, {CMD_SIZE_LARGE, "window size 800 600"}};
+    for (const Case& c : cases) {
+        fake::ClearCalls();
+        DispatchCommand(c.id);
+        auto calls = fake::Calls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0], "show window " + std::to_string(kShowNormal));
+        EXPECT_EQ(calls[1], c.size);
+    }
+}
+
+TEST_F(DispatcherTest, RandomDisablesTheFourBoxes) {
+    DispatchCommand(CMD_RANDOM);
+    for (int id : {1001, 1002, 1003, 1005}) EXPECT_TRUE(fake::Called("disable " + std::to_string(id)));
+    DispatchCommand(CMD_RANDOM);
+    for (int id : {1001, 1002, 1003, 1005}) EXPECT_TRUE(fake::Called("enable " + std::to_string(id)));
+}
+
+TEST_F(DispatcherTest, ViewCommandsMakeTheirViewCurrentFirst) {
+    DispatchCommand(CMD_START_STOP_VIEW_1);
+    EXPECT_EQ(G.currentView, 1u);
+    DispatchCommand(CMD_REVERSE_VIEW_1);
+    DispatchCommand(CMD_START_STOP_VIEW_0);
+    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(fake::Posted(), (std::vector<uint32_t>{CMD_START_STOP, CMD_REVERSE, CMD_START_STOP}));
+}
+
+TEST_F(DispatcherTest, HelpOpensTheReadMeBesideTheProgram) {
+    std::strcpy(G.programFolder, "C:\\Tools\\");
+    DispatchCommand(CMD_HELP);
+    EXPECT_TRUE(fake::Called("shell C:\\Tools\\ReadMe.htm"));
+}
+
+TEST_F(DispatcherTest, ExitDestroysTheWindow) {
+    DispatchCommand(CMD_EXIT);
+    EXPECT_TRUE(fake::Called("destroy"));
+}
+
+}  // namespace

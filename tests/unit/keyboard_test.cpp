@@ -1,0 +1,109 @@
+#include "ui/keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/global_record.h"
+#include "resources/resource.h"
+#include "tests/fake/fake_platform.h"
+
+namespace {
+
+class Keyboard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobalRecord();
+        fake::Reset();
+    }
+};
+
+}  // namespace
+
+TEST_F(Keyboard, TheWholeTable) {
+    struct Case {
+        uint32_t key;
+        bool ctrl;
+        uint32_t chessMode, startStopKey, extraViews;
+        KeyActionKind kind;
+        uint32_t command;
+    } cases[] = {
+        {0x70, false, 0, 0, 0, kKeyPost, CMD_HELP},
+        {'S', false, 0, 0, 0, kKeyPost, CMD_START_STOP},
+        {'S', true, 2, 0, 0, kKeyPost, CMD_START_STOP},
+        {0x1B, false, 0, 0, 0, kKeyPost, CMD_START_STOP},
+        {0x20, false, 2, 0, 0, kKeyChessMove, 0},
+        {0x20, false, 2, 1, 0, kKeyChessMove, 0},         // the chess move comes first
+        {0x20, false, 1, 1, 0, kKeyPost, CMD_START_STOP}, // a move being processed is not a running clock
+        {0x20, false, 0, 1, 0, kKeyPost, CMD_START_STOP},
+        {0x20, false, 0, 0, 0, kKeyNotHandled, 0},        // Space presses the focused button
+        {'R', false, 0, 0, 0, kKeyPost, CMD_RESET},
+        {'O', false, 0, 0, 0, kKeyPost, CMD_OPTIONS},
+        {'V', false, 0, 0, 0, kKeyPost, CMD_REVERSE},
+        {'V', true, 0, 0, 0, kKeyConsumed, 0},
+        {'M', false, 0, 0, 0, kKeyMenu, 0},
+        {'Q', false, 0, 0, 0, kKeyClick, 0},
+        {0x25, false, 0, 0, 1, kKeyPrevView, 0},
+        {0x27, false, 0, 0, 3, kKeyNextView, 0},
+        {0x25, false, 0, 0, 0, kKeyNotHandled, 0},       // one view
+        {0x27, false, 2, 0, 1, kKeyNotHandled, 0},       // chess clock
+        {'s', false, 0, 0, 0, kKeyNotHandled, 0},        // not a virtual-key code
+        {'A', false, 0, 0, 0, kKeyNotHandled, 0},
+        {0x26, false, 0, 0, 3, kKeyNotHandled, 0},       // Up steps the focused box
+    };
+    for (const auto& c : cases) {
+        G.chessMode = c.chessMode;
+        G.startStopKey = c.startStopKey;
+        G.extraViews = c.extraViews;
+        const KeyAction action = TranslateKeyCommand(c.key, c.ctrl);
+        EXPECT_EQ(action.kind, c.kind) << "key " << c.key;
+        EXPECT_EQ(action.command, c.command) << "key " << c.key;
+    }
+}
+
+TEST_F(Keyboard, CtrlStateFromTheKeyState) {
+    EXPECT_FALSE(CtrlHeld(0));
+    EXPECT_FALSE(CtrlHeld(1));  // toggled only
+    EXPECT_TRUE(CtrlHeld(static_cast<int16_t>(0xFF80)));
+    EXPECT_TRUE(CtrlHeld(static_cast<int16_t>(0xFF81)));
+}
+
+TEST_F(Keyboard, PostedAndConsumedKeys) {
+    EXPECT_TRUE(ApplyKeyAction(TranslateKeyCommand('S', false)));
+    EXPECT_TRUE(ApplyKeyAction(TranslateKeyCommand('S', false)));  // held down: toggles again
+    EXPECT_TRUE(ApplyKeyAction(TranslateKeyCommand('V', false)));
+    EXPECT_TRUE(ApplyKeyAction(TranslateKeyCommand('V', true)));
+    EXPECT_FALSE(ApplyKeyAction(TranslateKeyCommand(0x20, false)));
+    EXPECT_EQ(fake::Posted(), (std::vector<uint32_t>{CMD_START_STOP, CMD_START_STOP, CMD_REVERSE}));
+    EXPECT_TRUE(fake::Calls().empty());
+}
+
+TEST_F(Keyboard, MenuAndClickKeysMarkTheirClick) {
+    EXPECT_TRUE(ApplyKeyAction(TranslateKeyCommand('M', false)));
+    EXPECT_EQ(G.keyboardClickFlag, 1u);
+    G.keyboardClickFlag = 0;
+    EXPECT_TRUE(ApplyKeyAction(TranslateKeyCommand('Q', false)));
+    EXPECT_EQ(G.keyboardClickFlag, 1u);
+    EXPECT_EQ(fake::Calls(), (std::vector<std::string>{"post rbuttonup", "post lbuttonup"}));
+}
+
+TEST_F(Keyboard, ArrowsWrapOverTheShownViews) {
+    struct Case {
+        uint32_t extraViews, from, key, want;
+    } cases[] = {
+        {3, 0, 0x25, 3}, {3, 3, 0x27, 0}, {3, 1, 0x27, 2}, {3, 2, 0x25, 1},
+        {1, 0, 0x25, 1}, {1, 1, 0x27, 0}, {2, 2, 0x27, 0},
+        {1, 3, 0x27, 0},  // a view that is no longer shown counts as the last one
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        G.extraViews = c.extraViews;
+        G.currentView = c.from;
+        G.views[c.want].runState = 10;
+        EXPECT_TRUE(ApplyKeyAction(TranslateKeyCommand(c.key, false)));
+        EXPECT_EQ(G.currentView, c.want) << c.extraViews << " from " << c.from;
+        EXPECT_TRUE(fake::Called("invalidate display"));
+        EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");  // the new view's button text
+    }
+}

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/global_record.h"
+#include "resources/resource.h"
+#include "tests/fake/fake_platform.h"
+#include "ui/controls.h"
+
+namespace {
+
+uint32_t Packed(int x, int y) { return static_cast<uint32_t>(x) | (static_cast<uint32_t>(y) << 16); }
+
+class LeftClick : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobalRecord();
+        fake::Reset();
+        // A 400 x 260 client area with the button band: time area 400 x 200 from y 60.
+        G.displayRect = Rect32{0, 60, 400, 260};
+        G.displayWidth = 400;
+        G.displayHeight = 200;
+        G.quickSetEnabled = 1;
+        G.quickSetAutoStart = 1;
+    }
+    void Entry(int i, uint32_t value, uint32_t unit) {
+        G.quickSetValue[i] = value;
+        G.quickSetUnit[i] = unit;
+    }
+};
+
+}  // namespace
+
+TEST_F(LeftClick, ViewUnderThePoint) {
+    struct Case {
+        uint32_t extraViews;
+        int x, y;
+        uint32_t want;
+    } cases[] = {
+        {1, 199, 100, 0}, {1, 200, 100, 1},
+        {2, 132, 100, 0}, {2, 133, 100, 1}, {2, 265, 100, 1}, {2, 266, 100, 2},
+        {3, 100, 100, 0}, {3, 300, 100, 1}, {3, 100, 200, 2}, {3, 300, 200, 3},
+        {3, 300, 160, 1},  // the middle row counts as the upper half: y must lie below 100 + 60
+        {0, 390, 250, 2},  // one view: the current view stays
+        {9, 390, 250, 2},  // a damaged view count selects nothing
+    };
+    for (const auto& c : cases) {
+        G.extraViews = c.extraViews;
+        G.currentView = 2;
+        EXPECT_EQ(ViewAt(c.x, c.y), c.want) << c.extraViews << " " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(LeftClick, SelectionRepaintsOnlyOnAChange) {
+    G.extraViews = 3;
+    G.redrawRequest = 0;
+    SelectViewAt(Packed(350, 250));  // lower right quarter
+    EXPECT_EQ(G.currentView, 3u);
+    EXPECT_EQ(G.redrawRequest, 1u);
+    EXPECT_TRUE(fake::Called("invalidate display"));
+    EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
+
+    fake::ClearCalls();
+    SelectViewAt(Packed(390, 255));
+    EXPECT_EQ(fake::CountCalls("invalidate"), 0);
+}
+
+TEST_F(LeftClick, KeyboardClickAndChessKeepTheView) {
+    G.extraViews = 3;
+    G.keyboardClickFlag = 1;
+    SelectViewAt(Packed(350, 250));
+    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(G.keyboardClickFlag, 0u);  // skipped once only
+    SelectViewAt(Packed(350, 250));
+    EXPECT_EQ(G.currentView, 3u);
+
+    G.chessMode = 2;
+    SelectViewAt(Packed(10, 70));
+    EXPECT_EQ(G.currentView, 3u);
+}
+
+TEST_F(LeftClick, ExpiredViewIsAcknowledgedInsteadOfQuickSet) {
+    G.views[0].runState = 3;
+    fake::ScriptPrompt(1201);
+    OnLeftClick(Packed(10, 70));
+    EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_START_STOP});
+    EXPECT_EQ(fake::CountCalls("quick set popup"), 0);
+}
+
+TEST_F(LeftClick, ChessClickOpensNoPopup) {
+    G.chessMode = 2;
+    OnLeftClick(Packed(10, 70));
+    EXPECT_EQ(fake::CountCalls("quick set popup"), 0);
+}
+
+TEST_F(LeftClick, QuickSetOnlyWhenEnabledAndNotRandom) {
+    G.quickSetEnabled = 0;
+    OnLeftClick(Packed(10, 70));
+    G.quickSetEnabled = 1;
+    G.randomTimes = 1;
+    OnLeftClick(Packed(10, 70));
+    EXPECT_EQ(fake::CountCalls("quick set popup"), 0);
+    EXPECT_TRUE(fake::Posted().empty());
+}
+
+TEST_F(LeftClick, QuickSetEntryGoesIntoOneBox) {
+    struct Case {
+        uint32_t value, unit;
+        uint32_t days, hours, minutes, seconds;
+    } cases[] = {
+        {30, 0, 0, 0, 0, 30},   {1500, 1, 0, 0, 5, 0}, {0, 1, 0, 0, 5, 0},   {999, 2, 0, 999, 0, 0},
+        {2, 3, 2, 0, 0, 0},     {1, 7, 1, 0, 0, 0},    // any other unit is days
+    };
+    for (const auto& c : cases) {
+        fake::Reset();
+        G.boxDays = G.boxHours = G.boxMinutes = G.boxSeconds = 77;
+        Entry(4, c.value, c.unit);
+        fake::ScriptPrompt(1205);
+        OnLeftClick(Packed(10, 70));
+        EXPECT_EQ(G.boxDays, c.days) << c.value << "/" << c.unit;
+        EXPECT_EQ(G.boxHours, c.hours) << c.value << "/" << c.unit;
+        EXPECT_EQ(G.boxMinutes, c.minutes) << c.value << "/" << c.unit;
+        EXPECT_EQ(G.boxSeconds, c.seconds) << c.value << "/" << c.unit;
+        EXPECT_EQ(fake::Box(IDC_BOX_DAYS), c.days);
+        EXPECT_EQ(fake::Box(IDC_BOX_SECONDS), c.seconds);
+    }
+}
+
+TEST_F(LeftClick, QuickSetResetsAndStartsAStoppedView) {
+    Entry(0, 5, 1);
+    fake::ScriptPrompt(1201);
+    OnLeftClick(Packed(10, 70));
+    EXPECT_EQ(fake::Posted(), (std::vector<uint32_t>{CMD_RESET, CMD_START_STOP}));
+
+    fake::Reset();
+    G.views[0].runState = 10;  // running: only the new time
+    fake::ScriptPrompt(1201);
+    OnLeftClick(Packed(10, 70));
+    EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_RESET});
+
+    fake::Reset();
+    G.views[0].runState = 0;
+    G.quickSetAutoStart = 0;
+    fake::ScriptPrompt(1201);
+    OnLeftClick(Packed(10, 70));
+    EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_RESET});
+}
+
+TEST_F(LeftClick, CancelOrAStrayAnswerChangesNothing) {
+    const uint32_t answers[] = {2, 0, 1200, 1213, 1299};
+    for (uint32_t answer : answers) {
+        fake::Reset();
+        G.boxMinutes = 9;
+        fake::ScriptPrompt(answer);
+        OnLeftClick(Packed(10, 70));
+        EXPECT_EQ(fake::CountCalls("quick set popup"), 1);
+        EXPECT_EQ(G.boxMinutes, 9u) << answer;
+        EXPECT_TRUE(fake::Posted().empty()) << answer;
+    }
+}

@@ -1,0 +1,291 @@
+#include "store/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/defaults.h"
+#include "core/global_record.h"
+#include "core/text_ops.h"
+#include "tests/fake/fake_platform.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+std::string SettingsPath() { return fake::TempDir() + "dJixSet.dat"; }
+std::string TempPath() { return fake::TempDir() + "dJixSet.tmp"; }
+
+Bytes ReadAll(const std::string& path) {
+    Bytes out;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return out;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<uint8_t>(c));
+    std::fclose(f);
+    return out;
+}
+
+void WriteAll(const std::string& path, const Bytes& data) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    if (!data.empty()) std::fwrite(data.data(), 1, data.size(), f);
+    std::fclose(f);
+}
+
+Bytes Block() { return Bytes(BlockBytes(), BlockBytes() + kBlockSize); }
+
+// A file's image of the current block behind the given 8-byte header.
+Bytes Image(const char* header) {
+    Bytes out(header, header + 8);
+    Bytes block = Block();
+    out.insert(out.end(), block.begin(), block.end());
+    return out;
+}
+
+// A recognisable set of user settings, all valid.
+void UsersSettings() {
+    LoadDefaults();
+    G.extraViews = 2;
+    G.views[1].presetMs = 123000;
+    TextCopy(G.views[0].timeUpText, "Stand up and stretch");
+    G.transparencyAlpha = 200;
+}
+
+// The boxes hold what the record holds, so reading them changes nothing.
+void BoxesMatchRecord() {
+    fake::SetBox(1005, G.boxDays);
+    fake::SetBox(1001, G.boxHours);
+    fake::SetBox(1002, G.boxMinutes);
+    fake::SetBox(1003, G.boxSeconds);
+}
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobalRecord();
+        fake::Reset();
+        TextCopy(G.dataFolder, fake::TempDir().c_str());
+    }
+    // Forget the record as a new start of the program would.
+    void Restart() {
+        std::string folder = G.dataFolder;
+        ResetGlobalRecord();
+        TextCopy(G.dataFolder, folder.c_str());
+    }
+};
+
+}  // namespace
+
+TEST_F(SettingsFile, HeaderDecidesBetweenFileAndDefaults) {
+    struct Case {
+        const char* what;
+        Bytes file;  // empty: no file at all
+        bool kept, prompted;
+    };
+    UsersSettings();
+    const Case cases[] = {
+        {"current version", Image("JIXY1540"), true, false},
+        {"older version 530", Image("JIXY1530"), true, false},
+        {"version 500", Image("JIXY1500"), true, false},
+        {"version 499", Image("JIXY1499"), false, false},
+        {"version 000", Image("JIXY1000"), false, false},
+        {"version characters are not validated", Image("JIXY1 !!"), true, false},
+        {"lower-case tag", Image("jixy1540"), false, false},
+        {"shorter than the header", Bytes{'J', 'I', 'X', 'Y', '1', '5', '4'}, false, false},
+        {"empty file", Bytes{}, false, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        WriteAll(SettingsPath(), c.file);
+        fake::ScriptPrompt(2);
+        LoadSettings();
+        EXPECT_EQ(G.extraViews, c.kept ? 2u : 0u) << c.what;
+        EXPECT_EQ(G.views[1].presetMs, c.kept ? 123000u : 300000u) << c.what;
+        EXPECT_STREQ(G.views[0].timeUpText, c.kept ? "Stand up and stretch" : "The Jix is Done") << c.what;
+        EXPECT_EQ(fake::Prompts().size(), c.prompted ? 1u : 0u) << c.what;
+    }
+}
+
+TEST_F(SettingsFile, ShortFileFillsTheFrontAndKeepsTheRest) {
+    LoadDefaults();
+    G.views[3].presetMs = 777000;  // far behind the 100 bytes the file holds
+    G.extraViews = 1;              // block offset 128
+    Bytes file = {'J', 'I', 'X', 'Y', '1', '5', '4', '0'};
+    Bytes front(100, 0);
+    front[0] = 0;  // rememberTimes
+    front[4] = 1;  // onTopTimer
+    front[96] = 7; // boxSeconds
+    file.insert(file.end(), front.begin(), front.end());
+    WriteAll(SettingsPath(), file);
+    LoadSettings();
+    EXPECT_EQ(G.rememberTimes, 0u);
+    EXPECT_EQ(G.onTopTimer, 1u);
+    EXPECT_EQ(G.boxSeconds, 7u);
+    EXPECT_EQ(G.extraViews, 1u);
+    EXPECT_EQ(G.views[3].presetMs, 777000u);
+    EXPECT_TRUE(fake::Prompts().empty());
+}
+
+TEST_F(SettingsFile, DamagedBlockIsMadeSafeOnLoad) {
+    UsersSettings();
+    G.extraViews = 40;
+    std::memset(G.views[0].timeUpText, 'x', sizeof G.views[0].timeUpText);
+    WriteAll(SettingsPath(), Image("JIXY1540"));
+    Restart();
+    LoadSettings();
+    EXPECT_EQ(G.extraViews, 0u);
+    EXPECT_EQ(std::strlen(G.views[0].timeUpText), sizeof G.views[0].timeUpText - 1);
+}
+
+TEST_F(SettingsFile, RunningViewsLoadStopped) {
+    UsersSettings();
+    const uint32_t states[] = {10, 1, 17, 12};
+    for (int k = 0; k < kViewCount; ++k) G.views[k].runState = states[k];
+    SaveSettings();
+    Restart();
+    LoadSettings();
+    for (const ViewRecord& v : G.views) EXPECT_EQ(v.runState, 0u);
+    EXPECT_EQ(G.views[1].presetMs, 123000u);
+}
+
+TEST_F(SettingsFile, SavedFileIsTheTaggedBlock) {
+    UsersSettings();
+    G.windowState = kWindowInTray;
+    SaveSettings();
+    Bytes file = ReadAll(SettingsPath());
+    ASSERT_EQ(file.size(), kSettingsFileSize);
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 8), "JIXY1540");
+    EXPECT_TRUE(Bytes(file.begin() + 8, file.end()) == Block());
+    EXPECT_FALSE(std::filesystem::exists(TempPath()));
+}
+
+TEST_F(SettingsFile, PlacementIsCapturedOnlyInTheNormalState) {
+    struct Case {
+        uint32_t windowState;
+        bool captured;
+    } cases[] = {{kWindowNormal, true}, {kWindowMinimised, false}, {kWindowInTray, false}};
+    for (const Case& c : cases) {
+        SetUp();
+        LoadDefaults();
+        G.windowPlacement.length = 44;
+        G.windowPlacement.left = 555;  // from the last save in the normal state
+        G.windowState = c.windowState;
+        SaveSettings();
+        Restart();
+        LoadSettings();
+        EXPECT_EQ(G.windowPlacement.length, 44u) << c.windowState;
+        EXPECT_EQ(G.windowPlacement.left, c.captured ? 10 : 555) << c.windowState;
+        EXPECT_EQ(fake::Called("get placement"), c.captured) << c.windowState;
+    }
+}
+
+TEST_F(SettingsFile, CommandLineTextStaysOutOfTheFile) {
+    struct Case {
+        const char* what;
+        std::string users;
+    } cases[] = {{"short text", "Water the plants"}, {"500 characters", std::string(499, 'w') + "!"}};
+    for (const Case& c : cases) {
+        SetUp();
+        LoadDefaults();
+        // As the command-line reader leaves things after /a=Coffee.
+        TextCopy(G.savedTimeUpText, c.users.c_str());
+        TextCopy(G.savedTimeUpTextLong, c.users.c_str());
+        TextCopy(G.views[0].timeUpText, "Coffee");
+        G.timeUpTextFromCommandLine = 1;
+        SaveSettings();
+        EXPECT_STREQ(G.views[0].timeUpText, "Coffee") << c.what;
+        Restart();
+        LoadSettings();
+        EXPECT_EQ(std::string(G.views[0].timeUpText), c.users) << c.what;
+    }
+}
+
+TEST_F(SettingsFile, CommandLineTextFallsBackToTheShortCopy) {
+    LoadDefaults();
+    TextCopy(G.savedTimeUpText, "Tea");
+    TextCopy(G.views[0].timeUpText, "Coffee");
+    G.timeUpTextFromCommandLine = 1;
+    SaveSettings();
+    Restart();
+    LoadSettings();
+    EXPECT_STREQ(G.views[0].timeUpText, "Tea");
+}
+
+TEST_F(SettingsFile, FirstRunAsksOnceAndAppliesTheAnswer) {
+    struct Case {
+        uint32_t answer, level;
+    } cases[] = {{1, 0}, {2, 6}};
+    for (const Case& c : cases) {
+        SetUp();
+        fake::ScriptPrompt(c.answer);
+        LoadSettings();
+        auto prompts = fake::Prompts();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_EQ(prompts[0].kind, 11u);
+        EXPECT_FALSE(prompts[0].owned);
+        EXPECT_EQ(prompts[0].text,
+                  "Thanks for trying Jix. Right Click on the main window to set advanced options or to see the "
+                  "help file. Do you want Jix to be in Simple mode?");
+        EXPECT_EQ(prompts[0].yes, "Yes, this would be easier");
+        EXPECT_EQ(prompts[0].no, "No, do not do this");
+        EXPECT_EQ(G.simpleModeLevel, c.level);
+        EXPECT_EQ(G.views[0].fontSize, c.answer == 1 ? 60u : 50u);  // Simple mode's own size
+        EXPECT_FALSE(std::filesystem::exists(SettingsPath()));       // the first save creates it
+
+        SaveSettings();
+        Restart();
+        LoadSettings();
+        EXPECT_EQ(fake::Prompts().size(), 1u);
+        EXPECT_EQ(G.simpleModeLevel, c.level);
+    }
+}
+
+TEST_F(SettingsFile, LeftoverTempFileIsNeverLoadedAndIsReplaced) {
+    WriteAll(TempPath(), Bytes(300, 'z'));
+    fake::ScriptPrompt(2);
+    LoadSettings();
+    EXPECT_EQ(fake::Prompts().size(), 1u);  // no settings file: a first run
+    SaveSettings();
+    EXPECT_FALSE(std::filesystem::exists(TempPath()));
+    EXPECT_EQ(ReadAll(SettingsPath()).size(), kSettingsFileSize);
+}
+
+TEST_F(SettingsFile, FailedSaveLeavesTheOldFileWholeAndMemoryAsItWas) {
+    UsersSettings();
+    BoxesMatchRecord();
+    SaveSettings();
+    const Bytes oldFile = ReadAll(SettingsPath());
+    ASSERT_EQ(oldFile.size(), kSettingsFileSize);
+
+    G.views[1].presetMs = 456000;
+    TextCopy(G.savedTimeUpTextLong, "Stand up and stretch");
+    TextCopy(G.views[0].timeUpText, "From the command line");
+    G.timeUpTextFromCommandLine = 1;
+    const Bytes memory = Block();
+
+    fake::FailFileStep(0);
+    SaveSettings();
+    const int steps = fake::FileSteps();
+    ASSERT_GE(steps, 4);  // create, write, flush, replace
+    const Bytes newFile = ReadAll(SettingsPath());
+    ASSERT_NE(newFile, oldFile);
+    EXPECT_TRUE(Block() == memory);
+
+    for (int n = 1; n <= steps; ++n) {
+        WriteAll(SettingsPath(), oldFile);
+        fake::FailFileStep(n);
+        SaveSettings();
+        EXPECT_TRUE(ReadAll(SettingsPath()) == oldFile) << "failing step " << n;
+        EXPECT_FALSE(std::filesystem::exists(TempPath())) << "failing step " << n;
+        EXPECT_TRUE(Block() == memory) << "failing step " << n;
+    }
+
+    fake::FailFileStep(0);
+    SaveSettings();
+    EXPECT_TRUE(ReadAll(SettingsPath()) == newFile);
+}

@@ -1,0 +1,593 @@
+#include "core/time_up.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/global_record.h"
+#include "core/shared_word.h"
+#include "core/timer_engine.h"
+#include "display/time_format.h"
+#include "resources/resource.h"
+#include "tests/fake/fake_platform.h"
+
+namespace {
+
+constexpr uint32_t kStart = 100000;
+
+class TimeUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobalRecord();
+        fake::Reset();
+        fake::SetNow(kStart);
+    }
+    void TearDown() override { fake::Reset(); }
+};
+
+// A count-down view that has just been started with ms to go.
+void RunCountDown(uint32_t view, uint32_t ms) {
+    ViewRecord& v = G.views[view];
+    v.presetMs = ms;
+    v.targetMs = ms;
+    v.countDown = 1;
+    v.offsetMs = 0;
+    v.startTick = fake::Now();
+    v.runState = kRunning;
+    v.repeatMs = 1500;
+    G.anyViewActive = 1;
+}
+
+void SetBoxes(uint32_t days, uint32_t hours, uint32_t minutes, uint32_t seconds) {
+    fake::SetBox(IDC_BOX_DAYS, days);
+    fake::SetBox(IDC_BOX_HOURS, hours);
+    fake::SetBox(IDC_BOX_MINUTES, minutes);
+    fake::SetBox(IDC_BOX_SECONDS, seconds);
+}
+
+std::string Text(uint32_t view) { return G.views[view].timeText; }
+
+// ---- warnings and expiry ----
+
+struct BeepCase {
+    uint32_t ms;
+    uint32_t mute;
+    std::vector<uint32_t> beepsAtLeft;  // ms left at the passes that beeped
+};
+
+TEST_F(TimeUp, WarningBeepsComeOneSecondApartThenTheViewExpires) {
+    const BeepCase cases[] = {
+        {5000, 0, {4000, 3000, 2000}},
+        // Enters the warning phase at its first pass; mute does not silence the beeps.
+        {3000, 1, {2000, 1000}},
+    };
+    for (const BeepCase& c : cases) {
+        SCOPED_TRACE(c.ms);
+        ResetGlobalRecord();
+        fake::Reset();
+        fake::SetNow(kStart);
+        RunCountDown(0, c.ms);
+        G.views[0].warnBeeps = 1;
+        G.mute = c.mute;
+        std::vector<uint32_t> beeps;
+        uint32_t expiredAtLeft = 0;
+        for (int pass = 1; pass <= 20 && G.views[0].runState != kTimeUp; ++pass) {
+            fake::Advance(500);
+            uint32_t left = c.ms - (fake::Now() - kStart);
+            int before = fake::CountCalls("beep");
+            ViewPass(0);
+            if (pass == 1) {
+                EXPECT_EQ(G.views[0].runState, kWarning);
+            }
+            if (fake::CountCalls("beep") > before) beeps.push_back(left);
+            if (G.views[0].runState == kTimeUp) expiredAtLeft = left;
+        }
+        EXPECT_EQ(beeps, c.beepsAtLeft);
+        EXPECT_EQ(expiredAtLeft, 500u);
+        EXPECT_EQ(Text(0), "0");
+        EXPECT_EQ(fake::PendingThreads(), 1u);
+    }
+}
+
+TEST_F(TimeUp, ExpiryComesWhenLessThanOneSecondRemains) {
+    struct Case {
+        uint32_t now;
+        uint32_t target;
+        uint32_t elapsed;  // may be "negative": a start tick just ahead of now
+        bool expires;
+    };
+    const Case cases[] = {
+        {kStart, 10000, 8999, false},
+        {kStart, 10000, 9000, false},
+        {kStart, 10000, 9001, true},
+        {kStart, 10000, 60000, true},  // a very late pass still expires
+        {200, 10000, 9500, true},      // across the tick counter's wrap
+        {200, 10000, 8000, false},
+        {kStart, 5000, 0u - 700u, false},  // freshly restarted, start 0.7 s ahead
+        {kStart, 400, 0, true},  // a count-down with less than 1 s from the start
+        {kStart, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.target << " " << static_cast<int32_t>(c.elapsed));
+        ResetGlobalRecord();
+        fake::Reset();
+        fake::SetNow(c.now);
+        RunCountDown(0, c.target);
+        G.views[0].startTick = c.now - c.elapsed;
+        G.mediaEndPos = 777;
+        ViewPass(0);
+        EXPECT_EQ(G.views[0].runState, c.expires ? kTimeUp : kRunning);
+        EXPECT_EQ(fake::PendingThreads(), c.expires ? 1u : 0u);
+        std::vector<uint32_t> terminate = {CMD_TERMINATE_SOUND};
+        EXPECT_EQ(fake::Posted(), c.expires ? terminate : std::vector<uint32_t>{});
+        if (c.expires) {
+            EXPECT_EQ(Text(0), "0");
+        }
+        EXPECT_EQ(G.anyViewActive, 1u);
+    }
+}
+
+TEST_F(TimeUp, CountUpNeverExpiresAndViewsBelowRunningAreNotCounted) {
+    RunCountDown(0, 0);
+    G.views[0].countDown = 0;
+    G.views[0].startTick = kStart - 4000000000u;
+    ViewPass(0);
+    EXPECT_EQ(G.views[0].runState, kRunning);
+    char expected[kTimeTextSize] = "";
+    FormatTime(4000000000u, expected);
+    EXPECT_EQ(Text(0), expected);
+
+    G.views[1].runState = kTimeUp;
+    G.views[1].countDown = 1;
+    ViewPass(1);
+    EXPECT_EQ(Text(1), "");
+    EXPECT_EQ(fake::PendingThreads(), 0u);
+    ViewPass(7);  // no such view: nothing happens
+}
+
+// ---- automatic restart and series ----
+
+TEST_F(TimeUp, AutomaticRestartKeepsItsPhaseOverThousandsOfPeriods) {
+    const uint32_t period = 4300;  // not a multiple of the pass, so the lateness varies
+    G.extraViews = 1;
+    RunCountDown(0, period);
+    G.views[0].restartMode = kRestartAtEnd;
+    size_t restarts = 0;
+    for (int pass = 0; pass < 3000 * 9; ++pass) {
+        fake::Advance(500);
+        ViewPass(0);
+        if (fake::PendingThreads() == restarts) continue;
+        ++restarts;
+        uint32_t periodEnd = kStart + static_cast<uint32_t>(restarts) * period;
+        ASSERT_EQ(G.views[0].startTick, periodEnd);
+        ASSERT_EQ(G.views[0].runState, 11u);
+        // Seen at the first pass with less than one second left, however many periods went by.
+        int32_t early = static_cast<int32_t>(periodEnd - fake::Now());
+        ASSERT_GE(early, 500);
+        ASSERT_LT(early, 1000);
+    }
+    EXPECT_GE(restarts, 3000u);
+}
+
+TEST_F(TimeUp, SingleViewRestartRereadsTheBoxesAndAnEditedTimeStartsNow) {
+    SetBoxes(0, 0, 0, 5);
+    RunCountDown(0, 5000);
+    G.views[0].restartMode = kRestartAtEnd;
+    fake::Advance(4500);
+    ViewPass(0);
+    EXPECT_EQ(G.views[0].startTick, kStart + 5000);
+    EXPECT_EQ(G.views[0].runState, 11u);
+
+    SetBoxes(0, 0, 0, 7);
+    fake::Advance(5000);
+    ViewPass(0);
+    EXPECT_EQ(G.views[0].presetMs, 7000u);
+    EXPECT_EQ(G.views[0].targetMs, 7000u);
+    EXPECT_EQ(G.views[0].startTick, fake::Now());
+}
+
+TEST_F(TimeUp, ShortTimeDoesNotRestartItself) {
+    RunCountDown(0, 2000);
+    G.views[0].restartMode = kRestartAtEnd;
+    fake::Advance(1500);
+    ViewPass(0);
+    EXPECT_EQ(G.views[0].runState, kTimeUp);
+    EXPECT_EQ(Text(0), "0");
+}
+
+TEST_F(TimeUp, SeriesHandsOverToTheNextShownView) {
+    struct Case {
+        uint32_t extraViews, expired, next;
+    };
+    for (Case c : {Case{2, 2, 0}, Case{2, 0, 1}, Case{3, 3, 0}, Case{1, 0, 1}}) {
+        SCOPED_TRACE(c.expired);
+        ResetGlobalRecord();
+        fake::Reset();
+        fake::SetNow(kStart);
+        G.seriesMode = 1;
+        G.extraViews = c.extraViews;
+        for (uint32_t k = 0; k < 4; ++k) {
+            G.views[k].countDown = 1;
+            G.views[k].presetMs = 3000 + 1000 * k;
+        }
+        RunCountDown(c.expired, 3000 + 1000 * c.expired);
+        G.views[c.expired].restartMode = kRestartAtEnd;
+        fake::Advance(G.views[c.expired].presetMs - 500);
+        ViewPass(c.expired);
+        EXPECT_EQ(G.views[c.next].runState, kRunning);
+        EXPECT_EQ(G.views[c.next].startTick, fake::Now());
+        EXPECT_EQ(G.views[c.next].targetMs, G.views[c.next].presetMs);
+        // The expired view waits at time up, showing its full time again.
+        EXPECT_EQ(G.views[c.expired].runState, kTimeUp);
+        EXPECT_EQ(Text(c.expired), std::to_string(3 + c.expired));
+        EXPECT_EQ(fake::PendingThreads(), 1u);
+    }
+}
+
+// ---- the repetition ----
+
+TEST(MarkRepeatView, KeepsARepetitionUnderWayAndEndsItWhenTheViewSettles) {
+    struct Case {
+        int32_t before;
+        int32_t view;
+        uint32_t runState;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {kNoView, 1, kTimeUp, 1},  {kNoView, 1, 11, 1},      {kNoView, 1, kStopped, kNoView},
+        {1, 1, kStopped, kNoView}, {1, 1, kRunning, kNoView}, {1, 2, kTimeUp, 1},
+        {2, kNoView, 0, kNoView},  {2, 9, kTimeUp, 2},        {2, -3, kTimeUp, 2},
+    };
+    for (const Case& c : cases) {
+        ResetGlobalRecord();
+        G.repeatView = c.before;
+        if (c.view >= 0 && c.view < 4) G.views[c.view].runState = c.runState;
+        MarkRepeatView(c.view);
+        EXPECT_EQ(G.repeatView, c.after) << c.before << " " << c.view << " " << c.runState;
+    }
+}
+
+struct RepeatCase {
+    const char* name;
+    uint32_t restartMode, targetMs, repeatSound, flash, textMode;
+    uint32_t waitingDuringRepeat;  // another alarm waits
+    std::vector<uint32_t> states;  // runState after each repeat step
+    int plays;
+    bool stillMarked;  // repeatView still names the view (cleared at its next step)
+};
+
+class Repetition : public TimeUp, public ::testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(Repetition, CountsItsStepsAndPlaysPerRestartMode) {
+    const RepeatCase& c = GetParam();
+    RunCountDown(0, c.targetMs);
+    ViewRecord& v = G.views[0];
+    v.restartMode = c.restartMode;
+    v.repeatSound = c.repeatSound;
+    v.flashDisplay = c.flash;
+    v.textMode = c.textMode;
+    SetBoxes(0, 0, 0, c.targetMs / 1000);
+    fake::ScriptPrompt(2);  // "Stop Repeat" where a prompt shows
+
+    std::vector<uint32_t> states;
+    auto repeat = [&] {
+        if (c.waitingDuringRepeat) G.alarmWaiting = 1;
+        for (int i = 0; i < 8 && G.repeatView != kNoView; ++i) {
+            G.redrawRequest = 0;
+            RepeatStep(static_cast<uint32_t>(G.repeatView));
+            states.push_back(v.runState);
+            if (c.flash) {
+                EXPECT_EQ(G.redrawRequest, 1u);
+            }
+        }
+    };
+    fake::SetPromptHook(repeat);  // the repetition runs on while the prompt is open
+    fake::Advance(c.targetMs - 500);
+    ViewPass(0);
+    fake::RunPendingThreads();
+    if (fake::Prompts().empty()) repeat();
+
+    EXPECT_EQ(states, c.states);
+    EXPECT_EQ(fake::CountCalls("beep"), c.plays);
+    EXPECT_EQ(G.repeatView != kNoView, c.stillMarked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Repetition,
+    ::testing::Values(
+        RepeatCase{"RestartAtEnd", kRestartAtEnd, 5000, 1, 0, kTextNone, 0, {12, 13, 14, kRunning}, 5, false},
+        RepeatCase{"RestartAtEndFlashOnly", kRestartAtEnd, 5000, 0, 1, kTextNone, 0, {12, 13, 14, kRunning}, 1,
+                   false},
+        RepeatCase{"TwoSecondsNoRestart", kRestartAtEnd, 2000, 1, 0, kTextNone, 0, {2, 3, 4, 5, 6, 0}, 7, false},
+        RepeatCase{"OffCyclesUntilEnded", kRestartOff, 5000, 1, 1, kTextNone, 0, {2, 3, 2, 3, 2, 3, 2, 3}, 9,
+                   true},
+        RepeatCase{"OnButtonCyclesWhilePromptOpen", kRestartOnButton, 5000, 1, 0, kTextNone, 0,
+                   {2, 3, 2, 3, 2, 3, 2, 3}, 9, true},
+        RepeatCase{"OffGivesWayToAWaitingAlarm", kRestartOff, 5000, 1, 0, kTextNone, 1, {2, 3, 0}, 4, false},
+        RepeatCase{"NeitherSoundNorFlash", kRestartOff, 5000, 0, 0, kTextNone, 0, {0}, 1, false},
+        RepeatCase{"PresentationWithoutPrompt", kRestartPresentation, 5000, 1, 0, kTextNone, 0, {0}, 1,
+                   false}),
+    [](const ::testing::TestParamInfo<RepeatCase>& param) { return std::string(param.param.name); });
+
+TEST_F(TimeUp, AlarmThatEndedByItselfStartsAgainFromItsFullTime) {
+    for (uint32_t mode : {kRestartOff, kRestartPresentation}) {
+        SCOPED_TRACE(mode);
+        ResetGlobalRecord();
+        fake::Reset();
+        fake::SetNow(kStart);
+        RunCountDown(0, 8000);
+        G.views[0].restartMode = mode;
+        G.views[0].textMode = kTextNone;
+        fake::Advance(7500);
+        ViewPass(0);
+        fake::RunPendingThreads();
+        if (G.repeatView != kNoView) RepeatStep(0);  // neither sound nor flash: over at once
+        ASSERT_EQ(G.views[0].runState, kStopped);
+        EXPECT_EQ(Text(0), "0");
+        EXPECT_EQ(G.anyViewActive, 0u);
+
+        fake::Advance(60000);
+        ToggleRun(0);
+        G.views[0].runState = kRunning;
+        fake::Advance(500);
+        ViewPass(0);
+        EXPECT_EQ(G.views[0].runState, kRunning);
+        EXPECT_EQ(ShownMs(0, fake::Now()), 7500u);
+    }
+}
+
+// ---- the alarm thread and the answers ----
+
+struct AnswerCase {
+    uint32_t restartMode, textMode, answer;
+    bool prompt;
+    const char* noText;
+    uint32_t autoClose;
+    uint32_t runState;
+    bool postsStartStop;
+    uint32_t presetMs;  // 120000: reloaded from the boxes
+};
+
+TEST_F(TimeUp, PromptAnswersActByRestartMode) {
+    const AnswerCase cases[] = {
+        {kRestartOff, kTextWindow, 1, true, "Repeat Time", 0, kStopped, false, 120000},
+        {kRestartOff, kTextWindow, 2, true, "Repeat Time", 0, kRunning, false, 120000},
+        {kRestartAtEnd, kTextWindow, 1, true, "Stop Repeat", 3, 11, false, 120000},
+        {kRestartAtEnd, kTextWindow, 2, true, "Stop Repeat", 3, 11, true, 120000},
+        {kRestartOnButton, kTextNone, 1, true, "Stop Repeat", 0, kRunning, false, 120000},
+        {kRestartOnButton, kTextNone, 2, true, "Stop Repeat", 0, kStopped, false, 120000},
+        {kRestartPresentation, kTextWindow, 1, true, "Stop Repeat", 0, kStopped, false, 5000},
+        {kRestartPresentation, kTextWindow, 2, true, "Stop Repeat", 0, kStopped, false, 5000},
+        {kRestartOff, kTextNone, 1, false, "", 0, kTimeUp, false, 5000},
+        {kRestartOff, kTextScreen, 1, false, "", 0, kTimeUp, false, 5000},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.restartMode << " text " << c.textMode << " answer "
+                                        << c.answer);
+        ResetGlobalRecord();
+        fake::Reset();
+        fake::SetNow(kStart);
+        SetBoxes(0, 0, 2, 0);
+        RunCountDown(0, 5000);
+        G.currentView = 2;
+        G.onTopAlarm = 1;
+        ViewRecord& v = G.views[0];
+        v.restartMode = c.restartMode;
+        v.textMode = c.textMode;
+        std::strcpy(v.timeUpText, "Tea is ready");
+        fake::ScriptPrompt(c.answer);
+        fake::Advance(4500);
+        ViewPass(0);
+        fake::RunPendingThreads();
+
+        auto prompts = fake::Prompts();
+        ASSERT_EQ(prompts.size(), c.prompt ? 1u : 0u);
+        if (c.prompt) {
+            EXPECT_EQ(prompts[0].text, "Tea is ready");
+            EXPECT_EQ(prompts[0].yes, "OK");
+            EXPECT_EQ(prompts[0].no, c.noText);
+            EXPECT_EQ(prompts[0].autoCloseSecs, c.autoClose);
+            EXPECT_EQ(prompts[0].kind, 1u);
+            EXPECT_EQ(prompts[0].onTop, 1u);
+            EXPECT_TRUE(prompts[0].owned);
+        } else {
+            EXPECT_EQ(G.promptResult, 1u);
+        }
+        EXPECT_EQ(v.runState, c.runState);
+        EXPECT_EQ(v.presetMs, c.presetMs);
+        if (c.runState == kRunning) {
+            EXPECT_EQ(v.startTick, fake::Now());
+        }
+        if (c.runState == kStopped) {
+            EXPECT_EQ(v.targetMs, c.presetMs);  // a later start has the full time
+        }
+        std::vector<uint32_t> startStop = {CMD_START_STOP};
+        EXPECT_EQ(fake::Posted(), c.postsStartStop ? startStop : std::vector<uint32_t>{});
+        if (c.postsStartStop) {
+            EXPECT_EQ(G.currentView, 0u);
+        }
+        EXPECT_EQ(G.anyViewActive, c.runState != kStopped ? 1u : 0u);
+        EXPECT_EQ(G.alarmBusy, 0u);
+        EXPECT_EQ(fake::CountCalls("beep"), 1);
+    }
+}
+
+TEST_F(TimeUp, RepeatTimeWithSeveralViewsRestartsFromThePresetAndInASeriesHandsOver) {
+    for (uint32_t series : {0u, 1u}) {
+        SCOPED_TRACE(series);
+        ResetGlobalRecord();
+        fake::Reset();
+        fake::SetNow(kStart);
+        SetBoxes(0, 0, 2, 0);
+        G.extraViews = 1;
+        G.seriesMode = series;
+        G.views[0].countDown = 1;
+        G.views[0].presetMs = 9000;
+        RunCountDown(1, 5000);
+        G.views[1].textMode = kTextWindow;
+        fake::ScriptPrompt(2);  // "Repeat Time"
+        fake::Advance(4500);
+        ViewPass(1);
+        EXPECT_EQ(G.views[1].runState, kTimeUp);  // no automatic restart: nothing hands over yet
+        fake::RunPendingThreads();
+        uint32_t restarted = series ? 0 : 1;
+        EXPECT_EQ(G.views[restarted].runState, kRunning);
+        EXPECT_EQ(G.views[restarted].startTick, fake::Now());
+        EXPECT_EQ(G.views[restarted].targetMs, G.views[restarted].presetMs);
+        EXPECT_EQ(G.views[1].presetMs, 5000u);  // the boxes were not read
+    }
+}
+
+TEST_F(TimeUp, OnTopAlarmOffClearsThePromptsOnTopAndRepeatIntervalHasAFloor) {
+    RunCountDown(0, 5000);
+    G.views[0].textMode = kTextWindow;
+    G.views[0].repeatMs = 0;  // a foreign settings file
+    G.onTopAlarm = 0;
+    fake::Advance(4500);
+    ViewPass(0);
+    fake::RunPendingThreads();
+    ASSERT_EQ(fake::Prompts().size(), 1u);
+    EXPECT_EQ(fake::Prompts()[0].onTop, 0u);
+    EXPECT_EQ(G.promptOnTop, 1u);  // back at rest after the prompt
+    EXPECT_EQ(G.repeatInterval, 100u);
+}
+
+TEST_F(TimeUp, AlarmOfAViewAlreadyRepeatingEndsAtOnce) {
+    G.views[0].runState = kTimeUp;
+    G.views[0].textMode = kTextWindow;
+    G.repeatView = 0;
+    AlarmThreadProc(0);
+    AlarmThreadProc(4);  // no such view
+    EXPECT_EQ(fake::CountCalls("beep"), 0);
+    EXPECT_TRUE(fake::Prompts().empty());
+    EXPECT_EQ(G.alarmBusy, 0u);
+}
+
+TEST_F(TimeUp, TwoViewsExpiringInOnePassAreHandledOneAfterTheOther) {
+    G.extraViews = 1;
+    RunCountDown(0, 3000);
+    RunCountDown(1, 3000);
+    std::strcpy(G.views[0].timeUpText, "first");
+    std::strcpy(G.views[1].timeUpText, "second");
+    for (uint32_t k = 0; k < 2; ++k) {
+        G.views[k].textMode = kTextWindow;
+        G.views[k].repeatSound = 1;
+    }
+    struct Seen {
+        uint32_t busy, state0;
+        int32_t repeating;
+    };
+    std::vector<Seen> seen;
+    fake::SetPromptHook([&] { seen.push_back({G.alarmBusy, G.views[0].runState, G.repeatView}); });
+    fake::Advance(2500);
+    ViewPass(0);
+    ViewPass(1);
+    ASSERT_EQ(fake::PendingThreads(), 2u);
+    fake::RunPendingThreads();
+
+    auto prompts = fake::Prompts();
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[0].text, "first");
+    EXPECT_EQ(prompts[1].text, "second");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].busy, 1u);
+    EXPECT_EQ(seen[0].repeating, 0);
+    // The second prompt opens only once the first alarm is over.
+    EXPECT_EQ(seen[1].busy, 1u);
+    EXPECT_EQ(seen[1].state0, kStopped);
+    EXPECT_EQ(seen[1].repeating, 1);
+}
+
+// ---- the blank desktop ----
+
+class BlankDesktop : public TimeUp {
+protected:
+    void SetUp() override {
+        TimeUp::SetUp();
+        fake::SetRealThreads(true);  // the lock thread runs beside the alarm thread
+        G.views[0].runState = kTimeUp;
+        G.views[0].countDown = 1;
+        G.views[0].textMode = kTextWindow;
+        G.views[0].blankScreen = 1;
+        G.views[0].repeatMs = 1500;
+        std::strcpy(G.views[0].timeUpText, "Wake up");
+    }
+    static std::vector<std::string> DesktopCalls() {
+        std::vector<std::string> out;
+        for (const std::string& call : fake::Calls())
+            if (call.find("desktop") != std::string::npos || call.rfind("prompt", 0) == 0) out.push_back(call);
+        return out;
+    }
+};
+
+TEST_F(BlankDesktop, PromptShowsAloneOnTheBlankDesktopUntilAnswered) {
+    uintptr_t screenDuringPrompt = 0;
+    uint32_t lockDuringPrompt = 0;
+    fake::SetPromptHook([&] {
+        screenDuringPrompt = fake::ScreenDesktop();
+        lockDuringPrompt = Ld(G.lockActive);
+    });
+    AlarmThreadProc(0);
+    fake::JoinThreads();
+
+    const std::vector<std::string> expected = {
+        "thread desktop",         "open input desktop",    "create desktop Jix.exe",
+        "set thread desktop 7003", "switch desktop 7003",  "prompt Wake up",
+        "switch desktop 7002",    "set thread desktop 7001", "close desktop 7003",
+        "close desktop 7002",
+    };
+    EXPECT_EQ(DesktopCalls(), expected);
+    EXPECT_EQ(screenDuringPrompt, 7003u);
+    EXPECT_EQ(lockDuringPrompt, 1u);
+    ASSERT_EQ(fake::Prompts().size(), 1u);
+    EXPECT_FALSE(fake::Prompts()[0].owned);
+    EXPECT_EQ(fake::Prompts()[0].kind, 1u);
+    EXPECT_EQ(fake::ScreenDesktop(), 7002u);
+    EXPECT_EQ(G.lockActive, 0u);
+    EXPECT_EQ(G.views[0].runState, kStopped);  // "OK" acted on as usual
+}
+
+TEST_F(BlankDesktop, AnyDesktopFailureShowsThePromptOnTheUsersDesktop) {
+    struct Case {
+        int failure;
+        bool lockCreated;
+        bool inputOpened;
+    };
+    const Case cases[] = {
+        {fake::kNoInputDesktop, false, false},
+        {fake::kNoLockDesktop, false, true},
+        {fake::kSetThreadDesktopFails, true, true},
+        {fake::kSwitchToLockFails, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failure);
+        SetUp();
+        fake::SetDesktopFailure(c.failure);
+        uintptr_t screenDuringPrompt = 0;
+        fake::SetPromptHook([&] { screenDuringPrompt = fake::ScreenDesktop(); });
+        fake::ScriptPrompt(2);
+        AlarmThreadProc(0);
+        fake::JoinThreads();
+
+        auto prompts = fake::Prompts();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_TRUE(prompts[0].owned);
+        EXPECT_EQ(prompts[0].text, "Wake up");
+        EXPECT_EQ(prompts[0].no, "Repeat Time");
+        EXPECT_EQ(screenDuringPrompt, 7002u);
+        EXPECT_EQ(fake::ScreenDesktop(), 7002u);
+        EXPECT_EQ(fake::CountCalls("close desktop 7003"), c.lockCreated ? 1 : 0);
+        EXPECT_EQ(fake::CountCalls("close desktop 7002"), c.inputOpened ? 1 : 0);
+        if (c.lockCreated) {
+            EXPECT_TRUE(fake::Called("switch desktop 7002"));
+        }
+        EXPECT_EQ(G.lockActive, 0u);
+        EXPECT_EQ(G.lockDesktop, 0u);
+        EXPECT_EQ(G.views[0].runState, kRunning);  // "Repeat Time" was acted on
+        EXPECT_EQ(G.alarmBusy, 0u);
+    }
+}
+
+}  // namespace

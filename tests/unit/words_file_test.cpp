@@ -1,0 +1,175 @@
+#include "store/words_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/global_record.h"
+#include "core/text_ops.h"
+#include "tests/fake/fake_platform.h"
+
+namespace {
+
+struct Words {
+    std::vector<std::string> texts;
+    std::vector<std::pair<std::string, std::string>> sounds;
+};
+
+Words Parsed(const std::string& file) {
+    ParseWords(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+    Words w;
+    for (uint32_t i = 0; i < G.wordTextCount; ++i) w.texts.emplace_back(G.wordTexts + i * kWordTextSize);
+    for (uint32_t i = 0; i < G.wordSoundCount; ++i) {
+        const char* item = G.wordSounds + i * kWordSoundSize;
+        w.sounds.emplace_back(item, item + kWordSoundNameSize);
+    }
+    return w;
+}
+
+// n item lines "Item 1", "Item 2", ... each ended by CR LF.
+std::string Items(int n) {
+    std::string out;
+    for (int i = 1; i <= n; ++i) out += "Item " + std::to_string(i) + "\r\n";
+    return out;
+}
+
+class WordsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobalRecord();
+        fake::Reset();
+    }
+    void TearDown() override { FreeWords(); }
+};
+
+}  // namespace
+
+TEST_F(WordsFile, Syntax) {
+    using S = std::vector<std::pair<std::string, std::string>>;
+    using T = std::vector<std::string>;
+    const std::string t250(250, 't');
+    struct Case {
+        const char* what;
+        std::string file;
+        T texts;
+        S sounds;
+    } cases[] = {
+        {"two texts", "*tex\r\nTea is ready\r\nCall home\r\n", {"Tea is ready", "Call home"}, {}},
+        {"lone CR ends a line", "*tex\rTea is ready\rCall home\r", {"Tea is ready", "Call home"}, {}},
+        {"LF only: no items", "*tex\nTea is ready\nCall home\n", {}, {}},
+        {"last line without CR is ignored", "*tex\r\nTea is ready\r\nCall home", {"Tea is ready"}, {}},
+        {"one sound", "*sou\r\nBell\r\nC:\\sounds\\bell.wav\r\n", {}, {{"Bell", "C:\\sounds\\bell.wav"}}},
+        {"name without its file", "*sou\r\nBell\r\nC:\\bell.wav\r\nGong\r\n", {}, {{"Bell", "C:\\bell.wav"}}},
+        {"section line with a comment", "*sou # my sounds\r\nBell\r\nC:\\bell.wav\r\n", {},
+         {{"Bell", "C:\\bell.wav"}}},
+        {"section names are case-blind", "*TEXTS\r\nTea is ready\r\n", {"Tea is ready"}, {}},
+        {"marker may stand anywhere", "sou*\r\nBell\r\nC:\\bell.wav\r\n", {}, {{"Bell", "C:\\bell.wav"}}},
+        {"unknown section keeps the current one", "*tex\r\nOne\r\n*other\r\nTwo\r\n", {"One", "Two"}, {}},
+        {"items before any section are ignored", "Lost line\r\n*tex\r\nKept\r\n", {"Kept"}, {}},
+        {"a dash makes a capacity line", "*tex\r\nTea-time\r\nTea time\r\n", {"Tea time"}, {}},
+        {"comment lines", "*tex\r\n# a comment\r\nkeep # not this\r\nKept\r\n", {"Kept"}, {}},
+        {"lines under three characters", "*tex\r\nab\r\nx\r\n\r\nabc\r\n", {"abc"}, {}},
+        {"a text is cut at 199", "*tex\r\n" + t250 + "\r\n", {t250.substr(0, 199)}, {}},
+        {"both sections", "*sou\r\nBell\r\nC:\\b.wav\r\n*tex\r\nTea\r\n*sou\r\nGong\r\nC:\\g.wav\r\n", {"Tea"},
+         {{"Bell", "C:\\b.wav"}, {"Gong", "C:\\g.wav"}}},
+        {"name and file are cut", "*sou\r\n" + std::string(40, 'n') + "\r\n" + std::string(300, 'f') + "\r\n", {},
+         {{std::string(29, 'n'), std::string(269, 'f')}}},
+        {"empty file", "", {}, {}},
+    };
+    for (const Case& c : cases) {
+        Words w = Parsed(c.file);
+        EXPECT_EQ(w.texts, c.texts) << c.what;
+        EXPECT_EQ(w.sounds, c.sounds) << c.what;
+    }
+}
+
+TEST_F(WordsFile, Capacities) {
+    struct Case {
+        const char* what;
+        std::string file;
+        uint32_t texts, sounds;
+    } cases[] = {
+        {"ten texts by default", "*tex\r\n" + Items(40), 10, 0},
+        {"-t30 before any item", "-t30\r\n*tex\r\n" + Items(40), 30, 0},
+        {"upper-case letter", "-T30\r\n*tex\r\n" + Items(40), 30, 0},
+        {"-t10 is ignored", "-t10\r\n*tex\r\n" + Items(40), 10, 0},
+        {"-t200 is ignored", "-t200\r\n*tex\r\n" + Items(250), 10, 0},
+        {"-t199", "-t199\r\n*tex\r\n" + Items(250), 199, 0},
+        {"after the first item", "*tex\r\nFirst item\r\n-t30\r\n" + Items(40), 10, 0},
+        {"an item line before any section still ends them", "Stray line\r\n-t30\r\n*tex\r\n" + Items(40), 10, 0},
+        {"sounds", "-s12\r\n*sou\r\n" + Items(40), 0, 12},
+        {"a section line does not end them", "*tex\r\n-t20\r\n" + Items(40), 20, 0},
+    };
+    for (const Case& c : cases) {
+        Words w = Parsed(c.file);
+        EXPECT_EQ(w.texts.size(), c.texts) << c.what;
+        EXPECT_EQ(w.sounds.size(), c.sounds) << c.what;
+    }
+    // Lines after an ignored capacity line are still read.
+    Words w = Parsed("*tex\r\nFirst\r\n-t30\r\nSecond\r\n");
+    EXPECT_EQ(w.texts, (std::vector<std::string>{"First", "Second"}));
+}
+
+TEST_F(WordsFile, LongLinesAreCutAt599) {
+    // A 700-character line keeps its first 599 characters; a marker past them still counts.
+    std::string line(700, 'a');
+    line[650] = '#';
+    Words w = Parsed("*tex\r\n" + line + "\r\n" + std::string(700, 'b') + "\r\n");
+    ASSERT_EQ(w.texts.size(), 1u);
+    EXPECT_EQ(w.texts[0], std::string(199, 'b'));
+}
+
+TEST_F(WordsFile, ZeroFilledBlocksOfTheirCapacity) {
+    Parsed("-s11\r\n*tex\r\nTea\r\n");
+    ASSERT_NE(G.wordTexts, nullptr);
+    ASSERT_NE(G.wordSounds, nullptr);
+    EXPECT_EQ(G.wordTexts[kWordTextSize * 10 - 1], '\0');
+    EXPECT_EQ(G.wordSounds[kWordSoundSize * 11 - 1], '\0');  // ASan checks the block is that long
+}
+
+TEST_F(WordsFile, ReadCopiesTheDeliveredFileWhenMissing) {
+    std::string program = fake::TempDir() + "program/";
+    std::string data = fake::TempDir() + "data/";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(data);
+    TextCopy(G.programFolder, program.c_str());
+    TextCopy(G.dataFolder, data.c_str());
+
+    ReadWords();  // neither file: empty lists
+    EXPECT_EQ(G.wordTextCount, 0u);
+    EXPECT_EQ(G.wordSoundCount, 0u);
+
+    FILE* f = std::fopen((program + "dWords.txt").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("*tex\r\nTea is ready\r\n", f);
+    std::fclose(f);
+    ReadWords();
+    EXPECT_EQ(G.wordTextCount, 1u);
+    EXPECT_TRUE(std::filesystem::exists(data + "dWords.txt"));
+
+    // The user's copy is used from then on.
+    f = std::fopen((data + "dWords.txt").c_str(), "wb");
+    std::fputs("*tex\r\nMine\r\nAlso mine\r\n", f);
+    std::fclose(f);
+    ReadWords();
+    EXPECT_EQ(G.wordTextCount, 2u);
+}
+
+TEST_F(WordsFile, DeliveredFileGivesTextsAndSounds) {
+    std::string path = __FILE__;
+    path = path.substr(0, path.rfind("tests")) + "resources/dWords.txt";
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) GTEST_SKIP() << "the source tree is not reachable from here: " << path;
+    std::string file;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) file.push_back(static_cast<char>(c));
+    std::fclose(f);
+    EXPECT_EQ(file.find('\n', 0) - 1, file.find('\r', 0));  // CR LF line ends
+    Words w = Parsed(file);
+    EXPECT_GE(w.texts.size(), 3u);
+    EXPECT_GE(w.sounds.size(), 3u);
+    for (auto& s : w.sounds) EXPECT_EQ(s.second.rfind("C:\\Windows\\Media\\", 0), 0u) << s.second;
+}

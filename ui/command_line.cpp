@@ -1,0 +1,139 @@
+#include "ui/command_line.h"
+
+#include <cstring>
+
+#include "core/global_record.h"
+#include "core/shared_word.h"
+#include "core/text_ops.h"
+#include "ui/controls.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The working copy: tabs as spaces, and the spaces inside double quotes marked
+// so that they do not separate arguments.
+struct WorkingCopy {
+    char text[kCommandLineCopySize];
+    bool guarded[kCommandLineCopySize];
+    size_t length;
+    bool cut;             // the command line went on past the copy
+    bool runsPastCut;     // ... and the copy's last argument is not whole
+};
+
+void MakeWorkingCopy(const char* commandLine, WorkingCopy* copy) {
+    bool inQuotes = false;
+    size_t n = 0;
+    for (; n + 1 < kCommandLineCopySize && commandLine[n]; ++n) {
+        char c = commandLine[n];
+        if (c == '\t') c = ' ';
+        if (c == '"') inQuotes = !inQuotes;
+        copy->text[n] = c;
+        copy->guarded[n] = inQuotes && c == ' ';
+    }
+    copy->text[n] = '\0';
+    copy->length = n;
+    copy->cut = commandLine[n] != '\0';
+    copy->runsPastCut = copy->cut && (inQuotes || !IsBlank(commandLine[n]));
+}
+
+bool Separates(const WorkingCopy& copy, size_t i) { return copy.text[i] == ' ' && !copy.guarded[i]; }
+
+// The number after "=": decimal digits up to the first other character; a
+// number beyond 32 bits stays at the largest one, which the timer then
+// limits to its longest time, rather than wrapping round to some small time.
+uint32_t SwitchNumber(const char* digits) {
+    uint32_t value = 0;
+    for (; *digits >= '0' && *digits <= '9'; ++digits) {
+        const uint32_t d = static_cast<uint32_t>(*digits - '0');
+        if (value > (0xFFFFFFFFu - d) / 10) return 0xFFFFFFFFu;
+        value = value * 10 + d;
+    }
+    return value;
+}
+
+}  // namespace
+
+uint32_t ReadCommandLineArgument(const char* commandLine, uint32_t n, char* buffer, size_t cap) {
+    if (commandLine == nullptr) commandLine = "";
+    // An odd count leaves the pairing of quotes unknown: the whole line is ignored.
+    size_t quotes = 0;
+    for (const char* p = commandLine; *p; ++p)
+        if (*p == '"') ++quotes;
+    if (quotes % 2 != 0) return kArgOddQuotes;
+
+    // A longer command line is cut at the copy's size; an argument that the cut
+    // runs through is not read at all, so "/m=120" never becomes "/m=12".
+    WorkingCopy copy;
+    MakeWorkingCopy(commandLine, &copy);
+    if (cap > 0) buffer[0] = '\0';
+
+    size_t pos = 0;
+    while (pos < copy.length && Separates(copy, pos)) ++pos;
+    for (uint32_t k = 0; k < n; ++k) {
+        while (pos < copy.length && !Separates(copy, pos)) ++pos;
+        if (pos >= copy.length) return kArgMissing;
+        // Trailing spaces are a separator followed by an empty argument.
+        while (pos < copy.length && Separates(copy, pos)) ++pos;
+    }
+    const size_t start = pos;
+    while (pos < copy.length && !Separates(copy, pos)) ++pos;
+    if (pos == copy.length && copy.cut && (pos == start || copy.runsPastCut)) return kArgMissing;
+
+    // The quotes are dropped; an argument longer than the buffer is cut to it.
+    bool empty = true;
+    size_t out = 0;
+    for (size_t i = start; i < pos; ++i) {
+        if (copy.text[i] == '"') continue;
+        empty = false;
+        if (out + 1 < cap) buffer[out++] = copy.text[i];
+    }
+    if (cap > 0) buffer[out] = '\0';
+    return empty ? kArgEmpty : kArgCopied;
+}
+
+void InterpretArgument(const char* argument) {
+    const size_t length = std::strlen(argument);
+    if (length == 0) return;
+    // Only the last character decides: any argument ending in g starts view 0.
+    const char last = argument[length - 1];
+    if (last == 'g' || last == 'G') {
+        AddTo(G.views[0].runState, 10);
+        return;
+    }
+    if (length < 3) return;
+    ViewRecord& view0 = G.views[0];
+    if (std::strncmp(argument, "/s=", 3) == 0) {
+        St(G.boxSeconds, SwitchNumber(argument + 3));
+        AddTo(view0.runState, 1);
+    } else if (std::strncmp(argument, "/m=", 3) == 0) {
+        St(G.boxMinutes, SwitchNumber(argument + 3));
+        AddTo(view0.runState, 1);
+    } else if (std::strncmp(argument, "/h=", 3) == 0) {
+        St(G.boxHours, SwitchNumber(argument + 3));
+        AddTo(view0.runState, 1);
+    } else if (std::strncmp(argument, "/a=", 3) == 0) {
+        // The stored text is put aside once, before the first /a= replaces it;
+        // the settings are saved with it. The long copy keeps a text that
+        // savedTimeUpText is too small for.
+        if (Ld(G.timeUpTextFromCommandLine) != 1) {
+            TextCopy(G.savedTimeUpText, view0.timeUpText);
+            TextCopy(G.savedTimeUpTextLong, view0.timeUpText);
+        }
+        TextCopy(view0.timeUpText, argument + 3);
+        St(G.timeUpTextFromCommandLine, 1);
+    }
+}
+
+void ReadCommandLine(const char* commandLine) {
+    // The boxes on screen keep the loaded time unless the command line gives one.
+    St(G.boxHours, 0);
+    St(G.boxMinutes, 0);
+    St(G.boxSeconds, 0);
+    char argument[kArgumentSize];
+    for (uint32_t n = 1; ReadCommandLineArgument(commandLine, n, argument, sizeof argument) == kArgCopied; ++n)
+        InterpretArgument(argument);
+    if (Ld(G.boxSeconds) != 0 || Ld(G.boxMinutes) != 0 || Ld(G.boxHours) != 0) PutTimeInBoxes();
+    // Only now may the ticking thread take the start-up request and the boxes.
+    St(G.startupRequestReady, 1);
+}

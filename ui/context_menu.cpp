@@ -1,0 +1,123 @@
+#include "ui/context_menu.h"
+
+#include "core/global_record.h"
+#include "core/platform.h"
+#include "core/shared_word.h"
+#include "core/timer_engine.h"
+#include "resources/resource.h"
+#include "ui/controls.h"
+
+namespace {
+
+void Add(MenuList& m, MenuItemKind kind, uint32_t id, const char* text, bool checked) {
+    if (m.count >= kMenuCapacity) return;
+    m.items[m.count++] = MenuItem{kind, checked, id, text};
+}
+
+void Item(MenuList& m, uint32_t id, const char* text, bool checked = false) { Add(m, kMenuItem, id, text, checked); }
+void Separator(MenuList& m) { Add(m, kMenuSeparator, 0, nullptr, false); }
+void Begin(MenuList& m, const char* text) { Add(m, kMenuSubmenuBegin, 0, text, false); }
+void End(MenuList& m) { Add(m, kMenuSubmenuEnd, 0, nullptr, false); }
+
+bool On(const uint32_t& flag) { return Ld(flag) == 1; }
+
+void ModeSubmenu(MenuList& m) {
+    Begin(m, "Mode");
+    if (Ld(G.chessMode) == 0) {
+        static const char* const kViewNames[] = {"Single", "Double", "Triple", "Quad"};
+        uint32_t extra = Ld(G.extraViews);
+        for (uint32_t k = 0; k < 4; ++k) Item(m, CMD_VIEWS_SINGLE + k, kViewNames[k], extra == k);
+        if (extra > 0) {
+            Item(m, CMD_MUTEX, "MutEx", On(G.mutExMode));
+            Item(m, CMD_SERIES, "Series", On(G.seriesMode));
+        }
+    }
+    Item(m, CMD_CHESS, "Chess", Ld(G.chessMode) != 0);
+    End(m);
+}
+
+void DayViewSubmenu(MenuList& m) {
+    static const char* const kDayNames[] = {"No Days", "If Big", "Always"};
+    Begin(m, "Day View");
+    for (uint32_t k = 0; k < 3; ++k) Item(m, CMD_DAYS_NONE + k, kDayNames[k], Ld(G.dayView) == k);
+    End(m);
+}
+
+void ListSubmenu(MenuList& m, const char* title, uint32_t firstId, uint32_t lastId, const char* block,
+                 uint32_t count, uint32_t entrySize) {
+    Begin(m, title);
+    for (uint32_t k = 0; k < count && firstId + k <= lastId; ++k) Item(m, firstId + k, block + k * entrySize);
+    End(m);
+}
+
+// The buttons may be out of reach: hidden, in the tray, or several views.
+bool NeedsControlBlock() {
+    return Ld(G.windowState) == kWindowInTray || On(G.hideButtons) || Ld(G.extraViews) > 0 ||
+           Ld(G.trayIconMode) == 2;
+}
+
+}  // namespace
+
+void BuildContextMenu(MenuList& m) {
+    m.count = 0;
+    bool normal = Ld(G.simpleModeLevel) > 5;
+    bool chess = Ld(G.chessMode) != 0;
+    bool fullScreen = On(G.fullScreen);
+
+    Item(m, CMD_HELP, "Help");
+    Item(m, CMD_ABOUT, "About");
+    if (On(G.menuOnTop) && !fullScreen) Item(m, CMD_ON_TOP, "On Top", On(G.onTopTimer));
+    if (On(G.layeredWindowsSupported) && On(G.menuTransparent))
+        Item(m, CMD_TRANSPARENT, "Transparent", On(G.transparent));
+    if (normal && On(G.menuMute)) Item(m, CMD_MUTE, "Mute", On(G.mute));
+    if (normal && On(G.menuHideButtons) && !chess) Item(m, CMD_HIDE_BUTTONS, "Hide Buttons", On(G.hideButtons));
+    if (normal && On(G.menuSeconds)) Item(m, CMD_NO_SECONDS, "No Seconds", Ld(G.showSeconds) == 0);
+    if (normal && On(G.menuRandom)) Item(m, CMD_RANDOM, "Random", On(G.randomTimes));
+    if (normal && On(G.menuMode)) ModeSubmenu(m);
+    if (normal && On(G.menuDayView)) DayViewSubmenu(m);
+    if (Ld(G.mediaEndPos) != 0) Item(m, CMD_TERMINATE_SOUND, "Terminate Sound");
+    if (normal && Ld(G.wordSoundCount) > 0 && On(G.menuSound) && G.wordSounds)
+        ListSubmenu(m, "Sound", CMD_QUICK_SOUND_FIRST, CMD_QUICK_SOUND_LAST, G.wordSounds, Ld(G.wordSoundCount),
+                    kWordSoundSize);
+    if (normal && Ld(G.wordTextCount) > 0 && On(G.menuText) && G.wordTexts)
+        ListSubmenu(m, "Text", CMD_QUICK_TEXT_FIRST, CMD_QUICK_TEXT_LAST, G.wordTexts, Ld(G.wordTextCount),
+                    kWordTextSize);
+    if (normal && On(G.menuWindowSize)) {
+        Begin(m, "Window Size");
+        if (!fullScreen) {
+            Item(m, CMD_SIZE_SMALL, "Small");
+            Item(m, CMD_SIZE_MEDIUM, "Medium");
+            Item(m, CMD_SIZE_LARGE, "Large");
+        }
+        Item(m, CMD_FULL_SCREEN, "Full Screen", fullScreen);
+        End(m);
+    }
+    if (!chess) Item(m, CMD_OPTIONS, "Options");
+
+    if (NeedsControlBlock()) {
+        Separator(m);
+        if (Ld(G.extraViews) > 0 && !On(G.mutExMode) && !On(G.seriesMode)) {
+            Item(m, CMD_START_ALL, "Start All");
+            Item(m, CMD_STOP_ALL, "Stop All");
+        }
+        Item(m, CMD_START_STOP, IsRunning(CurrentRunState()) ? "Stop" : "Start");
+        Item(m, CMD_RESET, "Reset");
+        Item(m, CMD_REVERSE, "Reverse");
+        Separator(m);
+        Item(m, CMD_EXIT, "Exit");
+    } else {
+        Item(m, CMD_REVERSE, "Reverse");
+    }
+}
+
+void ShowContextMenu(uint32_t packedPosition) {
+    SelectViewAt(packedPosition);
+    // A media alarm that has played to its end is closed; the entry still
+    // shows this once, since the posted command has not run yet.
+    uint32_t end = Ld(G.mediaEndPos);
+    Handle media = Ld(G.mediaWindow);
+    if (end != 0 && media != 0 && PlatMediaPosition(media) == end) PlatPostCommand(CMD_TERMINATE_SOUND);
+    static MenuList menu;  // window thread only; too large for the stack of a message handler
+    BuildContextMenu(menu);
+    PlatShowMenu(menu.items, menu.count);
+}

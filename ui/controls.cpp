@@ -1,0 +1,146 @@
+#include "ui/controls.h"
+
+#include "core/platform.h"
+#include "core/shared_word.h"
+#include "core/timer_engine.h"
+#include "resources/resource.h"
+
+namespace {
+
+constexpr int kBoxTop = 31;
+constexpr int kBoxHeight = 22;
+constexpr int kSpinWidth = 15;
+constexpr int kNarrowWidth = 210;  // at most this wide there is no room for the days box
+
+bool ButtonsHiddenWhileRunning(uint32_t hideButtons, uint32_t anyViewActive) {
+    return hideButtons == 1 && anyViewActive == 1;
+}
+
+void StoreRect(Rect32& to, const Rect32& from) {
+    // The ticking thread lays out too (through ShowHideControls) while the
+    // window thread paints from these words.
+    St(to.left, from.left);
+    St(to.top, from.top);
+    St(to.right, from.right);
+    St(to.bottom, from.bottom);
+}
+
+void ReleaseBitmap(Handle& bitmap) {
+    // Taken in one step, so a second layout on another thread cannot delete it twice.
+    const Handle held = Ld(bitmap);
+    if (held != 0 && Claim(bitmap, held, Handle{0})) PlatDeleteObject(held);
+}
+
+}  // namespace
+
+LayoutPlan PlanLayout(int clientWidth, int clientHeight, uint32_t hideButtons, uint32_t anyViewActive,
+                      uint32_t chessMode) {
+    LayoutPlan plan{};
+    // A minimised window reports a 0 x 0 client area: the time area is then
+    // empty, never a wrapped-round height of four thousand million pixels.
+    const int width = clientWidth > 0 ? clientWidth : 0;
+    const int height = clientHeight > 0 ? clientHeight : 0;
+    const int top = (ButtonsHiddenWhileRunning(hideButtons, anyViewActive) && chessMode == 0) ? 0 : 60;
+    plan.displayRect = Rect32{0, top, width, height};
+    plan.displayWidth = static_cast<uint32_t>(width);
+    plan.displayHeight = static_cast<uint32_t>(height > top ? height - top : 0);
+    plan.daysVisibility = -1;
+    plan.placeBoxes = chessMode == 0;
+    if (!plan.placeBoxes) return plan;
+
+    const uint32_t w = plan.displayWidth;
+    int c = static_cast<int>(w <= kNarrowWidth ? w / 3 : w / 4);
+    if (c > 95) c = 95;
+    if (c < 40) c = 40;
+    const int b = c - 15;
+    int x = 4;
+    auto place = [&](int box, int spin) {
+        plan.places[plan.placeCount++] = ControlPlace{box, x, kBoxTop, b, kBoxHeight};
+        x += b - 2;
+        plan.places[plan.placeCount++] = ControlPlace{spin, x, kBoxTop, kSpinWidth, kBoxHeight};
+        x += 16;
+    };
+    if (w > kNarrowWidth) {
+        // While running with hidden buttons the days box stays hidden.
+        if (!ButtonsHiddenWhileRunning(hideButtons, anyViewActive)) plan.daysVisibility = 1;
+        place(IDC_BOX_DAYS, IDC_SPIN_DAYS);
+    } else {
+        plan.daysVisibility = 0;
+    }
+    place(IDC_BOX_HOURS, IDC_SPIN_HOURS);
+    place(IDC_BOX_MINUTES, IDC_SPIN_MINUTES);
+    place(IDC_BOX_SECONDS, IDC_SPIN_SECONDS);
+    return plan;
+}
+
+void LayoutControls() {
+    int width = 0, height = 0;
+    PlatClientSize(&width, &height);
+    const uint32_t chessMode = Ld(G.chessMode);
+    const LayoutPlan plan = PlanLayout(width, height, Ld(G.hideButtons), Ld(G.anyViewActive), chessMode);
+
+    StoreRect(G.displayRect, plan.displayRect);
+    St(G.displayWidth, plan.displayWidth);
+    St(G.displayHeight, plan.displayHeight);
+    if (plan.daysVisibility >= 0) {
+        PlatShowControl(IDC_BOX_DAYS, plan.daysVisibility == 1);
+        PlatShowControl(IDC_SPIN_DAYS, plan.daysVisibility == 1);
+    }
+    for (int i = 0; i < plan.placeCount; ++i) {
+        const ControlPlace& p = plan.places[i];
+        PlatMoveControl(p.id, p.x, p.y, p.width, p.height);
+    }
+    const int32_t w = static_cast<int32_t>(plan.displayWidth);
+    if (chessMode != 0) {
+        StoreRect(G.chessBandRect, Rect32{0, 0, w, 60});
+        ReleaseBitmap(G.chessBitmap);
+    }
+    // The display makes new bitmaps of the new size at its next paint.
+    ReleaseBitmap(G.viewsBitmap);
+    StoreRect(G.cellRect, Rect32{0, 0, w, static_cast<int32_t>(plan.displayHeight)});
+    PlatInvalidateWindow(false);
+}
+
+void ShowHideControls() {
+    const uint32_t chessMode = Ld(G.chessMode);
+    bool show = !(ButtonsHiddenWhileRunning(Ld(G.hideButtons), Ld(G.anyViewActive)) || chessMode != 0);
+    static constexpr int kTimeControls[] = {IDC_SPIN_HOURS,   IDC_SPIN_MINUTES, IDC_SPIN_SECONDS, IDC_SPIN_DAYS,
+                                            IDC_BUTTON_START, IDC_BOX_HOURS,    IDC_BOX_MINUTES,  IDC_BOX_SECONDS,
+                                            IDC_BUTTON_RESET, IDC_BOX_DAYS};
+    for (int id : kTimeControls) PlatShowControl(id, show);
+    if (Ld(G.lessButtons) == 1) show = false;
+    static constexpr int kExtraButtons[] = {IDC_BUTTON_OPTIONS, IDC_BUTTON_ABOUT, IDC_BUTTON_DIRECTION};
+    for (int id : kExtraButtons) PlatShowControl(id, show);
+    LayoutControls();  // hides the days box again in a narrow window
+    if (chessMode == 0) PlatInvalidateWindow(true);
+}
+
+void UpdateButtonTexts() {
+    if (Ld(G.chessMode) != 0) return;
+    const uint32_t current = Ld(G.currentView);
+    if (current >= static_cast<uint32_t>(kViewCount)) return;
+    const ViewRecord& v = G.views[current];
+    // "Stop" also while the alarm shows: a press acknowledges it.
+    PlatSetControlText(IDC_BUTTON_START, Ld(v.runState) == 0 ? "Start" : "Stop");
+    // By default the button names the direction a press switches to; with
+    // Reverse Reverse it names the current one.
+    const uint32_t countDown = Ld(v.countDown), reverseReverse = Ld(G.reverseReverse);
+    const bool down = (countDown == 0 && reverseReverse == 0) || (countDown == 1 && reverseReverse == 1);
+    PlatSetControlText(IDC_BUTTON_DIRECTION, down ? "Down" : "Up");
+}
+
+void PutTimeInBoxes() {
+    PlatSetControlUint(IDC_BOX_DAYS, Ld(G.boxDays));
+    PlatSetControlUint(IDC_BOX_HOURS, Ld(G.boxHours));
+    PlatSetControlUint(IDC_BOX_MINUTES, Ld(G.boxMinutes));
+    PlatSetControlUint(IDC_BOX_SECONDS, Ld(G.boxSeconds));
+}
+
+void ReadBoxes() {
+    St(G.boxSeconds, PlatGetControlUint(IDC_BOX_SECONDS));
+    St(G.boxMinutes, PlatGetControlUint(IDC_BOX_MINUTES));
+    St(G.boxHours, PlatGetControlUint(IDC_BOX_HOURS));
+    St(G.boxDays, PlatGetControlUint(IDC_BOX_DAYS));
+}
+
+void BuildSystemMenu() { PlatSetSystemMenu(IsRunning(CurrentRunState()) ? "Stop" : "Start"); }

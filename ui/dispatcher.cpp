@@ -1,0 +1,189 @@
+#include "ui/dispatcher.h"
+
+#include "core/alarm_actions.h"
+#include "core/global_record.h"
+#include "core/platform.h"
+#include "core/shared_word.h"
+#include "core/text_ops.h"
+#include "core/timer_engine.h"
+#include "display/time_format.h"
+#include "resources/resource.h"
+#include "ui/controls.h"
+#include "ui/window_states.h"
+
+namespace {
+
+uint32_t CurrentView() { return Ld(G.currentView) & 3; }
+
+void Toggle(uint32_t& flag) { St(flag, Ld(flag) ? 0 : 1); }
+
+void SetWindowSize(int width, int height) {
+    PlatShowWindow(kShowNormal);
+    PlatSetWindowSize(width, height);
+}
+
+// A stopped view's text was made under the old day-view and seconds settings
+// and no tick will remake it; remake it so that the change shows at once.
+void ReformatStoppedViews() {
+    uint32_t now = PlatTickCount();
+    for (uint32_t k = 0; k < kViewCount; ++k)
+        if (Ld(G.views[k].runState) == 0) SetViewTime(k, ShownMs(k, now));
+}
+
+void ToggleFullScreen() {
+    if (Ld(G.fullScreen) == 0) {
+        PlatShowWindow(kShowRestore);
+        St(G.fullScreen, 1);
+        PlatShowWindow(kShowMaximised);
+        SetOnTop(1);
+    } else {
+        St(G.fullScreen, 0);
+        PlatShowWindow(kShowRestore);
+        SetOnTop(Ld(G.onTopTimer));
+    }
+}
+
+void ToggleTransparent() {
+    if (Ld(G.transparent) == 0) {
+        SetTransparency(Ld(G.transparencyAlpha));
+        St(G.transparent, 1);
+    } else {
+        PlatClearExStyle();
+        St(G.transparent, 0);
+    }
+}
+
+void ToggleRandomTimes() {
+    Toggle(G.randomTimes);
+    bool boxesUsable = Ld(G.randomTimes) == 0;
+    for (int id : {IDC_BOX_HOURS, IDC_BOX_MINUTES, IDC_BOX_SECONDS, IDC_BOX_DAYS}) PlatEnableControl(id, boxesUsable);
+}
+
+void ChessCommand() {
+    if (Ld(G.modalOpen) == 1) return;
+    if (Ld(G.chessMode) != 0) {
+        St(G.chessMode, 0);
+        ShowHideControls();
+        return;
+    }
+    St(G.mutExMode, 0);
+    St(G.seriesMode, 0);
+    PlatOpenChessDialog();
+}
+
+void SetViewCount(uint32_t extra) {
+    St(G.extraViews, extra);
+    St(G.currentView, extra);
+    PlatInvalidateWindow(true);
+    UpdateButtonTexts();
+    RefreshActiveFlag();
+    ShowHideControls();
+}
+
+void OpenHelp() {
+    char path[sizeof G.programFolder + 16];
+    TextCopy(path, G.programFolder, sizeof path);
+    TextAppend(path, "ReadMe.htm", sizeof path);
+    PlatShellOpen(path);
+}
+
+// Menu entries arrive with the entry number in the id; a stray id beyond
+// the lists (no menu offers one) must not read past the blocks.
+void QuickText(uint32_t entry) {
+    if (entry >= Ld(G.wordTextCount) || !G.wordTexts) return;
+    TextCopy(G.views[CurrentView()].timeUpText, G.wordTexts + entry * kWordTextSize,
+             sizeof G.views[0].timeUpText);
+}
+
+void QuickSound(uint32_t entry) {
+    if (entry >= Ld(G.wordSoundCount) || !G.wordSounds) return;
+    ViewRecord& v = G.views[CurrentView()];
+    TextCopy(v.alarmFile, G.wordSounds + entry * kWordSoundSize + kWordSoundNameSize, sizeof v.alarmFile);
+    St(v.alarmKind, kAlarmAudio);
+}
+
+}  // namespace
+
+bool DispatchCommand(uint32_t wParam) {
+    uint32_t id = wParam & 0xFFFF;
+    if (wParam >= CMD_QUICK_TEXT_FIRST && wParam <= CMD_QUICK_TEXT_LAST) {
+        QuickText(wParam - CMD_QUICK_TEXT_FIRST);
+        return true;
+    }
+    if (wParam >= CMD_QUICK_SOUND_FIRST && wParam <= CMD_QUICK_SOUND_LAST) {
+        QuickSound(wParam - CMD_QUICK_SOUND_FIRST);
+        return true;
+    }
+    switch (id) {
+    case CMD_START_STOP: StartStopCurrentView(); break;
+    case CMD_RESET: ResetView(CurrentView()); break;
+    case CMD_OPTIONS:
+        if (Ld(G.optionsOpen) == 0 && Ld(G.chessMode) == 0) {
+            PlatOpenOptions();
+            ShowHideControls();
+            UpdateButtonTexts();
+        }
+        break;
+    case CMD_HELP: OpenHelp(); break;
+    case CMD_ABOUT:
+        if (Ld(G.aboutOpen) == 0) PlatOpenAbout();
+        break;
+    case CMD_REVERSE:
+        ReverseView(CurrentView());
+        UpdateButtonTexts();
+        break;
+    case CMD_START_STOP_VIEW_1:
+        St(G.currentView, 1);
+        PlatPostCommand(CMD_START_STOP);
+        break;
+    case CMD_START_STOP_VIEW_0:
+        St(G.currentView, 0);
+        PlatPostCommand(CMD_START_STOP);
+        break;
+    case CMD_REVERSE_VIEW_1:
+        St(G.currentView, 1);
+        PlatPostCommand(CMD_REVERSE);
+        break;
+    case CMD_SERIES: ToggleSeriesMode(); break;
+    case CMD_MUTEX: ToggleMutExMode(); break;
+    case CMD_HIDE_BUTTONS:
+        Toggle(G.hideButtons);
+        if (Ld(G.anyViewActive) == 1 || Ld(G.views[0].restartMode) == kRestartPresentation) ShowHideControls();
+        break;
+    case CMD_PLAY_MEDIA: PlayMedia(G.alarmFileNow); break;
+    case CMD_FULL_SCREEN: ToggleFullScreen(); break;
+    case CMD_ON_TOP:
+        Toggle(G.onTopTimer);
+        SetOnTop(Ld(G.onTopTimer));
+        break;
+    case CMD_MUTE: Toggle(G.mute); break;
+    case CMD_TERMINATE_SOUND: CloseMedia(); break;
+    case CMD_TRANSPARENT: ToggleTransparent(); break;
+    case CMD_EXIT: PlatDestroyMainWindow(); break;
+    case CMD_NO_SECONDS:
+        Toggle(G.showSeconds);
+        ReformatStoppedViews();
+        break;
+    case CMD_RANDOM: ToggleRandomTimes(); break;
+    case CMD_START_ALL: StartAllViews(); break;
+    case CMD_STOP_ALL: StopAllViews(); break;
+    case CMD_SMALL_RESTORE:
+    case CMD_SIZE_SMALL: SetWindowSize(155, 120); break;
+    case CMD_SIZE_MEDIUM: SetWindowSize(480, 320); break;
+    case CMD_SIZE_LARGE: SetWindowSize(800, 600); break;
+    case CMD_CHESS: ChessCommand(); break;
+    case CMD_DAYS_NONE:
+    case CMD_DAYS_IF_BIG:
+    case CMD_DAYS_ALWAYS:
+        St(G.dayView, id - CMD_DAYS_NONE);
+        ReformatStoppedViews();
+        if (Ld(G.anyViewActive) == 0) PlatInvalidateWindow(false);
+        break;
+    case CMD_VIEWS_SINGLE:
+    case CMD_VIEWS_DOUBLE:
+    case CMD_VIEWS_TRIPLE:
+    case CMD_VIEWS_QUAD: SetViewCount(id - CMD_VIEWS_SINGLE); break;
+    default: return false;
+    }
+    return true;
+}

@@ -1,0 +1,113 @@
+#include "ui/keyboard.h"
+
+#include "core/chess.h"
+#include "core/global_record.h"
+#include "core/platform.h"
+#include "core/shared_word.h"
+#include "resources/resource.h"
+#include "ui/controls.h"
+
+namespace {
+
+// Virtual-key codes; letters are their upper-case characters whatever Shift says.
+constexpr uint32_t kKeyF1 = 0x70;
+constexpr uint32_t kKeyEscape = 0x1B;
+constexpr uint32_t kKeySpace = 0x20;
+constexpr uint32_t kKeyLeft = 0x25;
+constexpr uint32_t kKeyRight = 0x27;
+
+enum When : uint32_t {
+    kAlways,
+    kChessRunning,     // chessMode 2
+    kSpaceStartsStops, // startStopKey 1 ("S and Space")
+    kCtrlUp,
+    kCtrlDown,
+    kSeveralViews,     // extraViews above 0 and no chess clock
+};
+
+struct KeyRow {
+    uint32_t key;
+    When when;
+    KeyActionKind kind;
+    uint32_t command;
+};
+
+// The first row whose key and condition match decides; a key without a row
+// goes on to the dialog keyboard handling.
+constexpr KeyRow kKeyTable[] = {
+    {kKeyF1, kAlways, kKeyPost, CMD_HELP},
+    {'S', kAlways, kKeyPost, CMD_START_STOP},
+    {kKeyEscape, kAlways, kKeyPost, CMD_START_STOP},
+    {kKeySpace, kChessRunning, kKeyChessMove, 0},
+    {kKeySpace, kSpaceStartsStops, kKeyPost, CMD_START_STOP},
+    {'R', kAlways, kKeyPost, CMD_RESET},
+    {'O', kAlways, kKeyPost, CMD_OPTIONS},
+    {'V', kCtrlUp, kKeyPost, CMD_REVERSE},
+    {'V', kCtrlDown, kKeyConsumed, 0},  // Ctrl+V would paste into a time box
+    {'M', kAlways, kKeyMenu, 0},
+    {'Q', kAlways, kKeyClick, 0},
+    {kKeyLeft, kSeveralViews, kKeyPrevView, 0},
+    {kKeyRight, kSeveralViews, kKeyNextView, 0},
+};
+
+bool Holds(When when, bool ctrlHeld) {
+    switch (when) {
+        case kAlways: return true;
+        case kChessRunning: return Ld(G.chessMode) == 2;
+        case kSpaceStartsStops: return Ld(G.startStopKey) == 1;
+        case kCtrlUp: return !ctrlHeld;
+        case kCtrlDown: return ctrlHeld;
+        case kSeveralViews: return Ld(G.extraViews) > 0 && Ld(G.chessMode) == 0;
+    }
+    return false;
+}
+
+void StepCurrentView(bool forward) {
+    uint32_t last = Ld(G.extraViews);
+    if (last > kViewCount - 1) last = kViewCount - 1;
+    uint32_t current = Ld(G.currentView);
+    if (current > last) current = last;
+    if (forward)
+        current = current == last ? 0 : current + 1;
+    else
+        current = current == 0 ? last : current - 1;
+    St(G.currentView, current);
+    PlatInvalidateDisplay();
+    UpdateButtonTexts();
+}
+
+}  // namespace
+
+KeyAction TranslateKeyCommand(uint32_t virtualKey, bool ctrlHeld) {
+    for (const KeyRow& row : kKeyTable)
+        if (row.key == virtualKey && Holds(row.when, ctrlHeld)) return KeyAction{row.kind, row.command};
+    return KeyAction{kKeyNotHandled, 0};
+}
+
+bool ApplyKeyAction(const KeyAction& action) {
+    switch (action.kind) {
+        case kKeyNotHandled:
+            return false;
+        case kKeyConsumed:
+            return true;
+        case kKeyPost:
+            PlatPostCommand(action.command);
+            return true;
+        case kKeyChessMove:
+            ChessMove();  // at once, on the loop's thread
+            return true;
+        case kKeyMenu:
+        case kKeyClick:
+            // The click lands wherever the pointer is; the flag keeps the current view.
+            St(G.keyboardClickFlag, 1);
+            PlatPostMouseUp(action.kind == kKeyMenu);
+            return true;
+        case kKeyPrevView:
+            StepCurrentView(false);
+            return true;
+        case kKeyNextView:
+            StepCurrentView(true);
+            return true;
+    }
+    return false;
+}

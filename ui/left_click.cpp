@@ -1,0 +1,86 @@
+// A left click on the main window: view selection, then the acknowledgement
+// of an alarm, a chess move or the quick-set popup.
+#include "core/chess.h"
+#include "core/platform.h"
+#include "core/shared_word.h"
+#include "core/timer_engine.h"
+#include "resources/resource.h"
+#include "ui/controls.h"
+
+namespace {
+
+constexpr uint32_t kFirstQuickSetButton = 1201;
+constexpr uint32_t kQuickSetEntries = 12;
+
+void PutQuickSetEntry(uint32_t entry) {
+    uint32_t amount = Ld(G.quickSetValue[entry]);
+    if (amount < 1 || amount > 999) amount = 5;
+    St(G.boxDays, 0);
+    St(G.boxHours, 0);
+    St(G.boxMinutes, 0);
+    St(G.boxSeconds, 0);
+    switch (Ld(G.quickSetUnit[entry])) {
+        case 0: St(G.boxSeconds, amount); break;
+        case 1: St(G.boxMinutes, amount); break;
+        case 2: St(G.boxHours, amount); break;
+        default: St(G.boxDays, amount); break;
+    }
+}
+
+}  // namespace
+
+uint32_t ViewAt(int x, int y) {
+    const uint32_t w = Ld(G.displayWidth), h = Ld(G.displayHeight);
+    const int64_t px = x, py = y;
+    switch (Ld(G.extraViews)) {
+        case 1:
+            return px < w / 2 ? 0 : 1;
+        case 2: {
+            const int64_t t = w / 3;
+            return px < t ? 0 : px < 2 * t ? 1 : 2;
+        }
+        case 3: {
+            const uint32_t column = px < w / 2 ? 0 : 1;
+            return column + (py > static_cast<int64_t>(h / 2) + Ld(G.displayRect.top) ? 2 : 0);
+        }
+        default:
+            return Ld(G.currentView);  // one view: a click selects nothing
+    }
+}
+
+void SelectViewAt(uint32_t packedPosition) {
+    // A click that a key produced (M, Q) keeps the current view.
+    if (Ld(G.chessMode) != 0 || Ld(G.keyboardClickFlag) == 1) {
+        St(G.keyboardClickFlag, 0);
+        return;
+    }
+    const int x = static_cast<int>(packedPosition & 0xFFFF);
+    const int y = static_cast<int>(packedPosition >> 16);
+    const uint32_t view = ViewAt(x, y);
+    if (view == Ld(G.currentView)) return;
+    St(G.currentView, view);
+    St(G.redrawRequest, 1);
+    PlatInvalidateDisplay();
+    UpdateButtonTexts();
+}
+
+void OnLeftClick(uint32_t packedPosition) {
+    SelectViewAt(packedPosition);
+    if (IsTimeUp(CurrentRunState())) {
+        PlatPostCommand(CMD_START_STOP);
+        return;
+    }
+    if (Ld(G.chessMode) != 0) {
+        ChessMove();
+        return;
+    }
+    if (Ld(G.quickSetEnabled) != 1 || Ld(G.randomTimes) != 0) return;
+    const uint32_t answer = PlatQuickSetPopup();
+    // Only the twelve entry buttons carry a time; Cancel (2), Esc and any
+    // other answer leave everything as it was.
+    if (answer < kFirstQuickSetButton || answer >= kFirstQuickSetButton + kQuickSetEntries) return;
+    PutQuickSetEntry(answer - kFirstQuickSetButton);
+    PutTimeInBoxes();
+    PlatPostCommand(CMD_RESET);
+    if (Ld(G.quickSetAutoStart) == 1 && CurrentRunState() == 0) PlatPostCommand(CMD_START_STOP);
+}
