@@ -48,6 +48,8 @@ int Cycle(HWND main, const Way& way) {
   std::string seen;
   const Image setTime = StableCapture(main, TimeArea(main), 3000);
   if (setTime.Empty()) return Fail("cannot read the time area from the screen");
+  std::string why;
+  if (ViewDiffers(main, "05:00", 50, &why) != 0) return Fail("before the start the view does not show 05:00: %s", why.c_str());
   Sleep(1200);
   if (!SameImage(setTime, View(main))) return Fail("the view changes while it is stopped");
 
@@ -144,11 +146,13 @@ int ResetNormalisesBoxes(const std::string& folder) {
   const struct {
     const char* typed[4];  // days, hours, minutes, seconds
     const char* shown[4];
+    const char* view;
   } rows[] = {
-      {{"0", "0", "90", "75"}, {"0", "1", "31", "15"}},
-      {{"0", "0", "0", "1"}, {"0", "0", "0", "3"}},
-      {{"0", "25", "0", "0"}, {"1", "1", "0", "0"}},
-      {{"60", "0", "0", "0"}, {"49", "0", "0", "0"}},
+      {{"0", "0", "90", "75"}, {"0", "1", "31", "15"}, "1:31:15"},
+      {{"0", "0", "0", "1"}, {"0", "0", "0", "3"}, "3"},
+      {{"0", "25", "0", "0"}, {"1", "1", "0", "0"}, "1:01:00:00"},
+      {{"60", "0", "0", "0"}, {"49", "0", "0", "0"}, "49:00:00:00"},
+      {{"0", "0", "0", "45"}, {"0", "0", "0", "45"}, "45"},
   };
   const int ids[4] = {1005, 1001, 1002, 1003};
   Program jix;
@@ -172,6 +176,10 @@ int ResetNormalisesBoxes(const std::string& folder) {
       return Fail("typed %s %s %s %s (d h m s) and pressed Reset: the boxes read %s, expected %s %s %s %s",
                   row.typed[0], row.typed[1], row.typed[2], row.typed[3], got.c_str(), row.shown[0],
                   row.shown[1], row.shown[2], row.shown[3]);
+    }
+    std::string why;
+    if (!WaitViewShows(main, row.view, 50, 2000, &why)) {
+      return Fail("after Reset with the boxes at %s the view should show %s: %s", got.c_str(), row.view, why.c_str());
     }
   }
   if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
@@ -281,6 +289,8 @@ int TimeUp(const std::string& folder, int answer) {
   Click(main, 1004);
   Sleep(800);
   if (!SameImage(atOk, View(main))) return Fail("after \"OK\" the view does not show its set time (a Reset changes what it shows)");
+  std::string why;
+  if (ViewDiffers(main, "3", 50, &why) != 0) return Fail("after \"OK\" the view does not show its set time 3: %s", why.c_str());
   if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
   return kPass;
 }

@@ -150,13 +150,15 @@ int CommandLineBoxes(const std::string& folder) {
     const char* args;
     Boxes want;
     bool running;
+    const char* view;  // what a stopped view shows
   } rows[] = {
-      {"/m=5", {"0", "0", "5", "0"}, false},
-      {"/s=45", {"0", "0", "0", "45"}, false},
-      {"/h=2 /m=5 /s=7", {"0", "2", "5", "7"}, false},
-      {"/S=30", {"0", "0", "5", "0"}, false},
-      {"/m=1 g", {"0", "0", "1", "0"}, true},
-      {"/s=30G", {"0", "0", "5", "0"}, true},
+      {"/m=5", {"0", "0", "5", "0"}, false, "05:00"},
+      {"/s=45", {"0", "0", "0", "45"}, false, "45"},
+      {"/h=2 /m=5 /s=7", {"0", "2", "5", "7"}, false, "2:05:07"},
+      {"/S=30", {"0", "0", "5", "0"}, false, "05:00"},
+      {"/m=90", {"0", "1", "30", "0"}, false, "1:30:00"},  // the reset carries the minutes
+      {"/m=1 g", {"0", "0", "1", "0"}, true, nullptr},
+      {"/s=30G", {"0", "0", "5", "0"}, true, nullptr},
   };
   for (const auto& row : rows) {
     DeleteFileA(SettingsPath(folder).c_str());
@@ -180,7 +182,18 @@ int CommandLineBoxes(const std::string& folder) {
       Image a = Capture(main, TimeArea(main));
       Sleep(1200);
       Image b = Capture(main, TimeArea(main));
-      if (!SameImage(a, b)) return Fail("with arguments \"%s\": the view counts without a start request", row.args);
+      if (!SameImage(a, b)) {
+        std::string after;
+        ViewDiffers(main, row.view, 50, &after);
+        SaveImage(a, JoinPath(folder, "view-before.bmp"));
+        SaveImage(b, JoinPath(folder, "view-after.bmp"));
+        return Fail("with arguments \"%s\": the view changes without a start request (now: %s; button \"%s\"; view-before.bmp and view-after.bmp in the case folder)",
+                    row.args, after.empty() ? (std::string("it shows ") + row.view).c_str() : after.c_str(),
+                    ControlText(main, 1000).c_str());
+      }
+      if (ViewDiffers(main, row.view, 50, &why) != 0) {
+        return Fail("with arguments \"%s\" the view should show %s: %s", row.args, row.view, why.c_str());
+      }
     }
     if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
   }

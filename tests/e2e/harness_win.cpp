@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <map>
 
+#include <commctrl.h>
+
 namespace e2e {
 namespace {
 
@@ -36,6 +38,27 @@ BOOL CALLBACK FindProc(HWND window, LPARAM param) {
   if (data->caption && WindowText(window) != data->caption) return TRUE;
   data->found = window;
   return FALSE;
+}
+
+BOOL CALLBACK QuietTooltipProc(HWND window, LPARAM param) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid == static_cast<DWORD>(param) && lstrcmpiA(ClassName(window).c_str(), TOOLTIPS_CLASSA) == 0) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(window, TTM_ACTIVATE, FALSE, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &ignored);
+    SendMessageTimeoutA(window, TTM_POP, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &ignored);
+  }
+  return TRUE;
+}
+
+// The pointer rests where Xvfb put it, the middle of the screen, which is
+// where the window opens, and the driver cannot move it; a tooltip popping up
+// over the time area would change what the screen shows. So tooltips are
+// switched off, as if the user had moved the mouse away.
+void QuietTooltips(HWND window) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  EnumWindows(QuietTooltipProc, static_cast<LPARAM>(pid));
 }
 
 HWND FindTopWindow(DWORD pid, const char* className, const char* caption) {
@@ -90,7 +113,6 @@ bool Program::Start(const std::string& folder, const std::string& args) {
   if (!args.empty()) commandLine += " " + args;
   std::vector<char> buffer(commandLine.begin(), commandLine.end());
   buffer.push_back('\0');
-  SetCursorPos(0, 0);  // no hover, no tooltips over the window
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   if (!CreateProcessA(exe.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -280,10 +302,8 @@ Image Capture(HWND window, const RECT& r) {
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
   if (width <= 0 || height <= 0) return image;
-  // Bring the window above everything so the screen shows its own pixels,
-  // and keep the pointer off it: a tooltip popping up over the time area
-  // would change what the screen shows.
-  SetCursorPos(0, 0);
+  // Bring the window above everything so the screen shows its own pixels.
+  QuietTooltips(window);
   SetForegroundWindow(window);
   SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
   DWORD_PTR ignored = 0;
@@ -332,6 +352,30 @@ Image StableCapture(HWND window, const RECT& r, DWORD timeoutMs) {
     return same;
   }, timeoutMs, 0);
   return last;
+}
+
+bool SaveImage(const Image& image, const std::string& path) {
+  if (image.Empty()) return false;
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = image.width;
+  header.biHeight = -image.height;
+  header.biPlanes = 1;
+  header.biBitCount = 32;
+  header.biCompression = BI_RGB;
+  const DWORD dataSize = static_cast<DWORD>(image.pixels.size() * 4);
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof header;
+  file.bfSize = file.bfOffBits + dataSize;
+  HANDLE out = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (out == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  bool ok = WriteFile(out, &file, sizeof file, &written, nullptr) &&
+            WriteFile(out, &header, sizeof header, &written, nullptr) &&
+            WriteFile(out, image.pixels.data(), dataSize, &written, nullptr);
+  CloseHandle(out);
+  return ok;
 }
 
 bool SameImage(const Image& a, const Image& b) {

@@ -106,6 +106,8 @@ Image StableCapture(HWND window, const RECT& r, DWORD timeoutMs);
 // The time area: the client area below the 60-pixel button band.
 RECT TimeArea(HWND window);
 bool SameImage(const Image& a, const Image& b);
+// Writes the image as a 32-bit BMP file, for looking at a failure afterwards.
+bool SaveImage(const Image& image, const std::string& path);
 // Pixels of a sub-rectangle exactly of colour rgb (0x00RRGGBB).
 int CountColour(const Image& image, const RECT& r, uint32_t rgb);
 // Distinct colours in a sub-rectangle, most frequent first, at most n.
@@ -116,5 +118,18 @@ std::string JoinPath(const std::string& folder, const char* name);
 bool ReadFileBytes(const std::string& path, std::vector<unsigned char>* bytes);
 bool FileExists(const std::string& path);
 uint32_t WordAt(const std::vector<unsigned char>& bytes, size_t offset);
+
+}  // namespace e2e
+
+namespace e2e {
+
+// What a single view showing text would look like in the time area r of
+// window: the digits drawn as the program draws them (Arial, height from the
+// area and the text's width in groups, white on black, centred), compared
+// with the screen. fontSize is view 0's size factor (50, or 60 in Simple mode).
+// Returns the number of pixels that differ (0: the view shows text).
+int ViewDiffers(HWND window, const std::string& text, int fontSize, std::string* why);
+// Waits until the single view shows text; on failure why says what was seen.
+bool WaitViewShows(HWND window, const std::string& text, int fontSize, DWORD timeoutMs, std::string* why);
 
 }  // namespace e2e
