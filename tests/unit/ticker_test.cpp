@@ -98,3 +98,48 @@ TEST_F(TickerTest, BusyPassRepaintsWhenATextChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// The repetition runs on the pass's half-second beat: an interval of 1500 ms
+// gives one repeat step every third pass, and never two in one pass.
+TEST_F(TickerTest, RepetitionFollowsTheIntervalAtMostOncePerPass) {
+    struct Case {
+        uint32_t intervalMs;
+        int passes, beeps;
+    } cases[] = {{1500, 10, 2}, {100, 6, 5}, {3000, 14, 2}};  // the first pass only notes the time
+    for (const Case& c : cases) {
+        SetUp();
+        TickerStartup();
+        ViewRecord& v = G.views[0];
+        v.runState = 1;
+        v.repeatSound = 1;
+        v.flashDisplay = 0;
+        G.anyViewActive = 1;
+        G.repeatInterval = c.intervalMs;
+        G.repeatView = 0;
+        fake::ClearCalls();
+        for (int i = 0; i < c.passes; ++i) TickerPass();
+        EXPECT_EQ(fake::CountCalls("beep"), c.beeps) << c.intervalMs;
+    }
+}
+
+TEST_F(TickerTest, AnOpenFileChooserHoldsTheRepetition) {
+    TickerStartup();
+    G.views[0].runState = 1;
+    G.views[0].repeatSound = 1;
+    G.anyViewActive = 1;
+    G.repeatInterval = 100;
+    G.repeatView = 0;
+    G.fileChooserOpen = 1;
+    fake::ClearCalls();
+    for (int i = 0; i < 5; ++i) TickerPass();
+    EXPECT_EQ(fake::CountCalls("beep"), 0);
+    G.fileChooserOpen = 0;
+    TickerPass();  // counts from this pass on
+    EXPECT_EQ(fake::CountCalls("beep"), 0);
+    TickerPass();
+    EXPECT_EQ(fake::CountCalls("beep"), 1);
+}
+
+}  // namespace
