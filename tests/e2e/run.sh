@@ -1,2 +1,117 @@
 #!/usr/bin/env bash
-echo "e2e: no cases yet"
+# The end-to-end suite: the real Jix.exe under Wine, driven by jix_driver.exe.
+# Each case gets a fresh program folder under build/e2e/, so no case sees
+# another's settings. Every case runs under a timeout and Wine is shut down at
+# the end, so a hung program cannot hang the run.
+#
+#   tests/e2e/run.sh              every case
+#   tests/e2e/run.sh CASE...      only these cases
+#   JIX_E2E_VERBOSE=1             progress lines from the driver
+#   JIX_E2E_TIMEOUT=SECONDS       limit per case (default 90)
+set -uo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+cd "$ROOT"
+# shellcheck source=scripts/wine-env.sh
+source scripts/wine-env.sh
+
+BIN="$ROOT/build/win"
+PROGRAM="$BIN/Jix.exe"
+DRIVER="$BIN/jix_driver.exe"
+WORK="$ROOT/build/e2e"
+CASE_TIMEOUT="${JIX_E2E_TIMEOUT:-90}"
+
+if [ ! -f "$DRIVER" ]; then
+  echo "e2e: $DRIVER is missing; run 'make build' first" >&2
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+
+JIX_XVFB_PID=""
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  if [ -n "$JIX_XVFB_PID" ]; then
+    kill "$JIX_XVFB_PID" 2>/dev/null || true
+    wait "$JIX_XVFB_PID" 2>/dev/null || true
+  fi
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+jix_wine_prefix
+if ! jix_display; then
+  echo "e2e: no X display and no Xvfb could be started" >&2
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+# Start the Wine server now, so the first case does not pay for it in its timeout.
+wine cmd /c exit >/dev/null 2>&1 || true
+
+if [ "$#" -gt 0 ]; then
+  cases=("$@")
+else
+  mapfile -t cases < <(timeout 60 wine "$DRIVER" --list 2>/dev/null | tr -d '\r')
+fi
+if [ "${#cases[@]}" -eq 0 ]; then
+  echo "e2e: the driver listed no cases" >&2
+  echo "0 passed, 1 failed"
+  exit 1
+fi
+
+passed=0
+failed=0
+skipped=0
+failures=()
+rm -rf "$WORK"
+mkdir -p "$WORK"
+
+for name in "${cases[@]}"; do
+  folder="$WORK/$name"
+  mkdir -p "$folder"
+  if [ ! -f "$PROGRAM" ]; then
+    echo "SKIP $name: build/win/Jix.exe is not built"
+    skipped=$((skipped + 1))
+    continue
+  fi
+  cp "$PROGRAM" "$folder/"
+  [ -f "$BIN/dWords.txt" ] && cp "$BIN/dWords.txt" "$folder/"
+
+  started=$(date +%s)
+  timeout -k 5 "$CASE_TIMEOUT" wine "$DRIVER" "$name" "$folder" 2>"$folder/driver.stderr" | tr -d '\r'
+  rc=${PIPESTATUS[0]}
+  seconds=$(( $(date +%s) - started ))
+  case "$rc" in
+    0)
+      echo "ok   $name (${seconds}s)"
+      passed=$((passed + 1))
+      ;;
+    77)
+      skipped=$((skipped + 1))
+      ;;
+    124|137)
+      echo "FAIL $name: did not finish within ${CASE_TIMEOUT}s"
+      failed=$((failed + 1))
+      failures+=("$name")
+      ;;
+    *)
+      echo "FAIL $name (exit code $rc, ${seconds}s)"
+      failed=$((failed + 1))
+      failures+=("$name")
+      ;;
+  esac
+  if [ "$rc" -ne 0 ] && [ "$rc" -ne 77 ]; then
+    # A failed case may leave a program or a dialog behind; start the next case clean.
+    wineserver -k >/dev/null 2>&1 || true
+    wine cmd /c exit >/dev/null 2>&1 || true
+  fi
+done
+
+if [ "${#failures[@]}" -gt 0 ]; then
+  echo "failed: ${failures[*]}"
+fi
+if [ "$skipped" -gt 0 ]; then
+  echo "$passed passed, $failed failed, $skipped skipped"
+else
+  echo "$passed passed, $failed failed"
+fi
+[ "$failed" -eq 0 ]

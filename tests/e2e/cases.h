@@ -1,0 +1,35 @@
+// The end-to-end cases; each takes the case folder (a Windows path holding a
+// fresh copy of Jix.exe) and returns kPass, kFail or kSkip.
+#pragma once
+
+#include <string>
+
+namespace e2e {
+
+using CaseFunction = int (*)(const std::string& folder);
+
+struct Case {
+  const char* name;
+  CaseFunction run;
+};
+
+// Start-up: the first-run question, the command line, settings kept between runs.
+int FirstRunSimple(const std::string& folder);
+int FirstRunNormal(const std::string& folder);
+int CommandLineBoxes(const std::string& folder);
+int SettingsRoundTrip(const std::string& folder);
+int PositionRemembered(const std::string& folder);
+
+// The count: start, stop and reset by button and key; time up; the minimised title.
+int StartStopResetButtons(const std::string& folder);
+int StartStopResetKeys(const std::string& folder);
+int ResetNormalisesBoxes(const std::string& folder);
+int MinimisedTitleCounts(const std::string& folder);
+int TimeUpOk(const std::string& folder);
+int TimeUpRepeat(const std::string& folder);
+
+// The window: layout of the boxes by width, the views' cells and colours.
+int DaysBoxByWidth(const std::string& folder);
+int ViewCells(const std::string& folder);
+
+}  // namespace e2e

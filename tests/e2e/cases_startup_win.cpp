@@ -1,0 +1,287 @@
+// Start-up cases: the first-run question, the command line, and the settings
+// that one run leaves for the next.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/cases.h"
+#include "tests/e2e/harness_win.h"
+
+namespace e2e {
+namespace {
+
+constexpr const char* kFirstRunText =
+    "Thanks for trying Jix. Right Click on the main window to set advanced options or to see "
+    "the help file. Do you want Jix to be in Simple mode?";
+
+// Settings file offsets of the words these cases look at.
+constexpr size_t kFileSize = 11008;
+constexpr size_t kBoxDays = 92;
+constexpr size_t kBoxHours = 96;
+constexpr size_t kBoxMinutes = 100;
+constexpr size_t kBoxSeconds = 104;
+constexpr size_t kSimpleModeLevel = 140;
+constexpr size_t kView0FontSize = 1536 + 68;
+
+std::string SettingsPath(const std::string& folder) { return JoinPath(folder, "dJixSet.dat"); }
+
+// Reads the settings file and checks its size and tag; on failure says why.
+bool ReadSettings(const std::string& folder, std::vector<unsigned char>* bytes, std::string* why) {
+  if (!ReadFileBytes(SettingsPath(folder), bytes)) {
+    *why = "no dJixSet.dat in the program folder after the program closed";
+    return false;
+  }
+  if (bytes->size() != kFileSize) {
+    *why = "dJixSet.dat is " + std::to_string(bytes->size()) + " bytes, expected 11008";
+    return false;
+  }
+  if (std::memcmp(bytes->data(), "JIXY1540", 8) != 0) {
+    *why = "dJixSet.dat does not begin with \"JIXY1540\" (begins with \"" +
+           std::string(bytes->begin(), bytes->begin() + 8) + "\")";
+    return false;
+  }
+  return true;
+}
+
+struct Boxes {
+  const char* days;
+  const char* hours;
+  const char* minutes;
+  const char* seconds;
+};
+
+// Compares the four time boxes with want; names the first that differs.
+bool BoxesRead(HWND main, const Boxes& want, std::string* why) {
+  const struct {
+    int id;
+    const char* name;
+    const char* text;
+  } boxes[] = {{1005, "days", want.days},
+               {1001, "hours", want.hours},
+               {1002, "minutes", want.minutes},
+               {1003, "seconds", want.seconds}};
+  for (const auto& box : boxes) {
+    if (!box.text) continue;
+    std::string seen = ControlText(main, box.id);
+    if (seen != box.text) {
+      *why = std::string("the ") + box.name + " box reads \"" + seen + "\", expected \"" +
+             box.text + "\"";
+      return false;
+    }
+  }
+  return true;
+}
+
+int FirstRun(const std::string& folder, int answer, uint32_t wantLevel, uint32_t wantFontSize) {
+  if (FileExists(SettingsPath(folder))) return Fail("the case folder already holds dJixSet.dat");
+  {
+    Program jix;
+    if (!jix.Start(folder)) return kFail;
+    HWND prompt = jix.WaitPrompt(15000);
+    if (!prompt) {
+      return Fail(jix.Running() ? "no first-run question (window \"Jix 1.54\") within 15 s"
+                                : "the program ended without asking the first-run question");
+    }
+    if (jix.FindMain()) return Fail("the main window shows before the first-run question is answered");
+    const struct {
+      int id;
+      const char* want;
+    } texts[] = {{1601, kFirstRunText}, {1, "Yes, this would be easier"}, {2, "No, do not do this"}};
+    for (const auto& t : texts) {
+      std::string seen = ControlText(prompt, t.id);
+      if (seen != t.want) {
+        return Fail("first-run question control %d reads \"%s\", expected \"%s\"", t.id,
+                    seen.c_str(), t.want);
+      }
+    }
+    if (!Click(prompt, answer)) return Fail("button %d of the first-run question did not respond", answer);
+    HWND main = jix.WaitMainWindow(10000);
+    if (!main) return Fail("no main window within 10 s of answering the first-run question");
+    if (!WaitUntil([&] { return !jix.FindPrompt(); }, 3000)) {
+      return Fail("the first-run question is still open after its button %d was pressed", answer);
+    }
+    std::string seen;
+    if (WindowText(main) != "Jix") return Fail("main window title \"%s\", expected \"Jix\"", WindowText(main).c_str());
+    if (!WaitControlText(main, 1000, "Start", 2000, &seen)) {
+      return Fail("the Start button reads \"%s\", expected \"Start\"", seen.c_str());
+    }
+    if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  }
+  std::vector<unsigned char> bytes;
+  std::string why;
+  if (!ReadSettings(folder, &bytes, &why)) return Fail("%s", why.c_str());
+  if (WordAt(bytes, kSimpleModeLevel) != wantLevel) {
+    return Fail("after answering button %d the saved Simple-mode level is %u, expected %u", answer,
+                WordAt(bytes, kSimpleModeLevel), wantLevel);
+  }
+  if (WordAt(bytes, kView0FontSize) != wantFontSize) {
+    return Fail("after answering button %d view 0's saved font size factor is %u, expected %u",
+                answer, WordAt(bytes, kView0FontSize), wantFontSize);
+  }
+  // With the file in place the question is not asked again.
+  Program again;
+  if (!again.Start(folder)) return kFail;
+  HWND prompt = nullptr;
+  HWND main = nullptr;
+  WaitUntil([&] {
+    prompt = again.FindPrompt();
+    main = again.FindMain();
+    return prompt || main || !again.Running();
+  }, 15000);
+  if (prompt) return Fail("the first-run question shows again although dJixSet.dat exists");
+  if (!main) return Fail("no main window on the second start within 15 s");
+  Sleep(1000);
+  if (again.FindPrompt()) return Fail("a prompt opened on the second start");
+  if (!again.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  return kPass;
+}
+
+}  // namespace
+
+// Yes: Simple mode (level 0) with its larger digits for view 0.
+int FirstRunSimple(const std::string& folder) { return FirstRun(folder, 1, 0, 60); }
+// No: Normal mode (level 6) with the plain defaults.
+int FirstRunNormal(const std::string& folder) { return FirstRun(folder, 2, 6, 50); }
+
+int CommandLineBoxes(const std::string& folder) {
+  // Every row starts from the defaults (0 days, 0:05:00), so the loaded days
+  // are 0 and an ignored switch leaves 5 minutes.
+  const struct {
+    const char* args;
+    Boxes want;
+    bool running;
+    const char* view;  // what a stopped view shows
+  } rows[] = {
+      {"/m=5", {"0", "0", "5", "0"}, false, "05:00"},
+      {"/s=45", {"0", "0", "0", "45"}, false, "45"},
+      {"/h=2 /m=5 /s=7", {"0", "2", "5", "7"}, false, "2:05:07"},
+      {"/S=30", {"0", "0", "5", "0"}, false, "05:00"},
+      {"/m=90", {"0", "1", "30", "0"}, false, "1:30:00"},  // the reset carries the minutes
+      {"/m=1 g", {"0", "0", "1", "0"}, true, nullptr},
+      {"/s=30G", {"0", "0", "5", "0"}, true, nullptr},
+  };
+  for (const auto& row : rows) {
+    DeleteFileA(SettingsPath(folder).c_str());
+    Program jix;
+    HWND main = jix.StartPastFirstRun(folder, row.args);
+    if (!main) return Fail("with arguments \"%s\": the main window did not show", row.args);
+    std::string why;
+    if (!WaitUntil([&] { return BoxesRead(main, row.want, &why); }, 2000)) {
+      return Fail("with arguments \"%s\": %s", row.args, why.c_str());
+    }
+    const char* wantButton = row.running ? "Stop" : "Start";
+    std::string seen;
+    // A start request is carried out by the ticking thread shortly after start-up;
+    // give a wrong start the same time to show.
+    Sleep(row.running ? 0 : 1500);
+    if (!WaitControlText(main, 1000, wantButton, 3000, &seen)) {
+      return Fail("with arguments \"%s\": the Start button reads \"%s\", expected \"%s\"",
+                  row.args, seen.c_str(), wantButton);
+    }
+    if (!row.running) {
+      Image a = Capture(main, TimeArea(main));
+      Sleep(1200);
+      Image b = Capture(main, TimeArea(main));
+      if (!SameImage(a, b)) {
+        std::string after;
+        ViewDiffers(main, row.view, 50, &after);
+        SaveImage(a, JoinPath(folder, "view-before.bmp"));
+        SaveImage(b, JoinPath(folder, "view-after.bmp"));
+        return Fail("with arguments \"%s\": the view changes without a start request (now: %s; button \"%s\"; view-before.bmp and view-after.bmp in the case folder)",
+                    row.args, after.empty() ? (std::string("it shows ") + row.view).c_str() : after.c_str(),
+                    ControlText(main, 1000).c_str());
+      }
+      if (ViewDiffers(main, row.view, 50, &why) != 0) {
+        return Fail("with arguments \"%s\" the view should show %s: %s", row.args, row.view, why.c_str());
+      }
+    }
+    if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  }
+  return kPass;
+}
+
+int SettingsRoundTrip(const std::string& folder) {
+  // What is typed into the boxes is saved at exit (carried into range) and
+  // shown again at the next start.
+  const struct {
+    Boxes typed;
+    uint32_t hours, minutes, seconds;
+    Boxes shown;
+  } rows[] = {
+      {{"0", "0", "7", "0"}, 0, 7, 0, {"0", "0", "7", "0"}},
+      {{"0", "1", "2", "3"}, 1, 2, 3, {"0", "1", "2", "3"}},
+      {{"0", "0", "0", "90"}, 0, 1, 30, {"0", "0", "1", "30"}},
+  };
+  for (const auto& row : rows) {
+    {
+      Program jix;
+      HWND main = jix.StartPastFirstRun(folder);
+      if (!main) return kFail;
+      const struct {
+        int id;
+        const char* text;
+      } typed[] = {{1005, row.typed.days}, {1001, row.typed.hours}, {1002, row.typed.minutes},
+                   {1003, row.typed.seconds}};
+      for (const auto& t : typed) {
+        if (!SetControlText(main, t.id, t.text)) return Fail("cannot type into box %d", t.id);
+      }
+      if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+    }
+    std::vector<unsigned char> bytes;
+    std::string why;
+    if (!ReadSettings(folder, &bytes, &why)) return Fail("%s", why.c_str());
+    const uint32_t saved[] = {WordAt(bytes, kBoxDays), WordAt(bytes, kBoxHours),
+                              WordAt(bytes, kBoxMinutes), WordAt(bytes, kBoxSeconds)};
+    if (saved[0] != 0 || saved[1] != row.hours || saved[2] != row.minutes || saved[3] != row.seconds) {
+      return Fail("typed %s:%s:%s (h:m:s), the file holds %u days %u:%u:%u, expected 0 days %u:%u:%u",
+                  row.typed.hours, row.typed.minutes, row.typed.seconds, saved[0], saved[1],
+                  saved[2], saved[3], row.hours, row.minutes, row.seconds);
+    }
+    Program again;
+    HWND main = nullptr;
+    if (!again.Start(folder)) return kFail;
+    HWND prompt = nullptr;
+    WaitUntil([&] {
+      prompt = again.FindPrompt();
+      main = again.FindMain();
+      return prompt || main || !again.Running();
+    }, 15000);
+    if (prompt) return Fail("a prompt shows at start although dJixSet.dat exists");
+    if (!main) return Fail("no main window on the next start within 15 s");
+    if (!WaitUntil([&] { return BoxesRead(main, row.shown, &why); }, 2000)) {
+      return Fail("after typing %s:%s:%s and restarting: %s", row.typed.hours, row.typed.minutes,
+                  row.typed.seconds, why.c_str());
+    }
+    if (!again.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  }
+  return kPass;
+}
+
+int PositionRemembered(const std::string& folder) {
+  const RECT want{60, 80, 60 + 320, 80 + 210};
+  {
+    Program jix;
+    HWND main = jix.StartPastFirstRun(folder);
+    if (!main) return kFail;
+    SetWindowPos(main, nullptr, want.left, want.top, want.right - want.left, want.bottom - want.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT r{};
+    if (!WaitUntil([&] { GetWindowRect(main, &r); return EqualRect(&r, &want) != 0; }, 3000)) {
+      return Skip("Wine did not move the window to (60,80) 320x210 (it is at %ld,%ld %ldx%ld)",
+                  r.left, r.top, r.right - r.left, r.bottom - r.top);
+    }
+    if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  }
+  Program again;
+  HWND main = again.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  RECT r{};
+  if (!WaitUntil([&] { GetWindowRect(main, &r); return EqualRect(&r, &want) != 0; }, 3000)) {
+    return Fail("the window comes back at %ld,%ld %ldx%ld, expected where it was closed: 60,80 320x210",
+                r.left, r.top, r.right - r.left, r.bottom - r.top);
+  }
+  if (!again.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  return kPass;
+}
+
+}  // namespace e2e

@@ -1,0 +1,60 @@
+// jix_driver: runs one end-to-end case against the real Jix.exe.
+//   jix_driver --list            prints the case names, one a line
+//   jix_driver <case> <folder>   runs the case in folder (a Windows path, or a
+//                                Unix path, which is reached through drive Z:)
+// Exit code: 0 pass, 1 fail, 77 skip.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tests/e2e/cases.h"
+#include "tests/e2e/harness_win.h"
+
+namespace {
+
+const e2e::Case kCases[] = {
+    {"first_run_simple", e2e::FirstRunSimple},
+    {"first_run_normal", e2e::FirstRunNormal},
+    {"command_line_boxes", e2e::CommandLineBoxes},
+    {"start_stop_reset_buttons", e2e::StartStopResetButtons},
+    {"start_stop_reset_keys", e2e::StartStopResetKeys},
+    {"reset_normalises_boxes", e2e::ResetNormalisesBoxes},
+    {"minimised_title_counts", e2e::MinimisedTitleCounts},
+    {"time_up_ok", e2e::TimeUpOk},
+    {"time_up_repeat", e2e::TimeUpRepeat},
+    {"settings_round_trip", e2e::SettingsRoundTrip},
+    {"position_remembered", e2e::PositionRemembered},
+    {"days_box_by_width", e2e::DaysBoxByWidth},
+    {"view_cells", e2e::ViewCells},
+};
+
+// Wine maps the Unix root to drive Z:.
+std::string WindowsPath(std::string path) {
+  if (!path.empty() && path[0] == '/') path = "Z:" + path;
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  while (path.size() > 3 && path.back() == '\\') path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+    for (const auto& c : kCases) std::printf("%s\n", c.name);
+    return 0;
+  }
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: jix_driver --list | jix_driver <case> <folder>\n");
+    return e2e::kFail;
+  }
+  for (const auto& c : kCases) {
+    if (std::strcmp(argv[1], c.name) == 0) {
+      e2e::SetCaseName(c.name);
+      return c.run(WindowsPath(argv[2]));
+    }
+  }
+  e2e::SetCaseName(argv[1]);
+  return e2e::Fail("no such case");
+}
