@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
 .PHONY: all deps build build-native build-tsan build-win build-fuzz run test \
-        test-native test-tsan test-win test-fuzz test-e2e screenshot clean
+        test-native test-tsan test-win test-fuzz test-e2e screenshot readme-screenshot clean
 
 all: build
 
@@ -57,3 +57,6 @@ screenshot: build-win
 
 clean:
 	rm -rf build
+
+readme-screenshot: build-win
+	@scripts/readme-screenshot.sh

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Makes docs/screenshot.png for the README: the real program under Wine on a
+# virtual display, first-run question answered, a 25-minute count running in
+# a medium-sized window.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+work="$root/build/readme-shot"
+rm -rf "$work"
+mkdir -p "$work" "$root/docs"
+cp "$root/build/win/Jix.exe" "$root/build/win/dWords.txt" "$work/"
+cd "$work"
+
+source "$root/scripts/wine-env.sh"
+jix_wine_prefix
+unset DISPLAY
+JIX_XVFB_PID=""
+jix_display
+
+wine ./Jix.exe /m=25 g &
+jix_pid=$!
+stop() {
+  kill "$jix_pid" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  [ -n "$JIX_XVFB_PID" ] && kill "$JIX_XVFB_PID" 2>/dev/null || true
+}
+trap stop EXIT
+
+wait_window() {  # a bounded wait for a top-level window by its exact title
+  local i id
+  for i in $(seq 1 100); do
+    id="$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_window "Jix 1.54" >/dev/null
+xdotool key Tab Return        # the second button: Normal mode
+main="$(wait_window Jix)"
+xdotool windowsize "$main" 480 320
+sleep "${JIX_SCREENSHOT_DELAY:-6}"
+import -window "$main" "$root/docs/screenshot.png"
+echo "Screenshot: docs/screenshot.png"
