@@ -206,6 +206,11 @@ struct GlobalRecord {
     // Set by the window thread once the command line has been read into the
     // record; the ticking thread takes the start-up request only after it.
     uint32_t startupRequestReady;
+    // Layout may run on any thread, but only the window thread may delete a
+    // bitmap (the painter may have it selected): layout marks, the painter releases.
+    uint32_t viewsBitmapStale;
+    uint32_t chessBitmapStale;
+    uint32_t systemMenuEntry;  // what the system menu's own entry reads: 0 not built, 1 "Start", 2 "Stop"
     // Set by the persistence layer when view 0's stored time-up text was
     // longer than savedTimeUpText can hold; the whole text lives here then.
     char savedTimeUpTextLong[600];

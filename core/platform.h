@@ -15,6 +15,7 @@ void PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg);  // CreateThread; 
 
 // ---- the main window ----
 void PlatPostCommand(uint32_t id);             // PostMessage WM_COMMAND id to mainWindow
+void PlatSendCommand(uint32_t id);             // SendMessage: returns once the window thread has carried it out
 void PlatInvalidateDisplay();                  // displayRect of mainWindow, no erase
 void PlatInvalidateWindow(bool erase);         // the whole client area
 void PlatInvalidateChessBand();                // chessBandRect, no erase
@@ -46,7 +47,7 @@ void PlatMediaClose(Handle media);         // WM_CLOSE, sent
 bool PlatFileOpens(const char* path, bool exclusive);  // opens an existing file for reading, then closes it
 uint32_t PlatFolderCount(const char* mask);  // names FindFirstFile/FindNextFile list for mask
 bool PlatFolderName(const char* mask, uint32_t n, char* name, size_t cap);  // the n-th of them, from 1
-int64_t PlatReadFile(const char* path, void* buffer, size_t cap);  // exclusive read; -1 when it does not open
+int64_t PlatReadFile(const char* path, void* buffer, size_t cap, bool exclusive);  // -1 when it does not open
 Handle PlatFileCreate(const char* path);   // create or truncate for writing; 0 on failure
 bool PlatFileWrite(Handle file, const void* data, size_t size);
 bool PlatFileFlush(Handle file);           // FlushFileBuffers

@@ -50,6 +50,8 @@ void PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg) {
 
 void PlatPostCommand(uint32_t id) { PostMessageA(MainWindow(), WM_COMMAND, id, 0); }
 
+void PlatSendCommand(uint32_t id) { SendMessageA(MainWindow(), WM_COMMAND, id, 0); }
+
 void PlatInvalidateDisplay() {
     // The window thread rewrites displayRect at every size change; take each word whole.
     RECT r{Ld(G.displayRect.left), Ld(G.displayRect.top), Ld(G.displayRect.right), Ld(G.displayRect.bottom)};
@@ -120,7 +122,13 @@ void PlatBeep() { MessageBeep(MB_OK); }
 
 void PlatPlayWave(const char* file) { PlaySoundA(file, nullptr, SND_FILENAME | SND_ASYNC); }
 
-void PlatShellOpen(const char* file) { ShellExecuteA(nullptr, nullptr, file, nullptr, nullptr, SW_SHOWNORMAL); }
+void PlatShellOpen(const char* file) {
+    // The shell may hand the file to a handler that starts through COM; it
+    // needs COM on the calling thread, which may be an alarm thread.
+    HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    ShellExecuteA(nullptr, nullptr, file, nullptr, nullptr, SW_SHOWNORMAL);
+    if (SUCCEEDED(com)) CoUninitialize();
+}
 
 Handle PlatMediaCreate(const char* file) {
     HWND media = MCIWndCreateA(MainWindow(), ModuleInstance(),
@@ -184,7 +192,11 @@ bool PlatSetLayered(uint32_t alpha) {
     return true;
 }
 
-void PlatClearExStyle() { SetWindowLongA(MainWindow(), GWL_EXSTYLE, 0); }
+void PlatClearExStyle() {
+    SetWindowLongA(MainWindow(), GWL_EXSTYLE, 0);
+    // A window that stops being layered must be asked to paint itself again.
+    RedrawWindow(MainWindow(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+}
 
 void PlatForeground() { SetForegroundWindow(MainWindow()); }
 

@@ -56,11 +56,14 @@ void TickerStartup() {
     for (uint32_t i = 0; i < 1000 && Ld(G.startupRequestReady) == 0; ++i) PlatSleep(10);
     uint32_t request = Ld(G.views[0].runState);
     St(G.views[0].runState, 0);
+    // The request's commands are sent, not posted: they act on currentView,
+    // which must still be view 0 when they run, and a later view that starts
+    // by itself moves currentView on right after this.
     if (request >= 10) {
-        if (request > 10) PlatPostCommand(CMD_RESET);
-        PlatPostCommand(CMD_START_STOP);
+        if (request > 10) PlatSendCommand(CMD_RESET);
+        PlatSendCommand(CMD_START_STOP);
     } else if (request >= 1) {
-        PlatPostCommand(CMD_RESET);
+        PlatSendCommand(CMD_RESET);
     } else if (Ld(G.views[0].autoStart)) {
         StartViewAtStartUp(0);
     }

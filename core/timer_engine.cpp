@@ -55,7 +55,9 @@ uint32_t ElapsedMs(uint32_t view, uint32_t now) {
 uint32_t ShownMs(uint32_t view, uint32_t now) {
     const ViewRecord& v = View(view);
     uint32_t elapsed = ElapsedMs(view, now);
-    return Ld(v.countDown) ? Ld(v.targetMs) - elapsed : elapsed;
+    if (!Ld(v.countDown)) return elapsed;
+    uint32_t target = Ld(v.targetMs);
+    return elapsed > target ? 0 : target - elapsed;  // a view stopped past its end shows 0
 }
 
 uint32_t NormaliseTime() {

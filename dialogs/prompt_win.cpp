@@ -78,6 +78,11 @@ INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 }  // namespace
 
 uint32_t PlatShowPrompt(bool owned) {
-    DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_PROMPT), owned ? MainWindow() : nullptr, PromptProc, 0);
+    St(G.promptResult, 0);
+    INT_PTR shown =
+        DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_PROMPT), owned ? MainWindow() : nullptr, PromptProc, 0);
+    // A prompt that could not be made gives no answer (0), never the last
+    // prompt's, and leaves the request at rest for the next one.
+    if (shown == -1) PromptClosing(0);
     return Ld(G.promptResult);
 }

@@ -25,18 +25,23 @@ void DrawCentred(HDC dc, const char* text, size_t length, const Rect32& where, i
     DrawTextA(dc, text, static_cast<int>(length), &r, kCentred);
 }
 
-HBITMAP BitmapFor(Handle& slot, HDC like, int width, int height) {
-    if (!slot) slot = AsHandle(CreateCompatibleBitmap(like, width, height));
-    return AsWin<HBITMAP>(slot);
+// The bitmaps are made and deleted here only, on the window thread; a
+// layout on another thread only marks them stale.
+HBITMAP BitmapFor(Handle& slot, uint32_t& stale, HDC like, int width, int height) {
+    if (Claim(stale, 1, 0) && Ld(slot) != 0) {
+        DeleteObject(AsWin<HBITMAP>(Ld(slot)));
+        St(slot, Handle{0});
+    }
+    if (!Ld(slot)) St(slot, AsHandle(CreateCompatibleBitmap(like, width, height)));
+    return AsWin<HBITMAP>(Ld(slot));
 }
 
 }  // namespace
 
-void PaintView(HDC dc, uint32_t v) {
+void PaintView(HDC dc, uint32_t v, const Rect32& cell) {
     const ViewRecord& view = G.views[v];
     const uint32_t runState = Ld(view.runState);
-    const uint32_t width = G.displayWidth, height = G.displayHeight;
-    const Rect32 cell = G.cellRect;
+    const uint32_t width = Ld(G.displayWidth), height = Ld(G.displayHeight);
 
     COLORREF ink = view.textColour & kColourBits;
     COLORREF paper = view.backColour & kColourBits;
@@ -52,7 +57,7 @@ void PaintView(HDC dc, uint32_t v) {
     char face[LF_FACESIZE];
     FaceOf(view.fontFace, face);
     const uint32_t digits =
-        DigitHeight(width, height, view.fontSize, view.textSizeMode, Ld(view.timeTextWeight), G.extraViews);
+        DigitHeight(width, height, view.fontSize, view.textSizeMode, Ld(view.timeTextWeight), Ld(G.extraViews));
 
     Rect32 timeRect = cell;
     if (ShowsTimeUpText(view.textMode, runState)) {
@@ -66,14 +71,14 @@ void PaintView(HDC dc, uint32_t v) {
     LoadSharedText(timeText, view.timeText, sizeof timeText);
     DrawCentred(dc, timeText, TextLength(timeText, sizeof timeText), timeRect, static_cast<int>(digits), face);
 
-    if (ShowsMarker(v, G.currentView, Ld(G.chessMode), G.extraViews, width, height))
+    if (ShowsMarker(v, Ld(G.currentView), Ld(G.chessMode), Ld(G.extraViews), width, height))
         DrawCentred(dc, "*", 1, MarkerRect(cell), static_cast<int>(kMarkerSize), face);
 }
 
 void PaintChessBand(HDC windowDc) {
-    const int width = static_cast<int>(G.displayWidth);
+    const int width = static_cast<int>(Ld(G.displayWidth));
     MemoryDc memory(windowDc);
-    SelectHolder bitmap(memory.get(), BitmapFor(G.chessBitmap, windowDc, width, kBandHeight));
+    SelectHolder bitmap(memory.get(), BitmapFor(G.chessBitmap, G.chessBitmapStale, windowDc, width, kBandHeight));
     {
         BrushHolder brush(G.views[0].textColour & kColourBits);
         RECT r = AsRect(G.chessBandRect);
@@ -82,7 +87,7 @@ void PaintChessBand(HDC windowDc) {
     // Black on white boxes: the memory surface's own colours, left as they are.
     char face[LF_FACESIZE];
     FaceOf(G.views[0].fontFace, face);
-    const ChessBandRects band = ChessBandLayout(G.displayWidth);
+    const ChessBandRects band = ChessBandLayout(static_cast<uint32_t>(width));
     const char* arrows = Ld(G.chessTurn) == 0 ? "<<<<<<" : ">>>>>>";
     DrawCentred(memory.get(), G.chessLeftName, TextLength(G.chessLeftName, sizeof G.chessLeftName), band.leftName, 40,
                 face);
@@ -94,18 +99,17 @@ void PaintChessBand(HDC windowDc) {
 
 void PaintTimeArea(HWND window) {
     PaintScope paint(window);
-    const uint32_t width = G.displayWidth, height = G.displayHeight;
+    const uint32_t width = Ld(G.displayWidth), height = Ld(G.displayHeight);
     if (width > 0 && height > 0) {
         MemoryDc memory(paint.get());
-        SelectHolder bitmap(memory.get(),
-                            BitmapFor(G.viewsBitmap, paint.get(), static_cast<int>(width), static_cast<int>(height)));
-        const uint32_t last = LastShownView(G.extraViews);
-        for (uint32_t v = 0; v <= last; ++v) {
-            G.cellRect = ViewCellRect(v, G.extraViews, width, height);
-            PaintView(memory.get(), v);
-        }
-        G.cellRect = Rect32{0, 0, static_cast<int32_t>(width), static_cast<int32_t>(height)};
-        const int y = ViewsCopyY(G.hideButtons, Ld(G.chessMode), Ld(G.anyViewActive), Ld(G.repeatView));
+        SelectHolder bitmap(memory.get(), BitmapFor(G.viewsBitmap, G.viewsBitmapStale, paint.get(),
+                                                    static_cast<int>(width), static_cast<int>(height)));
+        const uint32_t extra = Ld(G.extraViews);
+        const uint32_t last = LastShownView(extra);
+        // Each cell is worked out here rather than kept in cellRect, which a
+        // layout on another thread may be rewriting.
+        for (uint32_t v = 0; v <= last; ++v) PaintView(memory.get(), v, ViewCellRect(v, extra, width, height));
+        const int y = ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(G.anyViewActive), Ld(G.repeatView));
         BitBlt(paint.get(), 0, y, static_cast<int>(width), static_cast<int>(height), memory.get(), 0, 0, SRCCOPY);
     }
     St(G.redrawRequest, 0);

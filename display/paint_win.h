@@ -4,8 +4,10 @@
 
 #include <windows.h>
 
+#include "core/global_record.h"
+
 #include <cstdint>
 
 void PaintTimeArea(HWND window);         // the main window's WM_PAINT
-void PaintView(HDC dc, uint32_t view);   // one view into cellRect
+void PaintView(HDC dc, uint32_t view, const Rect32& cell);  // one view into its cell
 void PaintChessBand(HDC windowDc);       // the players' names and the turn arrows

@@ -55,8 +55,8 @@ bool PlatFolderName(const char* mask, uint32_t n, char* name, size_t cap) {
     return got;
 }
 
-int64_t PlatReadFile(const char* path, void* buffer, size_t cap) {
-    HANDLE file = OpenExisting(path, 0);
+int64_t PlatReadFile(const char* path, void* buffer, size_t cap, bool exclusive) {
+    HANDLE file = OpenExisting(path, exclusive ? 0 : FILE_SHARE_READ | FILE_SHARE_WRITE);
     if (file == INVALID_HANDLE_VALUE) return -1;
     size_t total = 0;
     while (total < cap) {

@@ -105,7 +105,7 @@ void LoadSettings() {
     uint8_t image[kSettingsFileSize];
     char path[kPathSize];
     DataFile(path, "dJixSet.dat");
-    int64_t size = PlatReadFile(path, image, sizeof image);
+    int64_t size = PlatReadFile(path, image, sizeof image, true);
     if (ApplySettingsImage(image, size)) AskForSimpleMode();
 }
 

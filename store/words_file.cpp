@@ -148,13 +148,13 @@ void ReadWords() {
     TextAppend(path, "dWords.txt", sizeof path);
     uint8_t* buffer = static_cast<uint8_t*>(std::malloc(kWordsFileCap));
     if (!buffer) return;
-    int64_t size = PlatReadFile(path, buffer, kWordsFileCap);
+    int64_t size = PlatReadFile(path, buffer, kWordsFileCap, false);
     if (size < 0) {
         // First use: the list delivered beside the program becomes the user's own.
         TextCopy(original, G.programFolder, sizeof original);
         TextAppend(original, "dWords.txt", sizeof original);
         PlatFileCopy(original, path);
-        size = PlatReadFile(path, buffer, kWordsFileCap);
+        size = PlatReadFile(path, buffer, kWordsFileCap, false);
     }
     if (size >= 0) ParseWords(buffer, static_cast<size_t>(size));
     std::free(buffer);

@@ -25,11 +25,6 @@ void StoreRect(Rect32& to, const Rect32& from) {
     St(to.bottom, from.bottom);
 }
 
-void ReleaseBitmap(Handle& bitmap) {
-    // Taken in one step, so a second layout on another thread cannot delete it twice.
-    const Handle held = Ld(bitmap);
-    if (held != 0 && Claim(bitmap, held, Handle{0})) PlatDeleteObject(held);
-}
 
 }  // namespace
 
@@ -93,10 +88,10 @@ void LayoutControls() {
     const int32_t w = static_cast<int32_t>(plan.displayWidth);
     if (chessMode != 0) {
         StoreRect(G.chessBandRect, Rect32{0, 0, w, 60});
-        ReleaseBitmap(G.chessBitmap);
+        St(G.chessBitmapStale, 1);
     }
     // The display makes new bitmaps of the new size at its next paint.
-    ReleaseBitmap(G.viewsBitmap);
+    St(G.viewsBitmapStale, 1);
     StoreRect(G.cellRect, Rect32{0, 0, w, static_cast<int32_t>(plan.displayHeight)});
     PlatInvalidateWindow(false);
 }
@@ -143,4 +138,11 @@ void ReadBoxes() {
     St(G.boxDays, PlatGetControlUint(IDC_BOX_DAYS));
 }
 
-void BuildSystemMenu() { PlatSetSystemMenu(IsRunning(CurrentRunState()) ? "Stop" : "Start"); }
+void BuildSystemMenu() {
+    // The ticking thread asks twice a second for every running view; the menu
+    // is rebuilt only when its entry changes, so an open system menu stays put.
+    const bool running = IsRunning(CurrentRunState());
+    const uint32_t want = running ? 2 : 1;
+    if (std::atomic_ref<uint32_t>(G.systemMenuEntry).exchange(want) == want) return;
+    PlatSetSystemMenu(running ? "Stop" : "Start");
+}

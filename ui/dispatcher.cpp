@@ -150,7 +150,12 @@ bool DispatchCommand(uint32_t wParam) {
         Toggle(G.hideButtons);
         if (Ld(G.anyViewActive) == 1 || Ld(G.views[0].restartMode) == kRestartPresentation) ShowHideControls();
         break;
-    case CMD_PLAY_MEDIA: PlayMedia(G.alarmFileNow); break;
+    case CMD_PLAY_MEDIA: {
+        char file[sizeof G.alarmFileNow];  // an alarm thread may be rewriting it
+        LoadSharedText(file, G.alarmFileNow, sizeof file);
+        PlayMedia(file);
+        break;
+    }
     case CMD_FULL_SCREEN: ToggleFullScreen(); break;
     case CMD_ON_TOP:
         Toggle(G.onTopTimer);

@@ -118,8 +118,11 @@ void OnClose() {
 
 LRESULT OnGetMinMaxInfo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Ld(G.fullScreen) != 1) return DefWindowProcA(window, message, wParam, lParam);
-    MinMaxLimits limits =
-        FullScreenLimits(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), GetSystemMetrics(SM_CYCAPTION));
+    // The sizing frame is wider on newer systems (a padded border); the client
+    // area must still reach every edge of the screen.
+    const int frame = GetSystemMetrics(SM_CXSIZEFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
+    MinMaxLimits limits = FullScreenLimits(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                           GetSystemMetrics(SM_CYCAPTION), frame > 0 ? frame : 7);
     auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
     info->ptMaxSize = POINT{limits.maxWidth, limits.maxHeight};
     info->ptMaxPosition = POINT{limits.maxX, limits.maxY};
@@ -134,20 +137,10 @@ LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT OnSysCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // Our own entries of the system menu; the whole parameter is compared.
-    switch (wParam) {
-        case SYS_START_STOP:
-            PlatPostCommand(CMD_START_STOP);
-            return 0;
-        case SYS_RESET:
-            PlatPostCommand(CMD_RESET);
-            return 0;
-        case SYS_SMALL:
-            PlatPostCommand(CMD_SMALL_RESTORE);
-            return 0;
-        default:
-            return DefWindowProcA(window, message, wParam, lParam);
-    }
+    const uint32_t command = SystemMenuCommand(wParam);
+    if (command == 0) return DefWindowProcA(window, message, wParam, lParam);
+    PlatPostCommand(command);
+    return 0;
 }
 
 }  // namespace

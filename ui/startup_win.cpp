@@ -51,12 +51,6 @@ HWND CreateMainWindow(HINSTANCE instance) {
                            nullptr, instance, nullptr);
 }
 
-// A placement that was never saved (first run, or a file of defaults) is all
-// zero; applying it would shrink the window to nothing.
-bool PlacementUsable(const Placement32& p) {
-    return p.length == sizeof(WINDOWPLACEMENT) && p.right > p.left && p.bottom > p.top;
-}
-
 void ApplyPlacement(HWND window) {
     if (G.rememberPosition == 1 && PlacementUsable(G.windowPlacement)) {
         WINDOWPLACEMENT wp{};
@@ -68,19 +62,13 @@ void ApplyPlacement(HWND window) {
     }
 }
 
-// Ctrl counts as held unless its state is 0 or 1 (only the toggle bit).
-bool CtrlHeld() {
-    const SHORT state = GetKeyState(VK_CONTROL);
-    return state != 0 && state != 1;
-}
-
 void RunMessageLoop(HWND window) {
     ShowWindow(window, SW_SHOWNORMAL);
     MSG message{};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         if (message.message == WM_KEYDOWN) {
             // Keys are looked at before any window sees them, whichever control has the focus.
-            KeyAction action = TranslateKeyCommand(static_cast<uint32_t>(message.wParam), CtrlHeld());
+            KeyAction action = TranslateKeyCommand(static_cast<uint32_t>(message.wParam), CtrlHeld(GetKeyState(VK_CONTROL)));
             if (!ApplyKeyAction(action)) IsDialogMessageA(window, &message);
             continue;
         }

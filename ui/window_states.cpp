@@ -15,8 +15,22 @@ void SetOnTop(uint32_t flag) { PlatSetOnTop(flag == 1); }
 
 void SetTransparency(uint32_t alpha) { PlatSetLayered(alpha > 255 ? 255 : alpha); }
 
-MinMaxLimits FullScreenLimits(int32_t screenWidth, int32_t screenHeight, int32_t captionHeight) {
-    constexpr int32_t frame = 7;
+bool PlacementUsable(const Placement32& p) {
+    return p.length == sizeof(Placement32) && p.right > p.left && p.bottom > p.top;
+}
+
+uint32_t SystemMenuCommand(uint64_t wParam) {
+    // The whole parameter is compared: the system's own entries carry other bits.
+    static constexpr struct {
+        uint64_t entry;
+        uint32_t command;
+    } kEntries[] = {{SYS_START_STOP, CMD_START_STOP}, {SYS_RESET, CMD_RESET}, {SYS_SMALL, CMD_SMALL_RESTORE}};
+    for (const auto& e : kEntries)
+        if (e.entry == wParam) return e.command;
+    return 0;
+}
+
+MinMaxLimits FullScreenLimits(int32_t screenWidth, int32_t screenHeight, int32_t captionHeight, int32_t frame) {
     MinMaxLimits m{};
     m.maxWidth = screenWidth + 2 * frame;
     m.maxHeight = screenHeight + captionHeight + 2 * frame;

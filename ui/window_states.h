@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/global_record.h"
+
 struct MinMaxLimits {
     int32_t maxWidth, maxHeight;  // maximised size
     int32_t maxX, maxY;           // maximised position
@@ -15,10 +17,17 @@ constexpr uint32_t kSizeMinimised = 1;     // SIZE_MINIMIZED
 constexpr uint32_t kMouseLeftDown = 0x201;   // WM_LBUTTONDOWN
 constexpr uint32_t kMouseRightDown = 0x204;  // WM_RBUTTONDOWN
 
+// A placement that was never saved (first run, or a file of defaults) is all
+// zero; applying it would shrink the window to nothing.
+bool PlacementUsable(const Placement32& placement);
+// The command for one of our own system-menu entries (1, 3, 2017), else 0.
+uint32_t SystemMenuCommand(uint64_t wParam);
+
 void SetOnTop(uint32_t flag);
 void SetTransparency(uint32_t alpha);
 // The frame and caption lie outside the screen so the client area covers it.
-MinMaxLimits FullScreenLimits(int32_t screenWidth, int32_t screenHeight, int32_t captionHeight);
+// frame is the sizing frame's width: 7 pixels classically, more on newer systems.
+MinMaxLimits FullScreenLimits(int32_t screenWidth, int32_t screenHeight, int32_t captionHeight, int32_t frame = 7);
 uint32_t AlphaToPercent(uint32_t alpha);  // as the Misc page shows it
 uint32_t PercentToAlpha(uint32_t percent);
 void OnSize(uint32_t sizeType);

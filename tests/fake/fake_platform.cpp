@@ -26,6 +26,8 @@ std::map<int, bool> shown;
 std::deque<uint32_t> promptScript;
 std::function<void()> promptHook;
 std::function<void(uint32_t)> postHook;
+std::function<void(uint32_t)> sendHook;
+std::function<void()> sleepHook;
 bool randomFails = false;
 std::deque<uint32_t> randomScript;
 uint32_t randomCounter = 0x12345;
@@ -84,6 +86,8 @@ void Reset() {
     promptScript.clear();
     promptHook = nullptr;
     postHook = nullptr;
+    sendHook = nullptr;
+    sleepHook = nullptr;
     randomFails = false;
     randomScript.clear();
     randomCounter = 0x12345;
@@ -167,6 +171,14 @@ void SetClientSize(int width, int height) {
     clientH = height;
 }
 
+void SetSleepHook(std::function<void()> hook) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    sleepHook = std::move(hook);
+}
+void SetSendHook(std::function<void(uint32_t)> hook) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    sendHook = std::move(hook);
+}
 void SetPostHook(std::function<void(uint32_t)> hook) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     postHook = std::move(hook);
@@ -272,6 +284,12 @@ uint32_t PlatTickCount() { return clockNow; }
 void PlatSleep(uint32_t ms) {
     clockNow += ms;
     if (realThreads) std::this_thread::yield();
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mu);
+        hook = sleepHook;
+    }
+    if (hook) hook();
 }
 
 void PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg) {
@@ -291,6 +309,18 @@ void PlatPostCommand(uint32_t id) {
         hook = postHook;
     }
     if (hook) hook(id);
+}
+void PlatSendCommand(uint32_t id) {
+    std::function<void(uint32_t)> hook;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mu);
+        hook = sendHook;
+        if (hook) posted.push_back(id);
+    }
+    if (hook)
+        hook(id);
+    else
+        PlatPostCommand(id);
 }
 void PlatInvalidateDisplay() { Log("invalidate display"); }
 void PlatInvalidateWindow(bool erase) { Log(erase ? "invalidate window erase" : "invalidate window"); }
@@ -374,7 +404,7 @@ bool PlatFolderName(const char* mask, uint32_t n, char* name, size_t cap) {
     std::snprintf(name, cap, "%s", it->second[n - 1].c_str());
     return true;
 }
-int64_t PlatReadFile(const char* path, void* buffer, size_t cap) {
+int64_t PlatReadFile(const char* path, void* buffer, size_t cap, bool) {
     FILE* f = std::fopen(path, "rb");
     if (!f) return -1;
     size_t n = std::fread(buffer, 1, cap, f);

@@ -33,6 +33,11 @@ void ClearPosted();
 // Runs on every post, on the posting thread, after the id is recorded: a test
 // can act as the window thread and carry the command out at once.
 void SetPostHook(std::function<void(uint32_t)> hook);
+// Runs on every send instead of the post hook (when set): a test can queue
+// posts and carry sends out at once, as the window thread does.
+void SetSendHook(std::function<void(uint32_t)> hook);
+// Runs in every sleep, after the clock has moved: the window thread's turn.
+void SetSleepHook(std::function<void()> hook);
 std::vector<std::string> Calls();  // every other seam call, as text ("beep", "wave C:\\a.wav", ...)
 void ClearCalls();
 bool Called(const std::string& call);  // some call equal to call

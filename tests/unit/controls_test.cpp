@@ -102,7 +102,7 @@ TEST(LayoutPlan, TimeAreaBelowOrOverTheBand) {
     }
 }
 
-TEST_F(Controls, LayoutAppliesThePlanAndReleasesTheBitmaps) {
+TEST_F(Controls, LayoutAppliesThePlanAndMarksTheBitmapsStale) {
     fake::SetClientSize(480, 260);
     G.viewsBitmap = 71;
     G.chessBitmap = 72;
@@ -116,9 +116,10 @@ TEST_F(Controls, LayoutAppliesThePlanAndReleasesTheBitmaps) {
     EXPECT_TRUE(fake::ControlShown(IDC_BOX_DAYS));
     EXPECT_TRUE(fake::Called("move 1005 4 31 80 22"));
     EXPECT_TRUE(fake::Called("move 1103 364 31 15 22"));
-    EXPECT_TRUE(fake::Called("delete object 71"));
-    EXPECT_EQ(G.viewsBitmap, 0u);
-    EXPECT_EQ(G.chessBitmap, 72u);  // kept outside chess mode
+    // Only the painter, on the window thread, deletes them.
+    EXPECT_EQ(fake::CountCalls("delete object"), 0);
+    EXPECT_EQ(G.viewsBitmapStale, 1u);
+    EXPECT_EQ(G.chessBitmapStale, 0u);  // kept outside chess mode
     EXPECT_EQ(fake::Calls().back(), "invalidate window");
 
     fake::ClearCalls();
@@ -126,10 +127,8 @@ TEST_F(Controls, LayoutAppliesThePlanAndReleasesTheBitmaps) {
     LayoutControls();
     EXPECT_EQ(G.chessBandRect.right, 480);
     EXPECT_EQ(G.chessBandRect.bottom, 60);
-    EXPECT_TRUE(fake::Called("delete object 72"));
-    EXPECT_EQ(G.chessBitmap, 0u);
+    EXPECT_EQ(G.chessBitmapStale, 1u);
     EXPECT_EQ(fake::CountCalls("move"), 0);
-    EXPECT_EQ(fake::CountCalls("delete object"), 1);  // views bitmap already gone
 }
 
 TEST_F(Controls, ShowHideFollowsHideButtonsLessButtonsAndChess) {
@@ -219,8 +218,18 @@ TEST_F(Controls, SystemMenuNamesStartOrStop) {
                  {17, "system menu Stop"}};
     for (const auto& c : cases) {
         fake::ClearCalls();
+        G.systemMenuEntry = 0;
         G.views[0].runState = c.runState;
         BuildSystemMenu();
         EXPECT_EQ(fake::Calls(), std::vector<std::string>{c.call});
     }
+}
+
+// The ticking thread asks on every pass; only a change rebuilds the menu.
+TEST_F(Controls, SystemMenuIsRebuiltOnlyWhenItsEntryChanges) {
+    for (uint32_t state : {0u, 0u, 10u, 10u, 11u, 17u, 1u, 0u}) {
+        G.views[0].runState = state;
+        BuildSystemMenu();
+    }
+    EXPECT_EQ(fake::Calls(), (std::vector<std::string>{"system menu Start", "system menu Stop", "system menu Start"}));
 }

@@ -143,3 +143,42 @@ TEST_F(TickerTest, AnOpenFileChooserHoldsTheRepetition) {
 }
 
 }  // namespace
+
+namespace {
+
+// The command line's request is carried out on view 0 even when a later
+// view starts by itself and takes currentView right after it.
+TEST_F(TickerTest, CommandLineRequestActsOnViewZeroBeforeOtherViewsStart) {
+    struct Case {
+        uint32_t request;
+        uint32_t view0State, view1State;
+    } cases[] = {{12, 10, 10}, {10, 10, 10}, {3, 0, 10}};
+    for (const Case& c : cases) {
+        SetUp();
+        G.extraViews = 1;
+        G.views[1].autoStart = 1;
+        fake::SetBox(IDC_BOX_MINUTES, 7);
+        G.views[0].runState = c.request;
+        // Posted commands wait in the queue until the window thread gets to
+        // them; sent ones run at once. Starting view 1 needs the queue drained.
+        std::vector<uint32_t> queue;
+        auto carryOut = [](uint32_t id) {
+            if (id == CMD_START_STOP) StartStopCurrentView();
+            if (id == CMD_RESET) ResetView(G.currentView);
+        };
+        fake::SetSendHook(carryOut);
+        fake::SetPostHook([&](uint32_t id) { queue.push_back(id); });
+        fake::SetSleepHook([&] {
+            std::vector<uint32_t> now;
+            now.swap(queue);
+            for (uint32_t queued : now) carryOut(queued);
+        });
+        TickerStartup();
+        EXPECT_EQ(G.views[0].runState, c.view0State) << c.request;
+        EXPECT_EQ(G.views[1].runState, c.view1State) << c.request;
+        EXPECT_EQ(G.views[0].presetMs, c.request == 10 ? 300000u : 420000u) << c.request;
+        EXPECT_EQ(G.views[1].presetMs, 300000u) << c.request;
+    }
+}
+
+}  // namespace

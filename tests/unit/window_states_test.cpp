@@ -83,3 +83,34 @@ TEST_F(WindowStateTest, RightClickOnTheIconOpensTheMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WindowStates, OnlyASavedPlacementIsApplied) {
+    Placement32 p{};
+    EXPECT_FALSE(PlacementUsable(p));  // never saved
+    p = Placement32{44, 0, 1, 0, 0, 0, 0, 10, 20, 165, 140};
+    EXPECT_TRUE(PlacementUsable(p));
+    p.length = 40;
+    EXPECT_FALSE(PlacementUsable(p));
+    p = Placement32{44, 0, 1, 0, 0, 0, 0, 10, 20, 10, 140};  // no width
+    EXPECT_FALSE(PlacementUsable(p));
+}
+
+TEST(WindowStates, OwnSystemMenuEntriesAndNothingElse) {
+    struct Case {
+        uint64_t wParam;
+        uint32_t command;
+    } cases[] = {{1, CMD_START_STOP}, {3, CMD_RESET}, {2017, CMD_SMALL_RESTORE}, {0xF060, 0}, {2, 0},
+                 {(1ull << 16) | 1, 0}};
+    for (const Case& c : cases) EXPECT_EQ(SystemMenuCommand(c.wParam), c.command) << c.wParam;
+}
+
+TEST(WindowStates, FullScreenWithAWiderFrame) {
+    MinMaxLimits m = FullScreenLimits(1920, 1080, 23, 8);
+    EXPECT_EQ(m.maxWidth, 1936);
+    EXPECT_EQ(m.maxX, -8);
+    EXPECT_EQ(m.maxY, -31);
+}
+
+}  // namespace
