@@ -544,9 +544,13 @@ int PlacementAfterMaxMin(const std::string& folder) {
       if (!WaitUntil([&] { GetWindowRect(main, &r); return EqualRect(&r, &to) != 0; }, 3000)) {
         return Skip("Wine did not move the window to %s (it is at %s)", Describe(to).c_str(), Describe(r).c_str());
       }
+      Sleep(500);  // let the move settle, or Wine may pass over the next state change
       PostSysCommand(main, row.state);
       auto reached = [&] { return row.state == SC_MAXIMIZE ? IsZoomed(main) != 0 : IsIconic(main) != 0; };
-      if (!WaitUntil(reached, 5000)) return Skip("Wine did not make the window %s", row.how);
+      if (!WaitUntil(reached, 10000)) {
+        GetWindowRect(main, &r);
+        return Skip("Wine did not make the window %s within 10 s (it is at %s)", row.how, Describe(r).c_str());
+      }
       Sleep(300);
       if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
     }
@@ -554,7 +558,10 @@ int PlacementAfterMaxMin(const std::string& folder) {
     HWND main = again.StartPastFirstRun(folder);
     if (!main) return kFail;
     RECT r{};
-    if (!WaitUntil([&] { GetWindowRect(main, &r); return EqualRect(&r, &normal) != 0 && !IsZoomed(main) && !IsIconic(main); }, 3000)) {
+    // The rectangle is what the user sees. Wine 8 without a window manager
+    // keeps the maximised flag of a placement that is then shown normally
+    // (a plain window of its own does the same), so the flag is not asked.
+    if (!WaitUntil([&] { GetWindowRect(main, &r); return EqualRect(&r, &normal) != 0 && !IsIconic(main); }, 3000)) {
       return Fail("closed %s, the window comes back at %s%s%s, expected restored at %s", row.how, Describe(r).c_str(),
                   IsZoomed(main) ? " maximised" : "", IsIconic(main) ? " minimised" : "", Describe(normal).c_str());
     }
