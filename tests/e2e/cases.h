@@ -32,4 +32,17 @@ int TimeUpRepeat(const std::string& folder);
 int DaysBoxByWidth(const std::string& folder);
 int ViewCells(const std::string& folder);
 
+// The menus and window states: menu commands, the menu's entries, the tray,
+// the system menu and the placement after maximising or minimising.
+int MenuTogglesSaved(const std::string& folder);
+int MenuWindowSizes(const std::string& folder);
+int MenuFullScreen(const std::string& folder);
+int MenuHideButtons(const std::string& folder);
+int MenuDayView(const std::string& folder);
+int MenuOneView(const std::string& folder);
+int MenuFourViews(const std::string& folder);
+int TrayModes(const std::string& folder);
+int SystemMenuEntries(const std::string& folder);
+int PlacementAfterMaxMin(const std::string& folder);
+
 }  // namespace e2e

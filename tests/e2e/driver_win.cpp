@@ -26,6 +26,16 @@ const e2e::Case kCases[] = {
     {"position_remembered", e2e::PositionRemembered},
     {"days_box_by_width", e2e::DaysBoxByWidth},
     {"view_cells", e2e::ViewCells},
+    {"menu_toggles_saved", e2e::MenuTogglesSaved},
+    {"menu_window_sizes", e2e::MenuWindowSizes},
+    {"menu_full_screen", e2e::MenuFullScreen},
+    {"menu_hide_buttons", e2e::MenuHideButtons},
+    {"menu_day_view", e2e::MenuDayView},
+    {"menu_one_view_entries", e2e::MenuOneView},
+    {"menu_four_view_entries", e2e::MenuFourViews},
+    {"tray_modes", e2e::TrayModes},
+    {"system_menu_entries", e2e::SystemMenuEntries},
+    {"placement_after_max_min", e2e::PlacementAfterMaxMin},
 };
 
 // Wine maps the Unix root to drive Z:.

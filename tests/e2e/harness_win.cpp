@@ -67,6 +67,22 @@ HWND FindTopWindow(DWORD pid, const char* className, const char* caption) {
   return data.found;
 }
 
+struct ListData {
+  DWORD pid;
+  const char* className;
+  std::vector<HWND>* found;
+};
+
+BOOL CALLBACK ListProc(HWND window, LPARAM param) {
+  auto* data = reinterpret_cast<ListData*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  if (pid == data->pid && IsWindowVisible(window) && ClassName(window) == data->className) {
+    data->found->push_back(window);
+  }
+  return TRUE;
+}
+
 }  // namespace
 
 void SetCaseName(const char* name) { gCase = name; }
@@ -187,6 +203,13 @@ DWORD Program::ExitCode() const {
   return code;
 }
 
+std::vector<HWND> TopWindows(DWORD pid, const char* className) {
+  std::vector<HWND> found;
+  ListData data{pid, className, &found};
+  EnumWindows(ListProc, reinterpret_cast<LPARAM>(&data));
+  return found;
+}
+
 // ---- Texts -----------------------------------------------------------------
 
 std::string WindowText(HWND window) {
@@ -271,6 +294,8 @@ void PressKey(HWND window, UINT virtualKey) {
 }
 
 void PostCommand(HWND window, WORD id) { PostMessageA(window, WM_COMMAND, id, 0); }
+
+void PostSysCommand(HWND window, WPARAM id) { PostMessageA(window, WM_SYSCOMMAND, id, 0); }
 
 bool SetOuterSize(HWND window, int width, int height) {
   if (!SetWindowPos(window, nullptr, 0, 0, width, height,
@@ -441,6 +466,45 @@ uint32_t WordAt(const std::vector<unsigned char>& bytes, size_t offset) {
   return static_cast<uint32_t>(bytes[offset]) | static_cast<uint32_t>(bytes[offset + 1]) << 8 |
          static_cast<uint32_t>(bytes[offset + 2]) << 16 |
          static_cast<uint32_t>(bytes[offset + 3]) << 24;
+}
+
+bool WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                  written == bytes.size();
+  CloseHandle(file);
+  return ok;
+}
+
+void SetWordAt(std::vector<unsigned char>* bytes, size_t offset, uint32_t value) {
+  if (offset + 4 > bytes->size()) return;
+  for (int i = 0; i < 4; ++i) (*bytes)[offset + i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+bool PrepareSettings(const std::string& folder, const std::vector<SettingsWord>& words) {
+  const std::string path = JoinPath(folder, "dJixSet.dat");
+  {
+    Program jix;
+    if (!jix.StartPastFirstRun(folder)) return false;
+    if (!jix.Close(10000)) {
+      Fail("preparing the settings: the program did not end within 10 s of WM_CLOSE");
+      return false;
+    }
+  }
+  std::vector<unsigned char> bytes;
+  if (!ReadFileBytes(path, &bytes) || bytes.size() != 11008) {
+    Fail("preparing the settings: no dJixSet.dat of 11008 bytes after the first run (%u bytes)",
+         static_cast<unsigned>(bytes.size()));
+    return false;
+  }
+  for (const auto& w : words) SetWordAt(&bytes, w.offset, w.value);
+  if (!WriteFileBytes(path, bytes)) {
+    Fail("preparing the settings: cannot write %s", path.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace e2e

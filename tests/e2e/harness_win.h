@@ -69,6 +69,9 @@ class Program {
   HWND main_ = nullptr;
 };
 
+// The visible top-level windows of a process with the given class, in z-order.
+std::vector<HWND> TopWindows(DWORD pid, const char* className);
+
 // Texts of windows and controls (cross-process WM_GETTEXT, bounded).
 std::string WindowText(HWND window);
 std::string ControlText(HWND parent, int id);
@@ -84,6 +87,7 @@ void ClickAsync(HWND parent, int id);                   // BM_CLICK posted; for 
 bool SetControlText(HWND parent, int id, const std::string& text);
 void PressKey(HWND window, UINT virtualKey);            // posted WM_KEYDOWN + WM_KEYUP
 void PostCommand(HWND window, WORD id);                 // posted WM_COMMAND
+void PostSysCommand(HWND window, WPARAM id);            // posted WM_SYSCOMMAND, as the system menu sends it
 bool SetOuterSize(HWND window, int width, int height);  // keeps the top left corner
 SIZE ClientSize(HWND window);
 
@@ -118,6 +122,19 @@ std::string JoinPath(const std::string& folder, const char* name);
 bool ReadFileBytes(const std::string& path, std::vector<unsigned char>* bytes);
 bool FileExists(const std::string& path);
 uint32_t WordAt(const std::vector<unsigned char>& bytes, size_t offset);
+bool WriteFileBytes(const std::string& path, const std::vector<unsigned char>& bytes);
+void SetWordAt(std::vector<unsigned char>* bytes, size_t offset, uint32_t value);
+
+// A word of the settings file, by its offset in dJixSet.dat.
+struct SettingsWord {
+  size_t offset;
+  uint32_t value;
+};
+// Runs the program once in folder (past the first-run question, Normal mode)
+// so that it writes dJixSet.dat, then patches the given words into the file,
+// for settings that a case cannot reach through the window. Fails the case
+// with a message and returns false when that cannot be done.
+bool PrepareSettings(const std::string& folder, const std::vector<SettingsWord>& words);
 
 }  // namespace e2e
 
