@@ -229,10 +229,14 @@ int MenuFullScreen(const std::string& folder) {
     };
     // Without a window manager, Wine drops the maximised state of a window
     // that is made top-most right after maximising (the order full screen
-    // asks for): the window keeps its size at the maximised position.
+    // asks for): the window keeps its size at the maximised position, where
+    // its client area starts at the screen's corner whatever the frame is.
     auto droppedByWine = [&] {
       GetWindowRect(main, &outer);
-      return !IsZoomed(main) && outer.left == -7 && outer.top == -(GetSystemMetrics(SM_CYCAPTION) + 7) &&
+      RECT inner{};
+      GetClientRect(main, &inner);
+      MapWindowPoints(main, HWND_DESKTOP, reinterpret_cast<POINT*>(&inner), 2);
+      return !IsZoomed(main) && inner.left == 0 && inner.top == 0 &&
              outer.right - outer.left == before.right - before.left;
     };
     if (!WaitUntil([&] { return TopMost(main) && (covers() || droppedByWine()); }, 3000)) {
