@@ -337,7 +337,13 @@ Image Capture(HWND window, const RECT& r) {
   Sleep(150);
   POINT origin{r.left, r.top};
   ClientToScreen(window, &origin);
+  return DrawnImage(width, height, [&](HDC memory, HDC screen) {
+    BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+  });
+}
 
+Image DrawnImage(int width, int height, const std::function<void(HDC memory, HDC screen)>& draw) {
+  Image image;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
@@ -351,7 +357,7 @@ Image Capture(HWND window, const RECT& r) {
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (bitmap && bits) {
     HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+    draw(memory, screen);
     GdiFlush();
     image.width = width;
     image.height = height;

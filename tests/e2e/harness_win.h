@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,9 @@ struct Image {
 };
 // Raises the window, lets it paint, and copies the client rectangle r.
 Image Capture(HWND window, const RECT& r);
+// A width x height image of what draw puts into a memory surface (32-bit,
+// top-down); draw also gets the screen's surface to copy from.
+Image DrawnImage(int width, int height, const std::function<void(HDC memory, HDC screen)>& draw);
 // Captures until two captures 400 ms apart agree (bounded); returns the last.
 Image StableCapture(HWND window, const RECT& r, DWORD timeoutMs);
 // The time area: the client area below the 60-pixel button band.

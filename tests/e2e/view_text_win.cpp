@@ -34,20 +34,7 @@ int DigitHeight(int w, int h, int fontSize, const std::string& text) {
 }
 
 Image Render(int w, int h, int height, const std::string& text) {
-  Image image;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bitmap && bits) {
-    HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
+  return DrawnImage(w, h, [&](HDC memory, HDC) {
     RECT r{0, 0, w, h};
     HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
     FillRect(memory, &r, black);
@@ -57,20 +44,9 @@ Image Render(int w, int h, int height, const std::string& text) {
     SetTextColor(memory, RGB(255, 255, 255));
     SetBkColor(memory, RGB(0, 0, 0));
     DrawTextA(memory, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    GdiFlush();
     SelectObject(memory, oldFont);
     DeleteObject(font);
-    image.width = w;
-    image.height = h;
-    const auto* source = static_cast<const uint32_t*>(bits);
-    image.pixels.assign(source, source + static_cast<size_t>(w) * h);
-    for (auto& p : image.pixels) p &= 0x00FFFFFFu;
-    SelectObject(memory, oldBitmap);
-    DeleteObject(bitmap);
-  }
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return image;
+  });
 }
 
 int Differing(const Image& a, const Image& b) {
