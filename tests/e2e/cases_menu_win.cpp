@@ -6,19 +6,20 @@
 #include <vector>
 
 #include "tests/e2e/cases.h"
+#include "resources/resource.h"
 #include "tests/e2e/harness_win.h"
 
 namespace e2e {
 namespace {
 
 // Settings file offsets of the words these cases look at.
-constexpr size_t kOnTopTimer = 12;
-constexpr size_t kTrayIconMode = 16;
-constexpr size_t kHideButtons = 20;
-constexpr size_t kMute = 40;
-constexpr size_t kDayView = 124;
+constexpr size_t kOnTopTimer = JIX_FILE_OFFSET(onTopTimer);
+constexpr size_t kTrayIconMode = JIX_FILE_OFFSET(trayIconMode);
+constexpr size_t kHideButtons = JIX_FILE_OFFSET(hideButtons);
+constexpr size_t kMute = JIX_FILE_OFFSET(mute);
+constexpr size_t kDayView = JIX_FILE_OFFSET(dayView);
 
-constexpr UINT kTrayCallback = 1029;
+constexpr UINT kTrayCallback = TRAY_CALLBACK_MESSAGE;
 
 const char* const kCloseFailed = "the program did not end within 10 s of WM_CLOSE";
 

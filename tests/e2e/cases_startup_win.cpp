@@ -16,12 +16,12 @@ constexpr const char* kFirstRunText =
 
 // Settings file offsets of the words these cases look at.
 constexpr size_t kFileSize = 11008;
-constexpr size_t kBoxDays = 92;
-constexpr size_t kBoxHours = 96;
-constexpr size_t kBoxMinutes = 100;
-constexpr size_t kBoxSeconds = 104;
-constexpr size_t kSimpleModeLevel = 140;
-constexpr size_t kView0FontSize = 1536 + 68;
+constexpr size_t kBoxDays = JIX_FILE_OFFSET(boxDays);
+constexpr size_t kBoxHours = JIX_FILE_OFFSET(boxHours);
+constexpr size_t kBoxMinutes = JIX_FILE_OFFSET(boxMinutes);
+constexpr size_t kBoxSeconds = JIX_FILE_OFFSET(boxSeconds);
+constexpr size_t kSimpleModeLevel = JIX_FILE_OFFSET(simpleModeLevel);
+constexpr size_t kView0FontSize = JIX_FILE_OFFSET(views[0].fontSize);
 
 std::string SettingsPath(const std::string& folder) { return JoinPath(folder, "dJixSet.dat"); }
 

@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/global_record.h"
+
+// A settings field's place in dJixSet.dat: the 8-byte tag, then the block.
+#define JIX_FILE_OFFSET(field) (offsetof(GlobalRecord, field) - kBlockOffset + 8)
+
 namespace e2e {
 
 constexpr int kPass = 0;
