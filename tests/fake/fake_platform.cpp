@@ -10,6 +10,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "dialogs/prompt.h"
+#include "tests/fake/fake_dialog.h"
 
 namespace fs = std::filesystem;
 
@@ -76,6 +77,7 @@ void Reset() {
     JoinThreads();
     std::lock_guard<std::recursive_mutex> lock(mu);
     ResetDesktopAndMediaSwitches();
+    ResetDialogs();
     clockNow = 0;
     posted.clear();
     calls.clear();

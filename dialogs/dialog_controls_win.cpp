@@ -1,0 +1,76 @@
+#include "dialogs/dialog_controls.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "core/win_handles_win.h"
+#include "ui/tooltip_win.h"
+
+namespace {
+HWND Item(Handle dialog, int id) { return GetDlgItem(AsWin<HWND>(dialog), id); }
+}  // namespace
+
+void DlgSetText(Handle dialog, int id, const char* text) { SetDlgItemTextA(AsWin<HWND>(dialog), id, text); }
+
+size_t DlgGetText(Handle dialog, int id, char* out, size_t cap) {
+    if (cap == 0) return 0;
+    out[0] = '\0';
+    int max = cap > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(cap);
+    UINT n = GetDlgItemTextA(AsWin<HWND>(dialog), id, out, max);
+    out[cap - 1] = '\0';
+    return n < cap ? n : cap - 1;
+}
+
+void DlgSetUint(Handle dialog, int id, uint32_t value) { SetDlgItemInt(AsWin<HWND>(dialog), id, value, FALSE); }
+
+uint32_t DlgGetUint(Handle dialog, int id, bool* isNumber) {
+    BOOL ok = FALSE;
+    UINT value = GetDlgItemInt(AsWin<HWND>(dialog), id, &ok, FALSE);
+    if (isNumber) *isNumber = ok != FALSE;
+    return ok ? value : 0;
+}
+
+void DlgLimitText(Handle dialog, int id, uint32_t characters) {
+    SendDlgItemMessageA(AsWin<HWND>(dialog), id, EM_LIMITTEXT, characters, 0);
+}
+
+void DlgSetCheck(Handle dialog, int id, bool checked) {
+    CheckDlgButton(AsWin<HWND>(dialog), id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
+
+bool DlgGetCheck(Handle dialog, int id) { return IsDlgButtonChecked(AsWin<HWND>(dialog), id) == BST_CHECKED; }
+
+void DlgListClear(Handle dialog, int id) { SendDlgItemMessageA(AsWin<HWND>(dialog), id, CB_RESETCONTENT, 0, 0); }
+
+void DlgListAdd(Handle dialog, int id, const char* item) {
+    SendDlgItemMessageA(AsWin<HWND>(dialog), id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+}
+
+void DlgListSelect(Handle dialog, int id, int index) {
+    SendDlgItemMessageA(AsWin<HWND>(dialog), id, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+int DlgListSelection(Handle dialog, int id) {
+    LRESULT sel = SendDlgItemMessageA(AsWin<HWND>(dialog), id, CB_GETCURSEL, 0, 0);
+    return sel == CB_ERR ? -1 : static_cast<int>(sel);
+}
+
+void DlgSpinRange(Handle dialog, int id, int low, int high) {
+    SendDlgItemMessageA(AsWin<HWND>(dialog), id, UDM_SETRANGE32, static_cast<WPARAM>(low), high);
+}
+
+void DlgEnable(Handle dialog, int id, bool enable) {
+    if (HWND item = Item(dialog, id)) EnableWindow(item, enable ? TRUE : FALSE);
+}
+
+void DlgShow(Handle dialog, int id, bool show) {
+    if (HWND item = Item(dialog, id)) ShowWindow(item, show ? SW_SHOW : SW_HIDE);
+}
+
+void DlgRedraw(Handle dialog, int id) {
+    if (HWND item = Item(dialog, id)) InvalidateRect(item, nullptr, TRUE);
+}
+
+void DlgAddTooltip(Handle dialog, int id, const char* text) {
+    if (HWND item = Item(dialog, id)) AttachTooltip(item, text);
+}
