@@ -77,4 +77,24 @@
 #define IDD_QUICK_SET_PAGE 1027
 #define IDD_ABOUT 1025
 
+// Controls of the Timer page (template 1028).
+
+// (end of the Timer page)
+
+// Controls of the Quick Set page (template 1027).
+
+// (end of the Quick Set page)
+
+// Controls of the Misc page (template 1007).
+
+// (end of the Misc page)
+
+// Controls of the chess clock options (template 1600).
+
+// (end of the chess clock options)
+
+// Controls of the About sheet (template 1025).
+
+// (end of the About sheet)
+
 #define JIX_VERSION_TEXT "Jix 1.54"
