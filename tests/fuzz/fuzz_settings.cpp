@@ -2,8 +2,6 @@
 // starts and ticked a few passes with every shown view running.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/global_record.h"
 #include "core/shared_word.h"
@@ -13,17 +11,10 @@
 #include "resources/resource.h"
 #include "store/settings_file.h"
 #include "tests/fake/fake_platform.h"
+#include "tests/fuzz/require.h"
 #include "ui/dispatcher.h"
 
 namespace {
-
-#define REQUIRE(condition)                                              \
-    do {                                                                \
-        if (!(condition)) {                                             \
-            std::fprintf(stderr, "broken after the load: %s\n", #condition); \
-            std::abort();                                               \
-        }                                                               \
-    } while (0)
 
 template <size_t N>
 bool Ends(const char (&text)[N]) {

@@ -1,23 +1,14 @@
 // Any bytes as dWords.txt: parsed, then the lists it built are checked.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "core/global_record.h"
 #include "store/words_file.h"
 #include "tests/fake/fake_platform.h"
+#include "tests/fuzz/require.h"
 
 namespace {
-
-#define REQUIRE(condition)                                             \
-    do {                                                               \
-        if (!(condition)) {                                            \
-            std::fprintf(stderr, "broken list: %s\n", #condition);     \
-            std::abort();                                              \
-        }                                                              \
-    } while (0)
 
 constexpr uint32_t kMostItems = 199;  // the largest capacity a file may ask for
 

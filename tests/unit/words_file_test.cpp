@@ -43,6 +43,31 @@ protected:
         fake::Reset();
     }
     void TearDown() override { FreeWords(); }
+    // A program folder and a separate data folder, both empty.
+    void UseTwoFolders() {
+        program = fake::TempDir() + "program/";
+        data = fake::TempDir() + "data/";
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(data);
+        TextCopy(G.programFolder, program.c_str());
+        TextCopy(G.dataFolder, data.c_str());
+    }
+    static void Write(const std::string& path, const std::string& text) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+    }
+    static std::string Read(const std::string& path) {
+        std::string out;
+        FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) return out;
+        int c;
+        while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<char>(c));
+        std::fclose(f);
+        return out;
+    }
+    std::string program, data;
 };
 
 }  // namespace
@@ -176,29 +201,18 @@ TEST_F(WordsFile, ZeroFilledBlocksOfTheirCapacity) {
 }
 
 TEST_F(WordsFile, ReadCopiesTheDeliveredFileWhenMissing) {
-    std::string program = fake::TempDir() + "program/";
-    std::string data = fake::TempDir() + "data/";
-    std::filesystem::create_directories(program);
-    std::filesystem::create_directories(data);
-    TextCopy(G.programFolder, program.c_str());
-    TextCopy(G.dataFolder, data.c_str());
-
+    UseTwoFolders();
     ReadWords();  // neither file: empty lists
     EXPECT_EQ(G.wordTextCount, 0u);
     EXPECT_EQ(G.wordSoundCount, 0u);
 
-    FILE* f = std::fopen((program + "dWords.txt").c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fputs("*tex\r\nTea is ready\r\n", f);
-    std::fclose(f);
+    Write(program + "dWords.txt", "*tex\r\nTea is ready\r\n");
     ReadWords();
     EXPECT_EQ(G.wordTextCount, 1u);
     EXPECT_TRUE(std::filesystem::exists(data + "dWords.txt"));
 
     // The user's copy is used from then on.
-    f = std::fopen((data + "dWords.txt").c_str(), "wb");
-    std::fputs("*tex\r\nMine\r\nAlso mine\r\n", f);
-    std::fclose(f);
+    Write(data + "dWords.txt", "*tex\r\nMine\r\nAlso mine\r\n");
     ReadWords();
     EXPECT_EQ(G.wordTextCount, 2u);
 }
@@ -206,28 +220,14 @@ TEST_F(WordsFile, ReadCopiesTheDeliveredFileWhenMissing) {
 // An editor or a sync tool holds the user's list: it is not replaced by the
 // delivered one, and the lists stay empty for this run.
 TEST_F(WordsFile, UsersFileHeldOpenIsNotReplaced) {
-    std::string program = fake::TempDir() + "program/";
-    std::string data = fake::TempDir() + "data/";
-    std::filesystem::create_directories(program);
-    std::filesystem::create_directories(data);
-    TextCopy(G.programFolder, program.c_str());
-    TextCopy(G.dataFolder, data.c_str());
-    const std::string delivered = "*tex\r\nDelivered\r\n", users = "*tex\r\nMine\r\nAlso mine\r\n";
-    for (auto [path, text] : {std::pair{program, delivered}, std::pair{data, users}}) {
-        FILE* f = std::fopen((path + "dWords.txt").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fputs(text.c_str(), f);
-        std::fclose(f);
-    }
+    UseTwoFolders();
+    const std::string users = "*tex\r\nMine\r\nAlso mine\r\n";
+    Write(program + "dWords.txt", "*tex\r\nDelivered\r\n");
+    Write(data + "dWords.txt", users);
     fake::LockFile(data + "dWords.txt", fake::kLockedForEver);
     ReadWords();
     EXPECT_EQ(G.wordTextCount, 0u);
-    FILE* f = std::fopen((data + "dWords.txt").c_str(), "rb");
-    ASSERT_NE(f, nullptr);
-    char kept[64] = {};
-    std::fread(kept, 1, sizeof kept - 1, f);
-    std::fclose(f);
-    EXPECT_EQ(std::string(kept), users);
+    EXPECT_EQ(Read(data + "dWords.txt"), users);
 
     // Let go within the short wait, the list is read.
     fake::LockFile(data + "dWords.txt", 800);
@@ -238,12 +238,8 @@ TEST_F(WordsFile, UsersFileHeldOpenIsNotReplaced) {
 TEST_F(WordsFile, DeliveredFileGivesTextsAndSounds) {
     std::string path = __FILE__;
     path = path.substr(0, path.rfind("tests")) + "resources/dWords.txt";
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) GTEST_SKIP() << "the source tree is not reachable from here: " << path;
-    std::string file;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) file.push_back(static_cast<char>(c));
-    std::fclose(f);
+    const std::string file = Read(path);
+    if (file.empty()) GTEST_SKIP() << "the source tree is not reachable from here: " << path;
     EXPECT_EQ(file.find('\n', 0) - 1, file.find('\r', 0));  // CR LF line ends
     Words w = Parsed(file);
     EXPECT_GE(w.texts.size(), 3u);
