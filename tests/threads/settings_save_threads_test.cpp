@@ -15,12 +15,22 @@
 #include "store/settings_file.h"
 #include "tests/fake/fake_platform.h"
 
-TEST(SettingsSaveThreads, ImageIsTakenWhileViewsTick) {
+namespace {
+
+// The defaults, with the fake's folder as the data folder; minimised, so no
+// placement is fetched.
+void DefaultsInAFreshFolder() {
     ResetGlobalRecord();
     fake::Reset();
     TextCopy(G.dataFolder, fake::TempDir().c_str());
     LoadDefaults();
     G.windowState = kWindowMinimised;
+}
+
+}  // namespace
+
+TEST(SettingsSaveThreads, ImageIsTakenWhileViewsTick) {
+    DefaultsInAFreshFolder();
 
     std::atomic<bool> done{false};
     std::thread ticker([&] {
@@ -46,11 +56,7 @@ TEST(SettingsSaveThreads, ImageIsTakenWhileViewsTick) {
 // the command line's text throughout: an alarm thread showing it in the
 // time-up prompt must never see the user's text, nor a half-written one.
 TEST(SettingsSaveThreads, CommandLineTextStaysWhileAnAlarmShowsIt) {
-    ResetGlobalRecord();
-    fake::Reset();
-    TextCopy(G.dataFolder, fake::TempDir().c_str());
-    LoadDefaults();
-    G.windowState = kWindowMinimised;
+    DefaultsInAFreshFolder();
     TextCopy(G.savedTimeUpText, "Stand up and stretch");
     TextCopy(G.savedTimeUpTextLong, "Stand up and stretch");
     TextCopy(G.views[0].timeUpText, "Coffee");
