@@ -98,7 +98,7 @@ void MakeBlockSafe() {
     EnumInRange(G.trayIconMode, 2, 0);
     EnumInRange(G.startStopKey, 1, 0);
     EnumInRange(G.chessAlarmKind, 4, 0);
-    for (uint32_t& unit : G.quickSetUnit) EnumInRange(unit, 3, 1);
+    // quickSetUnit is left as loaded: its readers take any value above 2 as days.
     // Only 0 (Simple) and 6 (Normal) are ever stored; the menu and the
     // options sheet would disagree about anything between.
     if (G.simpleModeLevel != 0) G.simpleModeLevel = 6;

@@ -214,6 +214,9 @@ struct GlobalRecord {
     // Set by the persistence layer when view 0's stored time-up text was
     // longer than savedTimeUpText can hold; the whole text lives here then.
     char savedTimeUpTextLong[600];
+    // 1 when dJixSet.dat existed at start but could not be read: the session
+    // runs on the defaults and no save may replace the user's file.
+    uint32_t settingsUnreadable;
 };
 
 extern GlobalRecord G;

@@ -47,7 +47,13 @@ void PlatMediaClose(Handle media);         // WM_CLOSE, sent
 bool PlatFileOpens(const char* path, bool exclusive);  // opens an existing file for reading, then closes it
 uint32_t PlatFolderCount(const char* mask);  // names FindFirstFile/FindNextFile list for mask
 bool PlatFolderName(const char* mask, uint32_t n, char* name, size_t cap);  // the n-th of them, from 1
-int64_t PlatReadFile(const char* path, void* buffer, size_t cap, bool exclusive);  // -1 when it does not open
+// Reads up to cap bytes of an existing file, opened for reading with other
+// readers let in (and writers too when shareWrite): the byte count, or one of
+// the two failures below, which the callers must tell apart.
+constexpr int64_t kReadNotFound = -1;  // there is no such file
+constexpr int64_t kReadRefused = -2;   // it exists but could not be opened or read (locked, denied)
+int64_t PlatReadFile(const char* path, void* buffer, size_t cap, bool shareWrite);
+bool PlatFileReadOnly(const char* path);  // the file's read-only attribute; false when there is no file
 Handle PlatFileCreate(const char* path);   // create or truncate for writing; 0 on failure
 bool PlatFileWrite(Handle file, const void* data, size_t size);
 bool PlatFileFlush(Handle file);           // FlushFileBuffers
@@ -55,10 +61,13 @@ void PlatFileClose(Handle file);
 bool PlatFileReplace(const char* from, const char* to);  // MoveFileEx, replace existing, write through
 void PlatFileDelete(const char* path);
 bool PlatFileCopy(const char* from, const char* to);     // CopyFileA, overwriting
-bool PlatFindProgram(char* path, size_t cap);  // SearchPathA for "Jix.exe"; false when not found
+bool PlatFindProgram(char* path, size_t cap);  // SearchPathA for "Jix.exe"; false when not found or too long for cap
 bool PlatIsRemovableDrive(const char* root);   // GetDriveTypeA == DRIVE_REMOVABLE
 bool PlatAppDataFolder(char* path, size_t cap);  // per-user roaming application data, no trailing slash
 void PlatCreateFolder(const char* path);       // an existing folder is no error
+// UTF-16 text to the ANSI code page (WideCharToMultiByte CP_ACP, unmappable
+// characters become the default character); bytes written, 0 on failure.
+size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap);
 
 // ---- random ----
 bool PlatRandomBytes(void* out, size_t size);  // CryptGenRandom (container "JIXY"); false when no provider

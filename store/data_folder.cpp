@@ -13,7 +13,9 @@ constexpr size_t kFolderSize = sizeof G.dataFolder;
 // The program's folder, ending in a backslash; empty when the program file
 // cannot be found (the files are then used relative to the current folder).
 void FindProgramFolder() {
-    char path[kFolderSize] = {};
+    // The program file's full path, up to as many characters as the folder
+    // fields hold; its folder part then fits programFolder.
+    char path[kFolderSize + 1] = {};
     if (!PlatFindProgram(path, sizeof path)) path[0] = '\0';
     path[sizeof path - 1] = '\0';
     size_t cut = 0;

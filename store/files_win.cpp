@@ -2,6 +2,8 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <climits>
+
 #include "core/platform.h"
 #include "core/text_ops.h"
 #include "core/win_handles_win.h"
@@ -55,18 +57,34 @@ bool PlatFolderName(const char* mask, uint32_t n, char* name, size_t cap) {
     return got;
 }
 
-int64_t PlatReadFile(const char* path, void* buffer, size_t cap, bool exclusive) {
-    HANDLE file = OpenExisting(path, exclusive ? 0 : FILE_SHARE_READ | FILE_SHARE_WRITE);
-    if (file == INVALID_HANDLE_VALUE) return -1;
+int64_t PlatReadFile(const char* path, void* buffer, size_t cap, bool shareWrite) {
+    HANDLE file = OpenExisting(path, FILE_SHARE_READ | (shareWrite ? FILE_SHARE_WRITE : 0));
+    if (file == INVALID_HANDLE_VALUE) {
+        // Anything but "not there" (a sharing or lock violation, a denied
+        // access) means the file exists and must not be taken for absent.
+        DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? kReadNotFound : kReadRefused;
+    }
     size_t total = 0;
+    bool failed = false;
     while (total < cap) {
         DWORD want = static_cast<DWORD>(cap - total > 0x10000000 ? 0x10000000 : cap - total);
         DWORD got = 0;
-        if (!ReadFile(file, static_cast<char*>(buffer) + total, want, &got, nullptr) || got == 0) break;
+        // A range another program has locked fails here: that is no short file.
+        if (!ReadFile(file, static_cast<char*>(buffer) + total, want, &got, nullptr)) {
+            failed = true;
+            break;
+        }
+        if (got == 0) break;
         total += got;
     }
     CloseHandle(file);
-    return static_cast<int64_t>(total);
+    return failed ? kReadRefused : static_cast<int64_t>(total);
+}
+
+bool PlatFileReadOnly(const char* path) {
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
 Handle PlatFileCreate(const char* path) {
@@ -102,12 +120,11 @@ void PlatFileDelete(const char* path) { DeleteFileA(path); }
 bool PlatFileCopy(const char* from, const char* to) { return CopyFileA(from, to, FALSE) != FALSE; }
 
 bool PlatFindProgram(char* path, size_t cap) {
-    if (cap == 0) return false;
-    char found[MAX_PATH * 2] = {};
-    DWORD length = SearchPathA(nullptr, "Jix.exe", nullptr, sizeof found, found, nullptr);
-    if (length == 0 || length >= sizeof found) return false;
-    TextCopy(path, found, cap);
-    return true;
+    if (cap == 0 || cap > MAXDWORD) return false;
+    // Straight into the caller's buffer: a path longer than it is not found,
+    // never cut (a cut path would name some other folder).
+    DWORD length = SearchPathA(nullptr, "Jix.exe", nullptr, static_cast<DWORD>(cap), path, nullptr);
+    return length != 0 && length < cap;
 }
 
 bool PlatIsRemovableDrive(const char* root) { return GetDriveTypeA(root) == DRIVE_REMOVABLE; }
@@ -120,3 +137,11 @@ bool PlatAppDataFolder(char* path, size_t cap) {
 }
 
 void PlatCreateFolder(const char* path) { CreateDirectoryA(path, nullptr); }
+
+size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap) {
+    static_assert(sizeof(wchar_t) == sizeof(uint16_t));
+    if (count == 0 || cap == 0 || count > INT_MAX || cap > INT_MAX) return 0;
+    int written = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t*>(text), static_cast<int>(count),
+                                      out, static_cast<int>(cap), nullptr, nullptr);
+    return written > 0 ? static_cast<size_t>(written) : 0;
+}

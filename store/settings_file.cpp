@@ -1,5 +1,6 @@
 #include "store/settings_file.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "core/block_sanitise.h"
@@ -10,6 +11,7 @@
 #include "core/text_ops.h"
 #include "core/timer_engine.h"
 #include "dialogs/prompt.h"
+#include "store/file_read.h"
 
 namespace {
 
@@ -54,6 +56,18 @@ const char* UsersOwnTimeUpText() {
     return G.savedTimeUpTextLong[0] ? G.savedTimeUpTextLong : G.savedTimeUpText;
 }
 
+// With /a= in force the file gets the user's own text. It is laid into the
+// image, not swapped into view 0: an alarm thread may be showing view 0's
+// text at this moment, and the save then never writes to it at all.
+void PutUsersTimeUpText(uint8_t* image) {
+    constexpr size_t kAt = kHeaderSize + offsetof(GlobalRecord, views) - kBlockOffset +
+                           offsetof(ViewRecord, timeUpText);
+    constexpr size_t kCap = sizeof G.views[0].timeUpText;
+    char* text = reinterpret_cast<char*>(image + kAt);
+    std::memset(text, 0, kCap);
+    TextCopy(text, UsersOwnTimeUpText(), kCap);
+}
+
 // The ticking thread rewrites the running words of the block while we read
 // it, so the image is taken word by word through atomic loads.
 void TakeImage(uint8_t* image) {
@@ -73,6 +87,9 @@ void WriteImage(const uint8_t* image) {
     char target[kPathSize], temp[kPathSize];
     DataFile(target, "dJixSet.dat");
     DataFile(temp, "dJixSet.tmp");
+    // Only a file that was read at start, or that did not exist, is replaced;
+    // a read-only one is the user's way of saying "keep these settings".
+    if (Ld(G.settingsUnreadable) == 1 || PlatFileReadOnly(target)) return;
     Handle file = PlatFileCreate(temp);
     if (!file) return;
     bool written = PlatFileWrite(file, image, kSettingsFileSize) && PlatFileFlush(file);
@@ -86,26 +103,28 @@ static_assert(kBlockOffset % 4 == 0 && kBlockSize % 4 == 0, "the block is taken 
 static_assert(kSettingsFileSize == kHeaderSize + kBlockSize);
 
 bool ApplySettingsImage(const uint8_t* data, int64_t size) {
-    bool firstRun = size < 0;
-    if (firstRun || size < static_cast<int64_t>(kHeaderSize) || std::memcmp(data, kTag, 5) != 0) {
-        LoadDefaults();
-    } else {
+    // The defaults first: a file cut short keeps them for the part it lacks,
+    // and a foreign or unreadable one gives them whole.
+    LoadDefaults();
+    if (size >= static_cast<int64_t>(kHeaderSize) && std::memcmp(data, kTag, 5) == 0) {
         size_t blockBytes = static_cast<size_t>(size) - kHeaderSize;
         if (blockBytes > kBlockSize) blockBytes = kBlockSize;
-        // A short file fills the front of the block; the rest keeps what it held.
         std::memcpy(BlockBytes(), data + kHeaderSize, blockBytes);
         if (std::memcmp(data + 5, kVersion, 3) != 0 && VersionNumber(data + 5) < 500) LoadDefaults();
     }
+    St(G.settingsUnreadable, size == kReadRefused ? 1 : 0);
     StopAllViewsAfterLoad();
     MakeBlockSafe();
-    return firstRun;
+    // Only a file that is not there makes a first run; one held open by
+    // another program is the user's, and asks nothing.
+    return size == kReadNotFound;
 }
 
 void LoadSettings() {
     uint8_t image[kSettingsFileSize];
     char path[kPathSize];
     DataFile(path, "dJixSet.dat");
-    int64_t size = PlatReadFile(path, image, sizeof image, true);
+    int64_t size = ReadFileWhenFree(path, image, sizeof image, false);
     if (ApplySettingsImage(image, size)) AskForSimpleMode();
 }
 
@@ -115,18 +134,10 @@ void SaveSettings() {
         PlatGetPlacement(&G.windowPlacement);
     }
 
-    bool fromCommandLine = Ld(G.timeUpTextFromCommandLine) == 1;
-    char commandLineText[sizeof G.views[0].timeUpText];
-    if (fromCommandLine) {
-        TextCopy(commandLineText, G.views[0].timeUpText);
-        TextCopy(G.views[0].timeUpText, UsersOwnTimeUpText());
-    }
-
     ReadTime(kNoView);
     uint8_t image[kSettingsFileSize];
     TakeImage(image);
-
-    if (fromCommandLine) TextCopy(G.views[0].timeUpText, commandLineText);
+    if (Ld(G.timeUpTextFromCommandLine) == 1) PutUsersTimeUpText(image);
 
     WriteImage(image);
 }

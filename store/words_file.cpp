@@ -7,6 +7,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "store/file_read.h"
 
 namespace {
 
@@ -108,19 +109,26 @@ void FreeWords() {
     G.wordSounds = nullptr;
 }
 
-void ParseWords(const uint8_t* data, size_t size) {
+namespace {
+
+// The file as single-byte text: CR LF, a lone LF and a lone CR each end a line.
+void ParseBytes(const uint8_t* data, size_t size) {
     FreeWords();
     WordsState s;
     Line line{};
+    bool afterCr = false;
     for (size_t i = 0; i < size; ++i) {
         char c = static_cast<char>(data[i]);
+        bool crBefore = afterCr;
+        afterCr = c == '\r';
         switch (c) {
+        case '\n':
+            if (crBefore) break;  // the second half of CR LF
+            [[fallthrough]];
         case '\r':
             HandleLine(s, line);
             line = Line{};
             break;
-        case '\n':
-            break;  // a lone LF ends no line
         case '*':
             line.section = true;
             break;
@@ -135,11 +143,87 @@ void ParseWords(const uint8_t* data, size_t size) {
             break;
         }
     }
-    // A last line without its carriage return is not taken.
+    // A last line without its line end is not taken.
     G.wordTexts = s.texts;
     G.wordSounds = s.sounds;
     St(G.wordTextCount, s.textCount);
     St(G.wordSoundCount, s.soundCount);
+}
+
+// UTF-8 to UTF-16; a byte that starts no valid sequence becomes U+FFFD, so
+// the ANSI conversion shows it as its default character.
+size_t DecodeUtf8(const uint8_t* data, size_t size, uint16_t* out) {
+    size_t n = 0;
+    for (size_t i = 0; i < size;) {
+        uint8_t b = data[i];
+        size_t length = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
+                                     : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        uint32_t code = length == 1 ? b : length == 2 ? b & 0x1Fu : length == 3 ? b & 0x0Fu : b & 0x07u;
+        bool valid = length != 0 && i + length <= size;
+        for (size_t k = 1; valid && k < length; ++k) {
+            valid = (data[i + k] & 0xC0) == 0x80;
+            code = code << 6 | (data[i + k] & 0x3Fu);
+        }
+        // Over-long forms, surrogates and values past U+10FFFF are no characters.
+        if (valid && ((length == 3 && (code < 0x800 || (code >= 0xD800 && code < 0xE000))) ||
+                      (length == 4 && (code < 0x10000 || code > 0x10FFFF))))
+            valid = false;
+        if (!valid) {
+            out[n++] = 0xFFFD;
+            ++i;
+            continue;
+        }
+        if (code >= 0x10000) {
+            out[n++] = static_cast<uint16_t>(0xD800 + ((code - 0x10000) >> 10));
+            out[n++] = static_cast<uint16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            out[n++] = static_cast<uint16_t>(code);
+        }
+        i += length;
+    }
+    return n;
+}
+
+// UTF-16 text to the ANSI code page, then parsed as any other file. Three
+// bytes a unit cover every code page, UTF-8 as the ANSI page included.
+void ParseWide(const uint16_t* text, size_t count) {
+    FreeWords();
+    if (count == 0) return;
+    char* ansi = static_cast<char*>(std::malloc(count * 3));
+    if (!ansi) return;
+    size_t length = PlatWideToAnsi(text, count, ansi, count * 3);
+    ParseBytes(reinterpret_cast<const uint8_t*>(ansi), length);
+    std::free(ansi);
+}
+
+}  // namespace
+
+// Editors save the file as plain ANSI text, as UTF-8 with a byte-order mark
+// or as UTF-16 LE with its mark (Notepad's "Unicode"); the marked ones are
+// turned into ANSI text first, as the menus show single-byte texts.
+void ParseWords(const uint8_t* data, size_t size) {
+    const bool utf16 = size >= 2 && data[0] == 0xFF && data[1] == 0xFE;
+    const bool utf8 = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF;
+    if (!utf16 && !utf8) {
+        ParseBytes(data, size);
+        return;
+    }
+    // Each byte of UTF-8 gives at most one unit; UTF-16 gives one per byte pair.
+    const size_t units = utf16 ? (size - 2) / 2 : size - 3;
+    uint16_t* wide = static_cast<uint16_t*>(std::malloc((units ? units : 1) * sizeof(uint16_t)));
+    if (!wide) {
+        FreeWords();
+        return;
+    }
+    size_t count = units;
+    if (utf16) {
+        for (size_t i = 0; i < units; ++i)
+            wide[i] = static_cast<uint16_t>(data[2 + 2 * i] | data[3 + 2 * i] << 8);
+    } else {
+        count = DecodeUtf8(data + 3, size - 3, wide);
+    }
+    ParseWide(wide, count);
+    std::free(wide);
 }
 
 void ReadWords() {
@@ -148,13 +232,15 @@ void ReadWords() {
     TextAppend(path, "dWords.txt", sizeof path);
     uint8_t* buffer = static_cast<uint8_t*>(std::malloc(kWordsFileCap));
     if (!buffer) return;
-    int64_t size = PlatReadFile(path, buffer, kWordsFileCap, false);
-    if (size < 0) {
+    int64_t size = ReadFileWhenFree(path, buffer, kWordsFileCap, true);
+    // Only a file that is not there is replaced: one held open elsewhere is
+    // the user's own list and must not be overwritten by the delivered one.
+    if (size == kReadNotFound) {
         // First use: the list delivered beside the program becomes the user's own.
         TextCopy(original, G.programFolder, sizeof original);
         TextAppend(original, "dWords.txt", sizeof original);
         PlatFileCopy(original, path);
-        size = PlatReadFile(path, buffer, kWordsFileCap, false);
+        size = ReadFileWhenFree(path, buffer, kWordsFileCap, true);
     }
     if (size >= 0) ParseWords(buffer, static_cast<size_t>(size));
     std::free(buffer);

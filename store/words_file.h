@@ -5,5 +5,7 @@
 #include <cstdint>
 
 void ReadWords();                                 // data folder, copied from the program folder when missing
-void ParseWords(const uint8_t* data, size_t size);  // fills wordTexts, wordSounds and their counts
+// Fills wordTexts, wordSounds and their counts from ANSI text, or from UTF-8
+// or UTF-16 LE behind a byte-order mark (turned into the ANSI code page).
+void ParseWords(const uint8_t* data, size_t size);
 void FreeWords();                                 // for tests and the fuzzer

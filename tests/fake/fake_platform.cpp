@@ -68,6 +68,7 @@ std::string MakeTempDir() {
 }
 
 void ResetDesktopAndMediaSwitches();  // in the block at the end
+void ResetFileScripts();              // in the block of the file scripts
 
 }  // namespace
 
@@ -77,6 +78,7 @@ void Reset() {
     JoinThreads();
     std::lock_guard<std::recursive_mutex> lock(mu);
     ResetDesktopAndMediaSwitches();
+    ResetFileScripts();
     ResetDialogs();
     clockNow = 0;
     posted.clear();
@@ -406,13 +408,6 @@ bool PlatFolderName(const char* mask, uint32_t n, char* name, size_t cap) {
     std::snprintf(name, cap, "%s", it->second[n - 1].c_str());
     return true;
 }
-int64_t PlatReadFile(const char* path, void* buffer, size_t cap, bool) {
-    FILE* f = std::fopen(path, "rb");
-    if (!f) return -1;
-    size_t n = std::fread(buffer, 1, cap, f);
-    std::fclose(f);
-    return static_cast<int64_t>(n);
-}
 Handle PlatFileCreate(const char* path) {
     if (FileStepFails()) return 0;
     FILE* f = std::fopen(path, "wb");
@@ -443,7 +438,7 @@ bool PlatFileCopy(const char* from, const char* to) {
 }
 bool PlatFindProgram(char* path, size_t cap) {
     std::lock_guard<std::recursive_mutex> lock(mu);
-    if (programPath.empty() || cap == 0) return false;
+    if (programPath.empty() || programPath.size() >= cap) return false;
     std::snprintf(path, cap, "%s", programPath.c_str());
     return true;
 }
@@ -600,4 +595,81 @@ bool PlatSwitchDesktop(Handle desktop) {
     if (desktopFailure == fake::kSwitchToLockFails && desktop == kLockDesktop) return false;
     screenDesktop = desktop;
     return true;
+}
+
+// ---- file scripts: locked and read-only files, the ANSI conversion ----
+
+namespace {
+
+struct FileLock {
+    uint32_t from, ms;
+};
+std::map<std::string, FileLock> locks;
+std::map<std::string, bool> readOnly;
+std::map<std::string, int> readAttempts;
+
+void ResetFileScripts() {
+    locks.clear();
+    readOnly.clear();
+    readAttempts.clear();
+}
+
+bool Locked(const std::string& path) {
+    auto it = locks.find(path);
+    if (it == locks.end()) return false;
+    return it->second.ms == fake::kLockedForEver || clockNow - it->second.from < it->second.ms;
+}
+
+}  // namespace
+
+namespace fake {
+
+void LockFile(const std::string& path, uint32_t ms) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    locks[path] = FileLock{clockNow, ms};
+}
+void SetReadOnly(const std::string& path, bool ro) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    readOnly[path] = ro;
+}
+int ReadAttempts(const std::string& path) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return readAttempts[path];
+}
+
+}  // namespace fake
+
+int64_t PlatReadFile(const char* path, void* buffer, size_t cap, bool) {
+    {
+        std::lock_guard<std::recursive_mutex> lock(mu);
+        ++readAttempts[path];
+        if (Locked(path)) return kReadRefused;
+    }
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return kReadNotFound;
+    FILE* f = std::fopen(path, "rb");
+    if (!f) return kReadRefused;
+    size_t n = std::fread(buffer, 1, cap, f);
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    return failed ? kReadRefused : static_cast<int64_t>(n);
+}
+
+bool PlatFileReadOnly(const char* path) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    auto it = readOnly.find(path);
+    return it != readOnly.end() && it->second;
+}
+
+// As a single-byte code page without the characters: ASCII stays, anything
+// else (a surrogate pair counting once) becomes the default character '?'.
+size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap) {
+    size_t written = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (written == cap) return 0;  // as WideCharToMultiByte: too small a buffer fails
+        uint16_t unit = text[i];
+        if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) ++i;
+        out[written++] = unit < 0x80 ? static_cast<char>(unit) : '?';
+    }
+    return written;
 }

@@ -71,6 +71,13 @@ std::string TempDir();  // fresh per Reset
 void FailFileStep(int n);
 int FileSteps();
 
+// Reads of path are refused (kReadRefused) for the next ms of the fake
+// clock, or for ever; Reset() lifts every lock.
+constexpr uint32_t kLockedForEver = 0xFFFFFFFF;
+void LockFile(const std::string& path, uint32_t ms);
+void SetReadOnly(const std::string& path, bool readOnly);  // PlatFileReadOnly (default: false)
+int ReadAttempts(const std::string& path);  // PlatReadFile calls for path since Reset()
+
 // Threads: deferred (kept for the test to run) or real (std::thread).
 void SetRealThreads(bool real);
 size_t PendingThreads();

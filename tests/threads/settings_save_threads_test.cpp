@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 
 #include "core/defaults.h"
@@ -14,12 +15,22 @@
 #include "store/settings_file.h"
 #include "tests/fake/fake_platform.h"
 
-TEST(SettingsSaveThreads, ImageIsTakenWhileViewsTick) {
+namespace {
+
+// The defaults, with the fake's folder as the data folder; minimised, so no
+// placement is fetched.
+void DefaultsInAFreshFolder() {
     ResetGlobalRecord();
     fake::Reset();
     TextCopy(G.dataFolder, fake::TempDir().c_str());
     LoadDefaults();
     G.windowState = kWindowMinimised;
+}
+
+}  // namespace
+
+TEST(SettingsSaveThreads, ImageIsTakenWhileViewsTick) {
+    DefaultsInAFreshFolder();
 
     std::atomic<bool> done{false};
     std::thread ticker([&] {
@@ -39,4 +50,34 @@ TEST(SettingsSaveThreads, ImageIsTakenWhileViewsTick) {
     std::fseek(f, 0, SEEK_END);
     EXPECT_EQ(std::ftell(f), static_cast<long>(kSettingsFileSize));
     std::fclose(f);
+}
+
+// With /a= in force the file holds the user's own text, but view 0 keeps
+// the command line's text throughout: an alarm thread showing it in the
+// time-up prompt must never see the user's text, nor a half-written one.
+TEST(SettingsSaveThreads, CommandLineTextStaysWhileAnAlarmShowsIt) {
+    DefaultsInAFreshFolder();
+    TextCopy(G.savedTimeUpText, "Stand up and stretch");
+    TextCopy(G.savedTimeUpTextLong, "Stand up and stretch");
+    TextCopy(G.views[0].timeUpText, "Coffee");
+    St(G.timeUpTextFromCommandLine, 1);
+
+    std::atomic<bool> done{false};
+    std::atomic<int> otherTexts{0};
+    std::thread alarm([&] {
+        char shown[sizeof G.views[0].timeUpText];
+        while (!done.load()) {
+            LoadSharedText(shown, G.views[0].timeUpText, sizeof shown);
+            if (std::strcmp(shown, "Coffee") != 0) ++otherTexts;
+        }
+    });
+    for (int i = 0; i < 50; ++i) SaveSettings();
+    done = true;
+    alarm.join();
+    EXPECT_EQ(otherTexts.load(), 0);
+
+    ResetGlobalRecord();
+    TextCopy(G.dataFolder, fake::TempDir().c_str());
+    LoadSettings();
+    EXPECT_STREQ(G.views[0].timeUpText, "Stand up and stretch");
 }

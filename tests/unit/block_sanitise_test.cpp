@@ -39,7 +39,6 @@ TEST_F(BlockSanitise, OutOfRangeWordsComeBackInRange) {
         {"trayIconMode", &G.trayIconMode, 3, 0},
         {"startStopKey", &G.startStopKey, 2, 0},
         {"chessAlarmKind", &G.chessAlarmKind, 5, 0},
-        {"quickSetUnit", &G.quickSetUnit[11], 4, 1},
         {"simpleModeLevel 1", &G.simpleModeLevel, 1, 6},
         {"simpleModeLevel 5", &G.simpleModeLevel, 5, 6},
         {"simpleModeLevel 7", &G.simpleModeLevel, 7, 6},
@@ -81,6 +80,8 @@ TEST_F(BlockSanitise, ValidValuesAtTheirLimitsAreLeftExactlyAsTheyAre) {
     G.boxSeconds = 90;
     G.mute = 1;
     G.quickSetUnit[0] = 3;
+    G.quickSetUnit[1] = 4;            // any unit above 2 reads as days
+    G.quickSetUnit[11] = 0xFFFFFFFF;
     G.quickSetValue[0] = 0;  // the popup deals with 0 itself
     G.windowPlacement.left = -32000;
     G.randomSeed = 0xDEADBEEF;

@@ -67,12 +67,21 @@ TEST(DataFolder, RemovableRuleLooksAtTheDriveRoot) {
     EXPECT_TRUE(fake::Called("drive type D:\\"));
 }
 
-TEST(DataFolder, LongestProgramPathFitsItsField) {
-    ResetGlobalRecord();
-    fake::Reset();
-    std::string folder = "C:\\" + std::string(580, 'p') + "\\";
-    fake::SetProgramPath(folder + "Jix.exe");  // 591 characters
-    ChooseDataFolder();
-    EXPECT_EQ(std::string(G.programFolder), folder);
-    EXPECT_EQ(std::string(G.dataFolder), folder);
+// The program path may be as long as the folder fields (600 characters);
+// a longer one counts as not found rather than being cut to a wrong folder.
+TEST(DataFolder, ProgramPathUpToSixHundredCharacters) {
+    struct Case {
+        size_t pathLength;
+        bool found;
+    } cases[] = {{591, true}, {599, true}, {600, true}, {601, false}};
+    for (const Case& c : cases) {
+        ResetGlobalRecord();
+        fake::Reset();
+        std::string folder = "C:\\" + std::string(c.pathLength - 11, 'p') + "\\";
+        ASSERT_EQ((folder + "Jix.exe").size(), c.pathLength);
+        fake::SetProgramPath(folder + "Jix.exe");
+        ChooseDataFolder();
+        EXPECT_EQ(std::string(G.programFolder), c.found ? folder : "") << c.pathLength;
+        EXPECT_EQ(std::string(G.dataFolder), c.found ? folder : "") << c.pathLength;
+    }
 }

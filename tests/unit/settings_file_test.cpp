@@ -111,24 +111,106 @@ TEST_F(SettingsFile, HeaderDecidesBetweenFileAndDefaults) {
     }
 }
 
-TEST_F(SettingsFile, ShortFileFillsTheFrontAndKeepsTheRest) {
+// At start the record is all zeros: a file cut short must not leave black
+// digits on black, count-up views, Simple mode or an invisible window.
+TEST_F(SettingsFile, FileCutShortKeepsTheDefaultsForWhatItLacks) {
+    struct Field {
+        const char* name;
+        uint32_t* word;
+        uint32_t users, defaults;
+    };
+    const Field fields[] = {
+        {"onTopTimer", &G.onTopTimer, 1, 0},
+        {"boxMinutes", &G.boxMinutes, 7, 5},
+        {"transparencyAlpha", &G.transparencyAlpha, 200, 65},
+        {"extraViews", &G.extraViews, 2, 0},
+        {"simpleModeLevel", &G.simpleModeLevel, 0, 6},
+        {"view 0 countDown", &G.views[0].countDown, 0, 1},
+        {"view 0 textColour", &G.views[0].textColour, 0x123456, 0x04FFFFFF},
+        {"view 3 presetMs", &G.views[3].presetMs, 777000, 300000},
+    };
     LoadDefaults();
-    G.views[3].presetMs = 777000;  // far behind the 100 bytes the file holds
-    G.extraViews = 1;              // block offset 128
-    Bytes file = {'J', 'I', 'X', 'Y', '1', '5', '4', '0'};
-    Bytes front(100, 0);
-    front[0] = 0;  // rememberTimes
-    front[4] = 1;  // onTopTimer
-    front[96] = 7; // boxSeconds
-    file.insert(file.end(), front.begin(), front.end());
-    WriteAll(SettingsPath(), file);
+    for (const Field& f : fields) *f.word = f.users;
+    const Bytes whole = Image("JIXY1540");
+    const size_t cuts[] = {8, 100, 140, 1600, kSettingsFileSize - 1};
+    for (size_t cut : cuts) {
+        Restart();
+        WriteAll(SettingsPath(), Bytes(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(cut)));
+        LoadSettings();
+        for (const Field& f : fields) {
+            const size_t fileEnd = static_cast<size_t>(reinterpret_cast<uint8_t*>(f.word) -
+                                                       reinterpret_cast<uint8_t*>(&G)) - kBlockOffset + 8 + 4;
+            EXPECT_EQ(*f.word, fileEnd <= cut ? f.users : f.defaults) << f.name << ", file cut at " << cut;
+        }
+        EXPECT_TRUE(fake::Prompts().empty()) << cut;
+    }
+}
+
+// A virus scanner, a backup tool or an editor holds dJixSet.dat open while
+// Jix starts. The settings are the user's whether or not they could be read:
+// never a first run, and never the defaults saved over them at exit.
+TEST_F(SettingsFile, FileHeldOpenAtStartIsNeverLost) {
+    struct Case {
+        const char* what;
+        uint32_t lockMs;
+        bool loads;
+    } cases[] = {
+        {"released within the wait", 1500, true},
+        {"released just after the wait", 2100, false},
+        {"held for a minute", 60000, false},
+        {"held for ever", fake::kLockedForEver, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        UsersSettings();
+        BoxesMatchRecord();
+        SaveSettings();
+        const Bytes users = ReadAll(SettingsPath());
+        ASSERT_EQ(users.size(), kSettingsFileSize);
+
+        Restart();
+        fake::LockFile(SettingsPath(), c.lockMs);
+        const uint32_t start = fake::Now();
+        LoadSettings();
+        EXPECT_TRUE(fake::Prompts().empty()) << c.what;
+        EXPECT_LE(fake::Now() - start, 2000u) << c.what;  // the wait is bounded
+        EXPECT_LE(fake::ReadAttempts(SettingsPath()), 21) << c.what;
+        EXPECT_EQ(G.extraViews, c.loads ? 2u : 0u) << c.what;
+        EXPECT_EQ(G.views[1].presetMs, c.loads ? 123000u : 300000u) << c.what;
+        EXPECT_EQ(G.simpleModeLevel, 6u) << c.what;
+
+        // The session goes on, the other program lets go, Jix closes.
+        fake::Advance(120000);
+        G.views[2].presetMs = 999000;
+        BoxesMatchRecord();
+        SaveSettings();
+        const Bytes after = ReadAll(SettingsPath());
+        EXPECT_EQ(after == users, !c.loads) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(TempPath())) << c.what;
+    }
+}
+
+TEST_F(SettingsFile, ReadOnlyFileIsNeverWritten) {
+    UsersSettings();
+    BoxesMatchRecord();
+    SaveSettings();
+    const Bytes users = ReadAll(SettingsPath());
+    Restart();
     LoadSettings();
-    EXPECT_EQ(G.rememberTimes, 0u);
-    EXPECT_EQ(G.onTopTimer, 1u);
-    EXPECT_EQ(G.boxSeconds, 7u);
-    EXPECT_EQ(G.extraViews, 1u);
-    EXPECT_EQ(G.views[3].presetMs, 777000u);
-    EXPECT_TRUE(fake::Prompts().empty());
+    ASSERT_EQ(G.views[1].presetMs, 123000u);  // read as any other file
+
+    fake::SetReadOnly(SettingsPath(), true);
+    G.views[1].presetMs = 999000;
+    SaveSettings();
+    EXPECT_TRUE(ReadAll(SettingsPath()) == users);
+    EXPECT_FALSE(std::filesystem::exists(TempPath()));
+
+    // Once the user clears the attribute, saves go on.
+    fake::SetReadOnly(SettingsPath(), false);
+    SaveSettings();
+    Restart();
+    LoadSettings();
+    EXPECT_EQ(G.views[1].presetMs, 999000u);
 }
 
 TEST_F(SettingsFile, DamagedBlockIsMadeSafeOnLoad) {

@@ -43,6 +43,31 @@ protected:
         fake::Reset();
     }
     void TearDown() override { FreeWords(); }
+    // A program folder and a separate data folder, both empty.
+    void UseTwoFolders() {
+        program = fake::TempDir() + "program/";
+        data = fake::TempDir() + "data/";
+        std::filesystem::create_directories(program);
+        std::filesystem::create_directories(data);
+        TextCopy(G.programFolder, program.c_str());
+        TextCopy(G.dataFolder, data.c_str());
+    }
+    static void Write(const std::string& path, const std::string& text) {
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+    }
+    static std::string Read(const std::string& path) {
+        std::string out;
+        FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) return out;
+        int c;
+        while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<char>(c));
+        std::fclose(f);
+        return out;
+    }
+    std::string program, data;
 };
 
 }  // namespace
@@ -59,8 +84,11 @@ TEST_F(WordsFile, Syntax) {
     } cases[] = {
         {"two texts", "*tex\r\nTea is ready\r\nCall home\r\n", {"Tea is ready", "Call home"}, {}},
         {"lone CR ends a line", "*tex\rTea is ready\rCall home\r", {"Tea is ready", "Call home"}, {}},
-        {"LF only: no items", "*tex\nTea is ready\nCall home\n", {}, {}},
+        {"LF only", "*tex\nTea is ready\nCall home\n", {"Tea is ready", "Call home"}, {}},
+        {"mixed line ends", "*tex\r\nOne\nTwo\rThree\r\n", {"One", "Two", "Three"}, {}},
+        {"CR LF and LF CR", "*tex\r\n\r\nOne\n\rTwo\r\n", {"One", "Two"}, {}},
         {"last line without CR is ignored", "*tex\r\nTea is ready\r\nCall home", {"Tea is ready"}, {}},
+        {"last line without LF is ignored", "*tex\nTea is ready\nCall home", {"Tea is ready"}, {}},
         {"one sound", "*sou\r\nBell\r\nC:\\sounds\\bell.wav\r\n", {}, {{"Bell", "C:\\sounds\\bell.wav"}}},
         {"name without its file", "*sou\r\nBell\r\nC:\\bell.wav\r\nGong\r\n", {}, {{"Bell", "C:\\bell.wav"}}},
         {"section line with a comment", "*sou # my sounds\r\nBell\r\nC:\\bell.wav\r\n", {},
@@ -84,6 +112,48 @@ TEST_F(WordsFile, Syntax) {
         EXPECT_EQ(w.texts, c.texts) << c.what;
         EXPECT_EQ(w.sounds, c.sounds) << c.what;
     }
+}
+
+// The bytes of text as UTF-16 LE behind its byte-order mark, as Notepad's
+// "Unicode" saves it.
+std::string Utf16(const std::u16string& text) {
+    std::string out = "\xFF\xFE";
+    for (char16_t unit : text) {
+        out.push_back(static_cast<char>(unit & 0xFF));
+        out.push_back(static_cast<char>(unit >> 8));
+    }
+    return out;
+}
+
+TEST_F(WordsFile, EncodingsEditorsSave) {
+    using T = std::vector<std::string>;
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        const char* what;
+        std::string file;
+        T texts;
+    } cases[] = {
+        {"UTF-8 mark before the section line", bom + "*tex\r\nTea is ready\r\n", {"Tea is ready"}},
+        {"UTF-8 mark, LF line ends", bom + "*tex\nTea is ready\nCall home\n", {"Tea is ready", "Call home"}},
+        // The fake's code page has no accented letters: they come out as '?'.
+        {"UTF-8 letters outside ASCII", bom + "*tex\r\nCaf\xC3\xA9 time\r\n\xE2\x82\xAC 5 \xF0\x9F\x8D\xB5\r\n",
+         {"Caf? time", "? 5 ?"}},
+        {"broken UTF-8 bytes, one mark each", bom + "*tex\r\nab\xC3(\xFF\xE2\x82\r\n", {"ab?(???"}},
+        {"UTF-16 CR LF", Utf16(u"*tex\r\nTea is ready\r\nCall home\r\n"), {"Tea is ready", "Call home"}},
+        {"UTF-16 LF", Utf16(u"*tex\nTea is ready\n"), {"Tea is ready"}},
+        {"UTF-16 CR", Utf16(u"*tex\rTea is ready\r"), {"Tea is ready"}},
+        {"UTF-16 letters outside ASCII", Utf16(u"*tex\r\nCaf\u00E9 \U0001F375 time\r\n"), {"Caf? ? time"}},
+        {"UTF-16 with an odd last byte", Utf16(u"*tex\r\nTea\r\n") + "x", {"Tea"}},
+        {"UTF-16 mark alone", Utf16(u""), {}},
+        {"UTF-8 mark alone", bom, {}},
+        {"no mark: bytes as they are", "*tex\r\nCaf\xE9\r\n", {"Caf\xE9"}},
+    };
+    for (const Case& c : cases) {
+        Words w = Parsed(c.file);
+        EXPECT_EQ(w.texts, c.texts) << c.what;
+    }
+    Words w = Parsed(Utf16(u"*sou\r\nBell\r\nC:\\sounds\\bell.wav\r\n"));
+    EXPECT_EQ(w.sounds, (std::vector<std::pair<std::string, std::string>>{{"Bell", "C:\\sounds\\bell.wav"}}));
 }
 
 TEST_F(WordsFile, Capacities) {
@@ -131,29 +201,36 @@ TEST_F(WordsFile, ZeroFilledBlocksOfTheirCapacity) {
 }
 
 TEST_F(WordsFile, ReadCopiesTheDeliveredFileWhenMissing) {
-    std::string program = fake::TempDir() + "program/";
-    std::string data = fake::TempDir() + "data/";
-    std::filesystem::create_directories(program);
-    std::filesystem::create_directories(data);
-    TextCopy(G.programFolder, program.c_str());
-    TextCopy(G.dataFolder, data.c_str());
-
+    UseTwoFolders();
     ReadWords();  // neither file: empty lists
     EXPECT_EQ(G.wordTextCount, 0u);
     EXPECT_EQ(G.wordSoundCount, 0u);
 
-    FILE* f = std::fopen((program + "dWords.txt").c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fputs("*tex\r\nTea is ready\r\n", f);
-    std::fclose(f);
+    Write(program + "dWords.txt", "*tex\r\nTea is ready\r\n");
     ReadWords();
     EXPECT_EQ(G.wordTextCount, 1u);
     EXPECT_TRUE(std::filesystem::exists(data + "dWords.txt"));
 
     // The user's copy is used from then on.
-    f = std::fopen((data + "dWords.txt").c_str(), "wb");
-    std::fputs("*tex\r\nMine\r\nAlso mine\r\n", f);
-    std::fclose(f);
+    Write(data + "dWords.txt", "*tex\r\nMine\r\nAlso mine\r\n");
+    ReadWords();
+    EXPECT_EQ(G.wordTextCount, 2u);
+}
+
+// An editor or a sync tool holds the user's list: it is not replaced by the
+// delivered one, and the lists stay empty for this run.
+TEST_F(WordsFile, UsersFileHeldOpenIsNotReplaced) {
+    UseTwoFolders();
+    const std::string users = "*tex\r\nMine\r\nAlso mine\r\n";
+    Write(program + "dWords.txt", "*tex\r\nDelivered\r\n");
+    Write(data + "dWords.txt", users);
+    fake::LockFile(data + "dWords.txt", fake::kLockedForEver);
+    ReadWords();
+    EXPECT_EQ(G.wordTextCount, 0u);
+    EXPECT_EQ(Read(data + "dWords.txt"), users);
+
+    // Let go within the short wait, the list is read.
+    fake::LockFile(data + "dWords.txt", 800);
     ReadWords();
     EXPECT_EQ(G.wordTextCount, 2u);
 }
@@ -161,12 +238,8 @@ TEST_F(WordsFile, ReadCopiesTheDeliveredFileWhenMissing) {
 TEST_F(WordsFile, DeliveredFileGivesTextsAndSounds) {
     std::string path = __FILE__;
     path = path.substr(0, path.rfind("tests")) + "resources/dWords.txt";
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) GTEST_SKIP() << "the source tree is not reachable from here: " << path;
-    std::string file;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) file.push_back(static_cast<char>(c));
-    std::fclose(f);
+    const std::string file = Read(path);
+    if (file.empty()) GTEST_SKIP() << "the source tree is not reachable from here: " << path;
     EXPECT_EQ(file.find('\n', 0) - 1, file.find('\r', 0));  // CR LF line ends
     Words w = Parsed(file);
     EXPECT_GE(w.texts.size(), 3u);
