@@ -74,3 +74,12 @@ void DlgRedraw(Handle dialog, int id) {
 void DlgAddTooltip(Handle dialog, int id, const char* text) {
     if (HWND item = Item(dialog, id)) AttachTooltip(item, text);
 }
+
+namespace {
+BOOL CALLBACK ForgetTool(HWND control, LPARAM) {
+    DetachTooltip(control);
+    return TRUE;
+}
+}  // namespace
+
+void DlgForgetTooltips(Handle dialog) { EnumChildWindows(AsWin<HWND>(dialog), ForgetTool, 0); }
