@@ -64,20 +64,19 @@ TEST_F(QuickSetPageTest, AmountsStoredNeverZero) {
 }
 
 TEST_F(QuickSetPageTest, TextsCutToTheirField) {
-    const std::string forty(40, 'x');
     const struct {
-        std::string typed, stored;
-    } cases[] = {{forty, forty.substr(0, 39)}, {forty.substr(0, 39), forty.substr(0, 39)}, {"Tea", "Tea"}, {"", ""}};
+        size_t typed, stored;
+    } cases[] = {{40, 39}, {39, 39}, {600, 39}, {3, 3}, {0, 0}};
     for (const auto& c : cases) {
-        Text(6).text = c.typed;
+        Text(6).text = std::string(c.typed, 'x');
         QuickSetPageStore(kPage);
-        EXPECT_EQ(std::string(G.quickSetText[6]), c.stored);
+        EXPECT_EQ(std::string(G.quickSetText[6]), std::string(c.stored, 'x')) << c.typed;
     }
     EXPECT_EQ(G.quickSetText[7][0], '\0');  // the next entry untouched
 }
 
 TEST_F(QuickSetPageTest, StoreReadsEntriesAndAutoStart) {
-    Value(0).text = "2";
+    Value(0).text = std::string("2");
     Unit(0).selection = 1;
     Text(0).text = "Eggs";
     Unit(1).selection = -1;  // nothing picked keeps the stored unit
