@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -104,8 +105,18 @@ void LoadDefaults() {
     St(G.seriesMode, 0);
 }
 
+void WindowFollowsSettings(uint32_t wasTransparent, uint32_t oldTrayMode) {
+    PlatSetOnTop(Ld(G.onTopTimer) == 1);
+    if (wasTransparent == 1 && Ld(G.transparent) == 0) PlatClearExStyle();
+    // A window hidden in the tray keeps its icon: it is the only way back.
+    if (oldTrayMode != 0 && Ld(G.trayIconMode) == 0 && Ld(G.windowState) != kWindowInTray)
+        PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
+}
+
 void ApplySimpleMode() {
     ViewRecord& v0 = G.views[0];
+    const uint32_t wasTransparent = Ld(G.transparent);
+    const uint32_t oldTrayMode = Ld(G.trayIconMode);
     SetPlainWindowSettings();
     St(v0.flashDisplay, 1);
     St(v0.warnBeeps, 0);
@@ -129,7 +140,7 @@ void ApplySimpleMode() {
     TextCopy(v0.fontFace, kFontFace);
     // At the first start there is no window yet to act on.
     if (Ld(G.mainWindow) != 0) {
-        PlatSetOnTop(G.onTopTimer == 1);
+        WindowFollowsSettings(wasTransparent, oldTrayMode);
         PlatInvalidateWindow(false);
     }
 }

@@ -113,10 +113,7 @@ void ResetAllSettings(Handle page) {
     St(G.currentView, 0);
     PutTimeInBoxes();
     // The window follows the defaults' states at once, also if the sheet is cancelled.
-    SetOnTop(Ld(G.onTopTimer));
-    if (wasTransparent == 1) PlatClearExStyle();
-    St(G.trayIconMode, oldTray);
-    ApplyTrayOption(0);
+    WindowFollowsSettings(wasTransparent, oldTray);
     MiscPageFill(page);
     PlatInvalidateWindow(true);
 }

@@ -96,6 +96,7 @@ TEST_F(OptionsSheetTest, SimpleChosenThenCancelAppliesSimpleMode) {
     G.extraViews = 2;
     G.views[0].fontSize = 80;
     G.trayIconMode = 2;
+    G.transparent = 1;
     userPart = [] {
         MiscPageCreate(kMiscPage);
         fake::ScriptPrompt(1);
@@ -107,7 +108,10 @@ TEST_F(OptionsSheetTest, SimpleChosenThenCancelAppliesSimpleMode) {
     EXPECT_EQ(G.extraViews, 0u);
     EXPECT_EQ(G.views[0].fontSize, 60u);
     EXPECT_EQ(G.trayIconMode, 0u);
+    // The window follows: not top-most, not see-through, no icon.
     EXPECT_TRUE(fake::Called("on top 0"));
+    EXPECT_TRUE(fake::Called("ex style 0"));
+    EXPECT_TRUE(fake::Called("tray 2 Jix 1.54"));
     uint32_t saved = 9;
     ASSERT_TRUE(SettingsWord(offsetof(GlobalRecord, simpleModeLevel), &saved));
     EXPECT_EQ(saved, 0u);
