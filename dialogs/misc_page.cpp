@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/time_up.h"
 #include "core/timer_engine.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/prompt.h"
@@ -109,6 +110,8 @@ void ResetAllSettings(Handle page) {
     // put back to its set time, as at start, or a start would end at once.
     ReadTime(kAllViews);
     RefreshActiveFlag();
+    // No stopped view's alarm repeats on, nor holds back the next alarm.
+    MarkRepeatView(kNoView);
     // One view is shown now; the buttons must not act on a hidden one.
     St(G.currentView, 0);
     PutTimeInBoxes();

@@ -256,6 +256,7 @@ int MiscResetNoYes(const std::string& folder) {
                   minutes.c_str());
   }
   if (!IsWindowEnabled(sheet)) return Fail("the sheet stays disabled after the question");
+  SavePicture(sheet, folder, kMiscTab);
   ClickAsync(sheet, IDOK);
   if (!SheetGone(jix)) return Fail("OK did not close the sheet");
   uint32_t seen = 0;
@@ -276,6 +277,7 @@ int SimpleThenCancel(const std::string& folder) {
   ClickAsync(q, 1);
   if (!WaitUntil([&] { return FindQuestion(jix) == nullptr; }, 3000)) return Fail("the question stays open");
   if (!FindSheet(jix)) return Fail("the sheet closed on the answer to \"Simple\"; it should stay open");
+  SavePicture(sheet, folder, kMiscTab);
   ClickAsync(sheet, IDCANCEL);
   if (!SheetGone(jix)) return Fail("Cancel did not close the sheet");
   uint32_t seen = 9;

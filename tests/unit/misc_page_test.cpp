@@ -192,6 +192,8 @@ TEST_F(MiscPageTest, ResetAnsweredYesBringsTheDefaults) {
     G.onTopTimer = 1;
     G.views[2].runState = kRunning;
     G.views[2].startTick = 5;
+    G.views[1].runState = 3;  // its alarm repeating
+    G.repeatView = 1;
     MiscPageFill(kPage);
     fake::ScriptPrompt(1);
     MiscPageCommand(kPage, IDC_MISC_RESET);
@@ -208,6 +210,7 @@ TEST_F(MiscPageTest, ResetAnsweredYesBringsTheDefaults) {
         EXPECT_EQ(v.targetMs, 300000u);
     }
     EXPECT_EQ(G.anyViewActive, 0u);
+    EXPECT_EQ(G.repeatView, kNoView);
     EXPECT_EQ(G.currentView, 0u);
     // The window follows the defaults' states.
     EXPECT_TRUE(fake::Called("on top 0"));
