@@ -332,6 +332,13 @@ int QuickSetEntryUsed(const std::string& folder) {
   HWND sheet = nullptr, page = nullptr;
   if (int r = OpenAt(jix, main, kQuickSetTab, &sheet, &page); r != kPass) return r;
   if (ControlText(page, IDC_QS_VALUE_FIRST) != "30") return Fail("entry 1 shows \"%s\", expected 30", ControlText(page, IDC_QS_VALUE_FIRST).c_str());
+  // Unchecking "Enable Two Click QuickSet" greys "Auto Start after QuickSet" at once.
+  for (bool enabled : {false, true}) {
+    Click(page, IDC_QS_ENABLED);
+    if (!WaitUntil([&] { return (IsWindowEnabled(Control(page, IDC_QS_AUTO_START)) != FALSE) == enabled; }, 2000))
+      return Fail("\"Auto Start after QuickSet\" is %s with the quick set %s", enabled ? "greyed" : "usable",
+                  enabled ? "enabled" : "disabled");
+  }
   SetControlText(page, IDC_QS_VALUE_FIRST, "2");
   SelectItem(page, IDC_QS_UNIT_FIRST, 1);
   SetControlText(page, IDC_QS_TEXT_FIRST, "Tea is ready");
