@@ -106,14 +106,15 @@ void ResetAllSettings(Handle page) {
     const uint32_t oldTray = Ld(G.trayIconMode);
     const uint32_t wasTransparent = Ld(G.transparent);
     LoadDefaults();
+    // One view is shown now; the buttons must not act on a hidden one.
+    St(G.currentView, 0);
     // The defaults stop every view and clear its timing words: each view is
     // put back to its set time, as at start, or a start would end at once.
     ReadTime(kAllViews);
     RefreshActiveFlag();
     // No stopped view's alarm repeats on, nor holds back the next alarm.
     MarkRepeatView(kNoView);
-    // One view is shown now; the buttons must not act on a hidden one.
-    St(G.currentView, 0);
+    BuildSystemMenu();
     PutTimeInBoxes();
     // The window follows the defaults' states at once, also if the sheet is cancelled.
     WindowFollowsSettings(wasTransparent, oldTray);

@@ -21,6 +21,7 @@ constexpr size_t kOnTopTimer = JIX_FILE_OFFSET(onTopTimer);
 constexpr size_t kSimpleModeLevel = JIX_FILE_OFFSET(simpleModeLevel);
 constexpr size_t kSpread = JIX_FILE_OFFSET(randomSpreadMinutes);
 constexpr size_t kBoxMinutes = JIX_FILE_OFFSET(boxMinutes);
+constexpr size_t kView0Preset = JIX_FILE_OFFSET(views) + offsetof(ViewRecord, presetMs);
 constexpr size_t kQuickSetValue0 = JIX_FILE_OFFSET(quickSetValue);
 constexpr size_t kQuickSetUnit0 = JIX_FILE_OFFSET(quickSetUnit);
 
@@ -230,11 +231,13 @@ int MiscTransparencyOnTop(const std::string& folder) {
 }
 
 int MiscResetNoYes(const std::string& folder) {
-  if (!PrepareSettings(folder, {{kSpread, 9}, {kBoxMinutes, 42}})) return kFail;
+  if (!PrepareSettings(folder, {{kSpread, 9}, {kBoxMinutes, 42}, {kView0Preset, 42 * 60000}})) return kFail;
   Program jix;
   HWND main = jix.StartPastFirstRun(folder);
   if (!main) return kFail;
   if (ControlText(main, IDC_BOX_MINUTES) != "42") return Fail("the prepared 42 minutes are not in the box");
+  std::string why;
+  if (!WaitViewShows(main, "42:00", 50, 3000, &why)) return Fail("the view does not show the prepared 42:00: %s", why.c_str());
   HWND sheet = nullptr, page = nullptr;
   if (int r = OpenAt(jix, main, kMiscTab, &sheet, &page); r != kPass) return r;
   for (int answer : {2, 1}) {
@@ -261,6 +264,12 @@ int MiscResetNoYes(const std::string& folder) {
   if (!SheetGone(jix)) return Fail("OK did not close the sheet");
   uint32_t seen = 0;
   if (!WaitWord(folder, kSpread, 55, &seen)) return Fail("after Reset and OK the file holds Spread %u, not 55", seen);
+  // The view stands at the default time, and counts from it when started.
+  if (!WaitViewShows(main, "05:00", 50, 3000, &why)) return Fail("after Reset the view does not show 05:00: %s", why.c_str());
+  Click(main, IDC_BUTTON_START);
+  Sleep(1500);
+  if (FindQuestion(jix)) return Fail("started after Reset, the view's time was up at once");
+  if (ControlText(main, IDC_BUTTON_START) != "Stop") return Fail("started after Reset, the view does not run");
   if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
   return kPass;
 }
