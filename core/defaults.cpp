@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -18,38 +19,41 @@ const char kFontFace[] = "Arial";
 
 // The window and start-up settings that the defaults and Simple mode share.
 void SetPlainWindowSettings() {
-    G.rememberTimes = 1;
-    G.mute = 0;
-    G.onTopTimer = 0;
-    G.hideButtons = 0;
-    G.rememberPosition = 1;
-    G.autoReset = 0;
-    G.quickSetEnabled = 1;
-    G.quickSetAutoStart = 1;
-    G.autoMinimise = 0;
-    G.showSeconds = 1;
-    G.onTopAlarm = 1;
-    G.transparent = 0;
+    St(G.rememberTimes, 1);
+    St(G.mute, 0);
+    St(G.onTopTimer, 0);
+    St(G.hideButtons, 0);
+    St(G.rememberPosition, 1);
+    St(G.autoReset, 0);
+    St(G.quickSetEnabled, 1);
+    St(G.quickSetAutoStart, 1);
+    St(G.autoMinimise, 0);
+    St(G.showSeconds, 1);
+    St(G.onTopAlarm, 1);
+    St(G.transparent, 0);
 }
 
 }  // namespace
 
+// Both run while the ticking and alarm threads read the record (Reset on the
+// Misc page, the options sheet closing in Simple mode), so every word is
+// written whole through the shared-word accessors.
 void LoadDefaults() {
     for (ViewRecord& v : G.views) {
-        v.presetMs = 300000;
-        v.repeatMs = 1500;
-        v.fontSize = 50;
-        v.textSizeMode = 1;
-        v.countDown = 1;
-        v.textMode = 1;
-        v.warnBeeps = 0;
-        v.autoStart = 0;
-        v.blankScreen = 0;
-        v.repeatSound = 0;
-        v.flashDisplay = 1;
-        v.backColour = 0;
-        v.restartMode = 0;
-        v.alarmKind = 0;
+        St(v.presetMs, 300000);
+        St(v.repeatMs, 1500);
+        St(v.fontSize, 50);
+        St(v.textSizeMode, 1);
+        St(v.countDown, 1);
+        St(v.textMode, 1);
+        St(v.warnBeeps, 0);
+        St(v.autoStart, 0);
+        St(v.blankScreen, 0);
+        St(v.repeatSound, 0);
+        St(v.flashDisplay, 1);
+        St(v.backColour, 0);
+        St(v.restartMode, 0);
+        St(v.alarmKind, 0);
         St(v.offsetMs, 0);
         St(v.targetMs, 0);
         St(v.startTick, 0);
@@ -59,39 +63,39 @@ void LoadDefaults() {
     }
 
     SetPlainWindowSettings();
-    G.chessHourglass = 0;
-    G.chessDelayOn = 0;
-    G.chessAtStart = 0;
-    G.lessButtons = 0;
-    G.menuWindowSize = 1;
-    G.reverseReverse = 0;
+    St(G.chessHourglass, 0);
+    St(G.chessDelayOn, 0);
+    St(G.chessAtStart, 0);
+    St(G.lessButtons, 0);
+    St(G.menuWindowSize, 1);
+    St(G.reverseReverse, 0);
     for (uint32_t* flag : {&G.menuMode, &G.menuDayView, &G.menuOnTop, &G.menuTransparent, &G.menuMute,
                            &G.menuHideButtons, &G.menuSeconds, &G.menuRandom, &G.menuSound, &G.menuText})
-        *flag = 1;
-    G.trayIconMode = 0;
+        St(*flag, 1);
+    St(G.trayIconMode, 0);
     St(G.extraViews, 0);
     St(G.boxDays, 0);
     St(G.boxHours, 0);
     St(G.boxMinutes, 5);
     St(G.boxSeconds, 0);
-    G.chessLeftSeconds = 0;
-    G.chessRightSeconds = 0;
-    G.chessAlarmKind = 0;
-    G.startStopKey = 0;
-    G.transparencyAlpha = 65;
-    G.randomBaseMinutes = 5;
-    G.randomSpreadMinutes = 55;
-    G.dayView = 2;
-    G.chessLeftMinutes = 60;
-    G.chessRightMinutes = 60;
-    G.chessDelaySecs = 5;
-    G.simpleModeLevel = 6;
+    St(G.chessLeftSeconds, 0);
+    St(G.chessRightSeconds, 0);
+    St(G.chessAlarmKind, 0);
+    St(G.startStopKey, 0);
+    St(G.transparencyAlpha, 65);
+    St(G.randomBaseMinutes, 5);
+    St(G.randomSpreadMinutes, 55);
+    St(G.dayView, 2);
+    St(G.chessLeftMinutes, 60);
+    St(G.chessRightMinutes, 60);
+    St(G.chessDelaySecs, 5);
+    St(G.simpleModeLevel, 6);
 
-    for (int k = 0; k < kViewCount; ++k) G.views[k].textColour = kDefaultTextColours[k];
+    for (int k = 0; k < kViewCount; ++k) St(G.views[k].textColour, kDefaultTextColours[k]);
 
     for (int i = 0; i < 12 && kQuickSetValues[i] != 99; ++i) {
-        G.quickSetValue[i] = kQuickSetValues[i];
-        G.quickSetUnit[i] = kQuickSetUnits[i];
+        St(G.quickSetValue[i], kQuickSetValues[i]);
+        St(G.quickSetUnit[i], kQuickSetUnits[i]);
     }
 
     TextCopy(G.chessLeftName, "White");
@@ -101,32 +105,42 @@ void LoadDefaults() {
     St(G.seriesMode, 0);
 }
 
+void WindowFollowsSettings(uint32_t wasTransparent, uint32_t oldTrayMode) {
+    PlatSetOnTop(Ld(G.onTopTimer) == 1);
+    if (wasTransparent == 1 && Ld(G.transparent) == 0) PlatClearExStyle();
+    // A window hidden in the tray keeps its icon: it is the only way back.
+    if (oldTrayMode != 0 && Ld(G.trayIconMode) == 0 && Ld(G.windowState) != kWindowInTray)
+        PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
+}
+
 void ApplySimpleMode() {
     ViewRecord& v0 = G.views[0];
+    const uint32_t wasTransparent = Ld(G.transparent);
+    const uint32_t oldTrayMode = Ld(G.trayIconMode);
     SetPlainWindowSettings();
-    v0.flashDisplay = 1;
-    v0.warnBeeps = 0;
-    G.lessButtons = 0;
-    G.chessAtStart = 0;
-    v0.restartMode = 0;
+    St(v0.flashDisplay, 1);
+    St(v0.warnBeeps, 0);
+    St(G.lessButtons, 0);
+    St(G.chessAtStart, 0);
+    St(v0.restartMode, 0);
     St(G.extraViews, 0);
     St(G.currentView, 0);
-    v0.alarmKind = 0;
-    v0.backColour = 0;
-    G.trayIconMode = 0;
-    v0.repeatMs = 1500;
-    v0.textColour = 0x04FFFFFF;
-    v0.fontSize = 60;
-    v0.textSizeMode = 1;
-    G.dayView = 2;
-    for (ViewRecord& v : G.views) v.countDown = 1;
-    v0.textMode = 1;
-    for (ViewRecord& v : G.views) v.autoStart = 0;
+    St(v0.alarmKind, 0);
+    St(v0.backColour, 0);
+    St(G.trayIconMode, 0);
+    St(v0.repeatMs, 1500);
+    St(v0.textColour, 0x04FFFFFF);
+    St(v0.fontSize, 60);
+    St(v0.textSizeMode, 1);
+    St(G.dayView, 2);
+    for (ViewRecord& v : G.views) St(v.countDown, 1);
+    St(v0.textMode, 1);
+    for (ViewRecord& v : G.views) St(v.autoStart, 0);
     TextCopy(v0.timeUpText, kTimeUpText);
     TextCopy(v0.fontFace, kFontFace);
     // At the first start there is no window yet to act on.
     if (Ld(G.mainWindow) != 0) {
-        PlatSetOnTop(G.onTopTimer == 1);
+        WindowFollowsSettings(wasTransparent, oldTrayMode);
         PlatInvalidateWindow(false);
     }
 }

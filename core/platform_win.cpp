@@ -220,9 +220,8 @@ void PlatTrayIcon(int action, const char* tip) {
 
 // ---- dialogs opened by commands ----
 
-// The options sheet, the About sheet and the chess dialog are not part of
-// this build yet: opening them is refused without a message.
-void PlatOpenOptions() {}
+// The About sheet and the chess dialog are not part of this build yet:
+// opening them is refused without a message.
 void PlatOpenAbout() {}
 void PlatOpenChessDialog() {}
 

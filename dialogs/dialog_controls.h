@@ -34,3 +34,4 @@ void DlgEnable(Handle dialog, int id, bool enable);      // EnableWindow of the 
 void DlgShow(Handle dialog, int id, bool show);          // ShowWindow SW_SHOW / SW_HIDE of the item
 void DlgRedraw(Handle dialog, int id);                   // InvalidateRect of the item (owner-drawn swatches)
 void DlgAddTooltip(Handle dialog, int id, const char* text);  // into tooltipWindow; text is not copied
+void DlgForgetTooltips(Handle dialog);  // every tool of the dialog's controls out of tooltipWindow (at WM_DESTROY)

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "core/win_handles_win.h"
+#include "dialogs/text_cut.h"
 #include "ui/tooltip_win.h"
 
 namespace {
@@ -16,9 +17,16 @@ size_t DlgGetText(Handle dialog, int id, char* out, size_t cap) {
     if (cap == 0) return 0;
     out[0] = '\0';
     int max = cap > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(cap);
-    UINT n = GetDlgItemTextA(AsWin<HWND>(dialog), id, out, max);
+    UINT got = GetDlgItemTextA(AsWin<HWND>(dialog), id, out, max);
     out[cap - 1] = '\0';
-    return n < cap ? n : cap - 1;
+    size_t n = got < cap ? got : cap - 1;
+    if (n == cap - 1) {
+        // Cut to fit: in a double-byte code page the last character may have
+        // lost its second half; the text ends before it.
+        n = WholeCharacters(out, n, [](unsigned char c) { return IsDBCSLeadByte(c) != FALSE; });
+        out[n] = '\0';
+    }
+    return n;
 }
 
 void DlgSetUint(Handle dialog, int id, uint32_t value) { SetDlgItemInt(AsWin<HWND>(dialog), id, value, FALSE); }
@@ -74,3 +82,12 @@ void DlgRedraw(Handle dialog, int id) {
 void DlgAddTooltip(Handle dialog, int id, const char* text) {
     if (HWND item = Item(dialog, id)) AttachTooltip(item, text);
 }
+
+namespace {
+BOOL CALLBACK ForgetTool(HWND control, LPARAM) {
+    DetachTooltip(control);
+    return TRUE;
+}
+}  // namespace
+
+void DlgForgetTooltips(Handle dialog) { EnumChildWindows(AsWin<HWND>(dialog), ForgetTool, 0); }

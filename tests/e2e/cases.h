@@ -45,4 +45,12 @@ int TrayModes(const std::string& folder);
 int SystemMenuEntries(const std::string& folder);
 int PlacementAfterMaxMin(const std::string& folder);
 
+// The options sheet: opening it, the Misc and Quick Set pages, Simple mode.
+int OptionsSheetOpens(const std::string& folder);
+int MiscTransparencyOnTop(const std::string& folder);
+int MiscResetNoYes(const std::string& folder);
+int SimpleThenCancel(const std::string& folder);
+int SimpleModeAsksFirst(const std::string& folder);
+int QuickSetEntryUsed(const std::string& folder);
+
 }  // namespace e2e

@@ -36,6 +36,12 @@ const e2e::Case kCases[] = {
     {"tray_modes", e2e::TrayModes},
     {"system_menu_entries", e2e::SystemMenuEntries},
     {"placement_after_max_min", e2e::PlacementAfterMaxMin},
+    {"options_sheet_opens", e2e::OptionsSheetOpens},
+    {"misc_transparency_on_top", e2e::MiscTransparencyOnTop},
+    {"misc_reset_no_yes", e2e::MiscResetNoYes},
+    {"simple_then_cancel", e2e::SimpleThenCancel},
+    {"simple_mode_asks_first", e2e::SimpleModeAsksFirst},
+    {"quick_set_entry_used", e2e::QuickSetEntryUsed},
 };
 
 // Wine maps the Unix root to drive Z:.

@@ -135,3 +135,9 @@ void DlgAddTooltip(Handle dialog, int id, const char* text) {
     std::lock_guard<std::mutex> lock(mu);
     At(dialog, id).tooltip = text ? text : "";
 }
+
+void DlgForgetTooltips(Handle dialog) {
+    std::lock_guard<std::mutex> lock(mu);
+    for (auto& [key, control] : controls)
+        if (key.first == dialog) control.tooltip.clear();
+}

@@ -1,0 +1,39 @@
+#include "dialogs/options_sheet.h"
+
+#include "core/defaults.h"
+#include "core/global_record.h"
+#include "core/platform.h"
+#include "core/shared_word.h"
+#include "dialogs/prompt.h"
+#include "store/settings_file.h"
+
+namespace {
+
+constexpr uint32_t kSimpleMode = 0;
+constexpr uint32_t kNormalMode = 6;
+
+bool NoViewRuns() {
+    for (const ViewRecord& v : G.views)
+        if (Ld(v.runState) != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+void OpenOptionsSheet(void (*showSheet)()) {
+    if (!Claim(G.optionsOpen, 0, 1)) return;
+    if (Ld(G.simpleModeLevel) == kSimpleMode) {
+        if (AskPrompt(11, "This will cancel Simple mode and return Jix to Normal mode?", "Yes, I can handle it",
+                      "No, do not do this", true) != 1) {
+            St(G.optionsOpen, 0);
+            return;
+        }
+        St(G.simpleModeLevel, kNormalMode);
+    }
+    showSheet();
+    St(G.optionsOpen, 0);
+    // After the pages have stored theirs, so Simple mode's settings win.
+    if (Ld(G.simpleModeLevel) == kSimpleMode) ApplySimpleMode();
+    SaveSettings();
+    if (NoViewRuns()) PlatInvalidateWindow(false);
+}

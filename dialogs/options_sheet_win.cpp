@@ -1,0 +1,74 @@
+// The options sheet: the Timer, Quick Set and Misc pages under the caption
+// "Jix 1.54", with OK and Cancel only.
+#include <windows.h>
+#include <commctrl.h>
+#include <prsht.h>
+
+#include "core/platform.h"
+#include "core/win_handles_win.h"
+#include "dialogs/options_sheet.h"
+#include "dialogs/options_sheet_win.h"
+#include "resources/resource.h"
+
+namespace {
+
+constexpr struct {
+    WORD templateId;
+    DLGPROC proc;
+} kPages[] = {
+    {IDD_TIMER_PAGE, TimerPageProc},
+    {IDD_QUICK_SET_PAGE, QuickSetPageProc},
+    {IDD_MISC_PAGE, MiscPageProc},
+};
+constexpr int kPageCount = 3;
+
+void ForgetHandles() {
+    G.optionsSheetWindow = 0;
+    G.quickSetPageHandle = 0;
+    G.miscPageHandle = 0;
+}
+
+// The sheet's own window replaces the first page's handle once it exists.
+int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
+    if (message == PSCB_INITIALIZED) G.optionsSheetWindow = AsHandle(sheet);
+    return 0;
+}
+
+void ShowSheet() {
+    HPROPSHEETPAGE handles[kPageCount]{};
+    for (int i = 0; i < kPageCount; ++i) {
+        PROPSHEETPAGEA page{};
+        page.dwSize = sizeof page;
+        page.dwFlags = PSP_DEFAULT;  // the tab caption comes from the template
+        page.hInstance = ModuleInstance();
+        page.pszTemplate = MAKEINTRESOURCEA(kPages[i].templateId);
+        page.pfnDlgProc = kPages[i].proc;
+        handles[i] = CreatePropertySheetPageA(&page);
+        if (!handles[i]) {
+            // No sheet without all its pages; the ones made are given back.
+            for (int k = 0; k < i; ++k) DestroyPropertySheetPage(handles[k]);
+            return;
+        }
+    }
+    G.optionsSheetWindow = AsHandle(handles[0]);
+    G.quickSetPageHandle = AsHandle(handles[1]);
+    G.miscPageHandle = AsHandle(handles[2]);
+
+    PROPSHEETHEADERA header{};
+    header.dwSize = sizeof header;
+    header.dwFlags = PSH_NOAPPLYNOW | PSH_USECALLBACK;
+    header.hwndParent = MainWindow();
+    header.hInstance = ModuleInstance();
+    header.pszCaption = JIX_VERSION_TEXT;
+    header.nPages = kPageCount;
+    header.nStartPage = 0;
+    header.phpage = handles;
+    header.pfnCallback = SheetCallback;
+    // The sheet owns the pages from here, also when it fails to show.
+    PropertySheetA(&header);
+    ForgetHandles();
+}
+
+}  // namespace
+
+void PlatOpenOptions() { OpenOptionsSheet(ShowSheet); }
