@@ -9,8 +9,8 @@
 #include "core/win_handles_win.h"
 #include "display/paint_win.h"
 #include "resources/resource.h"
-#include "store/settings_file.h"
 #include "store/words_file.h"
+#include "ui/band_layout.h"
 #include "ui/context_menu.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -69,6 +69,11 @@ const Tool kTools[] = {
 
 // Lives as long as the window: the buttons draw with it.
 HFONT buttonFont = nullptr;
+// The shell broadcasts this when it makes a new taskbar (after a restart).
+UINT taskbarCreatedMessage = 0;
+
+static_assert(kStyleCaption == WS_CAPTION && kStyleSizingFrame == WS_THICKFRAME);
+static_assert(kShowCmdMaximised == SW_SHOWMAXIMIZED && kSizeMinimised == SIZE_MINIMIZED);
 
 HWND CreateChild(HWND parent, DWORD exStyle, const char* cls, const char* text, DWORD style, int x, int y, int width,
                  int height, int id) {
@@ -80,8 +85,9 @@ void CreateControls(HWND window) {
     for (const ButtonPlace& b : kButtons)
         CreateChild(window, 0, "BUTTON", b.text, kButtonStyle, b.x, b.y, b.width, b.height, b.id);
     for (const BoxPlace& b : kBoxes) {
-        CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", "", kBoxStyle, b.x, 31, 40, 22, b.boxId);
-        CreateChild(window, 0, UPDOWN_CLASSA, nullptr, kSpinStyle, 4, 31, 35, 22, b.spinId);
+        // Places until the first layout, which every size message runs.
+        CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", "", kBoxStyle, b.x, kBoxTop, 40, kBoxHeight, b.boxId);
+        CreateChild(window, 0, UPDOWN_CLASSA, nullptr, kSpinStyle, 4, kBoxTop, 35, kBoxHeight, b.spinId);
         SendDlgItemMessageA(window, b.spinId, UDM_SETRANGE, 0, MAKELPARAM(b.maxValue, 0));
     }
 }
@@ -100,6 +106,7 @@ void SetButtonFont(HWND window) {
 LRESULT OnCreate(HWND window) {
     // Everything below reaches the window through the record.
     G.mainWindow = AsHandle(window);
+    taskbarCreatedMessage = RegisterWindowMessageA("TaskbarCreated");
     CreateControls(window);
     AddTools(window);
     PutTimeInBoxes();
@@ -111,18 +118,15 @@ LRESULT OnCreate(HWND window) {
 }
 
 void OnClose() {
-    SaveSettings();
-    PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
+    CloseMainWindow();
     PostQuitMessage(0);
 }
 
 LRESULT OnGetMinMaxInfo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Ld(G.fullScreen) != 1) return DefWindowProcA(window, message, wParam, lParam);
-    // The sizing frame is wider on newer systems (a padded border); the client
-    // area must still reach every edge of the screen.
-    const int frame = GetSystemMetrics(SM_CXSIZEFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
-    MinMaxLimits limits = FullScreenLimits(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                           GetSystemMetrics(SM_CYCAPTION), frame > 0 ? frame : 7);
+    // The full-screen window has no caption and no frame: nothing lies
+    // outside the screen, and the limits never keep it from the monitor's size.
+    MinMaxLimits limits = FullScreenLimits(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 0, 0);
     auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
     info->ptMaxSize = POINT{limits.maxWidth, limits.maxHeight};
     info->ptMaxPosition = POINT{limits.maxX, limits.maxY};
@@ -177,7 +181,14 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case TRAY_CALLBACK_MESSAGE:
             OnTrayNotify(static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam));
             return 0;
+        case SYSTEM_MENU_MESSAGE:
+            BuildSystemMenu();
+            return 0;
         default:
+            if (message == taskbarCreatedMessage && message != 0) {
+                OnTaskbarCreated();
+                return 0;
+            }
             return DefWindowProcA(window, message, wParam, lParam);
     }
 }

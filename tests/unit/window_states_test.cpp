@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/platform.h"
+#include "core/text_ops.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
@@ -111,6 +112,109 @@ TEST(WindowStates, FullScreenWithAWiderFrame) {
     EXPECT_EQ(m.maxWidth, 1936);
     EXPECT_EQ(m.maxX, -8);
     EXPECT_EQ(m.maxY, -31);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint32_t kVisibleOverlapped = 0x10CF0000;  // WS_VISIBLE | WS_OVERLAPPEDWINDOW
+
+class FullScreenTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        TextCopy(G.dataFolder, fake::TempDir().c_str());
+        fake::SetWindowPlacement(kPlaced);
+        fake::SetMonitorRect(kSecondMonitor);
+        // Style seen through the seam: the fake starts with the plain overlapped window.
+        PlatSetWindowStyle(kVisibleOverlapped);
+        fake::ClearCalls();
+    }
+    static constexpr Placement32 kPlaced{44, 0, 1, 0, 0, 0, 0, 1300, 100, 1780, 420};
+    static constexpr Rect32 kSecondMonitor{1280, 0, 2560, 1024};
+};
+
+bool SamePlacement(const Placement32& a, const Placement32& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The window covers the monitor it is on, not the primary screen, with no
+// caption and no frame, top-most; leaving gives every one of these back.
+TEST_F(FullScreenTest, CoversItsOwnMonitorAndGivesEverythingBack) {
+    for (uint32_t onTop : {0u, 1u}) {
+        SetUp();
+        G.onTopTimer = onTop;
+        ToggleFullScreen();
+        EXPECT_EQ(G.fullScreen, 1u);
+        EXPECT_EQ(fake::WindowStyle(), kVisibleOverlapped & ~(kStyleCaption | kStyleSizingFrame));
+        EXPECT_TRUE(fake::Called("window rect 1280 0 2560 1024"));
+        EXPECT_EQ(fake::Calls().back(), "on top 1");
+        EXPECT_FALSE(fake::Called("show window " + std::to_string(kShowMaximised)));
+
+        ToggleFullScreen();
+        EXPECT_EQ(G.fullScreen, 0u);
+        EXPECT_EQ(fake::WindowStyle(), kVisibleOverlapped);
+        EXPECT_TRUE(SamePlacement(fake::WindowPlacement(), kPlaced));
+        EXPECT_EQ(fake::Calls().back(), onTop ? "on top 1" : "on top 0");
+    }
+}
+
+// A maximised window, or one on the taskbar or in the tray, is shown plainly
+// first; leaving brings back the placement kept, maximised or not.
+TEST_F(FullScreenTest, StartsFromAPlainShownWindow) {
+    struct Case {
+        uint32_t windowState, showCmd;
+        bool restoredFirst;
+    } cases[] = {{kWindowNormal, 1, false},
+                 {kWindowNormal, kShowCmdMaximised, true},
+                 {kWindowMinimised, 1, true},
+                 {kWindowInTray, 1, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        G.windowState = c.windowState;
+        Placement32 kept = kPlaced;
+        kept.showCmd = c.showCmd;
+        fake::SetWindowPlacement(kept);
+        ToggleFullScreen();
+        const auto calls = fake::Calls();
+        const std::string restore = "show window " + std::to_string(kShowRestore);
+        auto at = [&](const std::string& prefix) {
+            for (size_t i = 0; i < calls.size(); ++i)
+                if (calls[i].compare(0, prefix.size(), prefix) == 0) return static_cast<int>(i);
+            return -1;
+        };
+        EXPECT_EQ(at(restore) >= 0, c.restoredFirst) << c.windowState << " " << c.showCmd;
+        if (c.restoredFirst) {
+            EXPECT_LT(at(restore), at("style ")) << c.windowState << " " << c.showCmd;
+        }
+        ToggleFullScreen();
+        EXPECT_EQ(fake::WindowPlacement().showCmd, c.showCmd) << c.windowState;
+    }
+}
+
+// Closing in full screen saves where the window goes back to, not the
+// monitor's rectangle: the next start must not come up screen-sized.
+TEST_F(FullScreenTest, ClosingInFullScreenSavesTheWindowsOwnPlacement) {
+    ToggleFullScreen();
+    CloseMainWindow();
+    EXPECT_EQ(G.fullScreen, 0u);
+    EXPECT_TRUE(SamePlacement(G.windowPlacement, kPlaced));
+    EXPECT_TRUE(fake::Called("tray 2 Jix 1.54"));
+}
+
+// After the shell restarts, the icon comes back wherever it was shown.
+TEST_F(WindowStateTest, NewTaskbarGetsTheIconBackWhereItWasShown) {
+    struct Case {
+        uint32_t mode, windowState;
+        bool added;
+    } cases[] = {{0, kWindowNormal, false}, {1, kWindowNormal, false}, {1, kWindowMinimised, false},
+                 {1, kWindowInTray, true},  {2, kWindowNormal, true},  {2, kWindowInTray, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        G.trayIconMode = c.mode;
+        G.windowState = c.windowState;
+        OnTaskbarCreated();
+        EXPECT_EQ(fake::Called("tray 0 Jix 1.54"), c.added) << c.mode << " " << c.windowState;
+    }
 }
 
 }  // namespace
