@@ -125,8 +125,9 @@ void OnClose() {
 LRESULT OnGetMinMaxInfo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Ld(G.fullScreen) != 1) return DefWindowProcA(window, message, wParam, lParam);
     // The full-screen window has no caption and no frame: nothing lies
-    // outside the screen, and the limits never keep it from the monitor's size.
-    MinMaxLimits limits = FullScreenLimits(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 0, 0);
+    // outside the monitor, and the limits never keep it from the monitor's size.
+    const Rect32 monitor = PlatMonitorRect();
+    MinMaxLimits limits = FullScreenLimits(monitor.right - monitor.left, monitor.bottom - monitor.top, 0, 0);
     auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
     info->ptMaxSize = POINT{limits.maxWidth, limits.maxHeight};
     info->ptMaxPosition = POINT{limits.maxX, limits.maxY};

@@ -1,5 +1,7 @@
 #include "ui/window_states.h"
 
+#include <algorithm>
+
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -9,6 +11,8 @@
 #include "ui/controls.h"
 
 namespace {
+
+constexpr int32_t kMaxTrack = 5000;  // full screen's tracking limit, both ways
 
 char tipText[kTimeTextSize];  // window thread only
 
@@ -77,8 +81,9 @@ MinMaxLimits FullScreenLimits(int32_t screenWidth, int32_t screenHeight, int32_t
     m.maxY = -(captionHeight + frame);
     m.minTrackWidth = 0;
     m.minTrackHeight = 0;
-    m.maxTrackWidth = 5000;
-    m.maxTrackHeight = 5000;
+    // Never below the maximised size: a monitor can be wider than 5000 pixels.
+    m.maxTrackWidth = std::max(kMaxTrack, m.maxWidth);
+    m.maxTrackHeight = std::max(kMaxTrack, m.maxHeight);
     return m;
 }
 

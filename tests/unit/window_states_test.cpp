@@ -107,6 +107,18 @@ TEST(WindowStates, OwnSystemMenuEntriesAndNothingElse) {
     for (const Case& c : cases) EXPECT_EQ(SystemMenuCommand(c.wParam), c.command) << c.wParam;
 }
 
+// The full-screen window has neither frame nor caption; a monitor wider than
+// the old 5000-pixel tracking limit must still be covered.
+TEST(WindowStates, FullScreenLimitsWithoutAFrameOnALargeMonitor) {
+    MinMaxLimits m = FullScreenLimits(7680, 4320, 0, 0);
+    EXPECT_EQ(m.maxWidth, 7680);
+    EXPECT_EQ(m.maxHeight, 4320);
+    EXPECT_EQ(m.maxX, 0);
+    EXPECT_EQ(m.maxY, 0);
+    EXPECT_GE(m.maxTrackWidth, 7680);
+    EXPECT_GE(m.maxTrackHeight, 4320);
+}
+
 TEST(WindowStates, FullScreenWithAWiderFrame) {
     MinMaxLimits m = FullScreenLimits(1920, 1080, 23, 8);
     EXPECT_EQ(m.maxWidth, 1936);
