@@ -37,6 +37,12 @@ const ButtonPlace kButtons[] = {
     {IDC_BUTTON_ABOUT, "About", 313, 4, 65, 25},
 };
 
+// Where the boxes and up-downs are made; they keep these places only until
+// the first layout, which every size message runs.
+constexpr int kCreatedBoxWidth = 40;
+constexpr int kCreatedSpinX = 4;
+constexpr int kCreatedSpinWidth = 35;
+
 struct BoxPlace {
     int boxId, spinId;
     int x;
@@ -85,9 +91,10 @@ void CreateControls(HWND window) {
     for (const ButtonPlace& b : kButtons)
         CreateChild(window, 0, "BUTTON", b.text, kButtonStyle, b.x, b.y, b.width, b.height, b.id);
     for (const BoxPlace& b : kBoxes) {
-        // Places until the first layout, which every size message runs.
-        CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", "", kBoxStyle, b.x, kBoxTop, 40, kBoxHeight, b.boxId);
-        CreateChild(window, 0, UPDOWN_CLASSA, nullptr, kSpinStyle, 4, kBoxTop, 35, kBoxHeight, b.spinId);
+        CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", "", kBoxStyle, b.x, kBoxTop, kCreatedBoxWidth, kBoxHeight,
+                    b.boxId);
+        CreateChild(window, 0, UPDOWN_CLASSA, nullptr, kSpinStyle, kCreatedSpinX, kBoxTop, kCreatedSpinWidth,
+                    kBoxHeight, b.spinId);
         SendDlgItemMessageA(window, b.spinId, UDM_SETRANGE, 0, MAKELPARAM(b.maxValue, 0));
     }
 }

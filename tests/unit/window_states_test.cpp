@@ -19,14 +19,31 @@ TEST(WindowStates, TransparencyPercentBothWays) {
     for (const auto& c : entered) EXPECT_EQ(PercentToAlpha(c.percent), c.alpha) << c.percent;
 }
 
-TEST(WindowStates, FullScreenPutsFrameAndCaptionOutsideTheScreen) {
-    MinMaxLimits m = FullScreenLimits(1024, 768, 19);
-    EXPECT_EQ(m.maxWidth, 1038);
-    EXPECT_EQ(m.maxHeight, 768 + 19 + 14);
-    EXPECT_EQ(m.maxX, -7);
-    EXPECT_EQ(m.maxY, -26);
-    EXPECT_EQ(m.maxTrackWidth, 5000);
-    EXPECT_EQ(m.minTrackHeight, 0);
+// The maximised size puts the frame and caption outside the screen, so the
+// client area covers it. The full-screen window itself has neither (0, 0),
+// and a monitor wider than the 5000-pixel tracking limit is still covered.
+TEST(WindowStates, FullScreenLimitsPutFrameAndCaptionOutsideTheScreen) {
+    struct Case {
+        int32_t width, height, caption, frame;
+        int32_t maxWidth, maxHeight, maxX, maxY, trackWidth, trackHeight;
+    } cases[] = {
+        {1024, 768, 19, 7, 1038, 768 + 19 + 14, -7, -26, 5000, 5000},
+        {1920, 1080, 23, 8, 1936, 1080 + 23 + 16, -8, -31, 5000, 5000},
+        {1280, 1024, 0, 0, 1280, 1024, 0, 0, 5000, 5000},
+        {7680, 4320, 0, 0, 7680, 4320, 0, 0, 7680, 5000},
+    };
+    for (const Case& c : cases) {
+        MinMaxLimits m = FullScreenLimits(c.width, c.height, c.caption, c.frame);
+        EXPECT_EQ(m.maxWidth, c.maxWidth) << c.width;
+        EXPECT_EQ(m.maxHeight, c.maxHeight) << c.width;
+        EXPECT_EQ(m.maxX, c.maxX) << c.width;
+        EXPECT_EQ(m.maxY, c.maxY) << c.width;
+        EXPECT_EQ(m.minTrackWidth, 0) << c.width;
+        EXPECT_EQ(m.minTrackHeight, 0) << c.width;
+        EXPECT_EQ(m.maxTrackWidth, c.trackWidth) << c.width;
+        EXPECT_EQ(m.maxTrackHeight, c.trackHeight) << c.width;
+    }
+    EXPECT_EQ(FullScreenLimits(1024, 768, 19).maxX, -7);  // the classic frame by default
 }
 
 class WindowStateTest : public EngineTest {};
@@ -105,25 +122,6 @@ TEST(WindowStates, OwnSystemMenuEntriesAndNothingElse) {
     } cases[] = {{1, CMD_START_STOP}, {3, CMD_RESET}, {2017, CMD_SMALL_RESTORE}, {0xF060, 0}, {2, 0},
                  {(1ull << 16) | 1, 0}};
     for (const Case& c : cases) EXPECT_EQ(SystemMenuCommand(c.wParam), c.command) << c.wParam;
-}
-
-// The full-screen window has neither frame nor caption; a monitor wider than
-// the old 5000-pixel tracking limit must still be covered.
-TEST(WindowStates, FullScreenLimitsWithoutAFrameOnALargeMonitor) {
-    MinMaxLimits m = FullScreenLimits(7680, 4320, 0, 0);
-    EXPECT_EQ(m.maxWidth, 7680);
-    EXPECT_EQ(m.maxHeight, 4320);
-    EXPECT_EQ(m.maxX, 0);
-    EXPECT_EQ(m.maxY, 0);
-    EXPECT_GE(m.maxTrackWidth, 7680);
-    EXPECT_GE(m.maxTrackHeight, 4320);
-}
-
-TEST(WindowStates, FullScreenWithAWiderFrame) {
-    MinMaxLimits m = FullScreenLimits(1920, 1080, 23, 8);
-    EXPECT_EQ(m.maxWidth, 1936);
-    EXPECT_EQ(m.maxX, -8);
-    EXPECT_EQ(m.maxY, -31);
 }
 
 }  // namespace
