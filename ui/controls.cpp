@@ -159,8 +159,8 @@ void BuildSystemMenu() {
     const uint32_t want = IsRunning(CurrentRunState()) ? kSystemMenuStop : kSystemMenuStart;
     const uint32_t entry = Ld(G.systemMenuEntry);
     if (!PlatOnWindowThread()) {
-        if ((entry & kSystemMenuAsked) == 0 && entry != want && Claim(G.systemMenuEntry, entry, entry | kSystemMenuAsked))
-            PlatPostSystemMenuRequest();
+        const bool outOfDate = (entry & kSystemMenuAsked) == 0 && entry != want;
+        if (outOfDate && Claim(G.systemMenuEntry, entry, entry | kSystemMenuAsked)) PlatPostSystemMenuRequest();
         return;
     }
     if (entry == want) return;

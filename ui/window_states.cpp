@@ -23,10 +23,19 @@ struct FullScreenReturn {
 };
 FullScreenReturn fullScreenReturn{};
 
+// Out of the tray as a click on the icon takes it: the icon goes unless it
+// is always shown.
+void LeaveTray() {
+    St(G.windowState, kWindowNormal);
+    if (Ld(G.trayIconMode) != 2) PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
+}
+
 void EnterFullScreen() {
     // Back from the taskbar or the tray first: the placement kept must be a
     // shown one, or leaving would minimise the window again.
-    if (Ld(G.windowState) != kWindowNormal) PlatShowWindow(kShowRestore);
+    const uint32_t state = Ld(G.windowState);
+    if (state == kWindowInTray) LeaveTray();
+    if (state != kWindowNormal) PlatShowWindow(kShowRestore);
     Placement32 placement{};
     placement.length = sizeof placement;
     PlatGetPlacement(&placement);
@@ -44,6 +53,7 @@ void EnterFullScreen() {
 
 void LeaveFullScreen() {
     St(G.fullScreen, 0);
+    if (Ld(G.windowState) == kWindowInTray) LeaveTray();  // the placement given back shows the window
     PlatSetWindowStyle(PlatGetWindowStyle() | fullScreenReturn.droppedStyles);
     if (PlacementUsable(fullScreenReturn.placement))
         PlatSetPlacement(fullScreenReturn.placement);
@@ -146,8 +156,7 @@ void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage) {
     PlatTrayIcon(kTrayModify, TrayTip());
     if (mouseMessage == kMouseLeftDown) {
         if (Ld(G.windowState) == kWindowInTray) {
-            St(G.windowState, kWindowNormal);
-            if (Ld(G.trayIconMode) != 2) PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
+            LeaveTray();
             PlatShowWindow(kShowRestore);
             PlatForeground();
         } else {

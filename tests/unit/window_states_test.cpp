@@ -180,6 +180,7 @@ TEST_F(FullScreenTest, StartsFromAPlainShownWindow) {
                  {kWindowInTray, 1, true}};
     for (const Case& c : cases) {
         SetUp();
+        G.trayIconMode = 1;
         G.windowState = c.windowState;
         Placement32 kept = kPlaced;
         kept.showCmd = c.showCmd;
@@ -196,6 +197,9 @@ TEST_F(FullScreenTest, StartsFromAPlainShownWindow) {
         if (c.restoredFirst) {
             EXPECT_LT(at(restore), at("style ")) << c.windowState << " " << c.showCmd;
         }
+        // Out of the tray as a click on the icon would take it.
+        EXPECT_NE(G.windowState, kWindowInTray);
+        EXPECT_EQ(at("tray 2") >= 0, c.windowState == kWindowInTray) << c.windowState;
         ToggleFullScreen();
         EXPECT_EQ(fake::WindowPlacement().showCmd, c.showCmd) << c.windowState;
     }
