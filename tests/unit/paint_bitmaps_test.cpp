@@ -40,7 +40,7 @@ TEST_F(PaintBitmaps, BitmapAlwaysHasTheSizeOfThePaint) {
         {"nothing changed", 300, 200, false, false},
         {"laid out again at the same size", 300, 200, true, true},
         {"laid out at a new size", 480, 260, true, true},
-        {"a new size whose mark was taken before the size was read", 480, 260, false, true},
+        {"a new size whose mark a paint took with the old size", 480, 260, false, true},
     };
     for (const Case& c : cases) {
         SetUp();
