@@ -24,6 +24,8 @@ void PlatSetWindowTitle(const char* text);     // SetWindowTextA on mainWindow
 void PlatClientSize(int* width, int* height);  // GetClientRect of mainWindow
 void PlatGetPlacement(Placement32* out);       // GetWindowPlacement of mainWindow
 void PlatSetSystemMenu(const char* startStopText);  // revert, then separator, entry 1, "Reset" 3, "Small" 2017
+bool PlatOnWindowThread();                     // the caller is the thread that owns mainWindow
+void PlatPostSystemMenuRequest();              // PostMessage SYSTEM_MENU_MESSAGE: the window thread rebuilds
 
 // ---- controls of the main window, by id ----
 void PlatSetControlText(int id, const char* text);
@@ -85,6 +87,11 @@ void PlatCloseDesktop(Handle desktop);
 enum ShowHow : int { kShowNormal, kShowRestore, kShowMaximised, kShowMinimised, kShowHide, kShowPlain };
 void PlatShowWindow(int how);                   // ShowWindow on mainWindow
 void PlatSetWindowSize(int width, int height);  // outer size, place and z-order kept
+void PlatSetPlacement(const Placement32& placement);  // SetWindowPlacement of mainWindow
+uint32_t PlatGetWindowStyle();                  // GWL_STYLE of mainWindow
+void PlatSetWindowStyle(uint32_t style);        // GWL_STYLE, then the frame is worked out again (SWP_FRAMECHANGED)
+Rect32 PlatMonitorRect();                       // the whole monitor mainWindow is on (MonitorFromWindow, rcMonitor)
+void PlatSetWindowRect(const Rect32& rect);     // outer rectangle in screen pixels, z-order kept
 void PlatSetOnTop(bool onTop);                  // HWND_TOPMOST / HWND_NOTOPMOST, no move, size or activation
 bool PlatSetLayered(uint32_t alpha);            // WS_EX_LAYERED alone + SetLayeredWindowAttributes if present
 void PlatClearExStyle();                        // extended style 0: layering ends
@@ -97,7 +104,7 @@ void PlatTrayIcon(int action, const char* tip);  // Shell_NotifyIconA with small
 // ---- dialogs opened by commands (modal, owned by mainWindow) ----
 void PlatOpenOptions();     // the options sheet
 void PlatOpenAbout();       // the About sheet
-void PlatOpenChessDialog(); // the chess clock options
+bool PlatOpenChessDialog(); // the chess clock options; false when no dialog could open
 uint32_t PlatQuickSetPopup();  // template 1006; promptResult: 1201..1212, or 2
 void PlatDeleteObject(Handle object);  // DeleteObject (bitmaps of the time area)
 

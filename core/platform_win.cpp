@@ -96,6 +96,10 @@ void PlatSetSystemMenu(const char* startStopText) {
     AppendMenuA(menu, MF_STRING, SYS_SMALL, "Small");
 }
 
+bool PlatOnWindowThread() { return GetWindowThreadProcessId(MainWindow(), nullptr) == GetCurrentThreadId(); }
+
+void PlatPostSystemMenuRequest() { PostMessageA(MainWindow(), SYSTEM_MENU_MESSAGE, 0, 0); }
+
 // ---- controls of the main window, by id ----
 
 void PlatSetControlText(int id, const char* text) { SetDlgItemTextA(MainWindow(), id, text); }
@@ -173,6 +177,37 @@ void PlatSetWindowSize(int width, int height) {
     SetWindowPos(MainWindow(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
+void PlatSetPlacement(const Placement32& placement) {
+    WINDOWPLACEMENT wp{};
+    std::memcpy(&wp, &placement, sizeof wp);
+    wp.length = sizeof wp;
+    SetWindowPlacement(MainWindow(), &wp);
+}
+
+uint32_t PlatGetWindowStyle() { return static_cast<uint32_t>(GetWindowLongA(MainWindow(), GWL_STYLE)); }
+
+void PlatSetWindowStyle(uint32_t style) {
+    HWND window = MainWindow();
+    SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(style));
+    // The frame is worked out anew only when the window is told it changed.
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+}
+
+Rect32 PlatMonitorRect() {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    HMONITOR monitor = MonitorFromWindow(MainWindow(), MONITOR_DEFAULTTONEAREST);
+    if (monitor && GetMonitorInfoA(monitor, &info))
+        return Rect32{info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom};
+    return Rect32{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+void PlatSetWindowRect(const Rect32& rect) {
+    SetWindowPos(MainWindow(), nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                 SWP_NOZORDER | SWP_NOOWNERZORDER);
+}
+
 void PlatSetOnTop(bool onTop) {
     SetWindowPos(MainWindow(), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -223,7 +258,7 @@ void PlatTrayIcon(int action, const char* tip) {
 // The About sheet and the chess dialog are not part of this build yet:
 // opening them is refused without a message.
 void PlatOpenAbout() {}
-void PlatOpenChessDialog() {}
+bool PlatOpenChessDialog() { return false; }
 
 void PlatDeleteObject(Handle object) {
     if (object) DeleteObject(AsWin<HGDIOBJ>(object));

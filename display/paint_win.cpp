@@ -7,6 +7,7 @@
 #include "core/text_ops.h"
 #include "core/win_handles_win.h"
 #include "display/gdi_holders_win.h"
+#include "display/paint_bitmaps.h"
 #include "display/time_format.h"
 #include "display/view_geometry.h"
 
@@ -25,23 +26,20 @@ void DrawCentred(HDC dc, const char* text, size_t length, const Rect32& where, i
     DrawTextA(dc, text, static_cast<int>(length), &r, kCentred);
 }
 
-// The bitmaps are made and deleted here only, on the window thread; a
-// layout on another thread only marks them stale.
-HBITMAP BitmapFor(Handle& slot, uint32_t& stale, HDC like, int width, int height) {
-    if (Claim(stale, 1, 0) && Ld(slot) != 0) {
-        DeleteObject(AsWin<HBITMAP>(Ld(slot)));
-        St(slot, Handle{0});
-    }
-    if (!Ld(slot)) St(slot, AsHandle(CreateCompatibleBitmap(like, width, height)));
+// The slot is empty or holds a bitmap of the size just taken
+// (TakeViewsBitmapSize); an empty one is made here, on the window thread.
+HBITMAP BitmapFor(Handle& slot, HDC like, const PaintSize& size) {
+    if (!Ld(slot))
+        St(slot, AsHandle(CreateCompatibleBitmap(like, static_cast<int>(size.width), static_cast<int>(size.height))));
     return AsWin<HBITMAP>(Ld(slot));
 }
 
 }  // namespace
 
-void PaintView(HDC dc, uint32_t v, const Rect32& cell) {
+void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
     const ViewRecord& view = G.views[v];
     const uint32_t runState = Ld(view.runState);
-    const uint32_t width = Ld(G.displayWidth), height = Ld(G.displayHeight);
+    const uint32_t width = area.width, height = area.height;
 
     COLORREF ink = view.textColour & kColourBits;
     COLORREF paper = view.backColour & kColourBits;
@@ -76,12 +74,15 @@ void PaintView(HDC dc, uint32_t v, const Rect32& cell) {
 }
 
 void PaintChessBand(HDC windowDc) {
-    const int width = static_cast<int>(Ld(G.displayWidth));
+    const PaintSize size = TakeChessBitmapSize();
+    const int width = static_cast<int>(size.width);
     MemoryDc memory(windowDc);
-    SelectHolder bitmap(memory.get(), BitmapFor(G.chessBitmap, G.chessBitmapStale, windowDc, width, kBandHeight));
+    SelectHolder bitmap(memory.get(), BitmapFor(G.chessBitmap, windowDc, size));
     {
+        // The band of the size taken above: chessBandRect may be rewritten by
+        // a layout on another thread meanwhile.
         BrushHolder brush(G.views[0].textColour & kColourBits);
-        RECT r = AsRect(G.chessBandRect);
+        RECT r{0, 0, width, kBandHeight};
         FillRect(memory.get(), &r, brush.get());
     }
     // Black on white boxes: the memory surface's own colours, left as they are.
@@ -99,16 +100,17 @@ void PaintChessBand(HDC windowDc) {
 
 void PaintTimeArea(HWND window) {
     PaintScope paint(window);
-    const uint32_t width = Ld(G.displayWidth), height = Ld(G.displayHeight);
+    const PaintSize size = TakeViewsBitmapSize();
+    const uint32_t width = size.width, height = size.height;
     if (width > 0 && height > 0) {
         MemoryDc memory(paint.get());
-        SelectHolder bitmap(memory.get(), BitmapFor(G.viewsBitmap, G.viewsBitmapStale, paint.get(),
-                                                    static_cast<int>(width), static_cast<int>(height)));
+        SelectHolder bitmap(memory.get(), BitmapFor(G.viewsBitmap, paint.get(), size));
         const uint32_t extra = Ld(G.extraViews);
         const uint32_t last = LastShownView(extra);
         // Each cell is worked out here rather than kept in cellRect, which a
         // layout on another thread may be rewriting.
-        for (uint32_t v = 0; v <= last; ++v) PaintView(memory.get(), v, ViewCellRect(v, extra, width, height));
+        for (uint32_t v = 0; v <= last; ++v)
+            PaintView(memory.get(), v, ViewCellRect(v, extra, width, height), size);
         const int y = ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(G.anyViewActive), Ld(G.repeatView));
         BitBlt(paint.get(), 0, y, static_cast<int>(width), static_cast<int>(height), memory.get(), 0, 0, SRCCOPY);
     }

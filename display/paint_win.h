@@ -5,9 +5,11 @@
 #include <windows.h>
 
 #include "core/global_record.h"
+#include "display/paint_bitmaps.h"
 
 #include <cstdint>
 
 void PaintTimeArea(HWND window);         // the main window's WM_PAINT
-void PaintView(HDC dc, uint32_t view, const Rect32& cell);  // one view into its cell
+// One view into its cell of a time area of the given size.
+void PaintView(HDC dc, uint32_t view, const Rect32& cell, const PaintSize& area);
 void PaintChessBand(HDC windowDc);       // the players' names and the turn arrows

@@ -65,6 +65,8 @@
 
 // Tray icon callback (WM_USER + 5).
 #define TRAY_CALLBACK_MESSAGE 1029
+// Another thread asks the window thread to rebuild the system menu (WM_USER + 6).
+#define SYSTEM_MENU_MESSAGE 1030
 
 // Resources.
 #define IDI_JIX 500

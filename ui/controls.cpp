@@ -3,14 +3,25 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
+#include "display/view_geometry.h"
 #include "resources/resource.h"
+#include "ui/band_layout.h"
 
 namespace {
 
-constexpr int kBoxTop = 31;
-constexpr int kBoxHeight = 22;
-constexpr int kSpinWidth = 15;
 constexpr int kNarrowWidth = 210;  // at most this wide there is no room for the days box
+// Each box with its up-down takes one cell of the band's width, within these bounds.
+constexpr int kCellMin = 40;
+constexpr int kCellMax = 95;
+constexpr int kFirstBoxX = 4;
+constexpr int kSpinOverlap = 2;  // an up-down sits over its box's right edge
+constexpr int kSpinGap = 1;      // between an up-down and the next box
+
+// What the system menu's own entry reads (systemMenuEntry; 0: not built yet),
+// and the bit another thread adds while its request to rebuild is on its way.
+constexpr uint32_t kSystemMenuStart = 1;
+constexpr uint32_t kSystemMenuStop = 2;
+constexpr uint32_t kSystemMenuAsked = 0x100;
 
 bool ButtonsHiddenWhileRunning(uint32_t hideButtons, uint32_t anyViewActive) {
     return hideButtons == 1 && anyViewActive == 1;
@@ -35,7 +46,7 @@ LayoutPlan PlanLayout(int clientWidth, int clientHeight, uint32_t hideButtons, u
     // empty, never a wrapped-round height of four thousand million pixels.
     const int width = clientWidth > 0 ? clientWidth : 0;
     const int height = clientHeight > 0 ? clientHeight : 0;
-    const int top = (ButtonsHiddenWhileRunning(hideButtons, anyViewActive) && chessMode == 0) ? 0 : 60;
+    const int top = (ButtonsHiddenWhileRunning(hideButtons, anyViewActive) && chessMode == 0) ? 0 : kBandHeight;
     plan.displayRect = Rect32{0, top, width, height};
     plan.displayWidth = static_cast<uint32_t>(width);
     plan.displayHeight = static_cast<uint32_t>(height > top ? height - top : 0);
@@ -45,15 +56,15 @@ LayoutPlan PlanLayout(int clientWidth, int clientHeight, uint32_t hideButtons, u
 
     const uint32_t w = plan.displayWidth;
     int c = static_cast<int>(w <= kNarrowWidth ? w / 3 : w / 4);
-    if (c > 95) c = 95;
-    if (c < 40) c = 40;
-    const int b = c - 15;
-    int x = 4;
+    if (c > kCellMax) c = kCellMax;
+    if (c < kCellMin) c = kCellMin;
+    const int b = c - kSpinWidth;
+    int x = kFirstBoxX;
     auto place = [&](int box, int spin) {
         plan.places[plan.placeCount++] = ControlPlace{box, x, kBoxTop, b, kBoxHeight};
-        x += b - 2;
+        x += b - kSpinOverlap;
         plan.places[plan.placeCount++] = ControlPlace{spin, x, kBoxTop, kSpinWidth, kBoxHeight};
-        x += 16;
+        x += kSpinWidth + kSpinGap;
     };
     if (w > kNarrowWidth) {
         // While running with hidden buttons the days box stays hidden.
@@ -87,7 +98,7 @@ void LayoutControls() {
     }
     const int32_t w = static_cast<int32_t>(plan.displayWidth);
     if (chessMode != 0) {
-        StoreRect(G.chessBandRect, Rect32{0, 0, w, 60});
+        StoreRect(G.chessBandRect, Rect32{0, 0, w, kBandHeight});
         St(G.chessBitmapStale, 1);
     }
     // The display makes new bitmaps of the new size at its next paint.
@@ -139,10 +150,20 @@ void ReadBoxes() {
 }
 
 void BuildSystemMenu() {
-    // The ticking thread asks twice a second for every running view; the menu
-    // is rebuilt only when its entry changes, so an open system menu stays put.
-    const bool running = IsRunning(CurrentRunState());
-    const uint32_t want = running ? 2 : 1;
-    if (std::atomic_ref<uint32_t>(G.systemMenuEntry).exchange(want) == want) return;
-    PlatSetSystemMenu(running ? "Stop" : "Start");
+    // The ticking thread asks twice a second for every running view. Only the
+    // window thread compares the cached entry and rebuilds the menu, so the
+    // two are one step and the entry cannot stick at the wrong label; another
+    // thread only marks the entry asked-for and asks, once, when it sees the
+    // entry out of date. The menu is rebuilt only when its entry changes, so
+    // an open system menu stays put.
+    const uint32_t want = IsRunning(CurrentRunState()) ? kSystemMenuStop : kSystemMenuStart;
+    const uint32_t entry = Ld(G.systemMenuEntry);
+    if (!PlatOnWindowThread()) {
+        const bool outOfDate = (entry & kSystemMenuAsked) == 0 && entry != want;
+        if (outOfDate && Claim(G.systemMenuEntry, entry, entry | kSystemMenuAsked)) PlatPostSystemMenuRequest();
+        return;
+    }
+    if (entry == want) return;
+    if ((entry & ~kSystemMenuAsked) != want) PlatSetSystemMenu(want == kSystemMenuStop ? "Stop" : "Start");
+    St(G.systemMenuEntry, want);  // also ends a pending request: a later change asks again
 }

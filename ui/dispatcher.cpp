@@ -17,30 +17,19 @@ uint32_t CurrentView() { return Ld(G.currentView) & 3; }
 
 void Toggle(uint32_t& flag) { St(flag, Ld(flag) ? 0 : 1); }
 
-void SetWindowSize(int width, int height) {
+void SetWindowSize(WindowSize size) {
     PlatShowWindow(kShowNormal);
-    PlatSetWindowSize(width, height);
+    PlatSetWindowSize(size.width, size.height);
 }
 
 // A stopped view's text was made under the old day-view and seconds settings
-// and no tick will remake it; remake it so that the change shows at once.
+// and no tick will remake it, nor ask for a repaint while nothing runs:
+// remake it and repaint the time area at once when a text changed.
 void ReformatStoppedViews() {
     uint32_t now = PlatTickCount();
     for (uint32_t k = 0; k < kViewCount; ++k)
-        if (Ld(G.views[k].runState) == 0) SetViewTime(k, ShownMs(k, now));
-}
-
-void ToggleFullScreen() {
-    if (Ld(G.fullScreen) == 0) {
-        PlatShowWindow(kShowRestore);
-        St(G.fullScreen, 1);
-        PlatShowWindow(kShowMaximised);
-        SetOnTop(1);
-    } else {
-        St(G.fullScreen, 0);
-        PlatShowWindow(kShowRestore);
-        SetOnTop(Ld(G.onTopTimer));
-    }
+        if (Ld(G.views[k].runState) == kStopped) SetViewTime(k, ShownMs(k, now));
+    if (Ld(G.redrawRequest) == 1) PlatInvalidateDisplay();  // a text changed
 }
 
 void ToggleTransparent() {
@@ -66,9 +55,14 @@ void ChessCommand() {
         ShowHideControls();
         return;
     }
+    // The game's own commands, posted from inside the dialog, must find both
+    // modes off; when no dialog opens, nothing has changed.
+    const uint32_t mutEx = Ld(G.mutExMode), series = Ld(G.seriesMode);
     St(G.mutExMode, 0);
     St(G.seriesMode, 0);
-    PlatOpenChessDialog();
+    if (PlatOpenChessDialog()) return;
+    St(G.mutExMode, mutEx);
+    St(G.seriesMode, series);
 }
 
 void SetViewCount(uint32_t extra) {
@@ -173,9 +167,9 @@ bool DispatchCommand(uint32_t wParam) {
     case CMD_START_ALL: StartAllViews(); break;
     case CMD_STOP_ALL: StopAllViews(); break;
     case CMD_SMALL_RESTORE:
-    case CMD_SIZE_SMALL: SetWindowSize(155, 120); break;
-    case CMD_SIZE_MEDIUM: SetWindowSize(480, 320); break;
-    case CMD_SIZE_LARGE: SetWindowSize(800, 600); break;
+    case CMD_SIZE_SMALL: SetWindowSize(kSmallWindow); break;
+    case CMD_SIZE_MEDIUM: SetWindowSize(kMediumWindow); break;
+    case CMD_SIZE_LARGE: SetWindowSize(kLargeWindow); break;
     case CMD_CHESS: ChessCommand(); break;
     case CMD_DAYS_NONE:
     case CMD_DAYS_IF_BIG:

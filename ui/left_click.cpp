@@ -4,13 +4,15 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
+#include "dialogs/quick_set_popup.h"
 #include "resources/resource.h"
 #include "ui/controls.h"
 
 namespace {
 
-constexpr uint32_t kFirstQuickSetButton = 1201;
-constexpr uint32_t kQuickSetEntries = 12;
+// As words: the popup answers with one.
+constexpr uint32_t kFirstEntryButton = kQuickSetFirstButton;
+constexpr uint32_t kEntryCount = kQuickSetEntries;
 
 void PutQuickSetEntry(uint32_t entry) {
     uint32_t amount = Ld(G.quickSetValue[entry]);
@@ -78,8 +80,8 @@ void OnLeftClick(uint32_t packedPosition) {
     const uint32_t answer = PlatQuickSetPopup();
     // Only the twelve entry buttons carry a time; Cancel (2), Esc and any
     // other answer leave everything as it was.
-    if (answer < kFirstQuickSetButton || answer >= kFirstQuickSetButton + kQuickSetEntries) return;
-    PutQuickSetEntry(answer - kFirstQuickSetButton);
+    if (answer < kFirstEntryButton || answer >= kFirstEntryButton + kEntryCount) return;
+    PutQuickSetEntry(answer - kFirstEntryButton);
     PutTimeInBoxes();
     PlatPostCommand(CMD_RESET);
     if (Ld(G.quickSetAutoStart) == 1 && CurrentRunState() == 0) PlatPostCommand(CMD_START_STOP);

@@ -9,8 +9,8 @@
 #include "core/win_handles_win.h"
 #include "display/paint_win.h"
 #include "resources/resource.h"
-#include "store/settings_file.h"
 #include "store/words_file.h"
+#include "ui/band_layout.h"
 #include "ui/context_menu.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
@@ -36,6 +36,12 @@ const ButtonPlace kButtons[] = {
     {IDC_BUTTON_DIRECTION, "Down", 173, 4, 65, 25}, {IDC_BUTTON_OPTIONS, "Options", 243, 4, 65, 25},
     {IDC_BUTTON_ABOUT, "About", 313, 4, 65, 25},
 };
+
+// Where the boxes and up-downs are made; they keep these places only until
+// the first layout, which every size message runs.
+constexpr int kCreatedBoxWidth = 40;
+constexpr int kCreatedSpinX = 4;
+constexpr int kCreatedSpinWidth = 35;
 
 struct BoxPlace {
     int boxId, spinId;
@@ -69,6 +75,11 @@ const Tool kTools[] = {
 
 // Lives as long as the window: the buttons draw with it.
 HFONT buttonFont = nullptr;
+// The shell broadcasts this when it makes a new taskbar (after a restart).
+UINT taskbarCreatedMessage = 0;
+
+static_assert(kStyleCaption == WS_CAPTION && kStyleSizingFrame == WS_THICKFRAME);
+static_assert(kShowCmdMaximised == SW_SHOWMAXIMIZED && kSizeMinimised == SIZE_MINIMIZED);
 
 HWND CreateChild(HWND parent, DWORD exStyle, const char* cls, const char* text, DWORD style, int x, int y, int width,
                  int height, int id) {
@@ -80,8 +91,10 @@ void CreateControls(HWND window) {
     for (const ButtonPlace& b : kButtons)
         CreateChild(window, 0, "BUTTON", b.text, kButtonStyle, b.x, b.y, b.width, b.height, b.id);
     for (const BoxPlace& b : kBoxes) {
-        CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", "", kBoxStyle, b.x, 31, 40, 22, b.boxId);
-        CreateChild(window, 0, UPDOWN_CLASSA, nullptr, kSpinStyle, 4, 31, 35, 22, b.spinId);
+        CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", "", kBoxStyle, b.x, kBoxTop, kCreatedBoxWidth, kBoxHeight,
+                    b.boxId);
+        CreateChild(window, 0, UPDOWN_CLASSA, nullptr, kSpinStyle, kCreatedSpinX, kBoxTop, kCreatedSpinWidth,
+                    kBoxHeight, b.spinId);
         SendDlgItemMessageA(window, b.spinId, UDM_SETRANGE, 0, MAKELPARAM(b.maxValue, 0));
     }
 }
@@ -100,6 +113,7 @@ void SetButtonFont(HWND window) {
 LRESULT OnCreate(HWND window) {
     // Everything below reaches the window through the record.
     G.mainWindow = AsHandle(window);
+    taskbarCreatedMessage = RegisterWindowMessageA("TaskbarCreated");
     CreateControls(window);
     AddTools(window);
     PutTimeInBoxes();
@@ -111,18 +125,16 @@ LRESULT OnCreate(HWND window) {
 }
 
 void OnClose() {
-    SaveSettings();
-    PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
+    CloseMainWindow();
     PostQuitMessage(0);
 }
 
 LRESULT OnGetMinMaxInfo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Ld(G.fullScreen) != 1) return DefWindowProcA(window, message, wParam, lParam);
-    // The sizing frame is wider on newer systems (a padded border); the client
-    // area must still reach every edge of the screen.
-    const int frame = GetSystemMetrics(SM_CXSIZEFRAME) + GetSystemMetrics(SM_CXPADDEDBORDER);
-    MinMaxLimits limits = FullScreenLimits(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                           GetSystemMetrics(SM_CYCAPTION), frame > 0 ? frame : 7);
+    // The full-screen window has no caption and no frame: nothing lies
+    // outside the monitor, and the limits never keep it from the monitor's size.
+    const Rect32 monitor = PlatMonitorRect();
+    MinMaxLimits limits = FullScreenLimits(monitor.right - monitor.left, monitor.bottom - monitor.top, 0, 0);
     auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
     info->ptMaxSize = POINT{limits.maxWidth, limits.maxHeight};
     info->ptMaxPosition = POINT{limits.maxX, limits.maxY};
@@ -177,7 +189,14 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case TRAY_CALLBACK_MESSAGE:
             OnTrayNotify(static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam));
             return 0;
+        case SYSTEM_MENU_MESSAGE:
+            BuildSystemMenu();
+            return 0;
         default:
+            if (message == taskbarCreatedMessage && message != 0) {
+                OnTaskbarCreated();
+                return 0;
+            }
             return DefWindowProcA(window, message, wParam, lParam);
     }
 }

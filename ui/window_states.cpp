@@ -1,15 +1,68 @@
 #include "ui/window_states.h"
 
+#include <algorithm>
+
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "display/time_format.h"
 #include "resources/resource.h"
+#include "store/settings_file.h"
 #include "ui/controls.h"
 
 namespace {
+
+constexpr int32_t kMaxTrack = 5000;  // full screen's tracking limit, both ways
+
 char tipText[kTimeTextSize];  // window thread only
+
+// Where full screen goes back to; window thread only.
+struct FullScreenReturn {
+    Placement32 placement;
+    uint32_t droppedStyles;  // the caption and frame bits the window had
+};
+FullScreenReturn fullScreenReturn{};
+
+// Out of the tray as a click on the icon takes it: the icon goes unless it
+// is always shown.
+void LeaveTray() {
+    St(G.windowState, kWindowNormal);
+    if (Ld(G.trayIconMode) != 2) PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
 }
+
+void EnterFullScreen() {
+    // Back from the taskbar or the tray first: the placement kept must be a
+    // shown one, or leaving would minimise the window again.
+    const uint32_t state = Ld(G.windowState);
+    if (state == kWindowInTray) LeaveTray();
+    if (state != kWindowNormal) PlatShowWindow(kShowRestore);
+    Placement32 placement{};
+    placement.length = sizeof placement;
+    PlatGetPlacement(&placement);
+    fullScreenReturn.placement = placement;
+    // A maximised window is sized by the system (and by a window manager):
+    // it must be a plain one to take the monitor's rectangle.
+    if (placement.showCmd == kShowCmdMaximised) PlatShowWindow(kShowRestore);
+    const uint32_t style = PlatGetWindowStyle();
+    fullScreenReturn.droppedStyles = style & kFullScreenDropped;
+    St(G.fullScreen, 1);
+    PlatSetWindowStyle(style & ~kFullScreenDropped);
+    PlatSetWindowRect(PlatMonitorRect());
+    SetOnTop(1);
+}
+
+void LeaveFullScreen() {
+    St(G.fullScreen, 0);
+    if (Ld(G.windowState) == kWindowInTray) LeaveTray();  // the placement given back shows the window
+    PlatSetWindowStyle(PlatGetWindowStyle() | fullScreenReturn.droppedStyles);
+    if (PlacementUsable(fullScreenReturn.placement))
+        PlatSetPlacement(fullScreenReturn.placement);
+    else
+        PlatShowWindow(kShowRestore);
+    SetOnTop(Ld(G.onTopTimer));
+}
+
+}  // namespace
 
 void SetOnTop(uint32_t flag) { PlatSetOnTop(flag == 1); }
 
@@ -38,9 +91,29 @@ MinMaxLimits FullScreenLimits(int32_t screenWidth, int32_t screenHeight, int32_t
     m.maxY = -(captionHeight + frame);
     m.minTrackWidth = 0;
     m.minTrackHeight = 0;
-    m.maxTrackWidth = 5000;
-    m.maxTrackHeight = 5000;
+    // Never below the maximised size: a monitor can be wider than 5000 pixels.
+    m.maxTrackWidth = std::max(kMaxTrack, m.maxWidth);
+    m.maxTrackHeight = std::max(kMaxTrack, m.maxHeight);
     return m;
+}
+
+void ToggleFullScreen() {
+    if (Ld(G.fullScreen) == 0)
+        EnterFullScreen();
+    else
+        LeaveFullScreen();
+}
+
+void CloseMainWindow() {
+    if (Ld(G.fullScreen) == 1) LeaveFullScreen();
+    SaveSettings();
+    PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
+}
+
+void OnTaskbarCreated() {
+    // The new taskbar has none of the old icons. Ours goes back where it was
+    // shown: a window hidden in the tray has no other way back.
+    if (Ld(G.windowState) == kWindowInTray || Ld(G.trayIconMode) == 2) PlatTrayIcon(kTrayAdd, TrayTip());
 }
 
 uint32_t AlphaToPercent(uint32_t alpha) {
@@ -83,8 +156,7 @@ void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage) {
     PlatTrayIcon(kTrayModify, TrayTip());
     if (mouseMessage == kMouseLeftDown) {
         if (Ld(G.windowState) == kWindowInTray) {
-            St(G.windowState, kWindowNormal);
-            if (Ld(G.trayIconMode) != 2) PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
+            LeaveTray();
             PlatShowWindow(kShowRestore);
             PlatForeground();
         } else {

@@ -13,6 +13,21 @@ struct MinMaxLimits {
     int32_t maxTrackWidth, maxTrackHeight;
 };
 
+// The three fixed outer sizes; the small one is also the size at creation.
+struct WindowSize {
+    int width, height;
+};
+constexpr WindowSize kSmallWindow{155, 120};
+constexpr WindowSize kMediumWindow{480, 320};
+constexpr WindowSize kLargeWindow{800, 600};
+
+// The window styles full screen takes away and gives back: the caption (with
+// its border) and the sizing frame.
+constexpr uint32_t kStyleCaption = 0x00C00000;      // WS_CAPTION
+constexpr uint32_t kStyleSizingFrame = 0x00040000;  // WS_THICKFRAME
+constexpr uint32_t kFullScreenDropped = kStyleCaption | kStyleSizingFrame;
+constexpr uint32_t kShowCmdMaximised = 3;           // SW_SHOWMAXIMIZED in a placement
+
 constexpr uint32_t kSizeMinimised = 1;     // SIZE_MINIMIZED
 constexpr uint32_t kMouseLeftDown = 0x201;   // WM_LBUTTONDOWN
 constexpr uint32_t kMouseRightDown = 0x204;  // WM_RBUTTONDOWN
@@ -25,9 +40,19 @@ uint32_t SystemMenuCommand(uint64_t wParam);
 
 void SetOnTop(uint32_t flag);
 void SetTransparency(uint32_t alpha);
-// The frame and caption lie outside the screen so the client area covers it.
-// frame is the sizing frame's width: 7 pixels classically, more on newer systems.
+// The maximised size with the frame and caption outside the screen, so that
+// the client area covers it. frame is the sizing frame's width: 7 pixels
+// classically, more on newer systems. The full-screen window has neither, so
+// the window procedure passes 0 for both.
 MinMaxLimits FullScreenLimits(int32_t screenWidth, int32_t screenHeight, int32_t captionHeight, int32_t frame = 7);
+// Full screen covers the monitor the window is on, exactly: no caption, no
+// frame, top-most. Leaving gives back the styles, the placement and On Top.
+void ToggleFullScreen();
+// Close, destroy, end of session: the settings are saved with the window's
+// own placement (never the full-screen rectangle) and the tray icon goes.
+void CloseMainWindow();
+// The taskbar was made anew (the shell restarted) without our icon.
+void OnTaskbarCreated();
 uint32_t AlphaToPercent(uint32_t alpha);  // as the Misc page shows it
 uint32_t PercentToAlpha(uint32_t percent);
 void OnSize(uint32_t sizeType);

@@ -69,6 +69,7 @@ std::string MakeTempDir() {
 
 void ResetDesktopAndMediaSwitches();  // in the block at the end
 void ResetFileScripts();              // in the block of the file scripts
+void ResetWindowModel();              // in the window block at the end
 
 }  // namespace
 
@@ -79,6 +80,7 @@ void Reset() {
     std::lock_guard<std::recursive_mutex> lock(mu);
     ResetDesktopAndMediaSwitches();
     ResetFileScripts();
+    ResetWindowModel();
     ResetDialogs();
     clockNow = 0;
     posted.clear();
@@ -336,17 +338,6 @@ void PlatClientSize(int* width, int* height) {
     *width = clientW;
     *height = clientH;
 }
-void PlatGetPlacement(Placement32* out) {
-    Log("get placement");
-    std::memset(out, 0, sizeof *out);
-    out->length = 44;
-    out->showCmd = 1;
-    out->left = 10;
-    out->top = 20;
-    out->right = 165;
-    out->bottom = 140;
-}
-void PlatSetSystemMenu(const char* startStopText) { Log(std::string("system menu ") + startStopText); }
 
 void PlatSetControlText(int id, const char* text) {
     std::lock_guard<std::recursive_mutex> lock(mu);
@@ -519,7 +510,6 @@ void PlatPostMouseUp(bool right) { Log(right ? "post rbuttonup" : "post lbuttonu
 void PlatTrayIcon(int action, const char* tip) { Log("tray " + std::to_string(action) + " " + tip); }
 void PlatOpenOptions() { Log("open options"); }
 void PlatOpenAbout() { Log("open about"); }
-void PlatOpenChessDialog() { Log("open chess"); }
 uint32_t PlatQuickSetPopup() {
     std::lock_guard<std::recursive_mutex> lock(mu);
     calls.push_back("quick set popup");
@@ -672,4 +662,115 @@ size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap)
         out[written++] = unit < 0x80 ? static_cast<char>(unit) : '?';
     }
     return written;
+}
+
+// ---- the main window as the window manager keeps it ----
+
+namespace {
+
+constexpr uint32_t kOverlappedWindow = 0x00CF0000;  // WS_OVERLAPPEDWINDOW
+constexpr Placement32 kFirstPlacement{44, 0, 1, 0, 0, 0, 0, 10, 20, 165, 140};
+
+Placement32 placement = kFirstPlacement;
+uint32_t windowStyle = kOverlappedWindow;
+Rect32 monitorRect{0, 0, 1024, 768};
+std::string systemMenuText;
+bool chessDialogOpens = true;
+std::thread::id windowThread = std::this_thread::get_id();
+
+void ResetWindowModel() {
+    placement = kFirstPlacement;
+    windowStyle = kOverlappedWindow;
+    monitorRect = Rect32{0, 0, 1024, 768};
+    systemMenuText.clear();
+    chessDialogOpens = true;
+    windowThread = std::this_thread::get_id();
+}
+
+std::string RectText(const Rect32& r) {
+    return std::to_string(r.left) + " " + std::to_string(r.top) + " " + std::to_string(r.right) + " " +
+           std::to_string(r.bottom);
+}
+
+}  // namespace
+
+namespace fake {
+
+Placement32 WindowPlacement() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return placement;
+}
+void SetWindowPlacement(const Placement32& p) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    placement = p;
+}
+uint32_t WindowStyle() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return windowStyle;
+}
+void SetMonitorRect(const Rect32& r) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    monitorRect = r;
+}
+std::string SystemMenuText() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return systemMenuText;
+}
+void SetChessDialogOpens(bool opens) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    chessDialogOpens = opens;
+}
+void OnAnotherThread(const std::function<void()>& work) {
+    std::thread other(work);
+    other.join();
+}
+
+}  // namespace fake
+
+void PlatGetPlacement(Placement32* out) {
+    Log("get placement");
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    *out = placement;
+}
+void PlatSetPlacement(const Placement32& p) {
+    Log("set placement " + RectText(Rect32{p.left, p.top, p.right, p.bottom}) + " show " + std::to_string(p.showCmd));
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    placement = p;
+}
+uint32_t PlatGetWindowStyle() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return windowStyle;
+}
+void PlatSetWindowStyle(uint32_t style) {
+    Log("style " + std::to_string(style));
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    windowStyle = style;
+}
+Rect32 PlatMonitorRect() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return monitorRect;
+}
+void PlatSetWindowRect(const Rect32& r) {
+    Log("window rect " + RectText(r));
+    // A plain (not maximised) window's normal rectangle is where it is.
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    placement.left = r.left;
+    placement.top = r.top;
+    placement.right = r.right;
+    placement.bottom = r.bottom;
+}
+void PlatSetSystemMenu(const char* startStopText) {
+    Log(std::string("system menu ") + startStopText);
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    systemMenuText = startStopText;
+}
+bool PlatOnWindowThread() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return std::this_thread::get_id() == windowThread;
+}
+void PlatPostSystemMenuRequest() { Log("post system menu request"); }
+bool PlatOpenChessDialog() {
+    Log("open chess");
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return chessDialogOpens;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/global_record.h"
+
 namespace fake {
 
 struct PromptSeen {
@@ -102,5 +104,22 @@ void SetMediaCreateFails(bool fails);  // PlatMediaCreate gives 0; reset by Rese
 // The desktop the screen shows: the user's (7002) at Reset, then the last
 // one switched to successfully (the blank one is 7003).
 uintptr_t ScreenDesktop();
+
+}  // namespace fake
+
+// ---- the main window as the window manager keeps it ----
+namespace fake {
+
+// The placement the window has (Reset: a plain 155 x 120 window at 10, 20);
+// setting the window's rectangle moves its normal rectangle, as for a plain window.
+Placement32 WindowPlacement();
+void SetWindowPlacement(const Placement32& placement);
+uint32_t WindowStyle();                   // Reset: the overlapped window's styles
+void SetMonitorRect(const Rect32& rect);  // the monitor the window is on; Reset: 0, 0, 1024, 768
+std::string SystemMenuText();             // the entry the last rebuild gave the system menu
+void SetChessDialogOpens(bool opens);     // whether the chess dialog opens; Reset: true
+// The window thread is the one that called Reset; this runs work on another
+// thread and returns when it has finished.
+void OnAnotherThread(const std::function<void()>& work);
 
 }  // namespace fake

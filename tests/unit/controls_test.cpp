@@ -233,3 +233,67 @@ TEST_F(Controls, SystemMenuIsRebuiltOnlyWhenItsEntryChanges) {
     }
     EXPECT_EQ(fake::Calls(), (std::vector<std::string>{"system menu Start", "system menu Stop", "system menu Start"}));
 }
+
+namespace {
+
+// Only the window thread rebuilds the system menu. Another thread that sees
+// the entry out of date asks once; the window thread then rebuilds it for
+// the state at that moment, so the label never sticks at the wrong one.
+TEST_F(Controls, SystemMenuIsRebuiltOnTheWindowThreadOnly) {
+    BuildSystemMenu();
+    ASSERT_EQ(fake::SystemMenuText(), "Start");
+    G.views[0].runState = 10;
+    fake::ClearCalls();
+    fake::OnAnotherThread([] {
+        BuildSystemMenu();
+        BuildSystemMenu();  // a second pass before the window thread has answered
+    });
+    EXPECT_EQ(fake::CountCalls("system menu "), 0);
+    EXPECT_EQ(fake::CountCalls("post system menu request"), 1);
+    BuildSystemMenu();  // the request, on the window thread
+    EXPECT_EQ(fake::SystemMenuText(), "Stop");
+}
+
+// The ticking thread's requests reach the window thread later, after
+// whatever commands come first; every one it posts is answered. However the
+// two interleave, the label ends at the state, and a request answered never
+// keeps the ticking thread from asking again.
+TEST_F(Controls, SystemMenuFollowsTheStateWhateverTheThreadsDo) {
+    enum Who { kTicker, kCommand, kDeliver };  // the ticking thread; a Start/Stop; the queued requests
+    struct Step {
+        Who who;
+        uint32_t runState;
+    };
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        const char* label;
+    } cases[] = {
+        {"stopped while the request was on its way, then running again",
+         {{kTicker, 10}, {kCommand, 0}, {kDeliver, 0}, {kTicker, 10}, {kDeliver, 10}},
+         "Stop"},
+        {"two passes before the answer", {{kTicker, 10}, {kTicker, 10}, {kDeliver, 10}}, "Stop"},
+        {"expired on the ticking thread", {{kCommand, 10}, {kTicker, 1}, {kDeliver, 1}}, "Start"},
+        {"started and stopped by commands meanwhile",
+         {{kTicker, 10}, {kCommand, 0}, {kCommand, 10}, {kDeliver, 10}, {kCommand, 0}},
+         "Start"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        BuildSystemMenu();
+        int delivered = 0;
+        for (const Step& step : c.steps) {
+            G.views[0].runState = step.runState;
+            if (step.who == kTicker) {
+                fake::OnAnotherThread([] { BuildSystemMenu(); });
+            } else if (step.who == kCommand) {
+                BuildSystemMenu();
+            } else {
+                for (; delivered < fake::CountCalls("post system menu request"); ++delivered) BuildSystemMenu();
+            }
+        }
+        EXPECT_EQ(fake::SystemMenuText(), c.label) << c.what;
+    }
+}
+
+}  // namespace

@@ -92,6 +92,61 @@ TEST_F(DispatcherTest, ChessWhileTheClockRunsEndsItWithoutAQuestion) {
     EXPECT_FALSE(fake::Called("open chess"));
 }
 
+// Until a chess dialog opens, the command leaves MutEx and Series as they were.
+TEST_F(DispatcherTest, ChessKeepsTheModesWhenNoDialogOpens) {
+    struct Case {
+        uint32_t mutEx, series;
+        bool opens;
+    } cases[] = {{1, 0, false}, {0, 1, false}, {1, 0, true}, {0, 1, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        fake::SetChessDialogOpens(c.opens);
+        G.mutExMode = c.mutEx;
+        G.seriesMode = c.series;
+        DispatchCommand(CMD_CHESS);
+        EXPECT_TRUE(fake::Called("open chess"));
+        EXPECT_EQ(G.mutExMode, c.opens ? 0u : c.mutEx) << c.opens;
+        EXPECT_EQ(G.seriesMode, c.opens ? 0u : c.series) << c.opens;
+    }
+}
+
+// A stopped view shows the new text at once, whether or not another view
+// runs: nothing else would ask for a repaint while it stands still.
+TEST_F(DispatcherTest, NoSecondsAndDayViewRepaintAStoppedViewAtOnce) {
+    struct Case {
+        uint32_t id;
+        uint32_t days, hours;
+        bool otherViewRuns;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {CMD_NO_SECONDS, 0, 1, false, "1:00:00", "1:00"},
+        {CMD_NO_SECONDS, 0, 1, true, "1:00:00", "1:00"},
+        {CMD_DAYS_ALWAYS, 1, 1, false, "25:00:00", "1:01:00:00"},
+        {CMD_DAYS_ALWAYS, 1, 1, true, "25:00:00", "1:01:00:00"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        G.dayView = 0;
+        G.extraViews = 1;
+        G.views[0].countDown = 1;
+        SetBoxes(c.days, c.hours, 0, 0);
+        ResetView(0);
+        if (c.otherViewRuns) {
+            G.currentView = 1;
+            DispatchCommand(CMD_START_STOP);
+            G.currentView = 0;
+        }
+        ASSERT_STREQ(G.views[0].timeText, c.before);
+        G.redrawRequest = 0;  // painted since
+        fake::ClearCalls();
+        DispatchCommand(c.id);
+        EXPECT_STREQ(G.views[0].timeText, c.after) << c.id;
+        EXPECT_TRUE(fake::Called("invalidate display") || fake::Called("invalidate window"))
+            << c.id << (c.otherViewRuns ? " with another view running" : "");
+    }
+}
+
 TEST_F(DispatcherTest, OptionsAreRefusedWhenOpenOrInChess) {
     G.optionsOpen = 1;
     DispatchCommand(CMD_OPTIONS);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/platform.h"
+#include "core/text_ops.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
@@ -18,14 +19,31 @@ TEST(WindowStates, TransparencyPercentBothWays) {
     for (const auto& c : entered) EXPECT_EQ(PercentToAlpha(c.percent), c.alpha) << c.percent;
 }
 
-TEST(WindowStates, FullScreenPutsFrameAndCaptionOutsideTheScreen) {
-    MinMaxLimits m = FullScreenLimits(1024, 768, 19);
-    EXPECT_EQ(m.maxWidth, 1038);
-    EXPECT_EQ(m.maxHeight, 768 + 19 + 14);
-    EXPECT_EQ(m.maxX, -7);
-    EXPECT_EQ(m.maxY, -26);
-    EXPECT_EQ(m.maxTrackWidth, 5000);
-    EXPECT_EQ(m.minTrackHeight, 0);
+// The maximised size puts the frame and caption outside the screen, so the
+// client area covers it. The full-screen window itself has neither (0, 0),
+// and a monitor wider than the 5000-pixel tracking limit is still covered.
+TEST(WindowStates, FullScreenLimitsPutFrameAndCaptionOutsideTheScreen) {
+    struct Case {
+        int32_t width, height, caption, frame;
+        int32_t maxWidth, maxHeight, maxX, maxY, trackWidth, trackHeight;
+    } cases[] = {
+        {1024, 768, 19, 7, 1038, 768 + 19 + 14, -7, -26, 5000, 5000},
+        {1920, 1080, 23, 8, 1936, 1080 + 23 + 16, -8, -31, 5000, 5000},
+        {1280, 1024, 0, 0, 1280, 1024, 0, 0, 5000, 5000},
+        {7680, 4320, 0, 0, 7680, 4320, 0, 0, 7680, 5000},
+    };
+    for (const Case& c : cases) {
+        MinMaxLimits m = FullScreenLimits(c.width, c.height, c.caption, c.frame);
+        EXPECT_EQ(m.maxWidth, c.maxWidth) << c.width;
+        EXPECT_EQ(m.maxHeight, c.maxHeight) << c.width;
+        EXPECT_EQ(m.maxX, c.maxX) << c.width;
+        EXPECT_EQ(m.maxY, c.maxY) << c.width;
+        EXPECT_EQ(m.minTrackWidth, 0) << c.width;
+        EXPECT_EQ(m.minTrackHeight, 0) << c.width;
+        EXPECT_EQ(m.maxTrackWidth, c.trackWidth) << c.width;
+        EXPECT_EQ(m.maxTrackHeight, c.trackHeight) << c.width;
+    }
+    EXPECT_EQ(FullScreenLimits(1024, 768, 19).maxX, -7);  // the classic frame by default
 }
 
 class WindowStateTest : public EngineTest {};
@@ -106,11 +124,111 @@ TEST(WindowStates, OwnSystemMenuEntriesAndNothingElse) {
     for (const Case& c : cases) EXPECT_EQ(SystemMenuCommand(c.wParam), c.command) << c.wParam;
 }
 
-TEST(WindowStates, FullScreenWithAWiderFrame) {
-    MinMaxLimits m = FullScreenLimits(1920, 1080, 23, 8);
-    EXPECT_EQ(m.maxWidth, 1936);
-    EXPECT_EQ(m.maxX, -8);
-    EXPECT_EQ(m.maxY, -31);
+}  // namespace
+
+namespace {
+
+constexpr uint32_t kVisibleOverlapped = 0x10CF0000;  // WS_VISIBLE | WS_OVERLAPPEDWINDOW
+
+class FullScreenTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        TextCopy(G.dataFolder, fake::TempDir().c_str());
+        fake::SetWindowPlacement(kPlaced);
+        fake::SetMonitorRect(kSecondMonitor);
+        // Style seen through the seam: the fake starts with the plain overlapped window.
+        PlatSetWindowStyle(kVisibleOverlapped);
+        fake::ClearCalls();
+    }
+    static constexpr Placement32 kPlaced{44, 0, 1, 0, 0, 0, 0, 1300, 100, 1780, 420};
+    static constexpr Rect32 kSecondMonitor{1280, 0, 2560, 1024};
+};
+
+bool SamePlacement(const Placement32& a, const Placement32& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The window covers the monitor it is on, not the primary screen, with no
+// caption and no frame, top-most; leaving gives every one of these back.
+TEST_F(FullScreenTest, CoversItsOwnMonitorAndGivesEverythingBack) {
+    for (uint32_t onTop : {0u, 1u}) {
+        SetUp();
+        G.onTopTimer = onTop;
+        ToggleFullScreen();
+        EXPECT_EQ(G.fullScreen, 1u);
+        EXPECT_EQ(fake::WindowStyle(), kVisibleOverlapped & ~(kStyleCaption | kStyleSizingFrame));
+        EXPECT_TRUE(fake::Called("window rect 1280 0 2560 1024"));
+        EXPECT_EQ(fake::Calls().back(), "on top 1");
+        EXPECT_FALSE(fake::Called("show window " + std::to_string(kShowMaximised)));
+
+        ToggleFullScreen();
+        EXPECT_EQ(G.fullScreen, 0u);
+        EXPECT_EQ(fake::WindowStyle(), kVisibleOverlapped);
+        EXPECT_TRUE(SamePlacement(fake::WindowPlacement(), kPlaced));
+        EXPECT_EQ(fake::Calls().back(), onTop ? "on top 1" : "on top 0");
+    }
+}
+
+// A maximised window, or one on the taskbar or in the tray, is shown plainly
+// first; leaving brings back the placement kept, maximised or not.
+TEST_F(FullScreenTest, StartsFromAPlainShownWindow) {
+    struct Case {
+        uint32_t windowState, showCmd;
+        bool restoredFirst;
+    } cases[] = {{kWindowNormal, 1, false},
+                 {kWindowNormal, kShowCmdMaximised, true},
+                 {kWindowMinimised, 1, true},
+                 {kWindowInTray, 1, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        G.trayIconMode = 1;
+        G.windowState = c.windowState;
+        Placement32 kept = kPlaced;
+        kept.showCmd = c.showCmd;
+        fake::SetWindowPlacement(kept);
+        ToggleFullScreen();
+        const auto calls = fake::Calls();
+        const std::string restore = "show window " + std::to_string(kShowRestore);
+        auto at = [&](const std::string& prefix) {
+            for (size_t i = 0; i < calls.size(); ++i)
+                if (calls[i].compare(0, prefix.size(), prefix) == 0) return static_cast<int>(i);
+            return -1;
+        };
+        EXPECT_EQ(at(restore) >= 0, c.restoredFirst) << c.windowState << " " << c.showCmd;
+        if (c.restoredFirst) {
+            EXPECT_LT(at(restore), at("style ")) << c.windowState << " " << c.showCmd;
+        }
+        // Out of the tray as a click on the icon would take it.
+        EXPECT_NE(G.windowState, kWindowInTray);
+        EXPECT_EQ(at("tray 2") >= 0, c.windowState == kWindowInTray) << c.windowState;
+        ToggleFullScreen();
+        EXPECT_EQ(fake::WindowPlacement().showCmd, c.showCmd) << c.windowState;
+    }
+}
+
+// Closing in full screen saves where the window goes back to, not the
+// monitor's rectangle: the next start must not come up screen-sized.
+TEST_F(FullScreenTest, ClosingInFullScreenSavesTheWindowsOwnPlacement) {
+    ToggleFullScreen();
+    CloseMainWindow();
+    EXPECT_EQ(G.fullScreen, 0u);
+    EXPECT_TRUE(SamePlacement(G.windowPlacement, kPlaced));
+    EXPECT_TRUE(fake::Called("tray 2 Jix 1.54"));
+}
+
+// After the shell restarts, the icon comes back wherever it was shown.
+TEST_F(WindowStateTest, NewTaskbarGetsTheIconBackWhereItWasShown) {
+    struct Case {
+        uint32_t mode, windowState;
+        bool added;
+    } cases[] = {{0, kWindowNormal, false}, {1, kWindowNormal, false}, {1, kWindowMinimised, false},
+                 {1, kWindowInTray, true},  {2, kWindowNormal, true},  {2, kWindowInTray, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        G.trayIconMode = c.mode;
+        G.windowState = c.windowState;
+        OnTaskbarCreated();
+        EXPECT_EQ(fake::Called("tray 0 Jix 1.54"), c.added) << c.mode << " " << c.windowState;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "display/paint_bitmaps.h"
+
+#include <atomic>
+
+#include "core/global_record.h"
+#include "core/platform.h"
+#include "core/shared_word.h"
+#include "display/view_geometry.h"
+
+namespace {
+
+// The size each slot's bitmap was made at (or is to be made at when the slot
+// is empty); window thread only.
+PaintSize viewsMade{};
+PaintSize chessMade{};
+
+// The mark is taken before the size is read: a layout after the mark marks
+// again for the next paint, and one between the two shows in the size, which
+// is checked against the bitmap's own. Either way the bitmap painted into is
+// never of a size other than the one painted at.
+PaintSize Take(Handle& slot, uint32_t& staleMark, PaintSize& made, bool chessBand) {
+    const bool stale = std::atomic_ref<uint32_t>(staleMark).exchange(0, std::memory_order_acq_rel) != 0;
+    const uint32_t height = chessBand ? static_cast<uint32_t>(kBandHeight) : Ld(G.displayHeight);
+    const PaintSize size{Ld(G.displayWidth), height};
+    const bool otherSize = size.width != made.width || size.height != made.height;
+    const Handle bitmap = Ld(slot);
+    if (bitmap != 0 && (stale || otherSize)) {
+        PlatDeleteObject(bitmap);
+        St(slot, Handle{0});
+    }
+    made = size;
+    return size;
+}
+
+}  // namespace
+
+PaintSize TakeViewsBitmapSize() { return Take(G.viewsBitmap, G.viewsBitmapStale, viewsMade, false); }
+
+PaintSize TakeChessBitmapSize() { return Take(G.chessBitmap, G.chessBitmapStale, chessMade, true); }

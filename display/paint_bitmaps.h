@@ -1,0 +1,17 @@
+// The painter's two off-screen bitmaps (viewsBitmap, chessBitmap). A layout
+// on any thread rewrites the size and marks them stale; only the window
+// thread makes and releases them, at the size it then paints at.
+#pragma once
+
+#include <cstdint>
+
+struct PaintSize {
+    uint32_t width, height;
+};
+
+// For one paint, window thread only: takes the stale mark and the size as one
+// step, releases the bitmap when it is stale or was made at another size, and
+// returns the size to paint at. An empty slot afterwards is to be made at
+// that size; a full one already has it.
+PaintSize TakeViewsBitmapSize();  // displayWidth x displayHeight
+PaintSize TakeChessBitmapSize();  // displayWidth x the band's height

@@ -1,0 +1,86 @@
+#include "display/paint_bitmaps.h"
+
+#include <gtest/gtest.h>
+
+#include "core/global_record.h"
+#include "display/view_geometry.h"
+#include "tests/fake/fake_platform.h"
+
+namespace {
+
+class PaintBitmaps : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobalRecord();
+        fake::Reset();
+    }
+    // A paint at the current size that makes the bitmap when the slot is empty.
+    PaintSize Paint(Handle made) {
+        const PaintSize size = TakeViewsBitmapSize();
+        if (G.viewsBitmap == 0) G.viewsBitmap = made;
+        return size;
+    }
+    void Layout(uint32_t width, uint32_t height, bool marks) {
+        G.displayWidth = width;
+        G.displayHeight = height;
+        if (marks) G.viewsBitmapStale = 1;
+    }
+};
+
+// Whatever a layout on another thread leaves behind (a stale mark, a new size,
+// or a new size whose mark an earlier paint has already taken), the bitmap
+// painted into has the size the paint draws at.
+TEST_F(PaintBitmaps, BitmapAlwaysHasTheSizeOfThePaint) {
+    struct Case {
+        const char* what;
+        uint32_t width, height;
+        bool marked;
+        bool remade;
+    } cases[] = {
+        {"nothing changed", 300, 200, false, false},
+        {"laid out again at the same size", 300, 200, true, true},
+        {"laid out at a new size", 480, 260, true, true},
+        {"a new size whose mark a paint took with the old size", 480, 260, false, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Layout(300, 200, true);
+        Paint(41);
+        Layout(c.width, c.height, c.marked);
+        fake::ClearCalls();
+        const PaintSize size = Paint(42);
+        EXPECT_EQ(size.width, c.width) << c.what;
+        EXPECT_EQ(size.height, c.height) << c.what;
+        EXPECT_EQ(fake::Called("delete object 41"), c.remade) << c.what;
+        EXPECT_EQ(G.viewsBitmap, c.remade ? 42u : 41u) << c.what;
+        EXPECT_EQ(G.viewsBitmapStale, 0u) << c.what;
+    }
+}
+
+TEST_F(PaintBitmaps, ChessBandFollowsTheWidthAtTheBandsHeight) {
+    G.displayWidth = 300;
+    G.displayHeight = 500;
+    G.chessBitmapStale = 1;
+    PaintSize size = TakeChessBitmapSize();
+    EXPECT_EQ(size.width, 300u);
+    EXPECT_EQ(size.height, static_cast<uint32_t>(kBandHeight));
+    G.chessBitmap = 51;
+    G.displayWidth = 640;  // the mark already taken
+    fake::ClearCalls();
+    size = TakeChessBitmapSize();
+    EXPECT_EQ(size.width, 640u);
+    EXPECT_TRUE(fake::Called("delete object 51"));
+    EXPECT_EQ(G.chessBitmap, 0u);
+}
+
+// A first paint, or one after the bitmap could not be made, has nothing to release.
+TEST_F(PaintBitmaps, EmptySlotReleasesNothing) {
+    G.displayWidth = 300;
+    G.displayHeight = 200;
+    TakeViewsBitmapSize();
+    G.viewsBitmapStale = 1;
+    TakeViewsBitmapSize();
+    EXPECT_EQ(fake::CountCalls("delete object"), 0);
+}
+
+}  // namespace
