@@ -45,4 +45,10 @@ int TrayModes(const std::string& folder);
 int SystemMenuEntries(const std::string& folder);
 int PlacementAfterMaxMin(const std::string& folder);
 
+// The Timer page of the options sheet.
+int TimerPageIntervalClamped(const std::string& folder);
+int TimerPageFileBoxFollowsKind(const std::string& folder);
+int TimerPageTestButton(const std::string& folder);
+int TimerPageSwatches(const std::string& folder);
+
 }  // namespace e2e

@@ -36,6 +36,10 @@ const e2e::Case kCases[] = {
     {"tray_modes", e2e::TrayModes},
     {"system_menu_entries", e2e::SystemMenuEntries},
     {"placement_after_max_min", e2e::PlacementAfterMaxMin},
+    {"timer_page_interval_clamped", e2e::TimerPageIntervalClamped},
+    {"timer_page_file_box_follows_kind", e2e::TimerPageFileBoxFollowsKind},
+    {"timer_page_test_button", e2e::TimerPageTestButton},
+    {"timer_page_swatches", e2e::TimerPageSwatches},
 };
 
 // Wine maps the Unix root to drive Z:.
