@@ -47,6 +47,15 @@ bool OpenSheet(const Program& jix, HWND main, Sheet* sheet) {
   return WaitUntil([&] { return (*sheet = FindSheet(jix)).page != nullptr; }, kOpenMs);
 }
 
+// Starts the program past the first run and opens the sheet: kPass, or the
+// case's failure.
+int StartWithSheet(Program& jix, const std::string& folder, Sheet* sheet) {
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  if (!OpenSheet(jix, main, sheet)) return Fail("the key O showed no sheet with the Timer page within 5 s");
+  return kPass;
+}
+
 bool SheetGone(const Program& jix) {
   return WaitUntil([&] { return FindSheet(jix).window == nullptr; }, kOpenMs);
 }
@@ -139,10 +148,8 @@ void CloseAll(Program& jix, const Sheet& sheet) {
 
 int TimerPageIntervalClamped(const std::string& folder) {
   Program jix;
-  HWND main = jix.StartPastFirstRun(folder);
-  if (!main) return kFail;
   Sheet sheet;
-  if (!OpenSheet(jix, main, &sheet)) return Fail("the key O showed no sheet with the Timer page within 5 s");
+  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
   if (!SetControlText(sheet.page, IDC_TIMER_INTERVAL, "50")) return Fail("could not type into the interval box");
   if (!ShowPage(sheet.window, 1) || !ShowPage(sheet.window, 0)) return Fail("the sheet did not change pages");
   std::string seen = ControlText(sheet.page, IDC_TIMER_INTERVAL);
@@ -164,10 +171,8 @@ int TimerPageIntervalClamped(const std::string& folder) {
 
 int TimerPageFileBoxFollowsKind(const std::string& folder) {
   Program jix;
-  HWND main = jix.StartPastFirstRun(folder);
-  if (!main) return kFail;
   Sheet sheet;
-  if (!OpenSheet(jix, main, &sheet)) return Fail("the key O showed no sheet with the Timer page within 5 s");
+  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
   const struct {
     int item;
     const char* name;
@@ -192,10 +197,8 @@ int TimerPageFileBoxFollowsKind(const std::string& folder) {
 
 int TimerPageTestButton(const std::string& folder) {
   Program jix;
-  HWND main = jix.StartPastFirstRun(folder);
-  if (!main) return kFail;
   Sheet sheet;
-  if (!OpenSheet(jix, main, &sheet)) return Fail("the key O showed no sheet with the Timer page within 5 s");
+  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
   // The default alarm is the system sound: no media window keeps it playing.
   std::string before = ControlText(sheet.page, IDC_TIMER_TEST);
   if (before != "Test") {
@@ -221,10 +224,8 @@ int TimerPageTestButton(const std::string& folder) {
 
 int TimerPageSwatches(const std::string& folder) {
   Program jix;
-  HWND main = jix.StartPastFirstRun(folder);
-  if (!main) return kFail;
   Sheet sheet;
-  if (!OpenSheet(jix, main, &sheet)) return Fail("the key O showed no sheet with the Timer page within 5 s");
+  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
   const RECT page = PageInSheet(sheet);
   Image image = StableCapture(sheet.window, page, 3000);
   SaveImage(image, JoinPath(folder, "timer-page.bmp"));
