@@ -220,11 +220,10 @@ void PlatTrayIcon(int action, const char* tip) {
 
 // ---- dialogs opened by commands ----
 
-// The options sheet, the About sheet and the chess dialog are not part of
-// this build yet: opening them is refused without a message.
+// The options sheet and the About sheet are not part of this build yet:
+// opening them is refused without a message.
 void PlatOpenOptions() {}
 void PlatOpenAbout() {}
-void PlatOpenChessDialog() {}
 
 void PlatDeleteObject(Handle object) {
     if (object) DeleteObject(AsWin<HGDIOBJ>(object));

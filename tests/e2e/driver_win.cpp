@@ -40,6 +40,7 @@ const e2e::Case kCases[] = {
     {"timer_page_file_box_follows_kind", e2e::TimerPageFileBoxFollowsKind},
     {"timer_page_test_button", e2e::TimerPageTestButton},
     {"timer_page_swatches", e2e::TimerPageSwatches},
+    {"chess_dialog_game", e2e::ChessDialogGame},
 };
 
 // Wine maps the Unix root to drive Z:.

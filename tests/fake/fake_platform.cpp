@@ -524,7 +524,10 @@ void PlatPostMouseUp(bool right) { Log(right ? "post rbuttonup" : "post lbuttonu
 void PlatTrayIcon(int action, const char* tip) { Log("tray " + std::to_string(action) + " " + tip); }
 void PlatOpenOptions() { Log("open options"); }
 void PlatOpenAbout() { Log("open about"); }
-void PlatOpenChessDialog() { Log("open chess"); }
+bool PlatOpenChessDialog() {
+    Log("open chess");
+    return false;
+}
 uint32_t PlatQuickSetPopup() {
     std::lock_guard<std::recursive_mutex> lock(mu);
     calls.push_back("quick set popup");

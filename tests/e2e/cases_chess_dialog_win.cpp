@@ -1,0 +1,123 @@
+// The chess clock options as a user meets them: the colour lists always
+// differ, Start begins a game with the player who has White, a flag fall
+// names that player, and after the answer the options are back for the next
+// game; "Revert to normal mode" leaves chess alone.
+#include <windows.h>
+
+#include <string>
+
+#include "resources/resource.h"
+#include "tests/e2e/cases.h"
+#include "tests/e2e/harness_win.h"
+
+namespace e2e {
+namespace {
+
+constexpr const char* kCaption = "Chess Clock Options";
+
+HWND FindChessDialog(const Program& jix) {
+  for (HWND window : TopWindows(jix.Pid(), "#32770")) {
+    if (WindowText(window) == kCaption) return window;
+  }
+  return nullptr;
+}
+
+HWND WaitChessDialog(const Program& jix, DWORD timeoutMs) {
+  HWND dialog = nullptr;
+  WaitUntil([&] { return (dialog = FindChessDialog(jix)) != nullptr; }, timeoutMs);
+  return dialog;
+}
+
+int Selection(HWND dialog, int id) {
+  DWORD_PTR result = static_cast<DWORD_PTR>(-1);
+  HWND list = Control(dialog, id);
+  if (!list || !SendMessageTimeoutA(list, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 3000, &result)) return -2;
+  return static_cast<int>(static_cast<LRESULT>(result));
+}
+
+// As the user's choice in a drop-down list: the selection, then the list's
+// notification to the dialog.
+bool ChooseListItem(HWND dialog, int id, int item) {
+  HWND list = Control(dialog, id);
+  DWORD_PTR result = 0;
+  if (!list) return false;
+  if (!SendMessageTimeoutA(list, CB_SETCURSEL, item, 0, SMTO_ABORTIFHUNG, 3000, &result)) return false;
+  return SendMessageTimeoutA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list),
+                             SMTO_ABORTIFHUNG, 3000, &result) != 0;
+}
+
+// Leaves whatever a failed case left open, then the program.
+void CloseAll(Program& jix) {
+  if (HWND prompt = jix.FindPrompt()) ClickAsync(prompt, IDOK);
+  if (HWND dialog = WaitChessDialog(jix, 3000)) ClickAsync(dialog, IDCANCEL);
+  jix.Close(10000);
+}
+
+}  // namespace
+
+int ChessDialogGame(const std::string& folder) {
+  Program jix;
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  PostCommand(main, CMD_CHESS);  // what the menu's "Chess" sends
+  HWND dialog = WaitChessDialog(jix, 5000);
+  if (!dialog) return Fail("the chess command showed no \"%s\" within 5 s", kCaption);
+  if (Selection(dialog, IDC_CHESS_LEFT_COLOUR) != 0 || Selection(dialog, IDC_CHESS_RIGHT_COLOUR) != 1) {
+    CloseAll(jix);
+    return Fail("at opening the colours read left %d, right %d; expected White (0) and Black (1)",
+                Selection(dialog, IDC_CHESS_LEFT_COLOUR), Selection(dialog, IDC_CHESS_RIGHT_COLOUR));
+  }
+  if (!ChooseListItem(dialog, IDC_CHESS_LEFT_COLOUR, 1) || Selection(dialog, IDC_CHESS_RIGHT_COLOUR) != 0) {
+    CloseAll(jix);
+    return Fail("Black on the left: the right list reads %d, expected White (0)",
+                Selection(dialog, IDC_CHESS_RIGHT_COLOUR));
+  }
+  const struct {
+    int id;
+    const char* text;
+  } typed[] = {{IDC_CHESS_LEFT_NAME, "Ann"},    {IDC_CHESS_RIGHT_NAME, "Bob"},  {IDC_CHESS_LEFT_MINUTES, "0"},
+               {IDC_CHESS_LEFT_SECONDS, "3"},   {IDC_CHESS_RIGHT_MINUTES, "0"}, {IDC_CHESS_RIGHT_SECONDS, "3"}};
+  for (const auto& t : typed) {
+    if (!SetControlText(dialog, t.id, t.text)) {
+      CloseAll(jix);
+      return Fail("could not type into control %d", t.id);
+    }
+  }
+  SaveImage(StableCapture(dialog, RECT{0, 0, ClientSize(dialog).cx, ClientSize(dialog).cy}, 3000),
+            JoinPath(folder, "chess-dialog.bmp"));
+  ClickAsync(dialog, IDOK);
+  if (!WaitUntil([&] { return FindChessDialog(jix) == nullptr; }, 5000)) {
+    CloseAll(jix);
+    return Fail("the dialog stayed open after Start");
+  }
+  // The right player has White and moves first; 3 seconds later the flag falls.
+  HWND prompt = jix.WaitPrompt(10000);
+  if (!prompt) {
+    CloseAll(jix);
+    return Fail("no prompt within 10 s of starting a 3-second game");
+  }
+  std::string message;
+  if (!WaitControlText(prompt, IDC_PROMPT_MESSAGE, "Time has expired for Bob", 2000, &message)) {
+    CloseAll(jix);
+    return Fail("the flag-fall prompt reads \"%s\", expected \"Time has expired for Bob\"", message.c_str());
+  }
+  ClickAsync(prompt, IDOK);
+  dialog = WaitChessDialog(jix, 5000);
+  if (!dialog) {
+    CloseAll(jix);
+    return Fail("the chess options did not open again within 5 s of answering the prompt");
+  }
+  ClickAsync(dialog, IDCANCEL);
+  if (!WaitUntil([&] { return FindChessDialog(jix) == nullptr; }, 5000)) {
+    CloseAll(jix);
+    return Fail("\"Revert to normal mode\" did not close the dialog");
+  }
+  if (!WaitUntil([&] { return ControlVisible(main, IDC_BUTTON_START); }, 3000)) {
+    jix.Close(10000);
+    return Fail("after \"Revert to normal mode\" the Start button is not shown again");
+  }
+  if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  return kPass;
+}
+
+}  // namespace e2e
