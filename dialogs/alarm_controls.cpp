@@ -18,6 +18,16 @@ uint32_t SelectedAlarmKind(Handle dialog, int kindId) {
 
 bool AlarmKindTakesFile(uint32_t kind) { return kind == kAlarmAudio || kind == kAlarmRun; }
 
+void EnableAlarmPath(Handle dialog, uint32_t kind, int fileId, int changeId) {
+    DlgEnable(dialog, fileId, kind != kAlarmSystem);
+    DlgEnable(dialog, changeId, kind != kAlarmSystem);
+}
+
+void EnableNumberBox(Handle dialog, bool enable, int boxId, int spinId) {
+    DlgEnable(dialog, boxId, enable);
+    DlgEnable(dialog, spinId, enable);
+}
+
 bool ChangeAlarmPath(Handle dialog, int kindId, int fileId) {
     char path[kFileSize];
     DlgGetText(dialog, fileId, path, sizeof path);

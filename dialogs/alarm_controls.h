@@ -16,5 +16,9 @@ bool ChangeAlarmPath(Handle dialog, int kindId, int fileId);
 void TryAlarm(Handle dialog, int kindId, int fileId);
 // The kind the list shows; "System Sound" when nothing is selected.
 uint32_t SelectedAlarmKind(Handle dialog, int kindId);
+// The file box and its "Change" button serve every kind but "System Sound".
+void EnableAlarmPath(Handle dialog, uint32_t kind, int fileId, int changeId);
+// A number box and the up-down that writes into it go grey together.
+void EnableNumberBox(Handle dialog, bool enable, int boxId, int spinId);
 // The file chooser serves these kinds; the folder chooser the others.
 bool AlarmKindTakesFile(uint32_t kind);

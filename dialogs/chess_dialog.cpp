@@ -126,13 +126,8 @@ void ChessDialogOpen(Handle dialog) {
 }
 
 void ChessDialogEnableRules(Handle dialog) {
-    const bool takesPath = Ld(G.chessAlarmKind) != kAlarmSystem;
-    DlgEnable(dialog, IDC_CHESS_ALARM_FILE, takesPath);
-    DlgEnable(dialog, IDC_CHESS_ALARM_CHANGE, takesPath);
-    // The up-down writes into the box, so it goes grey with it.
-    const bool delays = Ld(G.chessDelayOn) == 1;
-    DlgEnable(dialog, IDC_CHESS_DELAY, delays);
-    DlgEnable(dialog, IDC_CHESS_DELAY_SPIN, delays);
+    EnableAlarmPath(dialog, Ld(G.chessAlarmKind), IDC_CHESS_ALARM_FILE, IDC_CHESS_ALARM_CHANGE);
+    EnableNumberBox(dialog, Ld(G.chessDelayOn) == 1, IDC_CHESS_DELAY, IDC_CHESS_DELAY_SPIN);
 }
 
 ChessDialogAnswer ChessDialogCommand(Handle dialog, int id, int code) {

@@ -173,13 +173,8 @@ void TimerPageStore(Handle page) {
 void TimerPageEnableRules(Handle page) {
     const ViewRecord& v = Shown();
     DlgEnable(page, IDC_TIMER_TIME_UP_TEXT, Ld(G.timeUpTextFromCommandLine) != 1);
-    const bool takesPath = Ld(v.alarmKind) != kAlarmSystem;
-    DlgEnable(page, IDC_TIMER_ALARM_FILE, takesPath);
-    DlgEnable(page, IDC_TIMER_ALARM_CHANGE, takesPath);
-    // The up-down writes into the box, so it goes grey with it.
-    const bool repeats = Ld(v.repeatSound) == 1;
-    DlgEnable(page, IDC_TIMER_INTERVAL, repeats);
-    DlgEnable(page, IDC_TIMER_INTERVAL_SPIN, repeats);
+    EnableAlarmPath(page, Ld(v.alarmKind), IDC_TIMER_ALARM_FILE, IDC_TIMER_ALARM_CHANGE);
+    EnableNumberBox(page, Ld(v.repeatSound) == 1, IDC_TIMER_INTERVAL, IDC_TIMER_INTERVAL_SPIN);
 }
 
 TimerPageFollowUp TimerPageCommand(Handle page, int id, int code) {

@@ -8,6 +8,7 @@
 
 #include "resources/resource.h"
 #include "tests/e2e/cases.h"
+#include "tests/e2e/dialog_input_win.h"
 #include "tests/e2e/harness_win.h"
 
 namespace e2e {
@@ -28,24 +29,6 @@ HWND WaitChessDialog(const Program& jix, DWORD timeoutMs) {
   return dialog;
 }
 
-int Selection(HWND dialog, int id) {
-  DWORD_PTR result = static_cast<DWORD_PTR>(-1);
-  HWND list = Control(dialog, id);
-  if (!list || !SendMessageTimeoutA(list, CB_GETCURSEL, 0, 0, SMTO_ABORTIFHUNG, 3000, &result)) return -2;
-  return static_cast<int>(static_cast<LRESULT>(result));
-}
-
-// As the user's choice in a drop-down list: the selection, then the list's
-// notification to the dialog.
-bool ChooseListItem(HWND dialog, int id, int item) {
-  HWND list = Control(dialog, id);
-  DWORD_PTR result = 0;
-  if (!list) return false;
-  if (!SendMessageTimeoutA(list, CB_SETCURSEL, item, 0, SMTO_ABORTIFHUNG, 3000, &result)) return false;
-  return SendMessageTimeoutA(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list),
-                             SMTO_ABORTIFHUNG, 3000, &result) != 0;
-}
-
 // Leaves whatever a failed case left open, then the program.
 void CloseAll(Program& jix) {
   if (HWND prompt = jix.FindPrompt()) ClickAsync(prompt, IDOK);
@@ -62,15 +45,15 @@ int ChessDialogGame(const std::string& folder) {
   PostCommand(main, CMD_CHESS);  // what the menu's "Chess" sends
   HWND dialog = WaitChessDialog(jix, 5000);
   if (!dialog) return Fail("the chess command showed no \"%s\" within 5 s", kCaption);
-  if (Selection(dialog, IDC_CHESS_LEFT_COLOUR) != 0 || Selection(dialog, IDC_CHESS_RIGHT_COLOUR) != 1) {
+  if (ListSelection(dialog, IDC_CHESS_LEFT_COLOUR) != 0 || ListSelection(dialog, IDC_CHESS_RIGHT_COLOUR) != 1) {
     CloseAll(jix);
     return Fail("at opening the colours read left %d, right %d; expected White (0) and Black (1)",
-                Selection(dialog, IDC_CHESS_LEFT_COLOUR), Selection(dialog, IDC_CHESS_RIGHT_COLOUR));
+                ListSelection(dialog, IDC_CHESS_LEFT_COLOUR), ListSelection(dialog, IDC_CHESS_RIGHT_COLOUR));
   }
-  if (!ChooseListItem(dialog, IDC_CHESS_LEFT_COLOUR, 1) || Selection(dialog, IDC_CHESS_RIGHT_COLOUR) != 0) {
+  if (!ChooseListItem(dialog, IDC_CHESS_LEFT_COLOUR, 1) || ListSelection(dialog, IDC_CHESS_RIGHT_COLOUR) != 0) {
     CloseAll(jix);
     return Fail("Black on the left: the right list reads %d, expected White (0)",
-                Selection(dialog, IDC_CHESS_RIGHT_COLOUR));
+                ListSelection(dialog, IDC_CHESS_RIGHT_COLOUR));
   }
   const struct {
     int id;

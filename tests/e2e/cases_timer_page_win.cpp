@@ -10,6 +10,7 @@
 
 #include "resources/resource.h"
 #include "tests/e2e/cases.h"
+#include "tests/e2e/dialog_input_win.h"
 #include "tests/e2e/harness_win.h"
 
 namespace e2e {
@@ -63,17 +64,6 @@ bool SheetGone(const Program& jix) {
 bool Enabled(HWND page, int id) {
   HWND control = Control(page, id);
   return control && IsWindowEnabled(control);
-}
-
-// As the user's choice in a drop-down list: the selection, then the list's
-// notification to the page.
-bool ChooseListItem(HWND page, int id, int item) {
-  HWND list = Control(page, id);
-  DWORD_PTR result = 0;
-  if (!list) return false;
-  if (!SendMessageTimeoutA(list, CB_SETCURSEL, item, 0, SMTO_ABORTIFHUNG, 3000, &result)) return false;
-  return SendMessageTimeoutA(page, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list),
-                             SMTO_ABORTIFHUNG, 3000, &result) != 0;
 }
 
 // Shows page index of the sheet, as a click on its tab does (the page left
