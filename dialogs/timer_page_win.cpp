@@ -37,6 +37,12 @@ void DropSplitCharacter(char* text) {
     if (last && IsDBCSLeadByte(static_cast<BYTE>(*last)) && last[1] == '\0') *last = '\0';
 }
 
+// The swatches cover their rectangles whole, so nothing needs erasing first.
+void RepaintSwatches(HWND page) {
+    InvalidateRect(page, &kTextSwatch, FALSE);
+    InvalidateRect(page, &kBackSwatch, FALSE);
+}
+
 void ChooseViewFont(HWND page) {
     LOGFONTA font{};  // every attribute but face and height the plain default
     int32_t height = 0;
@@ -61,7 +67,7 @@ void ChooseViewColour(HWND page, int buttonId) {
     chooser.Flags = CC_RGBINIT | CC_FULLOPEN;
     if (!ChooseColorA(&chooser)) return;
     TimerPageColourChosen(H(page), buttonId, chooser.rgbResult & 0xFFFFFFu);
-    InvalidateRect(page, nullptr, TRUE);
+    RepaintSwatches(page);
 }
 
 void PaintSwatches(HDC dc) {
@@ -89,7 +95,7 @@ void OnCommand(HWND page, int id, int code) {
         default: break;
     }
     switch (TimerPageCommand(H(page), id, code)) {
-        case kPageRepaint: InvalidateRect(page, nullptr, TRUE); break;
+        case kPageRepaint: RepaintSwatches(page); break;
         case kPageStartTestTimer: SetTimer(page, kTestTimer, kTestTimerMs, nullptr); break;
         case kPageDone: break;
     }
@@ -99,7 +105,7 @@ INT_PTR OnNotify(HWND page, const NMHDR* note) {
     switch (note->code) {
         case PSN_SETACTIVE:
             TimerPageFill(H(page));
-            InvalidateRect(page, nullptr, TRUE);
+            RepaintSwatches(page);
             SetWindowLongPtrA(page, DWLP_MSGRESULT, 0);  // accept the activation
             return TRUE;
         case PSN_KILLACTIVE:

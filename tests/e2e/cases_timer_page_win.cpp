@@ -217,32 +217,44 @@ int TimerPageSwatches(const std::string& folder) {
   Sheet sheet;
   if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
   const RECT page = PageInSheet(sheet);
-  Image image = StableCapture(sheet.window, page, 3000);
-  SaveImage(image, JoinPath(folder, "timer-page.bmp"));
-  if (image.Empty()) {
-    CloseAll(jix, sheet);
-    return Fail("could not capture the Timer page");
-  }
-  // View 0's defaults: white digits on black. The page itself is neither.
+  // The defaults: view "One" white digits on black, view "Two" cyan on black.
+  // The page itself is neither, so a swatch that is not painted shows.
   const struct {
-    RECT r;
-    uint32_t rgb;
-    const char* name;
-  } swatches[] = {{{100, 72, 300, 92}, 0xFFFFFF, "text colour"}, {{100, 99, 300, 119}, 0x000000, "back colour"}};
-  for (const auto& s : swatches) {
-    const RECT& r = s.r;
-    if (r.right > image.width || r.bottom > image.height) {
+    int view;
+    uint32_t text, back;
+    const char* picture;
+  } views[] = {{0, 0xFFFFFF, 0x000000, "timer-page.bmp"}, {1, 0x00FFFF, 0x000000, "timer-page-two.bmp"}};
+  for (const auto& v : views) {
+    if (!ChooseListItem(sheet.page, IDC_TIMER_VIEW, v.view)) {
       CloseAll(jix, sheet);
-      return Fail("the page is %dx%d pixels, too small for the %s swatch", image.width, image.height, s.name);
+      return Fail("could not choose view %d in the selector", v.view + 1);
     }
-    int want = 0;
-    int got = 0;
-    CountSwatch(image, r, sheet.page, s.rgb, &want, &got);
-    if (want < (r.right - r.left) * (r.bottom - r.top) / 2 || got != want) {
-      std::string colours = DescribeColours(image, r, 4);
+    Image image = StableCapture(sheet.window, page, 3000);
+    SaveImage(image, JoinPath(folder, v.picture));
+    if (image.Empty()) {
       CloseAll(jix, sheet);
-      return Fail("the %s swatch has %d of its %d open pixels of 0x%06X; it shows %s (see timer-page.bmp)", s.name, got, want,
-                  s.rgb, colours.c_str());
+      return Fail("could not capture the Timer page");
+    }
+    const struct {
+      RECT r;
+      uint32_t rgb;
+      const char* name;
+    } swatches[] = {{{100, 72, 300, 92}, v.text, "text colour"}, {{100, 99, 300, 119}, v.back, "back colour"}};
+    for (const auto& s : swatches) {
+      const RECT& r = s.r;
+      if (r.right > image.width || r.bottom > image.height) {
+        CloseAll(jix, sheet);
+        return Fail("the page is %dx%d pixels, too small for the %s swatch", image.width, image.height, s.name);
+      }
+      int open = 0;
+      int got = 0;
+      CountSwatch(image, r, sheet.page, s.rgb, &open, &got);
+      if (open < (r.right - r.left) * (r.bottom - r.top) / 2 || got != open) {
+        std::string colours = DescribeColours(image, r, 4);
+        CloseAll(jix, sheet);
+        return Fail("view %d: the %s swatch has %d of its %d open pixels of 0x%06X; it shows %s (see %s)",
+                    v.view + 1, s.name, got, open, s.rgb, colours.c_str(), v.picture);
+      }
     }
   }
   CloseAll(jix, sheet);
