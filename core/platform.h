@@ -104,7 +104,7 @@ void PlatTrayIcon(int action, const char* tip);  // Shell_NotifyIconA with small
 // ---- dialogs opened by commands (modal, owned by mainWindow) ----
 void PlatOpenOptions();     // the options sheet
 void PlatOpenAbout();       // the About sheet
-bool PlatOpenChessDialog(); // the chess clock options; false when no dialog could open
+bool PlatOpenChessDialog(); // the chess clock options; true when a game started
 uint32_t PlatQuickSetPopup();  // template 1006; promptResult: 1201..1212, or 2
 void PlatDeleteObject(Handle object);  // DeleteObject (bitmaps of the time area)
 

@@ -255,10 +255,9 @@ void PlatTrayIcon(int action, const char* tip) {
 
 // ---- dialogs opened by commands ----
 
-// The About sheet and the chess dialog are not part of this build yet:
-// opening them is refused without a message.
+// The About sheet is not part of this build yet: opening it is refused
+// without a message.
 void PlatOpenAbout() {}
-bool PlatOpenChessDialog() { return false; }
 
 void PlatDeleteObject(Handle object) {
     if (object) DeleteObject(AsWin<HGDIOBJ>(object));

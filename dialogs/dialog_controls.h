@@ -14,7 +14,7 @@ void DlgSetText(Handle dialog, int id, const char* text);           // SetDlgIte
 size_t DlgGetText(Handle dialog, int id, char* out, size_t cap);    // GetDlgItemTextA: cut to cap-1, always terminated
 void DlgSetUint(Handle dialog, int id, uint32_t value);             // SetDlgItemInt, unsigned
 uint32_t DlgGetUint(Handle dialog, int id, bool* isNumber);         // GetDlgItemInt, unsigned; 0 and false for no number
-void DlgLimitText(Handle dialog, int id, uint32_t characters);      // EM_LIMITTEXT: typing stops there
+void DlgLimitText(Handle dialog, int id, uint32_t characters);      // EM_LIMITTEXT (CB_LIMITTEXT for a combo box): typing stops there
 
 // ---- check boxes and radio buttons ----
 void DlgSetCheck(Handle dialog, int id, bool checked);  // BM_SETCHECK

@@ -39,7 +39,11 @@ uint32_t DlgGetUint(Handle dialog, int id, bool* isNumber) {
 }
 
 void DlgLimitText(Handle dialog, int id, uint32_t characters) {
-    SendDlgItemMessageA(AsWin<HWND>(dialog), id, EM_LIMITTEXT, characters, 0);
+    // A combo box with an edit field takes its limit through its own message.
+    char kind[16] = "";
+    if (HWND item = Item(dialog, id)) GetClassNameA(item, kind, sizeof kind);
+    const UINT message = lstrcmpiA(kind, "ComboBox") == 0 ? CB_LIMITTEXT : EM_LIMITTEXT;
+    SendDlgItemMessageA(AsWin<HWND>(dialog), id, message, characters, 0);
 }
 
 void DlgSetCheck(Handle dialog, int id, bool checked) {

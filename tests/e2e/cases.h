@@ -53,4 +53,13 @@ int SimpleThenCancel(const std::string& folder);
 int SimpleModeAsksFirst(const std::string& folder);
 int QuickSetEntryUsed(const std::string& folder);
 
+// The Timer page of the options sheet.
+int TimerPageIntervalClamped(const std::string& folder);
+int TimerPageFileBoxFollowsKind(const std::string& folder);
+int TimerPageTestButton(const std::string& folder);
+int TimerPageSwatches(const std::string& folder);
+
+// The chess clock options.
+int ChessDialogGame(const std::string& folder);
+
 }  // namespace e2e

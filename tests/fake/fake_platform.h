@@ -117,7 +117,7 @@ void SetWindowPlacement(const Placement32& placement);
 uint32_t WindowStyle();                   // Reset: the overlapped window's styles
 void SetMonitorRect(const Rect32& rect);  // the monitor the window is on; Reset: 0, 0, 1024, 768
 std::string SystemMenuText();             // the entry the last rebuild gave the system menu
-void SetChessDialogOpens(bool opens);     // whether the chess dialog opens; Reset: true
+void SetChessDialogOpens(bool opens);     // whether the chess dialog starts a game; Reset: true
 // The window thread is the one that called Reset; this runs work on another
 // thread and returns when it has finished.
 void OnAnotherThread(const std::function<void()>& work);

@@ -1,0 +1,152 @@
+// The Timer page's procedure: the page protocol of the options sheet, the
+// commands of its controls, the font and colour choosers, the test timer and
+// the two colour swatches painted on the page.
+#include <windows.h>
+#include <commctrl.h>
+#include <commdlg.h>
+#include <prsht.h>
+
+#include <cstring>
+
+#include "core/win_handles_win.h"
+#include "dialogs/options_sheet_win.h"
+#include "dialogs/timer_page.h"
+#include "display/gdi_holders_win.h"
+#include "resources/resource.h"
+#include "ui/tooltip_win.h"
+
+static_assert(sizeof(COLORREF) == sizeof(uint32_t), "customColours is the chooser's own array");
+
+namespace {
+
+constexpr UINT_PTR kTestTimer = 1;
+// In pixels of the page, level with "Text Colour" and "Back Colour".
+constexpr RECT kTextSwatch{100, 72, 300, 92};
+constexpr RECT kBackSwatch{100, 99, 300, 119};
+// DWLP_USER: the controls hold the page's values (set once creation filled them).
+constexpr LONG_PTR kFilled = 1;
+
+Handle H(HWND page) { return AsHandle(page); }
+
+bool Filled(HWND page) { return GetWindowLongPtrA(page, DWLP_USER) == kFilled; }
+
+// A face cut at a fixed length may end in half a double-byte character.
+void DropSplitCharacter(char* text) {
+    char* last = nullptr;
+    for (char* p = text; *p; p = CharNextA(p)) last = p;
+    if (last && IsDBCSLeadByte(static_cast<BYTE>(*last)) && last[1] == '\0') *last = '\0';
+}
+
+// The swatches cover their rectangles whole, so nothing needs erasing first.
+void RepaintSwatches(HWND page) {
+    InvalidateRect(page, &kTextSwatch, FALSE);
+    InvalidateRect(page, &kBackSwatch, FALSE);
+}
+
+void ChooseViewFont(HWND page) {
+    LOGFONTA font{};  // every attribute but face and height the plain default
+    int32_t height = 0;
+    TimerPageFontStart(font.lfFaceName, sizeof font.lfFaceName, &height);
+    DropSplitCharacter(font.lfFaceName);
+    font.lfHeight = height;
+    CHOOSEFONTA chooser{};
+    chooser.lStructSize = sizeof chooser;
+    chooser.hwndOwner = page;
+    chooser.lpLogFont = &font;
+    chooser.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
+    if (ChooseFontA(&chooser)) TimerPageFontChosen(H(page), font.lfFaceName, font.lfHeight);
+}
+
+void ChooseViewColour(HWND page, int buttonId) {
+    CHOOSECOLORA chooser{};
+    chooser.lStructSize = sizeof chooser;
+    chooser.hwndOwner = page;
+    chooser.rgbResult = TimerPageColour(buttonId);
+    // The chooser keeps the user's custom colours here, and so they are saved.
+    chooser.lpCustColors = reinterpret_cast<COLORREF*>(G.customColours);
+    chooser.Flags = CC_RGBINIT | CC_FULLOPEN;
+    if (!ChooseColorA(&chooser)) return;
+    TimerPageColourChosen(H(page), buttonId, chooser.rgbResult & 0xFFFFFFu);
+    RepaintSwatches(page);
+}
+
+void PaintSwatches(HDC dc) {
+    BrushHolder text(TimerPageTextColour());
+    BrushHolder back(TimerPageBackColour());
+    FillRect(dc, &kTextSwatch, text.get());
+    FillRect(dc, &kBackSwatch, back.get());
+}
+
+void OnPaint(HWND page) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(page, &paint);
+    if (dc) PaintSwatches(dc);
+    EndPaint(page, &paint);
+}
+
+void OnCommand(HWND page, int id, int code) {
+    if (!Filled(page)) return;
+    if ((id == IDC_TIMER_FONT || id == IDC_TIMER_TEXT_COLOUR || id == IDC_TIMER_BACK_COLOUR) && code != BN_CLICKED)
+        return;
+    switch (id) {
+        case IDC_TIMER_FONT: ChooseViewFont(page); return;
+        case IDC_TIMER_TEXT_COLOUR:
+        case IDC_TIMER_BACK_COLOUR: ChooseViewColour(page, id); return;
+        default: break;
+    }
+    switch (TimerPageCommand(H(page), id, code)) {
+        case kPageRepaint: RepaintSwatches(page); break;
+        case kPageStartTestTimer: SetTimer(page, kTestTimer, kTestTimerMs, nullptr); break;
+        case kPageDone: break;
+    }
+}
+
+INT_PTR OnNotify(HWND page, const NMHDR* note) {
+    switch (note->code) {
+        case PSN_SETACTIVE:
+            TimerPageFill(H(page));
+            RepaintSwatches(page);
+            SetWindowLongPtrA(page, DWLP_MSGRESULT, 0);  // accept the activation
+            return TRUE;
+        case PSN_KILLACTIVE:
+            TimerPageStore(H(page));
+            SetWindowLongPtrA(page, DWLP_MSGRESULT, FALSE);  // leaving is always allowed
+            return TRUE;
+        default:
+            return FALSE;  // PSN_RESET (Cancel) stores nothing
+    }
+}
+
+BOOL CALLBACK ForgetTooltip(HWND control, LPARAM) {
+    DetachTooltip(control);
+    return TRUE;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK TimerPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            TimerPageCreate(H(page));
+            SetWindowLongPtrA(page, DWLP_USER, kFilled);
+            return TRUE;
+        case WM_NOTIFY:
+            return OnNotify(page, reinterpret_cast<const NMHDR*>(lParam));
+        case WM_COMMAND:
+            OnCommand(page, LOWORD(wParam), HIWORD(wParam));
+            return TRUE;
+        case WM_TIMER:
+            if (wParam == kTestTimer && TimerPageTestTick(H(page))) KillTimer(page, kTestTimer);
+            return TRUE;
+        case WM_PAINT:
+            OnPaint(page);
+            return TRUE;
+        case WM_DESTROY:
+            KillTimer(page, kTestTimer);
+            // The controls die with the page; their tools must not stay behind.
+            EnumChildWindows(page, ForgetTooltip, 0);
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}

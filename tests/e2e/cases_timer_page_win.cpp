@@ -1,0 +1,264 @@
+// The Timer page of the options sheet as a user meets it: the interval is
+// raised to its least value when the page is left and saved when the sheet
+// closes, the alarm kind greys or frees the file box at once, Test turns into
+// Stop and back, and the two colour swatches show the view's colours.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "resources/resource.h"
+#include "tests/e2e/cases.h"
+#include "tests/e2e/dialog_input_win.h"
+#include "tests/e2e/harness_win.h"
+
+namespace e2e {
+namespace {
+
+constexpr size_t kView0RepeatMs = JIX_FILE_OFFSET(views[0].repeatMs);
+constexpr DWORD kOpenMs = 5000;
+
+struct Sheet {
+  HWND window = nullptr;  // the property sheet, a top-level dialog
+  HWND page = nullptr;    // its Timer page, a child dialog
+};
+
+BOOL CALLBACK FindTimerPage(HWND child, LPARAM found) {
+  // The Timer page is the child dialog that holds both the view selector and the interval.
+  if (GetDlgItem(child, IDC_TIMER_VIEW) && GetDlgItem(child, IDC_TIMER_INTERVAL)) {
+    *reinterpret_cast<HWND*>(found) = child;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+Sheet FindSheet(const Program& jix) {
+  for (HWND window : TopWindows(jix.Pid(), "#32770")) {
+    HWND page = nullptr;
+    EnumChildWindows(window, FindTimerPage, reinterpret_cast<LPARAM>(&page));
+    if (page) return Sheet{window, page};
+  }
+  return Sheet{};
+}
+
+// Presses O on the main window and waits for the sheet with its Timer page.
+bool OpenSheet(const Program& jix, HWND main, Sheet* sheet) {
+  PressKey(main, 'O');
+  return WaitUntil([&] { return (*sheet = FindSheet(jix)).page != nullptr; }, kOpenMs);
+}
+
+// Starts the program past the first run and opens the sheet: kPass, or the
+// case's failure.
+int StartWithSheet(Program& jix, const std::string& folder, Sheet* sheet) {
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  if (!OpenSheet(jix, main, sheet)) return Fail("the key O showed no sheet with the Timer page within 5 s");
+  return kPass;
+}
+
+bool SheetGone(const Program& jix) {
+  return WaitUntil([&] { return FindSheet(jix).window == nullptr; }, kOpenMs);
+}
+
+bool Enabled(HWND page, int id) {
+  HWND control = Control(page, id);
+  return control && IsWindowEnabled(control);
+}
+
+// Shows page index of the sheet, as a click on its tab does (the page left
+// is told first and stores its controls).
+bool ShowPage(HWND sheet, int index) {
+  DWORD_PTR result = 0;
+  return SendMessageTimeoutA(sheet, PSM_SETCURSEL, index, 0, SMTO_ABORTIFHUNG, 3000, &result) != 0;
+}
+
+bool ReadRepeatMs(const std::string& folder, uint32_t* value) {
+  std::vector<unsigned char> bytes;
+  if (!ReadFileBytes(JoinPath(folder, "dJixSet.dat"), &bytes) || bytes.size() != 11008) return false;
+  *value = WordAt(bytes, kView0RepeatMs);
+  return true;
+}
+
+// The page's rectangle inside the sheet's client area.
+RECT PageInSheet(const Sheet& sheet) {
+  RECT r{};
+  GetWindowRect(sheet.page, &r);
+  MapWindowPoints(HWND_DESKTOP, sheet.window, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+struct Rects {
+  HWND page;
+  std::vector<RECT>* found;
+};
+
+BOOL CALLBACK CollectControl(HWND child, LPARAM data) {
+  auto* rects = reinterpret_cast<Rects*>(data);
+  const LONG style = GetWindowLongA(child, GWL_STYLE);
+  // A group box frames the swatches; it paints only its edge.
+  const bool groupBox = ClassName(child) == "Button" && (style & BS_TYPEMASK) == BS_GROUPBOX;
+  if (!groupBox && (style & WS_VISIBLE)) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(HWND_DESKTOP, rects->page, reinterpret_cast<POINT*>(&r), 2);
+    rects->found->push_back(r);
+  }
+  return TRUE;
+}
+
+// Pixels of the swatch r (page pixels) not under a control, and how many of
+// them have colour rgb. The swatches' places are fixed in pixels while the
+// controls scale with the dialog font, so a control may lie over an edge.
+void CountSwatch(const Image& image, const RECT& r, HWND page, uint32_t rgb, int* open, int* matching) {
+  std::vector<RECT> controls;
+  Rects data{page, &controls};
+  EnumChildWindows(page, CollectControl, reinterpret_cast<LPARAM>(&data));
+  *open = 0;
+  *matching = 0;
+  for (int y = r.top; y < r.bottom; ++y) {
+    for (int x = r.left; x < r.right; ++x) {
+      bool covered = false;
+      for (const RECT& c : controls) covered = covered || (x >= c.left && x < c.right && y >= c.top && y < c.bottom);
+      if (covered) continue;
+      ++*open;
+      if (image.At(x, y) == rgb) ++*matching;
+    }
+  }
+}
+
+// Closes the sheet with Cancel and the program, whatever a case left open.
+void CloseAll(Program& jix, const Sheet& sheet) {
+  if (sheet.window && IsWindow(sheet.window)) ClickAsync(sheet.window, IDCANCEL);
+  SheetGone(jix);
+  jix.Close(10000);
+}
+
+}  // namespace
+
+int TimerPageIntervalClamped(const std::string& folder) {
+  Program jix;
+  Sheet sheet;
+  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
+  if (!SetControlText(sheet.page, IDC_TIMER_INTERVAL, "50")) return Fail("could not type into the interval box");
+  if (!ShowPage(sheet.window, 1) || !ShowPage(sheet.window, 0)) return Fail("the sheet did not change pages");
+  std::string seen = ControlText(sheet.page, IDC_TIMER_INTERVAL);
+  if (seen != "100") {
+    CloseAll(jix, sheet);
+    return Fail("interval 50, page left and shown again: the box reads \"%s\", expected \"100\"", seen.c_str());
+  }
+  ClickAsync(sheet.window, IDOK);
+  if (!SheetGone(jix)) return Fail("the sheet stayed open after OK");
+  // Saved when the sheet closes, not only when the program ends.
+  uint32_t repeatMs = 0;
+  if (!WaitUntil([&] { return ReadRepeatMs(folder, &repeatMs) && repeatMs == 100; }, 3000)) {
+    jix.Close(10000);
+    return Fail("after OK dJixSet.dat holds repeatMs %u for view 0, expected 100", repeatMs);
+  }
+  if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  return kPass;
+}
+
+int TimerPageFileBoxFollowsKind(const std::string& folder) {
+  Program jix;
+  Sheet sheet;
+  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
+  const struct {
+    int item;
+    const char* name;
+    bool enabled;
+  } steps[] = {{1, "Audio File", true}, {0, "System Sound", false}, {4, "Random File From Folder", true}};
+  for (const auto& step : steps) {
+    if (!ChooseListItem(sheet.page, IDC_TIMER_ALARM_KIND, step.item)) {
+      CloseAll(jix, sheet);
+      return Fail("could not choose \"%s\" in the alarm kind list", step.name);
+    }
+    for (int id : {IDC_TIMER_ALARM_FILE, IDC_TIMER_ALARM_CHANGE}) {
+      if (Enabled(sheet.page, id) != step.enabled) {
+        CloseAll(jix, sheet);
+        return Fail("with \"%s\" control %d is %s, expected %s", step.name, id,
+                    step.enabled ? "grey" : "enabled", step.enabled ? "enabled" : "grey");
+      }
+    }
+  }
+  CloseAll(jix, sheet);
+  return kPass;
+}
+
+int TimerPageTestButton(const std::string& folder) {
+  Program jix;
+  Sheet sheet;
+  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
+  // The default alarm is the system sound: no media window keeps it playing.
+  std::string before = ControlText(sheet.page, IDC_TIMER_TEST);
+  if (before != "Test") {
+    CloseAll(jix, sheet);
+    return Fail("the test button reads \"%s\" before the test, expected \"Test\"", before.c_str());
+  }
+  if (!Click(sheet.page, IDC_TIMER_TEST)) {
+    CloseAll(jix, sheet);
+    return Fail("the test button could not be clicked");
+  }
+  std::string seen;
+  if (!WaitControlText(sheet.page, IDC_TIMER_TEST, "Stop", 500, &seen)) {
+    CloseAll(jix, sheet);
+    return Fail("after the click the test button reads \"%s\", expected \"Stop\"", seen.c_str());
+  }
+  if (!WaitControlText(sheet.page, IDC_TIMER_TEST, "Test", 1500, &seen)) {
+    CloseAll(jix, sheet);
+    return Fail("1.5 s after the test the button still reads \"%s\", expected \"Test\"", seen.c_str());
+  }
+  CloseAll(jix, sheet);
+  return kPass;
+}
+
+int TimerPageSwatches(const std::string& folder) {
+  Program jix;
+  Sheet sheet;
+  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
+  const RECT page = PageInSheet(sheet);
+  // The defaults: view "One" white digits on black, view "Two" cyan on black.
+  // The page itself is neither, so a swatch that is not painted shows.
+  const struct {
+    int view;
+    uint32_t text, back;
+    const char* picture;
+  } views[] = {{0, 0xFFFFFF, 0x000000, "timer-page.bmp"}, {1, 0x00FFFF, 0x000000, "timer-page-two.bmp"}};
+  for (const auto& v : views) {
+    if (!ChooseListItem(sheet.page, IDC_TIMER_VIEW, v.view)) {
+      CloseAll(jix, sheet);
+      return Fail("could not choose view %d in the selector", v.view + 1);
+    }
+    Image image = StableCapture(sheet.window, page, 3000);
+    SaveImage(image, JoinPath(folder, v.picture));
+    if (image.Empty()) {
+      CloseAll(jix, sheet);
+      return Fail("could not capture the Timer page");
+    }
+    const struct {
+      RECT r;
+      uint32_t rgb;
+      const char* name;
+    } swatches[] = {{{100, 72, 300, 92}, v.text, "text colour"}, {{100, 99, 300, 119}, v.back, "back colour"}};
+    for (const auto& s : swatches) {
+      const RECT& r = s.r;
+      if (r.right > image.width || r.bottom > image.height) {
+        CloseAll(jix, sheet);
+        return Fail("the page is %dx%d pixels, too small for the %s swatch", image.width, image.height, s.name);
+      }
+      int open = 0;
+      int got = 0;
+      CountSwatch(image, r, sheet.page, s.rgb, &open, &got);
+      if (open < (r.right - r.left) * (r.bottom - r.top) / 2 || got != open) {
+        std::string colours = DescribeColours(image, r, 4);
+        CloseAll(jix, sheet);
+        return Fail("view %d: the %s swatch has %d of its %d open pixels of 0x%06X; it shows %s (see %s)",
+                    v.view + 1, s.name, got, open, s.rgb, colours.c_str(), v.picture);
+      }
+    }
+  }
+  CloseAll(jix, sheet);
+  return kPass;
+}
+
+}  // namespace e2e
