@@ -220,10 +220,10 @@ void PlatTrayIcon(int action, const char* tip) {
 
 // ---- dialogs opened by commands ----
 
-// The options sheet, the About sheet and the chess dialog are not part of
-// this build yet: opening them is refused without a message.
+// The options sheet and the chess dialog are not part of this build yet:
+// opening them is refused without a message. The About sheet opens in
+// dialogs/about_sheet_win.cpp.
 void PlatOpenOptions() {}
-void PlatOpenAbout() {}
 void PlatOpenChessDialog() {}
 
 void PlatDeleteObject(Handle object) {
