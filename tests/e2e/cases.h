@@ -45,4 +45,7 @@ int TrayModes(const std::string& folder);
 int SystemMenuEntries(const std::string& folder);
 int PlacementAfterMaxMin(const std::string& folder);
 
+// The About sheet: its pages, its one way out, one at a time.
+int AboutSheet(const std::string& folder);
+
 }  // namespace e2e

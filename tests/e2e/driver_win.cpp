@@ -36,6 +36,7 @@ const e2e::Case kCases[] = {
     {"tray_modes", e2e::TrayModes},
     {"system_menu_entries", e2e::SystemMenuEntries},
     {"placement_after_max_min", e2e::PlacementAfterMaxMin},
+    {"about_sheet", e2e::AboutSheet},
 };
 
 // Wine maps the Unix root to drive Z:.
