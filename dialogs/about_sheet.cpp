@@ -17,7 +17,7 @@ constexpr const char* kOpenDirsTip =
     "program data is stored.";
 
 // A folder field is read up to its own size, terminated or not.
-void AppendFolder(char* out, size_t cap, const char (&folder)[600]) {
+void AppendFolder(char* out, size_t cap, const char (&folder)[sizeof G.programFolder]) {
     char copy[sizeof folder + 1];
     TextCopy(copy, folder, sizeof copy);
     TextAppend(out, copy, cap);
