@@ -117,6 +117,7 @@ if ! jix_display; then
 fi
 appdata_before="$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Prallow 2>/dev/null || true)"
 before="$(cd "$folder" && find . -type f | sort)"
+cp "$folder/dWords.txt" "$work/dWords.unpacked"
 
 timeout -k 5 120 wine "$driver" first_run_normal "$folder" 2>"$work/driver.stderr" | tr -d '\r'
 rc=${PIPESTATUS[0]}
@@ -132,7 +133,7 @@ want="$(printf '%s\n./dJixSet.dat\n' "$before" | sort)"
 appdata_after="$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Prallow 2>/dev/null || true)"
 if [ "$after" != "$want" ]; then
   fail "release: after the run the folder holds: $(echo "$after" | tr '\n' ' ') expected: $(echo "$want" | tr '\n' ' ')"
-elif ! cmp -s "$folder/dWords.txt" resources/dWords.txt; then
+elif ! cmp -s "$folder/dWords.txt" "$work/dWords.unpacked"; then
   fail "release: the run changed dWords.txt"
 elif [ -z "$appdata_before" ] && [ -n "$appdata_after" ]; then
   fail "release: without DefSet.txt the run made $appdata_after"
