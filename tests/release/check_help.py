@@ -178,7 +178,7 @@ def self_test():
         "ReadMe.htm": SELF_TEST_PAGE.encode(),
         "other.htm": b"<html><body><h2 id='there'>x</h2></body></html>",
         "help/a.png": PNG,
-        "help/fake.png": b"version https://git-lfs.github.com/spec/v1\n",
+        "help/fake.png": b"<!DOCTYPE html><p>Not Found</p>",  # a page saved in place of the picture
     }
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
