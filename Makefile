@@ -6,7 +6,8 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
 .PHONY: all deps build build-native build-tsan build-win build-fuzz run test \
-        test-native test-tsan test-win test-fuzz test-e2e screenshot readme-screenshot clean
+        test-native test-tsan test-win test-fuzz test-e2e screenshot readme-screenshot clean \
+        test-docs dist test-dist screenshots
 
 all: build
 
@@ -34,7 +35,7 @@ build-fuzz: deps
 run: build-win
 	@scripts/run.sh
 
-test: build test-native test-tsan test-win test-fuzz test-e2e
+test: build test-native test-tsan test-win test-fuzz test-e2e test-docs test-dist
 	@echo "All suites passed."
 
 test-native:
@@ -51,6 +52,22 @@ test-fuzz:
 
 test-e2e:
 	@tests/e2e/run.sh
+
+# The help page: its links, anchors and pictures resolve (and the checker finds what it is for).
+test-docs:
+	@python3 tests/release/check_help.py --self-test
+	@python3 tests/release/check_help.py resources/ReadMe.htm
+
+# The release zip, build/dist/Jix-<version>-win64.zip, and its test.
+dist: build-win
+	@scripts/dist.sh
+
+test-dist: dist
+	@tests/release/dist_test.sh
+
+# The pictures of the help page and docs/, from the real program under Wine.
+screenshots: build-win
+	@scripts/screenshots.sh
 
 screenshot: build-win
 	@JIX_SCREENSHOT_ONLY=1 scripts/run.sh

@@ -6,6 +6,8 @@ if(JIX_WIN_SOURCES AND EXISTS ${JIX_RC})
   target_link_libraries(Jix PRIVATE jix_core
     user32 gdi32 comctl32 comdlg32 shell32 ole32 winmm advapi32 msvfw32 version)
   target_link_options(Jix PRIVATE -static)
+  # No link time in the file: the same sources give the same program, and so the same release zip.
+  target_link_options(Jix PRIVATE -Wl,--no-insert-timestamp)
   jix_warnings(Jix)
   set_target_properties(Jix PROPERTIES OUTPUT_NAME Jix RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   # The words file and the help file travel beside the program.
@@ -14,6 +16,14 @@ if(JIX_WIN_SOURCES AND EXISTS ${JIX_RC})
             ${CMAKE_BINARY_DIR}/dWords.txt
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/resources/ReadMe.htm
             ${CMAKE_BINARY_DIR}/ReadMe.htm)
+  # The help page's pictures, in help/ beside it; copied on every build, as
+  # they change without the program.
+  file(GLOB JIX_HELP_PICTURES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/help/*.png)
+  if(JIX_HELP_PICTURES)
+    add_custom_target(jix_help_pictures ALL
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/help
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${JIX_HELP_PICTURES} ${CMAKE_BINARY_DIR}/help)
+  endif()
 endif()
 
 file(GLOB JIX_DRIVER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_win.cpp)

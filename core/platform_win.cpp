@@ -253,11 +253,7 @@ void PlatTrayIcon(int action, const char* tip) {
     Shell_NotifyIconA(message, &data);
 }
 
-// ---- dialogs opened by commands ----
-
-// The About sheet is not part of this build yet: opening it is refused
-// without a message.
-void PlatOpenAbout() {}
+// The dialogs opened by commands live in dialogs/*_win.cpp.
 
 void PlatDeleteObject(Handle object) {
     if (object) DeleteObject(AsWin<HGDIOBJ>(object));

@@ -20,6 +20,8 @@ cp -f "$exe" "$run_dir/Jix.exe"
 for f in dWords.txt ReadMe.htm; do
   [ -f "$root/build/win/$f" ] && cp -f "$root/build/win/$f" "$run_dir/$f"
 done
+# The help page's pictures.
+[ -d "$root/build/win/help" ] && cp -rf "$root/build/win/help" "$run_dir/"
 cd "$run_dir"
 
 case "$(uname -s)" in

@@ -61,5 +61,7 @@ int TimerPageSwatches(const std::string& folder);
 
 // The chess clock options.
 int ChessDialogGame(const std::string& folder);
+// The About sheet: its pages, its one way out, one at a time.
+int AboutSheet(const std::string& folder);
 
 }  // namespace e2e

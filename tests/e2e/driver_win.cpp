@@ -47,6 +47,7 @@ const e2e::Case kCases[] = {
     {"timer_page_test_button", e2e::TimerPageTestButton},
     {"timer_page_swatches", e2e::TimerPageSwatches},
     {"chess_dialog_game", e2e::ChessDialogGame},
+    {"about_sheet", e2e::AboutSheet},
 };
 
 // Wine maps the Unix root to drive Z:.

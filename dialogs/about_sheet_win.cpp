@@ -1,0 +1,54 @@
+// The About sheet (template 1025): the dialog procedure hands every command
+// to about_sheet.cpp; here live only the pixel place of the text box and the
+// system's name, read afresh from the platform.
+#include <windows.h>
+
+#include "core/platform.h"
+#include "core/win_handles_win.h"
+#include "dialogs/about_sheet.h"
+#include "dialogs/os_identify.h"
+#include "resources/resource.h"
+#include "ui/tooltip_win.h"
+
+namespace {
+
+// The text box's place in client pixels, whatever the dialog font makes of
+// the template's units.
+constexpr int kTextLeft = 5, kTextTop = 190, kTextWidth = 290, kTextHeight = 140;
+
+struct SystemName {
+    char text[128];
+    SystemName() { IdentifyThisOs(text, sizeof text); }
+};
+
+void OnInit(HWND sheet) {
+    MoveWindow(GetDlgItem(sheet, IDC_ABOUT_TEXT), kTextLeft, kTextTop, kTextWidth, kTextHeight, TRUE);
+    AboutFill(AsHandle(sheet), SystemName().text);
+    SetFocus(GetDlgItem(sheet, IDC_ABOUT_CLOSE));
+}
+
+INT_PTR CALLBACK AboutProc(HWND sheet, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+        case WM_INITDIALOG:
+            OnInit(sheet);
+            return FALSE;  // the focus is set: on "Close", not in the text
+        case WM_COMMAND:
+            if (AboutCommand(AsHandle(sheet), LOWORD(wParam), SystemName().text)) EndDialog(sheet, IDOK);
+            return TRUE;
+        case WM_DESTROY:
+            // The shared tooltip control must not keep a tool for a window that is gone.
+            DetachTooltip(GetDlgItem(sheet, IDC_ABOUT_OPEN_DIRS));
+            return FALSE;
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace
+
+void PlatOpenAbout() {
+    if (!AboutClaim()) return;
+    DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_ABOUT), MainWindow(), AboutProc, 0);
+    // Also when the sheet could not be made: a later About must still open.
+    AboutRelease();
+}

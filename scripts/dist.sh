@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Makes the release: build/dist/Jix-<version>-win64.zip with Jix.exe, the help
+# page and its pictures, the words file and the licence, flat, ready to be
+# unpacked into a folder and run.
+#
+# The zip is the same, byte for byte, each time it is made from the same
+# commit: the entries come in a fixed order, all with one time (the commit's,
+# or SOURCE_DATE_EPOCH when set), the same attributes and the same
+# compression.
+#
+#   scripts/dist.sh [ZIP]    ZIP defaults to build/dist/Jix-<version>-win64.zip
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+version="$(sed -n 's/^project(Jix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+[ -n "$version" ] || { echo "dist: no version in CMakeLists.txt" >&2; exit 1; }
+zip="${1:-build/dist/Jix-$version-win64.zip}"
+[ -f build/win/Jix.exe ] || { echo "dist: build/win/Jix.exe is missing (run make build-win)" >&2; exit 1; }
+
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH="$(git log -1 --format=%ct 2>/dev/null || true)"
+fi
+# Outside a git checkout, a fixed time still gives the same zip every time.
+export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-1767225600}"
+
+mkdir -p "$(dirname "$zip")"
+python3 - "$zip" <<'EOF'
+import os, sys, time, zipfile
+
+zip_path = sys.argv[1]
+# (name in the zip, file in the tree), in the order they are written.
+entries = [("Jix.exe", "build/win/Jix.exe"), ("ReadMe.htm", "resources/ReadMe.htm")]
+help_folder = "resources/help"
+if os.path.isdir(help_folder):
+    for name in sorted(os.listdir(help_folder)):
+        if os.path.isfile(os.path.join(help_folder, name)):
+            entries.append(("help/" + name, os.path.join(help_folder, name)))
+entries += [("dWords.txt", "resources/dWords.txt"), ("LICENSE", "LICENSE")]
+
+# Zip times are local times in 2-second steps from 1980 on; the UTC fields
+# of the commit time stand for it, so the time zone of the build is no input.
+stamp = max(int(os.environ["SOURCE_DATE_EPOCH"]), 315532800)
+date_time = time.gmtime(stamp)[:6]
+
+partial = zip_path + ".partial"
+with zipfile.ZipFile(partial, "w") as archive:
+    for name, source in entries:
+        info = zipfile.ZipInfo(name, date_time)
+        info.create_system = 0          # MS-DOS attributes, whatever the build machine
+        info.external_attr = 0x20       # "archive", a plain file
+        info.compress_type = zipfile.ZIP_DEFLATED
+        with open(source, "rb") as f:
+            archive.writestr(info, f.read(), compresslevel=9)
+os.replace(partial, zip_path)
+print(f"Release: {zip_path} ({len(entries)} files)")
+EOF
