@@ -79,7 +79,7 @@ TEST_F(TimeUp, WarningBeepsComeOneSecondApartThenTheViewExpires) {
             int before = fake::CountCalls("beep");
             ViewPass(0);
             if (pass == 1) {
-                EXPECT_EQ(G.views[0].runState, kWarning);
+                EXPECT_EQ(G.views[0].runState, kWarningFirst);
             }
             if (fake::CountCalls("beep") > before) beeps.push_back(left);
             if (G.views[0].runState == kTimeUp) expiredAtLeft = left;
