@@ -95,26 +95,39 @@ void RestartFromFullTime(uint32_t view) {
     }
 }
 
-bool Expired(uint32_t view, uint32_t now) {
-    const ViewRecord& v = G.views[view];
-    if (!Ld(v.countDown)) return false;
-    uint32_t target = Ld(v.targetMs);
+// The words the expiry test reads. The window thread may reverse or reset
+// the view while a pass reads them one by one; the pass acts only on a view
+// whose words read the same before and after its decision.
+struct TimingWords {
+    uint32_t runState, countDown, targetMs, startTick, offsetMs;
+    bool operator==(const TimingWords&) const = default;
+};
+
+TimingWords ReadTimingWords(const ViewRecord& v) {
+    return TimingWords{Ld(v.runState), Ld(v.countDown), Ld(v.targetMs), Ld(v.startTick), Ld(v.offsetMs)};
+}
+
+bool Expired(uint32_t view, const TimingWords& w, uint32_t now) {
+    if (!w.countDown) return false;
+    uint32_t target = w.targetMs;
     // Only a count-up reversed in its first second has less than 1 s to go
     // from the start; the test below would wait for it forever.
     if (target < 1000) return true;
     uint32_t limit = target - 1000;
     // A fresh automatic restart's period has not begun: it reads as 0 here,
     // whatever the period's length (periodAhead).
-    uint32_t elapsed = ElapsedMs(view, now);
+    bool notBegun = Ld(G.periodAhead[view]) && static_cast<int32_t>(now - w.startTick) < 0;
+    uint32_t elapsed = notBegun ? w.offsetMs : now - w.startTick + w.offsetMs;
     // The second test keeps a start tick set just ahead of now by other means
     // from reading as a huge elapsed time.
     return elapsed > limit && elapsed - limit < 0x80000000u;
 }
 
-void OnExpiry(uint32_t view) {
+void OnExpiry(uint32_t view, uint32_t seenState) {
     ViewRecord& v = G.views[view];
+    // A Start/Stop or a reverse since the words were read has the last word.
+    if (!Claim(v.runState, seenState, kTimeUp)) return;
     if (Ld(G.mediaEndPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
-    St(v.runState, kTimeUp);
     if (Ld(v.restartMode) == kRestartAtEnd && Ld(v.targetMs) > kRestartMinMs) {
         RestartAtExpiry(view);
     } else {
@@ -297,9 +310,11 @@ void ViewPass(uint32_t view) {
     }
     uint32_t now = PlatTickCount();
     if (Ld(G.periodAhead[view]) && static_cast<int32_t>(now - Ld(v.startTick)) >= 0) St(G.periodAhead[view], 0);
-    if (Expired(view, now))
-        OnExpiry(view);
-    else
+    TimingWords seen = ReadTimingWords(v);
+    bool expired = Expired(view, seen, now);
+    if (expired && ReadTimingWords(v) == seen)
+        OnExpiry(view, seen.runState);
+    else if (!expired)
         CountOn(view, now);
     RefreshActiveFlag();
 }

@@ -239,6 +239,8 @@ TEST(MarkRepeatView, KeepsARepetitionUnderWayAndEndsItWhenTheViewSettles) {
         {kNoView, 1, kTimeUp, 1},  {kNoView, 1, 11, 1},      {kNoView, 1, kStopped, kNoView},
         {1, 1, kStopped, kNoView}, {1, 1, kRunning, kNoView}, {1, 2, kTimeUp, 1},
         {2, kNoView, 0, kNoView},  {2, 9, kTimeUp, 2},        {2, -3, kTimeUp, 2},
+        // Another view that settles never ends this one's repetition.
+        {2, 1, kStopped, 2},       {2, 1, kRunning, 2},
     };
     for (const Case& c : cases) {
         ResetGlobalRecord();
