@@ -116,8 +116,7 @@ bool Expired(uint32_t view, const TimingWords& w, uint32_t now) {
     uint32_t limit = target - 1000;
     // A fresh automatic restart's period has not begun: it reads as 0 here,
     // whatever the period's length (periodAhead).
-    bool notBegun = Ld(G.periodAhead[view]) && static_cast<int32_t>(now - w.startTick) < 0;
-    uint32_t elapsed = notBegun ? w.offsetMs : now - w.startTick + w.offsetMs;
+    uint32_t elapsed = PeriodNotBegun(view, w.startTick, now) ? w.offsetMs : now - w.startTick + w.offsetMs;
     // The second test keeps a start tick set just ahead of now by other means
     // from reading as a huge elapsed time.
     return elapsed > limit && elapsed - limit < 0x80000000u;
@@ -309,7 +308,7 @@ void ViewPass(uint32_t view) {
         St(v.repeatSound, 0);
     }
     uint32_t now = PlatTickCount();
-    if (Ld(G.periodAhead[view]) && static_cast<int32_t>(now - Ld(v.startTick)) >= 0) St(G.periodAhead[view], 0);
+    if (Ld(G.periodAhead[view]) && !PeriodNotBegun(view, Ld(v.startTick), now)) St(G.periodAhead[view], 0);
     TimingWords seen = ReadTimingWords(v);
     bool expired = Expired(view, seen, now);
     if (expired && ReadTimingWords(v) == seen)

@@ -28,7 +28,7 @@ uint32_t ToggleRun(uint32_t view) {
     uint32_t now = PlatTickCount();
     uint32_t start = Ld(v.startTick);
     // Stopped before its restarted period began: nothing of it has run.
-    if (Ld(G.periodAhead[view]) && static_cast<int32_t>(now - start) < 0) start = now;
+    if (PeriodNotBegun(view, start, now)) start = now;
     uint32_t flipped = now - start;
     St(G.periodAhead[view], 0);
     St(v.startTick, flipped);
@@ -61,9 +61,17 @@ uint32_t ElapsedMs(uint32_t view, uint32_t now) {
     uint32_t offset = Ld(v.offsetMs);
     if (!IsRunning(Ld(v.runState)) && !IsTimeUp(Ld(v.runState))) return start + offset;
     // A restarted period that has not begun yet has run for no time at all.
-    // The lead is below a second, so the signed difference tells it.
-    if (Ld(G.periodAhead[view]) && static_cast<int32_t>(now - start) < 0) return offset;
+    if (PeriodNotBegun(view, start, now)) return offset;
     return now - start + offset;
+}
+
+bool PeriodNotBegun(uint32_t view, uint32_t startTick, uint32_t now) {
+    // A lead is always below a second: the restart comes when less than one
+    // second of the old period is left. Anything further ahead is a long
+    // period's elapsed time seen after a gap between passes.
+    constexpr uint32_t kMaxLeadMs = 1000;
+    uint32_t lead = startTick - now;
+    return IsView(view) && Ld(G.periodAhead[view]) && lead != 0 && lead <= kMaxLeadMs;
 }
 
 uint32_t ShownMs(uint32_t view, uint32_t now) {

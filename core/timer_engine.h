@@ -18,6 +18,9 @@ void ResetView(uint32_t view);
 void ReverseView(uint32_t view);
 void StopOtherViews(int32_t keep);                  // keep -1 stops all views
 uint32_t ElapsedMs(uint32_t view, uint32_t now);    // modulo 2^32
+// An automatic restart may set the new period's start up to a second ahead of
+// the clock (periodAhead); until the clock gets there, the period has not begun.
+bool PeriodNotBegun(uint32_t view, uint32_t startTick, uint32_t now);
 uint32_t ShownMs(uint32_t view, uint32_t now);      // what the view shows now
 uint32_t CurrentRunState();                         // runState of currentView
 uint32_t LastShownView();                           // from extraViews, at most 3

@@ -171,6 +171,60 @@ TEST_F(TimeUp, AutomaticRestartKeepsItsPhaseOverThousandsOfPeriods) {
     EXPECT_GE(restarts, 3000u);
 }
 
+// Every period up to the longest settable time restarts exactly once per
+// period and keeps its phase to the millisecond, across the tick counter's
+// wrap. In the middle of a period the clock jumps in whole passes; in its
+// first and last seconds the passes come every 500 ms.
+TEST_F(TimeUp, AutomaticRestartFiresOncePerPeriodWithoutDriftForEveryLength) {
+    struct Case {
+        uint32_t period;
+        size_t periods;
+        uint32_t firstTick;
+        uint32_t lateMs;  // how late the passes come after a jump: the restart's lead varies with it
+    } cases[] = {
+        {4300, 10000, 0u - 20000000u, 0},            // 10 000 periods, the wrap in the middle
+        {0x80000000u + 4300u, 3, 0u - 1000000u, 123},  // just above 2^31 ms
+        {4294967000u, 3, 0u - 1000000u, 377},        // 49 days 17:02:47, the longest
+        {4294967000u, 3, 0u - 1000000u, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.period);
+        ResetGlobalRecord();
+        fake::Reset();
+        uint64_t now = (uint64_t{1} << 32) + c.firstTick;  // the clock in 64 bits; the fake shows its low half
+        fake::SetNow(static_cast<uint32_t>(now));
+        G.extraViews = 1;
+        RunCountDown(0, c.period);
+        G.views[0].restartMode = kRestartAtEnd;
+        const uint64_t first = now;
+        size_t restarts = 0;
+        while (restarts < c.periods) {
+            uint64_t begin = first + restarts * uint64_t{c.period};
+            uint64_t end = begin + c.period;
+            uint64_t step = 500;  // every pass in the first and the last seconds of a period
+            if (now > begin + 5000 && end > now + 10000) step = (end - now - 10000) / 500 * 500 + 500 + c.lateMs;
+            now += step;
+            fake::SetNow(static_cast<uint32_t>(now));
+            ViewPass(0);
+            size_t fired = fake::PendingThreads();
+            ASSERT_LE(fired, restarts + 1) << "a second alarm in period " << restarts;
+            if (fired == restarts) {
+                ASSERT_LT(now, end) << "period " << restarts << " never expired";
+                continue;
+            }
+            ++restarts;
+            ASSERT_EQ(G.views[0].startTick, static_cast<uint32_t>(end));  // 0 ms drift
+            ASSERT_EQ(G.views[0].runState, kRestartedFirst);
+            ASSERT_GT(end - now, 0u);
+            // Seen at the first pass with less than one second left, and never
+            // again at the passes right after the restart.
+            ASSERT_LT(end - now, 1000u) << "an alarm long before the end of period " << restarts;
+            ASSERT_EQ(ShownMs(0, static_cast<uint32_t>(now)), c.period);  // the new period shows whole
+        }
+        EXPECT_EQ(fake::PendingThreads(), c.periods);
+    }
+}
+
 TEST_F(TimeUp, SingleViewRestartRereadsTheBoxesAndAnEditedTimeStartsNow) {
     SetBoxes(0, 0, 0, 5);
     RunCountDown(0, 5000);
