@@ -646,4 +646,54 @@ TEST_F(BlankDesktop, AnyDesktopFailureShowsThePromptOnTheUsersDesktop) {
     }
 }
 
+// When the blank desktop cannot be used after all (no lock thread, or a
+// prompt that could not be made there), the alarm goes on as for every other
+// desktop failure: the prompt on the user's desktop, with the whole request,
+// and no flag left set that would hold every later alarm.
+TEST_F(BlankDesktop, NoLockThreadOrNoPromptThereFallsBackWithTheWholeRequest) {
+    struct Case {
+        const char* name;
+        bool threadRefused;
+        bool lockPromptFails;
+    } cases[] = {
+        {"the lock thread cannot be created", true, false},
+        {"the prompt cannot be made on the blank desktop", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        G.views[0].restartMode = kRestartAtEnd;  // its prompt closes itself after 3 seconds
+        G.views[0].runState = kRestartedFirst;
+        fake::SetThreadStartFails(c.threadRefused);
+        if (c.lockPromptFails) fake::ScriptPrompt(0);
+        fake::ScriptPrompt(2);
+        uintptr_t screenDuringPrompt = 0;
+        fake::SetPromptHook([&] { screenDuringPrompt = fake::ScreenDesktop(); });
+        AlarmThreadProc(0);  // would wait for ever on lockActive if nobody cleared it
+        fake::JoinThreads();
+
+        auto prompts = fake::Prompts();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_TRUE(prompts[0].owned);
+        EXPECT_EQ(prompts[0].text, "Wake up");
+        EXPECT_EQ(prompts[0].no, "Stop Repeat");
+        EXPECT_EQ(prompts[0].autoCloseSecs, 3u);
+        EXPECT_EQ(screenDuringPrompt, 7002u);
+        EXPECT_EQ(fake::ScreenDesktop(), 7002u);
+        EXPECT_EQ(fake::CountCalls("close desktop 7003"), 1);
+        EXPECT_EQ(G.lockActive, 0u);
+        EXPECT_EQ(G.alarmBusy, 0u);
+        EXPECT_EQ(G.promptAutoCloseSecs, 0u);  // back at rest
+        EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_START_STOP});  // "Stop Repeat" acted on
+    }
+}
+
+// A broken turn-taking (a flag nobody clears) ends its test with a failure
+// instead of hanging it.
+TEST_F(TimeUp, AWaitThatNeverEndsFailsTheTest) {
+    G.views[0].runState = kTimeUp;
+    G.alarmBusy = 1;  // as if an alarm thread had never let go
+    EXPECT_THROW(AlarmThreadProc(0), fake::WaitNeverEnds);
+}
+
 }  // namespace
