@@ -109,7 +109,7 @@ void TickerPass() {
             uint32_t interval = Ld(G.repeatInterval);
             if (interval == 0) interval = 1;
             if (repeatAccount > interval) {
-                RepeatStep(static_cast<uint32_t>(repeating) & 3);
+                RepeatStep(static_cast<uint32_t>(repeating));
                 repeatAccount = (repeatAccount - 1) % interval + 1;  // at most one step per pass
             }
             lastRepeatTick = now;

@@ -360,7 +360,7 @@ void RepeatStep(uint32_t view) {
 }
 
 void AlarmThreadProc(uintptr_t arg) {
-    if (arg >= static_cast<uintptr_t>(kViewCount)) return;
+    if (!IsView(static_cast<int64_t>(arg))) return;
     uint32_t view = static_cast<uint32_t>(arg);
     // An alarm of this view is already being repeated.
     if (Ld(G.repeatView) == static_cast<int32_t>(view)) return;
