@@ -6,7 +6,7 @@
 
 constexpr uint32_t kStopped = 0;
 constexpr uint32_t kTimeUp = 1;           // expired; 2..6 count the repetitions
-constexpr uint32_t kTimeUpLastStep = 6;   // the last repetition a view without restart counts to
+constexpr uint32_t kTimeUpLastStep = 6;   // the highest count (a short time that cannot restart itself)
 constexpr uint32_t kRunning = 10;
 constexpr uint32_t kRestartedFirst = kTimeUp + kRunning;  // 11..16: running again while the last alarm repeats
 constexpr uint32_t kRestartedLast = 16;
