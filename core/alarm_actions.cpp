@@ -30,7 +30,7 @@ bool JoinPath(char* out, size_t cap, const char* folder, const char* name) {
 }  // namespace
 
 void SelectAlarm(uint32_t view) {
-    if (view >= static_cast<uint32_t>(kViewCount)) return;
+    if (!IsView(view)) return;
     const ViewRecord& v = G.views[view];
     // Picked in a buffer of our own and published whole: the ticking thread
     // may be replaying the previous alarm from alarmFileNow.

@@ -4,8 +4,8 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
+#include "core/window_calls.h"
 #include "resources/resource.h"
-#include "ui/controls.h"
 
 namespace {
 

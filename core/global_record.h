@@ -6,11 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/run_state.h"  // run states and view numbers
+
 using Handle = std::uintptr_t;  // an opaque platform handle (window, bitmap, desktop...)
 
-constexpr int32_t kNoView = 99;    // view selector: no view; repeatView: none
-constexpr int32_t kAllViews = 98;  // view selector: all four views
-constexpr int kViewCount = 4;
 
 struct Rect32 {
     int32_t left, top, right, bottom;
@@ -53,12 +52,6 @@ struct ViewRecord {
     char timeText[64];        // 1964
 };
 static_assert(sizeof(ViewRecord) == 2028);
-
-// Run states of a view (see timer_engine.h for the classes).
-constexpr uint32_t kStopped = 0;
-constexpr uint32_t kTimeUp = 1;
-constexpr uint32_t kRunning = 10;
-constexpr uint32_t kWarning = 17;
 
 // Restart modes, alarm kinds and text modes of a view.
 enum : uint32_t { kRestartOff = 0, kRestartAtEnd = 1, kRestartOnButton = 2, kRestartPresentation = 3 };
@@ -211,6 +204,11 @@ struct GlobalRecord {
     uint32_t viewsBitmapStale;
     uint32_t chessBitmapStale;
     uint32_t systemMenuEntry;  // what the system menu's own entry reads: 0 not built, 1 "Start", 2 "Stop"
+    // 1 from an automatic restart until the clock reaches the new period's
+    // start, which lies up to a second ahead of the pass that restarted it.
+    // Only this tells that early moment from a long period's last second
+    // when the period is longer than 2^31 ms.
+    uint32_t periodAhead[kViewCount];
     // Set by the persistence layer when view 0's stored time-up text was
     // longer than savedTimeUpText can hold; the whole text lives here then.
     char savedTimeUpTextLong[600];

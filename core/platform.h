@@ -11,7 +11,7 @@
 // ---- time and threads ----
 uint32_t PlatTickCount();                                   // milliseconds, wraps at 2^32 (GetTickCount)
 void PlatSleep(uint32_t ms);                                // Sleep
-void PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg);  // CreateThread; the handle is closed at once
+bool PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg);  // CreateThread, handle closed at once; false: no thread
 
 // ---- the main window ----
 void PlatPostCommand(uint32_t id);             // PostMessage WM_COMMAND id to mainWindow

@@ -9,6 +9,7 @@
 #include <wincrypt.h>
 
 #include <cstring>
+#include <new>
 
 #include "core/platform.h"
 #include "core/text_ops.h"
@@ -37,13 +38,16 @@ DWORD WINAPI ThreadTrampoline(LPVOID param) {
 
 }  // namespace
 
-void PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg) {
-    auto* start = new ThreadStart{proc, arg};
+bool PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg) {
+    auto* start = new (std::nothrow) ThreadStart{proc, arg};
+    if (!start) return false;
     HANDLE thread = CreateThread(nullptr, 0, ThreadTrampoline, start, 0, nullptr);
-    if (thread)
-        CloseHandle(thread);  // nothing ever waits for our threads
-    else
+    if (!thread) {
         delete start;
+        return false;
+    }
+    CloseHandle(thread);  // nothing ever waits for our threads
+    return true;
 }
 
 // ---- the main window ----

@@ -6,8 +6,8 @@
 #include "core/shared_word.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
+#include "core/window_calls.h"
 #include "resources/resource.h"
-#include "ui/controls.h"
 
 namespace {
 
@@ -16,51 +16,35 @@ uint32_t lastRepeatTick = 0;
 uint32_t repeatAccount = 0;
 
 constexpr uint32_t kPassMs = 500;
-constexpr uint32_t kStartWaitStepMs = 100;
-// A view asked to start at start-up is waited for; the bound keeps a lost
-// command from holding the thread (and every later view) for ever.
-constexpr uint32_t kStartWaitSteps = 100;
+constexpr uint32_t kIdleActiveMs = 50;  // the short pause after a view has just become active
+// The wait for the command line: 1000 steps of 10 ms.
+constexpr uint32_t kCommandLineWaitSteps = 1000;
+constexpr uint32_t kCommandLineWaitStepMs = 10;
 
-void WaitUntilStarted(uint32_t view) {
-    for (uint32_t i = 0; i < kStartWaitSteps && Ld(G.views[view].runState) == 0; ++i) PlatSleep(kStartWaitStepMs);
-}
+// startupRequestReady: the hand-over of the start-up request between the
+// window thread, which reads the command line, and this thread.
+enum : uint32_t {
+    kRequestPending = 0,  // the command line is not read yet
+    kRequestReady = 1,    // read; the request waits in view 0's run state, or has been taken
+    kRequestLate = 2,     // this thread stopped waiting: the window thread carries the request out
+};
 
+// Sent, not posted: the command acts on currentView, which must still name
+// the view when it runs; a send returns once the window thread has carried
+// it out, so the next view is looked at only after this one has started.
 void StartViewAtStartUp(uint32_t view) {
     St(G.currentView, view);
-    PlatPostCommand(CMD_START_STOP);
-    WaitUntilStarted(view);
+    PlatSendCommand(CMD_START_STOP);
 }
 
-uint32_t LastShownView() {
-    uint32_t extra = Ld(G.extraViews);
-    return extra > 3 ? 3 : extra;
-}
-
-}  // namespace
-
-void ResetTickerState() {
-    lastRepeatTick = 0;
-    repeatAccount = 0;
-}
-
-void TickerStartup() {
-    St(G.repeatView, kNoView);
-    lastRepeatTick = PlatTickCount();
-    repeatAccount = 0;
-
-    ReadTime(kAllViews);
-    PlatInvalidateWindow(false);
-
-    // The request is left in view 0's run state by the command line, which
-    // the window thread reads after this thread has started.
-    for (uint32_t i = 0; i < 1000 && Ld(G.startupRequestReady) == 0; ++i) PlatSleep(10);
+// Steps 3 to 5 of the start-up, run once, by whichever thread comes second
+// to the hand-over.
+void CarryOutStartupRequest() {
     uint32_t request = Ld(G.views[0].runState);
-    St(G.views[0].runState, 0);
-    // The request's commands are sent, not posted: they act on currentView,
-    // which must still be view 0 when they run, and a later view that starts
-    // by itself moves currentView on right after this.
-    if (request >= 10) {
-        if (request > 10) PlatSendCommand(CMD_RESET);
+    St(G.views[0].runState, kStopped);
+    St(G.currentView, 0);
+    if (request >= kRunning) {
+        if (request > kRunning) PlatSendCommand(CMD_RESET);
         PlatSendCommand(CMD_START_STOP);
     } else if (request >= 1) {
         PlatSendCommand(CMD_RESET);
@@ -80,6 +64,38 @@ void TickerStartup() {
     UpdateButtonTexts();
 }
 
+}  // namespace
+
+void PublishStartupRequest() {
+    if (Claim(G.startupRequestReady, kRequestPending, kRequestReady)) return;
+    // The ticking thread gave up waiting and left the request to this thread.
+    if (Claim(G.startupRequestReady, kRequestLate, kRequestReady)) CarryOutStartupRequest();
+}
+
+void ResetTickerState() {
+    lastRepeatTick = 0;
+    repeatAccount = 0;
+}
+
+void TickerStartup() {
+    St(G.repeatView, kNoView);
+    lastRepeatTick = PlatTickCount();
+    repeatAccount = 0;
+
+    ReadTime(kAllViews);
+    PlatInvalidateWindow(false);
+
+    // The request is left in view 0's run state by the command line, which
+    // the window thread reads after this thread has started. The wait is
+    // bounded so that the passes begin whatever happens; a command line read
+    // later is carried out by the window thread, never lost or half taken.
+    for (uint32_t i = 0; i < kCommandLineWaitSteps && Ld(G.startupRequestReady) != kRequestReady; ++i)
+        PlatSleep(kCommandLineWaitStepMs);
+    if (Ld(G.startupRequestReady) == kRequestReady ||
+        !Claim(G.startupRequestReady, kRequestPending, kRequestLate))
+        CarryOutStartupRequest();
+}
+
 void TickerPass() {
     bool activeOrChess = Ld(G.anyViewActive) == 1 || Ld(G.chessMode) == 2;
     if (activeOrChess || Ld(G.repeatView) != kNoView) {
@@ -93,7 +109,7 @@ void TickerPass() {
             uint32_t interval = Ld(G.repeatInterval);
             if (interval == 0) interval = 1;
             if (repeatAccount > interval) {
-                RepeatStep(static_cast<uint32_t>(repeating) & 3);
+                RepeatStep(static_cast<uint32_t>(repeating));
                 repeatAccount = (repeatAccount - 1) % interval + 1;  // at most one step per pass
             }
             lastRepeatTick = now;
@@ -104,7 +120,7 @@ void TickerPass() {
         if (Ld(G.redrawRequest) == 1) PlatInvalidateDisplay();
         PlatSleep(kPassMs);
     } else {
-        PlatSleep(Ld(G.anyViewActive) == 1 ? 50 : kPassMs);
+        PlatSleep(Ld(G.anyViewActive) == 1 ? kIdleActiveMs : kPassMs);
     }
     MediaWatch();
 }

@@ -7,29 +7,27 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/timer_engine.h"
-#include "dialogs/prompt.h"
+#include "core/window_calls.h"
 #include "display/time_format.h"
 #include "resources/resource.h"
-#include "ui/controls.h"
 
 namespace {
 
 constexpr uint32_t kAlarmWaitMs = 500;
 constexpr uint32_t kAutoCloseSecs = 3;
 constexpr uint32_t kRestartMinMs = 2000;  // a time of 2 s or less never restarts itself
+constexpr uint32_t kWarningMs = 4600;     // the warning phase begins below this
 
 // What the lock thread hands back: the prompt's answer, or 0 when it could not
 // get onto the blank desktop and so showed nothing.
 uint32_t lockPromptResult = 0;
 
-bool ValidView(uint32_t view) { return view < static_cast<uint32_t>(kViewCount); }
+// A view that does not restart by itself cycles 2, 3, 2, 3 while its alarm
+// repeats: the step to kTimeUp + kCycleSteps goes back two.
+constexpr uint32_t kCycleSteps = 3;
 
 // The next view of a series, wrapping after the last shown one.
-uint32_t NextShownView(uint32_t view) {
-    uint32_t last = Ld(G.extraViews);
-    if (last >= static_cast<uint32_t>(kViewCount)) last = kViewCount - 1;
-    return view >= last ? 0 : view + 1;
-}
+uint32_t NextShownView(uint32_t view) { return view >= LastShownView() ? 0 : view + 1; }
 
 // A view whose alarm ended by itself keeps showing "0", but its words hold a
 // whole fresh period, so that a later Start gives the full time instead of
@@ -42,6 +40,15 @@ void EndAlarmAtFullTime(uint32_t view) {
     St(v.targetMs, Ld(v.countDown) ? Ld(v.presetMs) : 0);
 }
 
+// The same for a state the ticking thread has just claimed: a Start pressed
+// since then has toggled startTick, and that start is left as it is.
+void SettleAtFullTime(uint32_t view, uint32_t seenStart) {
+    ViewRecord& v = G.views[view];
+    St(v.offsetMs, 0);
+    St(v.targetMs, Ld(v.countDown) ? Ld(v.presetMs) : 0);
+    Claim(v.startTick, seenStart, 0);
+}
+
 // The restart of the expired view at its period's end; the new period begins
 // exactly where the old one ended, so the detecting pass's lateness never adds up.
 void RestartAtExpiry(uint32_t view) {
@@ -52,18 +59,20 @@ void RestartAtExpiry(uint32_t view) {
         SeriesHandOver(view);
         return;
     }
+    uint32_t start = oldStart + oldTarget;
     if (Ld(G.extraViews) == 0) {
         uint32_t oldPreset = Ld(v.presetMs);
         ReadTime(static_cast<int32_t>(view));
         // An edited time starts its first period now.
-        St(v.startTick, Ld(v.presetMs) == oldPreset ? oldStart + oldTarget : PlatTickCount());
+        if (Ld(v.presetMs) != oldPreset) start = PlatTickCount();
     } else {
         St(v.targetMs, Ld(v.presetMs));
         SetViewTime(view, Ld(v.targetMs));
         St(v.offsetMs, 0);
-        St(v.startTick, oldStart + oldTarget);
     }
-    St(v.runState, kTimeUp + kRunning);
+    St(G.periodAhead[view], static_cast<int32_t>(start - PlatTickCount()) > 0 ? 1 : 0);
+    St(v.startTick, start);
+    St(v.runState, kRestartedFirst);
 }
 
 // "Repeat Time", or "OK" for a view that restarts on the button: the view
@@ -86,23 +95,38 @@ void RestartFromFullTime(uint32_t view) {
     }
 }
 
-bool Expired(const ViewRecord& v, uint32_t now) {
-    if (!Ld(v.countDown)) return false;
-    uint32_t target = Ld(v.targetMs);
+// The words the expiry test reads. The window thread may reverse or reset
+// the view while a pass reads them one by one; the pass acts only on a view
+// whose words read the same before and after its decision.
+struct TimingWords {
+    uint32_t runState, countDown, targetMs, startTick, offsetMs;
+    bool operator==(const TimingWords&) const = default;
+};
+
+TimingWords ReadTimingWords(const ViewRecord& v) {
+    return TimingWords{Ld(v.runState), Ld(v.countDown), Ld(v.targetMs), Ld(v.startTick), Ld(v.offsetMs)};
+}
+
+bool Expired(uint32_t view, const TimingWords& w, uint32_t now) {
+    if (!w.countDown) return false;
+    uint32_t target = w.targetMs;
     // Only a count-up reversed in its first second has less than 1 s to go
     // from the start; the test below would wait for it forever.
     if (target < 1000) return true;
     uint32_t limit = target - 1000;
-    uint32_t elapsed = now - Ld(v.startTick) + Ld(v.offsetMs);
-    // The second test keeps a start tick just ahead of now (a fresh automatic
-    // restart) from reading as a huge elapsed time.
+    // A fresh automatic restart's period has not begun: it reads as 0 here,
+    // whatever the period's length (periodAhead).
+    uint32_t elapsed = PeriodNotBegun(view, w.startTick, now) ? w.offsetMs : now - w.startTick + w.offsetMs;
+    // The second test keeps a start tick set just ahead of now by other means
+    // from reading as a huge elapsed time.
     return elapsed > limit && elapsed - limit < 0x80000000u;
 }
 
-void OnExpiry(uint32_t view) {
+void OnExpiry(uint32_t view, uint32_t seenState) {
     ViewRecord& v = G.views[view];
+    // A Start/Stop or a reverse since the words were read has the last word.
+    if (!Claim(v.runState, seenState, kTimeUp)) return;
     if (Ld(G.mediaEndPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
-    St(v.runState, kTimeUp);
     if (Ld(v.restartMode) == kRestartAtEnd && Ld(v.targetMs) > kRestartMinMs) {
         RestartAtExpiry(view);
     } else {
@@ -112,19 +136,21 @@ void OnExpiry(uint32_t view) {
     PlatStartThread(AlarmThreadProc, view);
 }
 
+// The warning steps store their state only if it is still the one read: a
+// Stop pressed during the beep is not undone.
 void CountOn(uint32_t view, uint32_t now) {
     ViewRecord& v = G.views[view];
-    uint32_t elapsed = now - Ld(v.startTick) + Ld(v.offsetMs);
+    uint32_t elapsed = ElapsedMs(view, now);
     uint32_t shown = elapsed;
     if (Ld(v.countDown) == 1) {
         shown = Ld(v.targetMs) - elapsed;
         if (Ld(v.warnBeeps) == 1) {
             uint32_t s = Ld(v.runState);
-            if (shown < 4600 && s == kRunning) {
-                St(v.runState, kWarning);
-            } else if (s > 16) {
-                if (s == 17 || s == 19 || s == 21) PlatBeep();
-                St(v.runState, s + 1);
+            if (shown < kWarningMs && s == kRunning) {
+                Claim(v.runState, s, kWarningFirst);
+            } else if (IsWarning(s)) {
+                if (IsWarningBeep(s)) PlatBeep();
+                Claim(v.runState, s, s + 1);
             }
         }
     }
@@ -149,7 +175,16 @@ void WaitForTurn() {
 
 // The blank desktop: returns the answer, or 0 when the prompt could not be
 // shown there (the caller then shows it on the user's desktop).
-uint32_t AskOnBlankDesktop() {
+// Every attempt fills the whole request: a prompt that failed to open puts
+// the inputs back at rest, and the next attempt must not lose its auto-close.
+void FillTimeUpRequest(const char* message, const char* no, uint32_t autoCloseSecs) {
+    St(G.promptText, message);
+    St(G.promptYesText, "OK");
+    St(G.promptNoText, no);
+    St(G.promptAutoCloseSecs, autoCloseSecs);
+}
+
+uint32_t AskOnBlankDesktop(const char* message, const char* no, uint32_t autoCloseSecs) {
     Handle saved = PlatThreadDesktop();
     Handle input = PlatOpenInputDesktop();
     St(G.savedDesktop, saved);
@@ -160,16 +195,22 @@ uint32_t AskOnBlankDesktop() {
     St(G.lockDesktop, lock);
     uint32_t result = 0;
     if (lock) {
+        FillTimeUpRequest(message, no, autoCloseSecs);
         St(lockPromptResult, 0);
         // Set here as well as in the lock thread: however late that thread
         // starts, this one must not switch back and close the desktop under it.
         St(G.lockActive, 1);
-        PlatStartThread(LockThreadProc, 0);
-        do PlatSleep(kAlarmWaitMs);
-        while (Ld(G.lockActive));
-        result = Ld(lockPromptResult);
-        PlatSwitchDesktop(input);
-        PlatSetThreadDesktop(saved);
+        if (PlatStartThread(LockThreadProc, 0)) {
+            do PlatSleep(kAlarmWaitMs);
+            while (Ld(G.lockActive));
+            result = Ld(lockPromptResult);
+            PlatSwitchDesktop(input);
+            PlatSetThreadDesktop(saved);
+        } else {
+            // No lock thread: the screen never left the user's desktop, and
+            // nobody else would ever clear the flag.
+            St(G.lockActive, 0);
+        }
         PlatCloseDesktop(lock);
     }
     if (input) PlatCloseDesktop(input);
@@ -178,7 +219,8 @@ uint32_t AskOnBlankDesktop() {
     return result;
 }
 
-uint32_t AskOnUserDesktop(const char* message, const char* no) {
+uint32_t AskOnUserDesktop(const char* message, const char* no, uint32_t autoCloseSecs) {
+    FillTimeUpRequest(message, no, autoCloseSecs);
     if (Ld(G.onTopAlarm) == 0) St(G.promptOnTop, 0);
     return AskPrompt(1, message, "OK", no, true);
 }
@@ -232,18 +274,18 @@ void MarkRepeatView(int32_t view) {
         St(G.repeatView, kNoView);
         return;
     }
-    if (view < 0 || view >= kViewCount) return;
+    if (!IsView(view)) return;
     uint32_t s = Ld(G.views[view].runState);
-    bool over = s == kStopped || s == kRunning;
-    int32_t current = Ld(G.repeatView);
-    if (over && current != kNoView)
-        St(G.repeatView, kNoView);
-    else if (!over && current == kNoView)
-        St(G.repeatView, view);
+    if (s == kStopped || s == kRunning)
+        EndRepetitionOf(view);  // another view's repetition goes on
+    else
+        Claim(G.repeatView, kNoView, view);  // never takes over one under way
 }
 
+void EndRepetitionOf(int32_t view) { Claim(G.repeatView, view, kNoView); }
+
 void SeriesHandOver(uint32_t view) {
-    if (!ValidView(view)) return;
+    if (!IsView(view)) return;
     ReadTime(kAllViews);
     uint32_t next = NextShownView(view);
     ToggleRun(next);
@@ -252,7 +294,7 @@ void SeriesHandOver(uint32_t view) {
 }
 
 void ViewPass(uint32_t view) {
-    if (!ValidView(view)) return;
+    if (!IsView(view)) return;
     ViewRecord& v = G.views[view];
     if (Ld(v.runState) < kRunning) {
         ChessDelayCheck();
@@ -266,47 +308,59 @@ void ViewPass(uint32_t view) {
         St(v.repeatSound, 0);
     }
     uint32_t now = PlatTickCount();
-    if (Expired(v, now))
-        OnExpiry(view);
-    else
+    if (Ld(G.periodAhead[view]) && !PeriodNotBegun(view, Ld(v.startTick), now)) St(G.periodAhead[view], 0);
+    TimingWords seen = ReadTimingWords(v);
+    bool expired = Expired(view, seen, now);
+    if (expired && ReadTimingWords(v) == seen)
+        OnExpiry(view, seen.runState);
+    else if (!expired)
         CountOn(view, now);
     RefreshActiveFlag();
 }
 
+// The alarm is played before the new state is stored, and playing can take
+// a while (a program to run): the state is stored only if it is still the
+// one read, so a Start/Stop pressed meanwhile has the last word.
 void RepeatStep(uint32_t view) {
-    if (!ValidView(view)) return;
+    if (!IsView(view)) return;
     ViewRecord& v = G.views[view];
     uint32_t s = Ld(v.runState);
-    if (s != kStopped && s != kRunning && s <= 16) {
+    if (AlarmOn(s)) {
+        uint32_t seenStart = Ld(v.startTick);
         bool flash = Ld(v.flashDisplay) == 1;
         bool sound = Ld(v.repeatSound) == 1;
         if (flash) St(G.redrawRequest, 1);
         // A media alarm still playing is not started again.
         if (sound && Ld(G.mediaEndPos) == 0) PlayAlarm();
-        if ((sound || flash) && (s < 6 || s == 11 || s == 12 || s == 13)) {
-            uint32_t n = s + 1;
-            St(v.runState, n);
-            if (Ld(v.restartMode) != kRestartAtEnd && (n == 4 || n == 14)) {
+        uint32_t next = s < kRunning ? kStopped : kRunning;  // the alarm ends
+        bool reload = false;
+        bool counts = s < kTimeUpLastStep || (s >= kRestartedFirst && s < kRestartedFirst + kCycleSteps);
+        if ((sound || flash) && counts) {
+            next = s + 1;
+            if (Ld(v.restartMode) != kRestartAtEnd &&
+                (next == kTimeUp + kCycleSteps || next == kRestartedFirst + kCycleSteps)) {
                 if (Ld(G.alarmWaiting) == 0) {
-                    St(v.runState, n - 2);
+                    next -= 2;
                 } else {
                     // Another alarm waits: a repetition that nobody ends gives way.
-                    St(v.runState, kStopped);
-                    ReadTime(static_cast<int32_t>(view));
+                    next = kStopped;
+                    reload = true;
                 }
             }
-        } else if (s < kRunning) {
-            EndAlarmAtFullTime(view);
-        } else {
-            St(v.runState, kRunning);
         }
-        if (Ld(v.runState) == kStopped) RefreshActiveFlag();
+        if (Claim(v.runState, s, next) && next == kStopped) {
+            if (reload)
+                ReadTime(static_cast<int32_t>(view));
+            else
+                SettleAtFullTime(view, seenStart);
+            RefreshActiveFlag();
+        }
     }
     MarkRepeatView(static_cast<int32_t>(view));
 }
 
 void AlarmThreadProc(uintptr_t arg) {
-    if (arg >= static_cast<uintptr_t>(kViewCount)) return;
+    if (!IsView(static_cast<int64_t>(arg))) return;
     uint32_t view = static_cast<uint32_t>(arg);
     // An alarm of this view is already being repeated.
     if (Ld(G.repeatView) == static_cast<int32_t>(view)) return;
@@ -339,16 +393,11 @@ void AlarmThreadProc(uintptr_t arg) {
     uint32_t c = Ld(s.restartMode);
     uint32_t r = 1;
     if (Ld(s.textMode) == kTextWindow || chess || c == kRestartOnButton) {
-        St(G.promptAutoCloseSecs, c == kRestartAtEnd ? kAutoCloseSecs : 0);
+        uint32_t autoClose = c == kRestartAtEnd ? kAutoCloseSecs : 0;
         const char* no = c == kRestartOff ? "Repeat Time" : "Stop Repeat";
         r = 0;
-        if (Ld(s.blankScreen) == 1 && !chess) {
-            St(G.promptText, message);
-            St(G.promptYesText, "OK");
-            St(G.promptNoText, no);
-            r = AskOnBlankDesktop();
-        }
-        if (r == 0) r = AskOnUserDesktop(message, no);
+        if (Ld(s.blankScreen) == 1 && !chess) r = AskOnBlankDesktop(message, no, autoClose);
+        if (r == 0) r = AskOnUserDesktop(message, no, autoClose);
         if (Ld(G.mediaEndPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
     } else {
         St(G.promptResult, 1);

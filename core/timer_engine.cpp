@@ -5,18 +5,16 @@
 #include "core/random.h"
 #include "core/shared_word.h"
 #include "core/time_up.h"
+#include "core/window_calls.h"
 #include "display/time_format.h"
 #include "resources/resource.h"
-#include "ui/controls.h"
 
 namespace {
 
-ViewRecord& View(uint32_t view) { return G.views[view & 3]; }
+// Every entry checks the view number first (IsView).
+ViewRecord& View(uint32_t view) { return G.views[view]; }
 
-uint32_t ShownViewCount() {
-    uint32_t extra = Ld(G.extraViews);
-    return (extra > 3 ? 3 : extra) + 1;
-}
+uint32_t ShownViewCount() { return LastShownView() + 1; }
 
 void PostTerminateSoundIfMedia() {
     if (Ld(G.mediaEndPos) != 0) PlatPostCommand(CMD_TERMINATE_SOUND);
@@ -25,17 +23,28 @@ void PostTerminateSoundIfMedia() {
 }  // namespace
 
 uint32_t ToggleRun(uint32_t view) {
+    if (!IsView(view)) return 0;
     ViewRecord& v = View(view);
-    uint32_t flipped = PlatTickCount() - Ld(v.startTick);
+    uint32_t now = PlatTickCount();
+    uint32_t start = Ld(v.startTick);
+    // Stopped before its restarted period began: nothing of it has run.
+    if (PeriodNotBegun(view, start, now)) start = now;
+    uint32_t flipped = now - start;
+    St(G.periodAhead[view], 0);
     St(v.startTick, flipped);
     return flipped;
 }
 
 void SetRunState(uint32_t view, uint32_t value) {
-    if (view < kViewCount) St(G.views[view].runState, value);
+    if (IsView(view)) St(G.views[view].runState, value);
 }
 
-uint32_t CurrentRunState() { return Ld(View(Ld(G.currentView)).runState); }
+uint32_t LastShownView() { return LastShownView(Ld(G.extraViews)); }
+
+uint32_t CurrentRunState() {
+    uint32_t view = Ld(G.currentView);
+    return IsView(view) ? Ld(G.views[view].runState) : kStopped;
+}
 
 void RefreshActiveFlag() {
     uint32_t active = 0;
@@ -46,13 +55,27 @@ void RefreshActiveFlag() {
 }
 
 uint32_t ElapsedMs(uint32_t view, uint32_t now) {
+    if (!IsView(view)) return 0;
     const ViewRecord& v = View(view);
     uint32_t start = Ld(v.startTick);
     uint32_t offset = Ld(v.offsetMs);
-    return IsRunning(Ld(v.runState)) || IsTimeUp(Ld(v.runState)) ? now - start + offset : start + offset;
+    if (!IsRunning(Ld(v.runState)) && !IsTimeUp(Ld(v.runState))) return start + offset;
+    // A restarted period that has not begun yet has run for no time at all.
+    if (PeriodNotBegun(view, start, now)) return offset;
+    return now - start + offset;
+}
+
+bool PeriodNotBegun(uint32_t view, uint32_t startTick, uint32_t now) {
+    // A lead is always below a second: the restart comes when less than one
+    // second of the old period is left. Anything further ahead is a long
+    // period's elapsed time seen after a gap between passes.
+    constexpr uint32_t kMaxLeadMs = 1000;
+    uint32_t lead = startTick - now;
+    return IsView(view) && Ld(G.periodAhead[view]) && lead != 0 && lead <= kMaxLeadMs;
 }
 
 uint32_t ShownMs(uint32_t view, uint32_t now) {
+    if (!IsView(view)) return 0;
     const ViewRecord& v = View(view);
     uint32_t elapsed = ElapsedMs(view, now);
     if (!Ld(v.countDown)) return elapsed;
@@ -104,11 +127,12 @@ uint32_t ReadTime(int32_t selector) {
         ReadBoxes();
     }
     uint32_t ms = NormaliseTime();
-    if (selector >= 0 && selector < kViewCount) ApplyTime(static_cast<uint32_t>(selector), kApplyValue, ms);
+    if (IsView(selector)) ApplyTime(static_cast<uint32_t>(selector), kApplyValue, ms);
     return ms;
 }
 
 void ApplyTime(uint32_t view, uint32_t mode, uint32_t ms) {
+    if (!IsView(view)) return;
     ViewRecord& v = View(view);
     if (Ld(v.countDown) == 0) {
         St(v.targetMs, 0);
@@ -118,41 +142,60 @@ void ApplyTime(uint32_t view, uint32_t mode, uint32_t ms) {
         St(v.presetMs, ms);
         St(v.targetMs, ms);
     }
-    SetViewTime(view & 3, Ld(v.targetMs));
+    SetViewTime(view, Ld(v.targetMs));
+    St(G.periodAhead[view], 0);
     St(v.startTick, 0);
     St(v.offsetMs, 0);
 }
 
+// The ticking thread may pass over the view at any moment of a reset or a
+// reverse: a running view never shows it a start tick of 0 (which reads as
+// hours of elapsed time) or a count-down armed before its time is set.
 void ResetView(uint32_t view) {
+    if (!IsView(view)) return;
     ViewRecord& v = View(view);
-    St(v.offsetMs, 0);
-    if (Ld(v.countDown) == 0) {
-        if (IsRunning(Ld(v.runState))) {
-            St(v.startTick, PlatTickCount());
-        } else {
+    if (!IsRunning(Ld(v.runState))) {
+        St(v.offsetMs, 0);
+        if (Ld(v.countDown) == 0) {
             St(v.startTick, 0);
-            SetViewTime(view & 3, 0);
+            SetViewTime(view, 0);
+        } else {
+            ReadTime(static_cast<int32_t>(view));
         }
     } else {
-        ReadTime(static_cast<int32_t>(view & 3));
-        if (IsRunning(Ld(v.runState))) St(v.startTick, PlatTickCount());
+        // The run restarts first, so every mix of old and new words reads as
+        // a run of about no time; the new length comes after.
+        uint32_t ms = Ld(v.countDown) ? ReadTime(kNoView) : 0;
+        St(G.periodAhead[view], 0);
+        St(v.startTick, PlatTickCount());
+        St(v.offsetMs, 0);
+        if (Ld(v.countDown)) {
+            St(v.presetMs, ms);
+            St(v.targetMs, ms);
+            SetViewTime(view, ms);
+        }
     }
     ShowHideControls();
 }
 
+// Only a count-down expires: countDown is set after the timing words when
+// the view turns to counting down, and cleared before them when it turns up.
 void ReverseView(uint32_t view) {
+    if (!IsView(view)) return;
     ViewRecord& v = View(view);
     uint32_t now = PlatTickCount();
     bool stopped = Ld(v.runState) == 0;
-    uint32_t start = Ld(v.startTick);
+    uint32_t elapsed = ElapsedMs(view, now);
+    St(G.periodAhead[view], 0);
     if (Ld(v.countDown) == 0) {
-        St(v.countDown, 1);
-        St(v.targetMs, stopped ? start + Ld(v.offsetMs) : now - start + Ld(v.offsetMs));
-        St(v.offsetMs, 0);
+        St(v.targetMs, elapsed);
         St(v.startTick, stopped ? 0 : now);
+        St(v.offsetMs, 0);
+        St(v.countDown, 1);
     } else {
+        uint32_t left = Ld(v.targetMs) - elapsed;
         St(v.countDown, 0);
-        St(v.offsetMs, stopped ? Ld(v.targetMs) - start : Ld(v.targetMs) - (now - start));
+        St(v.offsetMs, left);
         St(v.startTick, stopped ? 0 : now);
         St(v.targetMs, Ld(v.presetMs));
     }
@@ -169,7 +212,8 @@ void StopOtherViews(int32_t keep) {
 }
 
 void StartStopCurrentView() {
-    uint32_t view = Ld(G.currentView) & 3;
+    uint32_t view = Ld(G.currentView);
+    if (!IsView(view)) return;
     ViewRecord& v = G.views[view];
     uint32_t state = Ld(v.runState);
     if (IsRunning(state)) {
@@ -180,7 +224,7 @@ void StartStopCurrentView() {
         PostTerminateSoundIfMedia();
         UpdateButtonTexts();
     } else if (IsTimeUp(state)) {
-        MarkRepeatView(kNoView);
+        EndRepetitionOf(static_cast<int32_t>(view));
         UpdateButtonTexts();
         PostTerminateSoundIfMedia();
         St(v.runState, 0);

@@ -1,14 +1,12 @@
 // The timer engine: every view's time is worked out afresh from the tick
 // counter; these operations only rewrite a view's timing words.
-// Run-state classes: 0 stopped, 1..9 time up, 10 and above running.
 #pragma once
 
 #include <cstdint>
 
-enum ApplyMode : uint32_t { kApplyValue = 0, kApplyPreset = 1 };
+#include "core/run_state.h"
 
-inline bool IsRunning(uint32_t runState) { return runState >= 10; }
-inline bool IsTimeUp(uint32_t runState) { return runState >= 1 && runState <= 9; }
+enum ApplyMode : uint32_t { kApplyValue = 0, kApplyPreset = 1 };
 
 uint32_t ToggleRun(uint32_t view);                  // startTick := now - startTick; returns it
 void SetRunState(uint32_t view, uint32_t value);    // views outside 0..3 do nothing
@@ -20,8 +18,12 @@ void ResetView(uint32_t view);
 void ReverseView(uint32_t view);
 void StopOtherViews(int32_t keep);                  // keep -1 stops all views
 uint32_t ElapsedMs(uint32_t view, uint32_t now);    // modulo 2^32
+// An automatic restart may set the new period's start up to a second ahead of
+// the clock (periodAhead); until the clock gets there, the period has not begun.
+bool PeriodNotBegun(uint32_t view, uint32_t startTick, uint32_t now);
 uint32_t ShownMs(uint32_t view, uint32_t now);      // what the view shows now
 uint32_t CurrentRunState();                         // runState of currentView
+uint32_t LastShownView();                           // from extraViews, at most 3
 
 // Commands of the main window that are pure engine work.
 void StartStopCurrentView();  // CMD_START_STOP

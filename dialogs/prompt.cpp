@@ -4,23 +4,33 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 
-void PromptOpening() { St(G.modalOpen, 1); }
-
-bool PromptUsesSmallFont() {
-    uint32_t kind = Ld(G.promptKind);
-    if (kind < 10) return false;
-    St(G.promptKind, kind - 10);
-    return true;
+namespace {
+constexpr uint32_t kSmallFontKinds = 10;
 }
 
-void PromptClosing(uint32_t result) {
-    St(G.promptResult, result);
+PromptRequest TakePromptRequest() {
+    PromptRequest r;
+    r.text = Ld(G.promptText);
+    r.yes = Ld(G.promptYesText);
+    r.no = Ld(G.promptNoText);
+    r.kind = Ld(G.promptKind);
+    r.onTop = Ld(G.promptOnTop);
+    r.autoCloseSecs = Ld(G.promptAutoCloseSecs);
     St(G.promptKind, 0);
     St(G.promptText, nullptr);
     St(G.promptYesText, nullptr);
     St(G.promptNoText, nullptr);
     St(G.promptAutoCloseSecs, 0);
     St(G.promptOnTop, 1);
+    return r;
+}
+
+bool UsesSmallFont(uint32_t kind) { return kind >= kSmallFontKinds; }
+
+void PromptOpening() { St(G.modalOpen, 1); }
+
+void PromptClosing(uint32_t result) {
+    St(G.promptResult, result);
     St(G.modalOpen, 0);
 }
 

@@ -4,8 +4,21 @@
 
 #include <cstdint>
 
+#include "core/window_calls.h"  // AskPrompt
+
+// One prompt's inputs, as the dialog took them from the record.
+struct PromptRequest {
+    const char* text;
+    const char* yes;
+    const char* no;
+    uint32_t kind;
+    uint32_t onTop;
+    uint32_t autoCloseSecs;
+};
+
+// Takes the request out of the record and puts the inputs back at rest at
+// once: a second prompt asked while this one is open keeps its own request.
+PromptRequest TakePromptRequest();
 void PromptOpening();                 // modalOpen := 1
-void PromptClosing(uint32_t result);  // promptResult := result, inputs back at rest, modalOpen := 0
-bool PromptUsesSmallFont();           // kind 10 or more (and brings the kind back below 10)
-// Fills the request and shows the prompt; returns 1 or 2.
-uint32_t AskPrompt(uint32_t kind, const char* text, const char* yes, const char* no, bool owned);
+void PromptClosing(uint32_t result);  // promptResult := result, modalOpen := 0
+bool UsesSmallFont(uint32_t kind);    // kinds 10 to 13

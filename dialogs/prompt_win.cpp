@@ -1,5 +1,7 @@
 // The prompt dialog (template 1601): a message over two large stacked
-// buttons; the request and the answer travel through the record.
+// buttons. The request is taken from the record when the dialog opens; the
+// fonts and the answer belong to each open dialog, so that a time-up alert
+// and a question of the window thread can be open at once.
 #include <windows.h>
 
 #include "core/platform.h"
@@ -11,32 +13,38 @@ namespace {
 
 constexpr UINT_PTR kAutoCloseTimer = 1;
 
+struct PromptDialog {
+    PromptRequest request;
+    HFONT large;
+    HFONT small;
+};
+
+PromptDialog* DialogOf(HWND dialog) {
+    return reinterpret_cast<PromptDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
+}
+
 HFONT MakePromptFont(int height) {
     return CreateFontA(height, 0, 0, 0, 50, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
 }
 
-void SetFont(HWND dialog, int id, Handle font) {
-    SendDlgItemMessageA(dialog, id, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+void SetFont(HWND dialog, int id, HFONT font) {
+    SendDlgItemMessageA(dialog, id, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
-void Fill(HWND dialog) {
-    if (Ld(G.promptOnTop) == 1)
-        SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    const char* text = Ld(G.promptText);
-    const char* yes = Ld(G.promptYesText);
-    const char* no = Ld(G.promptNoText);
-    SetDlgItemTextA(dialog, IDC_PROMPT_MESSAGE, text ? text : "");
-    SetDlgItemTextA(dialog, IDOK, yes ? yes : "");
-    SetDlgItemTextA(dialog, IDCANCEL, no ? no : "");
-    const uint32_t seconds = Ld(G.promptAutoCloseSecs);
-    if (seconds > 0) SetTimer(dialog, kAutoCloseTimer, seconds * 1000, nullptr);
+void Fill(HWND dialog, PromptDialog& d) {
+    const PromptRequest& r = d.request;
+    if (r.onTop == 1) SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetDlgItemTextA(dialog, IDC_PROMPT_MESSAGE, r.text ? r.text : "");
+    SetDlgItemTextA(dialog, IDOK, r.yes ? r.yes : "");
+    SetDlgItemTextA(dialog, IDCANCEL, r.no ? r.no : "");
+    if (r.autoCloseSecs > 0) SetTimer(dialog, kAutoCloseTimer, r.autoCloseSecs * 1000, nullptr);
 
-    // The fonts belong to this dialog alone; Close deletes them.
-    G.promptFontLarge = AsHandle(MakePromptFont(20));
-    G.promptFontSmall = AsHandle(MakePromptFont(16));
-    SetFont(dialog, IDOK, G.promptFontLarge);
-    SetFont(dialog, IDCANCEL, G.promptFontLarge);
-    SetFont(dialog, IDC_PROMPT_MESSAGE, PromptUsesSmallFont() ? G.promptFontSmall : G.promptFontLarge);
+    // The fonts belong to this dialog alone; WM_DESTROY deletes them.
+    d.large = MakePromptFont(20);
+    d.small = MakePromptFont(16);
+    SetFont(dialog, IDOK, d.large);
+    SetFont(dialog, IDCANCEL, d.large);
+    SetFont(dialog, IDC_PROMPT_MESSAGE, UsesSmallFont(r.kind) ? d.small : d.large);
 }
 
 void Close(HWND dialog, uint32_t result) {
@@ -45,18 +53,19 @@ void Close(HWND dialog, uint32_t result) {
     EndDialog(dialog, result);
 }
 
-void DeleteFonts() {
-    PlatDeleteObject(G.promptFontLarge);
-    PlatDeleteObject(G.promptFontSmall);
-    G.promptFontLarge = 0;
-    G.promptFontSmall = 0;
+void DeleteFonts(PromptDialog* d) {
+    if (!d) return;
+    if (d->large) DeleteObject(d->large);
+    if (d->small) DeleteObject(d->small);
+    d->large = d->small = nullptr;
 }
 
-INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
+            SetWindowLongPtrA(dialog, DWLP_USER, lParam);
             PromptOpening();
-            Fill(dialog);
+            Fill(dialog, *reinterpret_cast<PromptDialog*>(lParam));
             return TRUE;  // the focus goes to the first button
         case WM_COMMAND:
             // Esc arrives as the second button's command.
@@ -68,7 +77,7 @@ INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
             return TRUE;
         case WM_DESTROY:
             // The dialog is going away: its controls draw nothing more with the fonts.
-            DeleteFonts();
+            DeleteFonts(DialogOf(dialog));
             return FALSE;
         default:
             return FALSE;
@@ -78,11 +87,12 @@ INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 }  // namespace
 
 uint32_t PlatShowPrompt(bool owned) {
+    PromptDialog d{TakePromptRequest(), nullptr, nullptr};
+    INT_PTR shown = DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_PROMPT), owned ? MainWindow() : nullptr,
+                                    PromptProc, reinterpret_cast<LPARAM>(&d));
+    // This dialog's own answer: promptResult may already hold another prompt's.
+    if (shown == 1 || shown == 2) return static_cast<uint32_t>(shown);
+    // A prompt that could not be made gives no answer (0), never the last prompt's.
     St(G.promptResult, 0);
-    INT_PTR shown =
-        DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_PROMPT), owned ? MainWindow() : nullptr, PromptProc, 0);
-    // A prompt that could not be made gives no answer (0), never the last
-    // prompt's, and leaves the request at rest for the next one.
-    if (shown == -1) PromptClosing(0);
-    return Ld(G.promptResult);
+    return 0;
 }

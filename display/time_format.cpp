@@ -98,10 +98,7 @@ void SetViewTime(uint32_t view, uint32_t ms) {
 uint32_t TitleView() {
     const uint32_t current = Ld(G.currentView);
     if (current < static_cast<uint32_t>(kViewCount) && IsRunning(Ld(G.views[current].runState))) return current;
-    // A settings file could hold any view count; only four views exist.
-    uint32_t last = Ld(G.extraViews);
-    if (last > kViewCount - 1) last = kViewCount - 1;
-    for (uint32_t v = 0; v <= last; ++v)
+    for (uint32_t v = 0; v <= LastShownView(); ++v)
         if (IsRunning(Ld(G.views[v].runState))) return v;
     return kNoView;
 }

@@ -11,8 +11,6 @@ Rect32 MakeRect(uint32_t left, uint32_t top, uint32_t right, uint32_t bottom) {
 
 }  // namespace
 
-uint32_t LastShownView(uint32_t extraViews) { return std::min<uint32_t>(extraViews, kViewCount - 1); }
-
 Rect32 ViewCellRect(uint32_t view, uint32_t extraViews, uint32_t width, uint32_t height) {
     const uint32_t last = LastShownView(extraViews);
     if (view > last) return Rect32{0, 0, 0, 0};
@@ -56,7 +54,9 @@ bool FlashInverted(uint32_t flashDisplay, uint32_t runState) {
     if (flashDisplay != 1) return false;
     // The odd steps of the alarm phases, and the first step of the warning phase.
     switch (runState) {
-        case 1: case 3: case 5: case 11: case 13: case 15: case 17:
+        case kTimeUp: case kTimeUp + 2: case kTimeUp + 4:
+        case kRestartedFirst: case kRestartedFirst + 2: case kRestartedFirst + 4:
+        case kWarningFirst:
             return true;
         default:
             return false;
@@ -64,7 +64,7 @@ bool FlashInverted(uint32_t flashDisplay, uint32_t runState) {
 }
 
 bool ShowsTimeUpText(uint32_t textMode, uint32_t runState) {
-    return textMode == kTextScreen && ((runState >= 1 && runState <= 9) || (runState >= 11 && runState <= 15));
+    return textMode == kTextScreen && (IsTimeUp(runState) || (runState >= kRestartedFirst && runState < kRestartedLast));
 }
 
 uint32_t TimeUpTextHeight(uint32_t digitHeight, size_t textLength) {

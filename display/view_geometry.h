@@ -14,7 +14,7 @@ constexpr uint32_t kMarkerSize = 20;      // the "*" square and its font height
 // on any screen, and the font call takes a signed height.
 constexpr uint32_t kMaxDigitHeight = 32767;
 
-uint32_t LastShownView(uint32_t extraViews);  // extraViews, at most 3
+// LastShownView (extraViews): core/run_state.h.
 // Cell of view v for the view count extraViews in a W x H area; the last cell
 // of a row ends at W, of a column at H. Views that are not shown get an empty cell.
 Rect32 ViewCellRect(uint32_t view, uint32_t extraViews, uint32_t width, uint32_t height);

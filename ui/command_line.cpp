@@ -5,6 +5,7 @@
 #include "core/global_record.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/ticker.h"
 #include "ui/controls.h"
 
 namespace {
@@ -135,5 +136,5 @@ void ReadCommandLine(const char* commandLine) {
         InterpretArgument(argument);
     if (Ld(G.boxSeconds) != 0 || Ld(G.boxMinutes) != 0 || Ld(G.boxHours) != 0) PutTimeInBoxes();
     // Only now may the ticking thread take the start-up request and the boxes.
-    St(G.startupRequestReady, 1);
+    PublishStartupRequest();
 }

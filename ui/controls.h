@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/global_record.h"
+#include "core/window_calls.h"  // UpdateButtonTexts, ShowHideControls, BuildSystemMenu, the boxes
 
 struct ControlPlace {
     int id;
@@ -24,11 +25,6 @@ struct LayoutPlan {
 LayoutPlan PlanLayout(int clientWidth, int clientHeight, uint32_t hideButtons, uint32_t anyViewActive,
                       uint32_t chessMode);
 void LayoutControls();     // applies the plan for the current client size
-void ShowHideControls();
-void UpdateButtonTexts();
-void PutTimeInBoxes();
-void ReadBoxes();          // the four boxes into boxSeconds, boxMinutes, boxHours, boxDays
 void SelectViewAt(uint32_t packedPosition);
 uint32_t ViewAt(int x, int y);  // the view under a point of the client area, by extraViews
 void OnLeftClick(uint32_t packedPosition);
-void BuildSystemMenu();

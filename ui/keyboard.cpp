@@ -63,8 +63,7 @@ bool Holds(When when, bool ctrlHeld) {
 }
 
 void StepCurrentView(bool forward) {
-    uint32_t last = Ld(G.extraViews);
-    if (last > kViewCount - 1) last = kViewCount - 1;
+    uint32_t last = LastShownView(Ld(G.extraViews));
     uint32_t current = Ld(G.currentView);
     if (current > last) current = last;
     if (forward)

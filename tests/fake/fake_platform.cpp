@@ -1,6 +1,7 @@
 #include "tests/fake/fake_platform.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -43,12 +44,37 @@ int clientW = 139, clientH = 54;
 std::string tempDir;
 int failStep = 0, fileSteps = 0;
 bool realThreads = false;
+bool threadStartFails = false;
 std::deque<std::pair<void (*)(uintptr_t), uintptr_t>> pending;
 std::vector<std::thread> running;
+std::function<void(const std::string&)> seamHook;
+
+// A wait that never ends (a broken turn-taking) must fail the test, not hang
+// it: every thread may sleep this often between two Resets.
+constexpr uint64_t kSleepBudget = 200000;
+std::atomic<uint64_t> resetEpoch{0};
+thread_local uint64_t sleepEpoch = 0;
+thread_local uint64_t sleepsThisEpoch = 0;
+thread_local bool inSeamHook = false;
+
+void RunSeamHook(const std::string& call) {
+    std::function<void(const std::string&)> hook;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mu);
+        hook = seamHook;
+    }
+    if (!hook || inSeamHook) return;
+    inSeamHook = true;
+    hook(call);
+    inSeamHook = false;
+}
 
 void Log(std::string call) {
-    std::lock_guard<std::recursive_mutex> lock(mu);
-    calls.push_back(std::move(call));
+    {
+        std::lock_guard<std::recursive_mutex> lock(mu);
+        calls.push_back(call);
+    }
+    RunSeamHook(call);
 }
 
 bool FileStepFails() {
@@ -112,7 +138,10 @@ void Reset() {
     tempDir = MakeTempDir();
     failStep = fileSteps = 0;
     realThreads = false;
+    threadStartFails = false;
     pending.clear();
+    seamHook = nullptr;
+    ++resetEpoch;
 }
 
 void SetNow(uint32_t now) { clockNow = now; }
@@ -249,6 +278,15 @@ int FileSteps() {
     return fileSteps;
 }
 
+void SetSeamHook(std::function<void(const std::string&)> hook) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    seamHook = std::move(hook);
+}
+void SetThreadStartFails(bool fails) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    threadStartFails = fails;
+}
+
 void SetRealThreads(bool real) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     realThreads = real;
@@ -285,11 +323,22 @@ void JoinThreads() {
 
 // ---- the seam ----
 
-uint32_t PlatTickCount() { return clockNow; }
+uint32_t PlatTickCount() {
+    uint32_t now = clockNow;
+    RunSeamHook("tick");
+    return now;
+}
 
 void PlatSleep(uint32_t ms) {
+    if (sleepEpoch != resetEpoch) {
+        sleepEpoch = resetEpoch;
+        sleepsThisEpoch = 0;
+    }
+    if (++sleepsThisEpoch > kSleepBudget) throw fake::WaitNeverEnds();
     clockNow += ms;
-    if (realThreads) std::this_thread::yield();
+    // A real pause, however short, lets the other threads run between two
+    // turns of a waiting loop.
+    if (realThreads) std::this_thread::sleep_for(std::chrono::microseconds(20));
     std::function<void()> hook;
     {
         std::lock_guard<std::recursive_mutex> lock(mu);
@@ -298,13 +347,26 @@ void PlatSleep(uint32_t ms) {
     if (hook) hook();
 }
 
-void PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg) {
+bool PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg) {
     std::lock_guard<std::recursive_mutex> lock(mu);
+    if (threadStartFails) {
+        calls.push_back("thread refused");
+        return false;
+    }
     calls.push_back("thread");
-    if (realThreads)
-        running.emplace_back(proc, arg);
-    else
+    if (realThreads) {
+        running.emplace_back([proc, arg] {
+            try {
+                proc(arg);
+            } catch (const fake::WaitNeverEnds& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                std::abort();
+            }
+        });
+    } else {
         pending.emplace_back(proc, arg);
+    }
+    return true;
 }
 
 void PlatPostCommand(uint32_t id) {
@@ -461,31 +523,39 @@ bool PlatRandomBytes(void* out, size_t size) {
     return true;
 }
 
+// As the dialog does: the request is taken at opening, the answer is this
+// prompt's own. A scripted 0 is a dialog that could not be made.
 uint32_t PlatShowPrompt(bool owned) {
-    PromptOpening();
+    PromptRequest request = TakePromptRequest();
     std::function<void()> hook;
     uint32_t result = 1;
     {
         std::lock_guard<std::recursive_mutex> lock(mu);
         fake::PromptSeen seen;
-        seen.text = G.promptText ? G.promptText : "";
-        seen.yes = G.promptYesText ? G.promptYesText : "";
-        seen.no = G.promptNoText ? G.promptNoText : "";
-        seen.kind = Ld(G.promptKind);
-        seen.onTop = Ld(G.promptOnTop);
-        seen.autoCloseSecs = Ld(G.promptAutoCloseSecs);
+        seen.text = request.text ? request.text : "";
+        seen.yes = request.yes ? request.yes : "";
+        seen.no = request.no ? request.no : "";
+        seen.kind = request.kind;
+        seen.onTop = request.onTop;
+        seen.autoCloseSecs = request.autoCloseSecs;
         seen.owned = owned;
-        prompts.push_back(seen);
-        calls.push_back("prompt " + seen.text);
-        hook = promptHook;
         if (!promptScript.empty()) {
             result = promptScript.front();
             promptScript.pop_front();
         }
+        if (result == 0) {
+            calls.push_back("prompt failed " + seen.text);
+            St(G.promptResult, 0);
+            return 0;
+        }
+        prompts.push_back(seen);
+        calls.push_back("prompt " + seen.text);
+        hook = promptHook;
     }
+    PromptOpening();
     if (hook) hook();
     PromptClosing(result);
-    return Ld(G.promptResult);
+    return result;
 }
 
 Handle PlatThreadDesktop() {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ bool ControlShown(int id);  // true unless hidden
 void SetClientSize(int width, int height);
 
 // Scripts.
-void ScriptPrompt(uint32_t result);  // the next prompts answer in this order; default 1
+void ScriptPrompt(uint32_t result);  // the next prompts answer in this order; default 1; 0: the dialog fails
 void SetPromptHook(std::function<void()> hook);  // runs inside each prompt before it answers
 void SetRandomFails(bool fails);     // no cryptographic provider
 void ScriptRandom(uint32_t value);   // the next random words, in order (otherwise a counter)
@@ -80,7 +81,20 @@ void LockFile(const std::string& path, uint32_t ms);
 void SetReadOnly(const std::string& path, bool readOnly);  // PlatFileReadOnly (default: false)
 int ReadAttempts(const std::string& path);  // PlatReadFile calls for path since Reset()
 
+// Runs after every logged seam call and at every tick-count read ("tick"),
+// on the calling thread and never inside itself: a test can let the
+// ticking thread pass over the views at any point of an operation.
+void SetSeamHook(std::function<void(const std::string&)> hook);
+
+// Thrown by a sleep once a thread has slept too often since Reset: a wait
+// that never ends fails its test instead of hanging it (a real thread that
+// hits it aborts the run with the message).
+struct WaitNeverEnds : std::runtime_error {
+    WaitNeverEnds() : std::runtime_error("fake: a wait never ended (a thread slept 200000 times)") {}
+};
+
 // Threads: deferred (kept for the test to run) or real (std::thread).
+void SetThreadStartFails(bool fails);  // PlatStartThread refuses ("thread refused")
 void SetRealThreads(bool real);
 size_t PendingThreads();
 void RunPendingThreads();  // runs deferred ones (and ones they start) to the end

@@ -69,7 +69,7 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
         while (now > most && !mostOpen.compare_exchange_weak(most, now)) {
         }
         PromptView p;
-        p.text = Ld(G.promptText) ? Ld(G.promptText) : "";
+        p.text = fake::Prompts().back().text;  // the request this prompt took
         p.busy = Ld(G.alarmBusy);
         p.otherState = Ld(G.views[p.text == "first" ? 1 : 0].runState);
         p.repeating = Ld(G.repeatView);
@@ -84,7 +84,7 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
 
     std::atomic<bool> stop{false};
     std::thread ticker([&] {
-        for (int pass = 0; pass < 2000000 && !stop.load(); ++pass) TickerPass();
+        for (int pass = 0; pass < 150000 && !stop.load(); ++pass) TickerPass();  // within the fake's sleep budget
     });
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     for (;;) {

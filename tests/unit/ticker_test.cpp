@@ -1,6 +1,7 @@
 #include "core/ticker.h"
 
 #include "core/timer_engine.h"
+#include "ui/command_line.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
@@ -73,14 +74,63 @@ TEST_F(TickerTest, ChessAtStartOpensTheChessOptionsInstead) {
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_CHESS});
 }
 
+// The window thread acting on commands at once, as it does for a send from
+// the ticking thread or from itself.
+void CarryOutAtOnce(uint32_t id) {
+    if (id == CMD_START_STOP) StartStopCurrentView();
+    if (id == CMD_RESET) ResetView(G.currentView);
+}
+
 TEST_F(TickerTest, WaitsForTheCommandLineBeforeTakingTheRequest) {
     G.startupRequestReady = 0;
-    G.views[0].runState = 10;
-    fake::SetPostHook([](uint32_t) {});
-    // Nobody releases it here: the bounded wait gives up and goes on.
+    fake::SetBox(IDC_BOX_MINUTES, 5);
+    fake::SetSendHook(CarryOutAtOnce);
+    fake::SetSleepHook([] {
+        // The command line is read while the thread waits.
+        if (fake::Now() == 1000000u + 3000u) ReadCommandLine("jix.exe /m=5 g");
+    });
     TickerStartup();
-    EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_START_STOP});
-    EXPECT_GE(fake::Now(), 1000000u + 9000u);
+    EXPECT_EQ(fake::Posted(), (std::vector<uint32_t>{CMD_RESET, CMD_START_STOP}));
+    EXPECT_LT(fake::Now(), 1000000u + 3100u);  // it went on as soon as the line was read
+    EXPECT_EQ(G.views[0].runState, kRunning);
+    EXPECT_EQ(ShownMs(0, fake::Now()), 300000u);
+}
+
+// A command line read after the thread gave up waiting (a slow start) still
+// starts view 0 from its full time, once, on the window thread.
+TEST_F(TickerTest, ACommandLineReadTooLateIsStillCarriedOutOnce) {
+    struct Case {
+        const char* line;
+        std::vector<uint32_t> sent;
+        uint32_t runState, presetMs;
+    } cases[] = {
+        {"jix.exe /m=5 g", {CMD_RESET, CMD_START_STOP}, kRunning, 300000},
+        {"jix.exe g", {CMD_START_STOP}, kRunning, 180000},
+        {"jix.exe /m=5", {CMD_RESET}, kStopped, 300000},
+        {"jix.exe", {}, kStopped, 180000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        SetUp();
+        G.startupRequestReady = 0;
+        G.views[0].presetMs = 180000;
+        ReadTime(kAllViews);
+        fake::SetBox(IDC_BOX_MINUTES, 5);
+        fake::SetSendHook(CarryOutAtOnce);
+        TickerStartup();  // nobody reads the command line in time: the bounded wait gives up
+        EXPECT_GE(fake::Now(), 1000000u + 9000u);
+        EXPECT_TRUE(fake::Posted().empty());
+        EXPECT_EQ(G.views[0].runState, kStopped);
+
+        fake::Advance(60000);
+        ReadCommandLine(c.line);
+        EXPECT_EQ(fake::Posted(), c.sent);
+        EXPECT_EQ(G.views[0].runState, c.runState);
+        EXPECT_EQ(G.views[0].presetMs, c.presetMs);
+        EXPECT_EQ(ShownMs(0, fake::Now()), c.presetMs);  // from its full time, not 60 s into it
+        ReadCommandLine(c.line);  // never a second time
+        EXPECT_EQ(fake::Posted(), c.sent);
+    }
 }
 
 TEST_F(TickerTest, IdlePassSleepsHalfASecond) {

@@ -79,7 +79,7 @@ TEST_F(TimeUp, WarningBeepsComeOneSecondApartThenTheViewExpires) {
             int before = fake::CountCalls("beep");
             ViewPass(0);
             if (pass == 1) {
-                EXPECT_EQ(G.views[0].runState, kWarning);
+                EXPECT_EQ(G.views[0].runState, kWarningFirst);
             }
             if (fake::CountCalls("beep") > before) beeps.push_back(left);
             if (G.views[0].runState == kTimeUp) expiredAtLeft = left;
@@ -171,6 +171,60 @@ TEST_F(TimeUp, AutomaticRestartKeepsItsPhaseOverThousandsOfPeriods) {
     EXPECT_GE(restarts, 3000u);
 }
 
+// Every period up to the longest settable time restarts exactly once per
+// period and keeps its phase to the millisecond, across the tick counter's
+// wrap. In the middle of a period the clock jumps in whole passes; in its
+// first and last seconds the passes come every 500 ms.
+TEST_F(TimeUp, AutomaticRestartFiresOncePerPeriodWithoutDriftForEveryLength) {
+    struct Case {
+        uint32_t period;
+        size_t periods;
+        uint32_t firstTick;
+        uint32_t lateMs;  // how late the passes come after a jump: the restart's lead varies with it
+    } cases[] = {
+        {4300, 10000, 0u - 20000000u, 0},            // 10 000 periods, the wrap in the middle
+        {0x80000000u + 4300u, 3, 0u - 1000000u, 123},  // just above 2^31 ms
+        {4294967000u, 3, 0u - 1000000u, 377},        // 49 days 17:02:47, the longest
+        {4294967000u, 3, 0u - 1000000u, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.period);
+        ResetGlobalRecord();
+        fake::Reset();
+        uint64_t now = (uint64_t{1} << 32) + c.firstTick;  // the clock in 64 bits; the fake shows its low half
+        fake::SetNow(static_cast<uint32_t>(now));
+        G.extraViews = 1;
+        RunCountDown(0, c.period);
+        G.views[0].restartMode = kRestartAtEnd;
+        const uint64_t first = now;
+        size_t restarts = 0;
+        while (restarts < c.periods) {
+            uint64_t begin = first + restarts * uint64_t{c.period};
+            uint64_t end = begin + c.period;
+            uint64_t step = 500;  // every pass in the first and the last seconds of a period
+            if (now > begin + 5000 && end > now + 10000) step = (end - now - 10000) / 500 * 500 + 500 + c.lateMs;
+            now += step;
+            fake::SetNow(static_cast<uint32_t>(now));
+            ViewPass(0);
+            size_t fired = fake::PendingThreads();
+            ASSERT_LE(fired, restarts + 1) << "a second alarm in period " << restarts;
+            if (fired == restarts) {
+                ASSERT_LT(now, end) << "period " << restarts << " never expired";
+                continue;
+            }
+            ++restarts;
+            ASSERT_EQ(G.views[0].startTick, static_cast<uint32_t>(end));  // 0 ms drift
+            ASSERT_EQ(G.views[0].runState, kRestartedFirst);
+            ASSERT_GT(end - now, 0u);
+            // Seen at the first pass with less than one second left, and never
+            // again at the passes right after the restart.
+            ASSERT_LT(end - now, 1000u) << "an alarm long before the end of period " << restarts;
+            ASSERT_EQ(ShownMs(0, static_cast<uint32_t>(now)), c.period);  // the new period shows whole
+        }
+        EXPECT_EQ(fake::PendingThreads(), c.periods);
+    }
+}
+
 TEST_F(TimeUp, SingleViewRestartRereadsTheBoxesAndAnEditedTimeStartsNow) {
     SetBoxes(0, 0, 0, 5);
     RunCountDown(0, 5000);
@@ -239,6 +293,8 @@ TEST(MarkRepeatView, KeepsARepetitionUnderWayAndEndsItWhenTheViewSettles) {
         {kNoView, 1, kTimeUp, 1},  {kNoView, 1, 11, 1},      {kNoView, 1, kStopped, kNoView},
         {1, 1, kStopped, kNoView}, {1, 1, kRunning, kNoView}, {1, 2, kTimeUp, 1},
         {2, kNoView, 0, kNoView},  {2, 9, kTimeUp, 2},        {2, -3, kTimeUp, 2},
+        // Another view that settles never ends this one's repetition.
+        {2, 1, kStopped, 2},       {2, 1, kRunning, 2},
     };
     for (const Case& c : cases) {
         ResetGlobalRecord();
@@ -588,6 +644,56 @@ TEST_F(BlankDesktop, AnyDesktopFailureShowsThePromptOnTheUsersDesktop) {
         EXPECT_EQ(G.views[0].runState, kRunning);  // "Repeat Time" was acted on
         EXPECT_EQ(G.alarmBusy, 0u);
     }
+}
+
+// When the blank desktop cannot be used after all (no lock thread, or a
+// prompt that could not be made there), the alarm goes on as for every other
+// desktop failure: the prompt on the user's desktop, with the whole request,
+// and no flag left set that would hold every later alarm.
+TEST_F(BlankDesktop, NoLockThreadOrNoPromptThereFallsBackWithTheWholeRequest) {
+    struct Case {
+        const char* name;
+        bool threadRefused;
+        bool lockPromptFails;
+    } cases[] = {
+        {"the lock thread cannot be created", true, false},
+        {"the prompt cannot be made on the blank desktop", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        G.views[0].restartMode = kRestartAtEnd;  // its prompt closes itself after 3 seconds
+        G.views[0].runState = kRestartedFirst;
+        fake::SetThreadStartFails(c.threadRefused);
+        if (c.lockPromptFails) fake::ScriptPrompt(0);
+        fake::ScriptPrompt(2);
+        uintptr_t screenDuringPrompt = 0;
+        fake::SetPromptHook([&] { screenDuringPrompt = fake::ScreenDesktop(); });
+        AlarmThreadProc(0);  // would wait for ever on lockActive if nobody cleared it
+        fake::JoinThreads();
+
+        auto prompts = fake::Prompts();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_TRUE(prompts[0].owned);
+        EXPECT_EQ(prompts[0].text, "Wake up");
+        EXPECT_EQ(prompts[0].no, "Stop Repeat");
+        EXPECT_EQ(prompts[0].autoCloseSecs, 3u);
+        EXPECT_EQ(screenDuringPrompt, 7002u);
+        EXPECT_EQ(fake::ScreenDesktop(), 7002u);
+        EXPECT_EQ(fake::CountCalls("close desktop 7003"), 1);
+        EXPECT_EQ(G.lockActive, 0u);
+        EXPECT_EQ(G.alarmBusy, 0u);
+        EXPECT_EQ(G.promptAutoCloseSecs, 0u);  // back at rest
+        EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_START_STOP});  // "Stop Repeat" acted on
+    }
+}
+
+// A broken turn-taking (a flag nobody clears) ends its test with a failure
+// instead of hanging it.
+TEST_F(TimeUp, AWaitThatNeverEndsFailsTheTest) {
+    G.views[0].runState = kTimeUp;
+    G.alarmBusy = 1;  // as if an alarm thread had never let go
+    EXPECT_THROW(AlarmThreadProc(0), fake::WaitNeverEnds);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// What the core asks of the main window and its dialogs. The core calls these
+// as it calls platform.h; ui/ and dialogs/ implement them, so the core never
+// includes a header from the floors above it.
+#pragma once
+
+#include <cstdint>
+
+// ---- the main window's controls (ui/controls.cpp) ----
+void UpdateButtonTexts();  // the buttons' texts for the current view
+void ShowHideControls();   // Hide Buttons, Less Buttons and the chess clock's controls
+void BuildSystemMenu();    // the system menu's Start/Stop entry for the current view
+void PutTimeInBoxes();     // boxDays, boxHours, boxMinutes, boxSeconds into the four boxes
+void ReadBoxes();          // the four boxes into boxSeconds, boxMinutes, boxHours, boxDays
+
+// ---- the prompt dialog (dialogs/prompt.cpp) ----
+// Fills the request and shows the prompt; returns its own answer, 1 or 2
+// (0 when no prompt could be shown).
+uint32_t AskPrompt(uint32_t kind, const char* text, const char* yes, const char* no, bool owned);

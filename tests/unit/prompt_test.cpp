@@ -1,0 +1,57 @@
+// Two prompts at once: a time-up alert while another question is open. Each
+// keeps its own request and its own answer.
+#include "dialogs/prompt.h"
+
+#include <gtest/gtest.h>
+
+#include "core/global_record.h"
+#include "core/platform.h"
+#include "tests/fake/fake_platform.h"
+
+namespace {
+
+TEST(Prompt, APromptAskedWhileAnotherIsOpenKeepsItsRequestAndAnswer) {
+    ResetGlobalRecord();
+    fake::Reset();
+    fake::ScriptPrompt(2);  // the first question: "No"
+    fake::ScriptPrompt(1);  // the alert
+    uint32_t alertAnswer = 0;
+    bool asked = false;
+    fake::SetPromptHook([&] {
+        if (asked) return;
+        asked = true;
+        // Another thread fills the request while the first prompt is open...
+        G.promptAutoCloseSecs = 3;
+        G.promptOnTop = 0;
+        G.promptText = "Tea is ready";
+        G.promptYesText = "OK";
+        G.promptNoText = "Stop Repeat";
+        G.promptKind = 1;
+        // ... and the first one closes before that thread opens its own.
+        fake::SetPromptHook([&] {});
+        PromptClosing(2);  // what the first dialog's close writes
+        alertAnswer = PlatShowPrompt(true);
+    });
+    uint32_t first = AskPrompt(11, "Change to Simple Mode?", "Yes, this would be easier", "No, do not do this", true);
+
+    EXPECT_EQ(first, 2u);
+    EXPECT_EQ(alertAnswer, 1u);
+    auto prompts = fake::Prompts();
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[0].kind, 11u);
+    EXPECT_EQ(prompts[1].text, "Tea is ready");
+    EXPECT_EQ(prompts[1].no, "Stop Repeat");
+    EXPECT_EQ(prompts[1].autoCloseSecs, 3u);
+    EXPECT_EQ(prompts[1].onTop, 0u);
+    EXPECT_TRUE(UsesSmallFont(prompts[0].kind));
+    EXPECT_FALSE(UsesSmallFont(prompts[1].kind));
+    // Every input back at rest once both have closed.
+    EXPECT_EQ(G.promptText, nullptr);
+    EXPECT_EQ(G.promptKind, 0u);
+    EXPECT_EQ(G.promptAutoCloseSecs, 0u);
+    EXPECT_EQ(G.promptOnTop, 1u);
+    EXPECT_EQ(G.modalOpen, 0u);
+    fake::Reset();
+}
+
+}  // namespace
