@@ -12,16 +12,16 @@ cd "$work"
 
 source "$root/scripts/wine-env.sh"
 jix_wine_prefix
-unset DISPLAY
+# A bare virtual display: the picture is the window alone, without a manager's frame.
 JIX_XVFB_PID=""
-jix_display
+jix_virtual_display
 
 wine ./Jix.exe /m=25 g &
 jix_pid=$!
 stop() {
   kill "$jix_pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
-  [ -n "$JIX_XVFB_PID" ] && kill "$JIX_XVFB_PID" 2>/dev/null || true
+  jix_display_stop
 }
 trap stop EXIT
 
