@@ -156,6 +156,8 @@ int MenuWindowSizes(const std::string& folder) {
   Program jix;
   HWND main = jix.StartPastFirstRun(folder);
   if (!main) return kFail;
+  // Where the largest size fits, so the corner can stay where it is.
+  if (!MoveToFit(main, 800, 600)) return Skip("Wine did not move the window to where 800x600 fits");
   RECT start{};
   GetWindowRect(main, &start);
   const struct {
