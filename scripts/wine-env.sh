@@ -52,8 +52,12 @@ jix_virtual_display() {
 # openbox on DISPLAY, so that windows get frames and maximise, full screen and
 # closing dialogs behave as on a desktop. Sets JIX_WM_PID; without openbox it
 # says so in one line and the caller goes on without a window manager.
+# JIX_WINDOW_MANAGER=none runs without one on purpose.
 jix_window_manager() {
   JIX_WM_PID=""
+  if [ "${JIX_WINDOW_MANAGER:-openbox}" = none ]; then
+    return 1
+  fi
   if ! command -v openbox >/dev/null 2>&1; then
     echo "no window manager: openbox is not installed; running without one" >&2
     return 1

@@ -9,6 +9,7 @@
 #   tests/e2e/run.sh CASE...      only these cases
 #   JIX_E2E_VERBOSE=1             progress lines from the driver
 #   JIX_E2E_TIMEOUT=SECONDS       limit per case (default 90)
+#   JIX_WINDOW_MANAGER=none       no window manager on the virtual display
 set -uo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
