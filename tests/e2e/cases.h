@@ -45,4 +45,9 @@ int TrayModes(const std::string& folder);
 int SystemMenuEntries(const std::string& folder);
 int PlacementAfterMaxMin(const std::string& folder);
 
+// Input: a click on a view, the quick-set popup, keys with the focus in a time box.
+int ClickSelectsView(const std::string& folder);
+int QuickSetPopup(const std::string& folder);
+int KeysInTimeBox(const std::string& folder);
+
 }  // namespace e2e

@@ -36,6 +36,9 @@ const e2e::Case kCases[] = {
     {"tray_modes", e2e::TrayModes},
     {"system_menu_entries", e2e::SystemMenuEntries},
     {"placement_after_max_min", e2e::PlacementAfterMaxMin},
+    {"click_selects_view", e2e::ClickSelectsView},
+    {"quick_set_popup", e2e::QuickSetPopup},
+    {"keys_in_time_box", e2e::KeysInTimeBox},
 };
 
 // Wine maps the Unix root to drive Z:.

@@ -250,6 +250,15 @@ RECT ControlRect(HWND parent, int id) {
   return r;
 }
 
+std::string BoxesText(HWND main) {
+  std::string text;
+  for (int id : {1005, 1001, 1002, 1003}) {
+    if (!text.empty()) text += ' ';
+    text += ControlText(main, id);
+  }
+  return text;
+}
+
 bool WaitControlText(HWND parent, int id, const std::string& want, DWORD timeoutMs,
                      std::string* seen) {
   std::string text;
@@ -296,6 +305,12 @@ void PressKey(HWND window, UINT virtualKey) {
 void PostCommand(HWND window, WORD id) { PostMessageA(window, WM_COMMAND, id, 0); }
 
 void PostSysCommand(HWND window, WPARAM id) { PostMessageA(window, WM_SYSCOMMAND, id, 0); }
+
+void ClickAt(HWND window, int x, int y) {
+  const LPARAM at = MAKELPARAM(x, y);
+  PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageA(window, WM_LBUTTONUP, 0, at);
+}
 
 bool MoveToFit(HWND window, int width, int height) {
   RECT work{};
