@@ -39,6 +39,7 @@ int MenuWindowSizes(const std::string& folder);
 int MenuFullScreen(const std::string& folder);
 int MenuHideButtons(const std::string& folder);
 int MenuDayView(const std::string& folder);
+int MenuNoSeconds(const std::string& folder);
 int MenuOneView(const std::string& folder);
 int MenuFourViews(const std::string& folder);
 int TrayModes(const std::string& folder);

@@ -18,12 +18,22 @@ constexpr size_t kTrayIconMode = JIX_FILE_OFFSET(trayIconMode);
 constexpr size_t kHideButtons = JIX_FILE_OFFSET(hideButtons);
 constexpr size_t kMute = JIX_FILE_OFFSET(mute);
 constexpr size_t kDayView = JIX_FILE_OFFSET(dayView);
+constexpr size_t kTransparent = JIX_FILE_OFFSET(transparent);
+constexpr size_t kShowSeconds = JIX_FILE_OFFSET(showSeconds);
 
 constexpr UINT kTrayCallback = TRAY_CALLBACK_MESSAGE;
 
 const char* const kCloseFailed = "the program did not end within 10 s of WM_CLOSE";
 
 bool TopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+// Layered, and with the default alpha 65: see-through but still there.
+bool SeeThrough(HWND window) {
+  if ((GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_LAYERED) == 0) return false;
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  return GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) && (flags & LWA_ALPHA) && alpha == 65;
+}
 
 SIZE OuterSize(HWND window) {
   RECT r{};
@@ -123,6 +133,7 @@ int MenuTogglesSaved(const std::string& folder) {
       {2008, "On Top", kOnTopTimer, TopMost},
       {2009, "Mute", kMute, nullptr},
       {2005, "Hide Buttons", kHideButtons, nullptr},
+      {2011, "Transparent (layered with alpha 65)", kTransparent, SeeThrough},
   };
   for (const auto& row : rows) {
     for (uint32_t want : {1u, 0u}) {
@@ -381,6 +392,50 @@ int MenuDayView(const std::string& folder) {
   uint32_t saved = 0;
   if (!ReadSettingsWord(folder, kDayView, &saved)) return Fail("no dJixSet.dat of 11008 bytes after the program closed");
   if (saved != 1) return Fail("\"If Big\" was chosen last; the file holds day view %u, expected 1", saved);
+  return kPass;
+}
+
+int MenuNoSeconds(const std::string& folder) {
+  // A set time (typed, then Reset) or No Seconds on the stopped view; the
+  // view shows the change without anything running to repaint it.
+  const struct {
+    const char* boxes[3];  // hours, minutes, seconds typed before Reset; none: No Seconds instead
+    const char* view;
+  } steps[] = {
+      {{"1", "0", "0"}, "1:00:00"}, {{}, "1:00"}, {{"0", "1", "30"}, "01"}, {{}, "01:30"},
+      {{"0", "0", "45"}, "45"},     {{}, "45"},   {{"2", "0", "5"}, "2:00"},  {{}, "2:00:05"},
+      {{}, "2:00"},
+  };
+  Program jix;
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  bool seconds = true;
+  for (const auto& step : steps) {
+    const bool typed = step.boxes[0] != nullptr;
+    if (typed) {
+      SetControlText(main, 1001, step.boxes[0]);
+      SetControlText(main, 1002, step.boxes[1]);
+      SetControlText(main, 1003, step.boxes[2]);
+      Click(main, 1004);
+    } else {
+      PostCommand(main, 2013);
+      seconds = !seconds;
+    }
+    std::string why;
+    if (!WaitViewShows(main, step.view, 50, 1500, &why)) {
+      if (typed) {
+        return Fail("%s:%s:%s (h:m:s) and Reset with seconds %s: the view should show %s: %s", step.boxes[0],
+                    step.boxes[1], step.boxes[2], seconds ? "on" : "off", step.view, why.c_str());
+      }
+      return Fail("No Seconds turned seconds %s on a stopped view: within 1.5 s it should show %s: %s",
+                  seconds ? "on" : "off", step.view, why.c_str());
+    }
+    if (ControlText(main, 1000) != "Start") return Fail("the view started on its own");
+  }
+  if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
+  uint32_t saved = 0;
+  if (!ReadSettingsWord(folder, kShowSeconds, &saved)) return Fail("no dJixSet.dat of 11008 bytes after the program closed");
+  if (saved != 0) return Fail("seconds were off at exit; the file holds showSeconds %u, expected 0", saved);
   return kPass;
 }
 

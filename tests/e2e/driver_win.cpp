@@ -31,6 +31,7 @@ const e2e::Case kCases[] = {
     {"menu_full_screen", e2e::MenuFullScreen},
     {"menu_hide_buttons", e2e::MenuHideButtons},
     {"menu_day_view", e2e::MenuDayView},
+    {"menu_no_seconds", e2e::MenuNoSeconds},
     {"menu_one_view_entries", e2e::MenuOneView},
     {"menu_four_view_entries", e2e::MenuFourViews},
     {"tray_modes", e2e::TrayModes},
