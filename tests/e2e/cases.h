@@ -27,6 +27,7 @@ int ResetNormalisesBoxes(const std::string& folder);
 int MinimisedTitleCounts(const std::string& folder);
 int TimeUpOk(const std::string& folder);
 int TimeUpRepeat(const std::string& folder);
+int TimeUpCommandLineText(const std::string& folder);
 
 // The window: layout of the boxes by width, the views' cells and colours.
 int DaysBoxByWidth(const std::string& folder);

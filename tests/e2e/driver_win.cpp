@@ -22,6 +22,7 @@ const e2e::Case kCases[] = {
     {"minimised_title_counts", e2e::MinimisedTitleCounts},
     {"time_up_ok", e2e::TimeUpOk},
     {"time_up_repeat", e2e::TimeUpRepeat},
+    {"time_up_command_line_text", e2e::TimeUpCommandLineText},
     {"settings_round_trip", e2e::SettingsRoundTrip},
     {"position_remembered", e2e::PositionRemembered},
     {"days_box_by_width", e2e::DaysBoxByWidth},
