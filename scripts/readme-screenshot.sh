@@ -25,9 +25,9 @@ stop() {
 }
 trap stop EXIT
 
-wait_window() {  # a bounded wait for a top-level window by its exact title
+wait_window() {  # a bounded wait (30 s: a cold Wine start is slow) for a top-level window by its exact title
   local i id
-  for i in $(seq 1 100); do
+  for i in $(seq 1 300); do
     id="$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)"
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
