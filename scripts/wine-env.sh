@@ -62,7 +62,10 @@ jix_window_manager() {
     echo "no window manager: openbox is not installed; running without one" >&2
     return 1
   fi
-  openbox --sm-disable >/dev/null 2>&1 &
+  # The system's own configuration, not a personal one, so every machine behaves alike.
+  local config=()
+  [ -f /etc/xdg/openbox/rc.xml ] && config=(--config-file /etc/xdg/openbox/rc.xml)
+  openbox --sm-disable "${config[@]}" >/dev/null 2>&1 &
   JIX_WM_PID=$!
   local i
   for i in $(seq 1 100); do
