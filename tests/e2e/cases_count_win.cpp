@@ -45,6 +45,14 @@ struct Way {
 
 Image View(HWND main) { return Capture(main, TimeArea(main)); }
 
+// For a failure message: whether the view is counting, to tell a lost
+// command from a button label that does not follow the view.
+const char* Motion(HWND main) {
+  const Image a = View(main);
+  Sleep(1200);
+  return SameImage(a, View(main)) ? "the view stands still" : "the view still counts";
+}
+
 // One start, stop, resume and reset cycle from a stopped view at its set time.
 int Cycle(HWND main, const Way& way) {
   std::string seen;
@@ -68,7 +76,8 @@ int Cycle(HWND main, const Way& way) {
 
   Give(main, way.stop);
   if (!WaitControlText(main, 1000, "Start", 3000, &seen)) {
-    return Fail("after %s the Start button reads \"%s\", expected \"Start\"", Describe(way.stop), seen.c_str());
+    return Fail("after %s the Start button reads \"%s\", expected \"Start\" (%s)", Describe(way.stop), seen.c_str(),
+                Motion(main));
   }
   Sleep(700);  // a repaint that was already asked for
   const Image stopped = View(main);
@@ -89,7 +98,8 @@ int Cycle(HWND main, const Way& way) {
   if (ControlText(main, 1000) != "Stop") return Fail("%s stopped a running view; it should keep it running", Describe(way.reset));
   Give(main, way.stop);
   if (!WaitControlText(main, 1000, "Start", 3000, &seen)) {
-    return Fail("after %s the Start button reads \"%s\", expected \"Start\"", Describe(way.stop), seen.c_str());
+    return Fail("after %s the Start button reads \"%s\", expected \"Start\" (%s)", Describe(way.stop), seen.c_str(),
+                Motion(main));
   }
   Give(main, way.reset);
   if (!WaitUntil([&] { return SameImage(setTime, View(main)); }, 3000, 200)) {
