@@ -8,7 +8,7 @@ have_cmd() { command -v "$1" >/dev/null 2>&1; }
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 
 for p in cmake make g++ clang libclang-rt-14-dev googletest g++-mingw-w64-x86-64 \
-         wine wine64 xvfb x11-utils imagemagick fonts-liberation xauth xdotool python3; do
+         wine wine64 xvfb x11-utils imagemagick fonts-liberation xauth xdotool python3 openbox; do
   have_pkg "$p" || need+=("$p")
 done
 # clang's libFuzzer runtime comes with a versioned package; accept any installed one.

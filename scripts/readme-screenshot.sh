@@ -12,22 +12,22 @@ cd "$work"
 
 source "$root/scripts/wine-env.sh"
 jix_wine_prefix
-unset DISPLAY
+# A bare virtual display: the picture is the window alone, without a manager's frame.
 JIX_XVFB_PID=""
-jix_display
+jix_virtual_display
 
 wine ./Jix.exe /m=25 g &
 jix_pid=$!
 stop() {
   kill "$jix_pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
-  [ -n "$JIX_XVFB_PID" ] && kill "$JIX_XVFB_PID" 2>/dev/null || true
+  jix_display_stop
 }
 trap stop EXIT
 
-wait_window() {  # a bounded wait for a top-level window by its exact title
+wait_window() {  # a bounded wait (30 s: a cold Wine start is slow) for a top-level window by its exact title
   local i id
-  for i in $(seq 1 100); do
+  for i in $(seq 1 300); do
     id="$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1 || true)"
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1

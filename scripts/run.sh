@@ -3,7 +3,8 @@
 # settings and words files do not litter build/win. On Windows (MSYS2) it
 # runs directly; on Linux under Wine with the project's private prefix.
 # Without a real display (or with JIX_SCREENSHOT_ONLY=1) it takes a
-# screenshot a few seconds after start-up and then stops the program.
+# screenshot a few seconds after start-up and then stops the program; a
+# virtual display gets openbox, so the window has its frame as on a desktop.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 exe="$root/build/win/Jix.exe"
@@ -34,6 +35,7 @@ esac
 source "$root/scripts/wine-env.sh"
 jix_wine_prefix
 JIX_XVFB_PID=""
+JIX_WM_PID=""
 jix_display || { echo "No display could be started." >&2; exit 1; }
 
 if [ -z "$JIX_XVFB_PID" ] && [ "${JIX_SCREENSHOT_ONLY:-0}" != "1" ]; then
@@ -46,7 +48,8 @@ jix_pid=$!
 stop() {
   kill "$jix_pid" 2>/dev/null || true
   wait "$jix_pid" 2>/dev/null || true
-  if [ -n "$JIX_XVFB_PID" ]; then kill "$JIX_XVFB_PID" 2>/dev/null || true; fi
+  wineserver -k 2>/dev/null || true
+  jix_display_stop
 }
 trap stop EXIT
 sleep "$settle"

@@ -19,24 +19,89 @@ jix_wine_prefix() {
   fi
 }
 
-# A display for the program: the caller's, or a private virtual one.
+# A private virtual display, chosen without a race: Xvfb itself takes the
+# display's lock, so of several suites starting at once each gets its own
+# number (a taken one makes Xvfb exit, and the next is tried). Xvfb writes
+# the number to -displayfd once it accepts connections. Sets DISPLAY and
+# JIX_XVFB_PID. The numbers start high, above the ones people type by hand.
+jix_virtual_display() {
+  local ready n i first=$((200 + $$ % 100))
+  ready="$(mktemp)"
+  for i in $(seq 0 99); do
+    n=$((200 + (first - 200 + i) % 100))
+    Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+    JIX_XVFB_PID=$!
+    local step
+    for step in $(seq 1 200); do
+      if [ -s "$ready" ]; then
+        rm -f "$ready"
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$JIX_XVFB_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill "$JIX_XVFB_PID" 2>/dev/null || true
+    wait "$JIX_XVFB_PID" 2>/dev/null || true
+    JIX_XVFB_PID=""
+  done
+  rm -f "$ready"
+  return 1
+}
+
+# openbox on DISPLAY, so that windows get frames and maximise, full screen and
+# closing dialogs behave as on a desktop. Sets JIX_WM_PID; without openbox it
+# says so in one line and the caller goes on without a window manager.
+# JIX_WINDOW_MANAGER=none runs without one on purpose.
+jix_window_manager() {
+  JIX_WM_PID=""
+  if [ "${JIX_WINDOW_MANAGER:-openbox}" = none ]; then
+    return 1
+  fi
+  if ! command -v openbox >/dev/null 2>&1; then
+    echo "no window manager: openbox is not installed; running without one" >&2
+    return 1
+  fi
+  # The system's own configuration, not a personal one, so every machine behaves alike.
+  local config=()
+  [ -f /etc/xdg/openbox/rc.xml ] && config=(--config-file /etc/xdg/openbox/rc.xml)
+  openbox --sm-disable "${config[@]}" >/dev/null 2>&1 &
+  JIX_WM_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    # A running manager names itself on the root window.
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      return 0
+    fi
+    kill -0 "$JIX_WM_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill "$JIX_WM_PID" 2>/dev/null || true
+  JIX_WM_PID=""
+  echo "no window manager: openbox did not start on $DISPLAY; running without one" >&2
+  return 1
+}
+
+# Ends the virtual display and its window manager, if this shell started them.
+jix_display_stop() {
+  if [ -n "${JIX_WM_PID:-}" ]; then
+    kill "$JIX_WM_PID" 2>/dev/null || true
+    wait "$JIX_WM_PID" 2>/dev/null || true
+    JIX_WM_PID=""
+  fi
+  if [ -n "${JIX_XVFB_PID:-}" ]; then
+    kill "$JIX_XVFB_PID" 2>/dev/null || true
+    wait "$JIX_XVFB_PID" 2>/dev/null || true
+    JIX_XVFB_PID=""
+  fi
+}
+
+# A display for the program: the caller's, or a private virtual one with a
+# window manager.
 jix_display() {
   if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
     return 0
   fi
-  local n
-  for n in 91 92 93 94 95 96 97 98 99; do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-      JIX_XVFB_PID=$!
-      export DISPLAY=":$n"
-      local i
-      for i in $(seq 1 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-      done
-      return 1
-    fi
-  done
-  return 1
+  jix_virtual_display || return 1
+  jix_window_manager || true
 }

@@ -19,6 +19,7 @@ int FirstRunNormal(const std::string& folder);
 int CommandLineBoxes(const std::string& folder);
 int SettingsRoundTrip(const std::string& folder);
 int PositionRemembered(const std::string& folder);
+int SettingsHeldOpen(const std::string& folder);
 
 // The count: start, stop and reset by button and key; time up; the minimised title.
 int StartStopResetButtons(const std::string& folder);
@@ -27,6 +28,7 @@ int ResetNormalisesBoxes(const std::string& folder);
 int MinimisedTitleCounts(const std::string& folder);
 int TimeUpOk(const std::string& folder);
 int TimeUpRepeat(const std::string& folder);
+int TimeUpCommandLineText(const std::string& folder);
 
 // The window: layout of the boxes by width, the views' cells and colours.
 int DaysBoxByWidth(const std::string& folder);
@@ -39,6 +41,7 @@ int MenuWindowSizes(const std::string& folder);
 int MenuFullScreen(const std::string& folder);
 int MenuHideButtons(const std::string& folder);
 int MenuDayView(const std::string& folder);
+int MenuNoSeconds(const std::string& folder);
 int MenuOneView(const std::string& folder);
 int MenuFourViews(const std::string& folder);
 int TrayModes(const std::string& folder);
@@ -63,5 +66,9 @@ int TimerPageSwatches(const std::string& folder);
 int ChessDialogGame(const std::string& folder);
 // The About sheet: its pages, its one way out, one at a time.
 int AboutSheet(const std::string& folder);
+// Input: a click on a view, the quick-set popup, keys with the focus in a time box.
+int ClickSelectsView(const std::string& folder);
+int QuickSetPopup(const std::string& folder);
+int KeysInTimeBox(const std::string& folder);
 
 }  // namespace e2e

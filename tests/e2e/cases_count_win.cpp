@@ -3,8 +3,10 @@
 // the time-up prompt at the end of a count-down.
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
@@ -43,6 +45,14 @@ struct Way {
 
 Image View(HWND main) { return Capture(main, TimeArea(main)); }
 
+// For a failure message: whether the view is counting, to tell a lost
+// command from a button label that does not follow the view.
+const char* Motion(HWND main) {
+  const Image a = View(main);
+  Sleep(1200);
+  return SameImage(a, View(main)) ? "the view stands still" : "the view still counts";
+}
+
 // One start, stop, resume and reset cycle from a stopped view at its set time.
 int Cycle(HWND main, const Way& way) {
   std::string seen;
@@ -66,7 +76,8 @@ int Cycle(HWND main, const Way& way) {
 
   Give(main, way.stop);
   if (!WaitControlText(main, 1000, "Start", 3000, &seen)) {
-    return Fail("after %s the Start button reads \"%s\", expected \"Start\"", Describe(way.stop), seen.c_str());
+    return Fail("after %s the Start button reads \"%s\", expected \"Start\" (%s)", Describe(way.stop), seen.c_str(),
+                Motion(main));
   }
   Sleep(700);  // a repaint that was already asked for
   const Image stopped = View(main);
@@ -87,7 +98,8 @@ int Cycle(HWND main, const Way& way) {
   if (ControlText(main, 1000) != "Stop") return Fail("%s stopped a running view; it should keep it running", Describe(way.reset));
   Give(main, way.stop);
   if (!WaitControlText(main, 1000, "Start", 3000, &seen)) {
-    return Fail("after %s the Start button reads \"%s\", expected \"Start\"", Describe(way.stop), seen.c_str());
+    return Fail("after %s the Start button reads \"%s\", expected \"Start\" (%s)", Describe(way.stop), seen.c_str(),
+                Motion(main));
   }
   Give(main, way.reset);
   if (!WaitUntil([&] { return SameImage(setTime, View(main)); }, 3000, 200)) {
@@ -231,7 +243,8 @@ namespace {
 
 // Waits for the time-up prompt of a 3-second count-down that began at startTick
 // and checks its texts.
-int ExpectTimeUpPrompt(Program& jix, HWND main, DWORD startTick, HWND* prompt) {
+int ExpectTimeUpPrompt(Program& jix, HWND main, DWORD startTick, HWND* prompt,
+                       const char* message = "The Jix is Done") {
   *prompt = jix.WaitPrompt(10000);
   const DWORD elapsed = GetTickCount() - startTick;
   if (!*prompt) return Fail("no time-up prompt (window \"Jix 1.54\") within 10 s of a 3-second count-down");
@@ -239,7 +252,7 @@ int ExpectTimeUpPrompt(Program& jix, HWND main, DWORD startTick, HWND* prompt) {
   const struct {
     int id;
     const char* want;
-  } texts[] = {{1601, "The Jix is Done"}, {1, "OK"}, {2, "Repeat Time"}};
+  } texts[] = {{1601, message}, {1, "OK"}, {2, "Repeat Time"}};
   for (const auto& t : texts) {
     std::string seen = ControlText(*prompt, t.id);
     if (seen != t.want) return Fail("time-up prompt control %d reads \"%s\", expected \"%s\"", t.id, seen.c_str(), t.want);
@@ -298,6 +311,48 @@ int TimeUp(const std::string& folder, int answer) {
 }  // namespace
 
 int TimeUpOk(const std::string& folder) { return TimeUp(folder, 1); }
+
+int TimeUpCommandLineText(const std::string& folder) {
+  // The /a= text is view 0's time-up text for this run only; an argument
+  // that ends in g is a start request whatever else it says.
+  const struct {
+    const char* args;
+    const char* message;
+  } rows[] = {
+      {"\"/a=Tea is ready now\" /s=3 g", "Tea is ready now"},
+      {"/a=one /a=two /s=3 g", "two"},
+      {"/s=3 \"/a=Turn the egg\"", "The Jix is Done"},
+  };
+  const std::string settings = JoinPath(folder, "dJixSet.dat");
+  constexpr size_t kTimeUpText = JIX_FILE_OFFSET(views[0].timeUpText);
+  for (const auto& row : rows) {
+    DeleteFileA(settings.c_str());
+    Program jix;
+    HWND main = jix.StartPastFirstRun(folder, row.args);
+    if (!main) return Fail("with arguments %s: the main window did not show", row.args);
+    const DWORD startTick = GetTickCount();
+    std::string seen;
+    if (!WaitControlText(main, 1000, "Stop", 2000, &seen)) {
+      return Fail("with arguments %s the count did not start: the Start button reads \"%s\"", row.args, seen.c_str());
+    }
+    HWND prompt = nullptr;
+    if (int r = ExpectTimeUpPrompt(jix, main, startTick, &prompt, row.message); r != kPass) {
+      return r == kFail ? Fail("(with arguments %s)", row.args) : r;
+    }
+    Click(prompt, 1);
+    if (!WaitUntil([&] { return !jix.FindPrompt(); }, 3000)) return Fail("the time-up prompt stays open after \"OK\"");
+    if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+    // The file keeps the user's own text.
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(settings, &bytes) || bytes.size() != 11008) return Fail("no dJixSet.dat of 11008 bytes after the program closed");
+    const char* stored = reinterpret_cast<const char*>(bytes.data() + kTimeUpText);
+    if (std::string(stored, strnlen(stored, 600)) != "The Jix is Done") {
+      return Fail("with arguments %s the file holds view 0's time-up text \"%.60s\", expected the user's own \"The Jix is Done\"",
+                  row.args, stored);
+    }
+  }
+  return kPass;
+}
 int TimeUpRepeat(const std::string& folder) { return TimeUp(folder, 2); }
 
 }  // namespace e2e

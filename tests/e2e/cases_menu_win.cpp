@@ -18,12 +18,22 @@ constexpr size_t kTrayIconMode = JIX_FILE_OFFSET(trayIconMode);
 constexpr size_t kHideButtons = JIX_FILE_OFFSET(hideButtons);
 constexpr size_t kMute = JIX_FILE_OFFSET(mute);
 constexpr size_t kDayView = JIX_FILE_OFFSET(dayView);
+constexpr size_t kTransparent = JIX_FILE_OFFSET(transparent);
+constexpr size_t kShowSeconds = JIX_FILE_OFFSET(showSeconds);
 
 constexpr UINT kTrayCallback = TRAY_CALLBACK_MESSAGE;
 
 const char* const kCloseFailed = "the program did not end within 10 s of WM_CLOSE";
 
 bool TopMost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
+
+// Layered, and with the default alpha 65: see-through but still there.
+bool SeeThrough(HWND window) {
+  if ((GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_LAYERED) == 0) return false;
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  return GetLayeredWindowAttributes(window, nullptr, &alpha, &flags) && (flags & LWA_ALPHA) && alpha == 65;
+}
 
 SIZE OuterSize(HWND window) {
   RECT r{};
@@ -123,6 +133,7 @@ int MenuTogglesSaved(const std::string& folder) {
       {2008, "On Top", kOnTopTimer, TopMost},
       {2009, "Mute", kMute, nullptr},
       {2005, "Hide Buttons", kHideButtons, nullptr},
+      {2011, "Transparent (layered with alpha 65)", kTransparent, SeeThrough},
   };
   for (const auto& row : rows) {
     for (uint32_t want : {1u, 0u}) {
@@ -156,6 +167,8 @@ int MenuWindowSizes(const std::string& folder) {
   Program jix;
   HWND main = jix.StartPastFirstRun(folder);
   if (!main) return kFail;
+  // Where the largest size fits, so the corner can stay where it is.
+  if (!MoveToFit(main, 800, 600)) return Skip("Wine did not move the window to where 800x600 fits");
   RECT start{};
   GetWindowRect(main, &start);
   const struct {
@@ -208,11 +221,16 @@ int MenuFullScreen(const std::string& folder) {
   HWND main = jix.StartPastFirstRun(folder);
   if (!main) return kFail;
   if (!SetOuterSize(main, 480, 320)) return Skip("Wine did not size the window to 480x320");
-  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
-  const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
-  RECT start{};
-  GetWindowRect(main, &start);
-  bool wineDropped = false;
+  MONITORINFO monitorInfo{};
+  monitorInfo.cbSize = sizeof monitorInfo;
+  if (!GetMonitorInfoA(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitorInfo)) {
+    return Fail("no monitor found for the main window");
+  }
+  const RECT monitor = monitorInfo.rcMonitor;
+  // The window's own colours at the screen's edges: the button band's face
+  // at the top, view 0's black at the bottom.
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const uint32_t faceRgb = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
   for (bool onTop : {false, true}) {
     if (onTop) {
       PostCommand(main, 2008);
@@ -220,55 +238,71 @@ int MenuFullScreen(const std::string& folder) {
     }
     RECT before{};
     GetWindowRect(main, &before);
+    const SIZE clientBefore = ClientSize(main);
     PostCommand(main, 2007);
-    RECT client{};
+    // What the user sees: the client area is the whole monitor and the
+    // window is no larger (no caption, no frame), above other windows.
     RECT outer{};
-    auto covers = [&] {
+    RECT client{};
+    auto fullScreen = [&] {
+      GetWindowRect(main, &outer);
       GetClientRect(main, &client);
       MapWindowPoints(main, HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
-      return client.left <= 0 && client.top <= 0 && client.right >= screenWidth && client.bottom >= screenHeight;
+      return TopMost(main) && EqualRect(&client, &monitor) && EqualRect(&outer, &monitor);
     };
-    // Without a window manager, Wine drops the maximised state of a window
-    // that is made top-most right after maximising (the order full screen
-    // asks for): the window keeps its size at the maximised position, where
-    // its client area starts at the screen's corner whatever the frame is.
-    auto droppedByWine = [&] {
-      GetWindowRect(main, &outer);
-      RECT inner{};
-      GetClientRect(main, &inner);
-      MapWindowPoints(main, HWND_DESKTOP, reinterpret_cast<POINT*>(&inner), 2);
-      return !IsZoomed(main) && inner.left == 0 && inner.top == 0 &&
-             outer.right - outer.left == before.right - before.left;
-    };
-    if (!WaitUntil([&] { return TopMost(main) && (covers() || droppedByWine()); }, 3000)) {
-      return Fail("Full Screen with On Top %s: the client area is at %s%s, expected it to cover the %dx%d screen",
-                  onTop ? "on" : "off", Describe(client).c_str(), TopMost(main) ? "" : " and not top-most",
-                  screenWidth, screenHeight);
+    if (!WaitUntil(fullScreen, 3000)) {
+      return Fail("Full Screen with On Top %s: the window is at %s, its client area at %s%s; expected both to be the monitor's %s (no caption, no frame, top-most)",
+                  onTop ? "on" : "off", Describe(outer).c_str(), Describe(client).c_str(),
+                  TopMost(main) ? "" : ", not top-most", Describe(monitor).c_str());
     }
-    const bool covered = covers();
-    if (!covered) wineDropped = true;
-    PostCommand(main, 2007);
-    if (covered) {
-      RECT after{};
-      if (!WaitUntil([&] { GetWindowRect(main, &after); return EqualRect(&after, &before) != 0; }, 3000)) {
-        return Fail("Full Screen again (On Top %s): the window is at %s, expected back at %s", onTop ? "on" : "off",
-                    Describe(after).c_str(), Describe(before).c_str());
+    const LONG w = monitor.right - monitor.left;
+    const LONG h = monitor.bottom - monitor.top;
+    const struct {
+      LONG x, y;
+      uint32_t rgb;
+      const char* where;
+    } corners[] = {
+        {0, 0, faceRgb, "top left"},
+        {w - 1, 0, faceRgb, "top right"},
+        {0, h - 1, 0x000000, "bottom left"},
+        {w - 1, h - 1, 0x000000, "bottom right"},
+    };
+    Image screen;
+    const char* wrong = nullptr;
+    uint32_t seen = 0;
+    auto painted = [&] {
+      screen = Capture(main, RECT{0, 0, w, h});
+      if (screen.Empty()) return false;
+      for (const auto& c : corners) {
+        if ((seen = screen.At(c.x, c.y)) != c.rgb) {
+          wrong = c.where;
+          return false;
+        }
       }
+      return true;
+    };
+    if (!WaitUntil(painted, 3000, 200)) {
+      SaveImage(screen, JoinPath(folder, "full-screen.bmp"));
+      return Fail("Full Screen with On Top %s: the screen's %s pixel is %06X, not the window's own colour (full-screen.bmp in the case folder)",
+                  onTop ? "on" : "off", wrong ? wrong : "?", seen);
     }
-    if (!WaitUntil([&] { return TopMost(main) == onTop && !IsZoomed(main); }, 2000)) {
-      return Fail("after full screen the window is %stop-most%s, but On Top is %s", TopMost(main) ? "" : "not ",
-                  IsZoomed(main) ? " and still maximised" : "", onTop ? "on" : "off");
-    }
-    if (!covered) {
-      // Wine left the normal rectangle at the maximised position; start the next round where the first began.
-      SetWindowPos(main, nullptr, start.left, start.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      Sleep(300);
+    PostCommand(main, 2007);
+    RECT after{};
+    SIZE clientAfter{};
+    auto restored = [&] {
+      GetWindowRect(main, &after);
+      clientAfter = ClientSize(main);
+      return EqualRect(&after, &before) && clientAfter.cx == clientBefore.cx && clientAfter.cy == clientBefore.cy &&
+             !IsZoomed(main) && TopMost(main) == onTop;
+    };
+    if (!WaitUntil(restored, 3000)) {
+      return Fail("Full Screen again (On Top %s): the window is at %s with a %ldx%ld client area%s%s; expected back at %s with %ldx%ld, %s",
+                  onTop ? "on" : "off", Describe(after).c_str(), clientAfter.cx, clientAfter.cy,
+                  IsZoomed(main) ? ", maximised" : "", TopMost(main) ? ", top-most" : ", not top-most",
+                  Describe(before).c_str(), clientBefore.cx, clientBefore.cy, onTop ? "top-most" : "not top-most");
     }
   }
   if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
-  if (wineDropped) {
-    return Skip("top-most rules hold, but Wine without a window manager undoes the maximise, so the full-screen cover is not seen");
-  }
   return kPass;
 }
 
@@ -358,6 +392,50 @@ int MenuDayView(const std::string& folder) {
   uint32_t saved = 0;
   if (!ReadSettingsWord(folder, kDayView, &saved)) return Fail("no dJixSet.dat of 11008 bytes after the program closed");
   if (saved != 1) return Fail("\"If Big\" was chosen last; the file holds day view %u, expected 1", saved);
+  return kPass;
+}
+
+int MenuNoSeconds(const std::string& folder) {
+  // A set time (typed, then Reset) or No Seconds on the stopped view; the
+  // view shows the change without anything running to repaint it.
+  const struct {
+    const char* boxes[3];  // hours, minutes, seconds typed before Reset; none: No Seconds instead
+    const char* view;
+  } steps[] = {
+      {{"1", "0", "0"}, "1:00:00"}, {{}, "1:00"}, {{"0", "1", "30"}, "01"}, {{}, "01:30"},
+      {{"0", "0", "45"}, "45"},     {{}, "45"},   {{"2", "0", "5"}, "2:00"},  {{}, "2:00:05"},
+      {{}, "2:00"},
+  };
+  Program jix;
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  bool seconds = true;
+  for (const auto& step : steps) {
+    const bool typed = step.boxes[0] != nullptr;
+    if (typed) {
+      SetControlText(main, 1001, step.boxes[0]);
+      SetControlText(main, 1002, step.boxes[1]);
+      SetControlText(main, 1003, step.boxes[2]);
+      Click(main, 1004);
+    } else {
+      PostCommand(main, 2013);
+      seconds = !seconds;
+    }
+    std::string why;
+    if (!WaitViewShows(main, step.view, 50, 1500, &why)) {
+      if (typed) {
+        return Fail("%s:%s:%s (h:m:s) and Reset with seconds %s: the view should show %s: %s", step.boxes[0],
+                    step.boxes[1], step.boxes[2], seconds ? "on" : "off", step.view, why.c_str());
+      }
+      return Fail("No Seconds turned seconds %s on a stopped view: within 1.5 s it should show %s: %s",
+                  seconds ? "on" : "off", step.view, why.c_str());
+    }
+    if (ControlText(main, 1000) != "Start") return Fail("the view started on its own");
+  }
+  if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
+  uint32_t saved = 0;
+  if (!ReadSettingsWord(folder, kShowSeconds, &saved)) return Fail("no dJixSet.dat of 11008 bytes after the program closed");
+  if (saved != 0) return Fail("seconds were off at exit; the file holds showSeconds %u, expected 0", saved);
   return kPass;
 }
 

@@ -22,6 +22,7 @@ constexpr size_t kBoxMinutes = JIX_FILE_OFFSET(boxMinutes);
 constexpr size_t kBoxSeconds = JIX_FILE_OFFSET(boxSeconds);
 constexpr size_t kSimpleModeLevel = JIX_FILE_OFFSET(simpleModeLevel);
 constexpr size_t kView0FontSize = JIX_FILE_OFFSET(views[0].fontSize);
+constexpr size_t kOnTopTimer = JIX_FILE_OFFSET(onTopTimer);
 
 std::string SettingsPath(const std::string& folder) { return JoinPath(folder, "dJixSet.dat"); }
 
@@ -281,6 +282,91 @@ int PositionRemembered(const std::string& folder) {
                 r.left, r.top, r.right - r.left, r.bottom - r.top);
   }
   if (!again.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  return kPass;
+}
+
+int SettingsHeldOpen(const std::string& folder) {
+  // Another program (a virus scanner, a backup or sync tool, an editor) has
+  // dJixSet.dat open as Jix starts. Jix must not take that for a first run:
+  // it reads the file when it can, and never writes its defaults over it.
+  constexpr DWORD kKeep = 0xFFFFFFFF;
+  const struct {
+    DWORD share;
+    DWORD releaseMs;  // kKeep: held until the program has ended
+    const char* holder;
+    bool readable;    // Jix can read it at start: readers let in, or let go soon
+  } rows[] = {
+      {FILE_SHARE_READ, 1000, "a reader that lets other readers in, for a second", true},
+      {FILE_SHARE_READ, kKeep, "a reader that lets other readers in, for the whole run", true},
+      {0, 1000, "a reader that lets nobody in, for a second", true},
+      {0, kKeep, "a reader that lets nobody in, for the whole run", false},
+  };
+  const std::string path = SettingsPath(folder);
+  for (const auto& row : rows) {
+    DeleteFileA(path.c_str());
+    if (!PrepareSettings(folder, {{kBoxMinutes, 7}, {kBoxSeconds, 30}, {kOnTopTimer, 1}})) return kFail;
+    std::vector<unsigned char> before;
+    if (!ReadFileBytes(path, &before)) return Fail("cannot read the prepared dJixSet.dat");
+    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, row.share, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (held == INVALID_HANDLE_VALUE) return Fail("cannot open dJixSet.dat to hold it (error %lu)", GetLastError());
+    auto release = [&] {
+      if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+      held = INVALID_HANDLE_VALUE;
+    };
+    Program jix;
+    if (!jix.Start(folder)) {
+      release();
+      return kFail;
+    }
+    const DWORD started = GetTickCount();
+    HWND main = nullptr;
+    HWND prompt = nullptr;
+    WaitUntil([&] {
+      if (row.releaseMs != kKeep && GetTickCount() - started >= row.releaseMs) release();
+      main = jix.FindMain();
+      prompt = jix.FindPrompt();
+      return prompt || (main && held == INVALID_HANDLE_VALUE) || (main && row.releaseMs == kKeep) || !jix.Running();
+    }, 15000);
+    if (prompt) {
+      release();
+      return Fail("%s held dJixSet.dat at start: a prompt (the first-run question?) showed, as if there were no settings",
+                  row.holder);
+    }
+    if (!main) {
+      release();
+      return Fail("%s held dJixSet.dat at start: no main window within 15 s", row.holder);
+    }
+    if (row.readable) {
+      std::string why;
+      if (!WaitUntil([&] { return BoxesRead(main, {"0", "0", "7", "30"}, &why); }, 2000)) {
+        release();
+        return Fail("%s held dJixSet.dat at start: the saved time is lost: %s", row.holder, why.c_str());
+      }
+      if ((GetWindowLongA(main, GWL_EXSTYLE) & WS_EX_TOPMOST) == 0) {
+        release();
+        return Fail("%s held dJixSet.dat at start: the saved On Top is lost (the window is not top-most)", row.holder);
+      }
+    }
+    Sleep(1000);
+    if (jix.FindPrompt()) {
+      release();
+      return Fail("%s held dJixSet.dat at start: a prompt opened after the main window", row.holder);
+    }
+    const bool closed = jix.Close(10000);
+    release();
+    if (!closed) return Fail("the program did not end within 10 s of WM_CLOSE");
+    std::vector<unsigned char> after;
+    std::string why;
+    if (!ReadSettings(folder, &after, &why)) return Fail("%s held dJixSet.dat: after the run %s", row.holder, why.c_str());
+    if (!row.readable && after != before) {
+      return Fail("%s held dJixSet.dat for the whole run: the program, which could not read it, changed it at exit",
+                  row.holder);
+    }
+    if (WordAt(after, kBoxMinutes) != 7 || WordAt(after, kBoxSeconds) != 30 || WordAt(after, kOnTopTimer) != 1) {
+      return Fail("%s held dJixSet.dat: after the run the file holds %u minutes %u seconds and On Top %u, expected 7, 30 and 1",
+                  row.holder, WordAt(after, kBoxMinutes), WordAt(after, kBoxSeconds), WordAt(after, kOnTopTimer));
+    }
+  }
   return kPass;
 }
 

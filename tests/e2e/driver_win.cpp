@@ -22,8 +22,10 @@ const e2e::Case kCases[] = {
     {"minimised_title_counts", e2e::MinimisedTitleCounts},
     {"time_up_ok", e2e::TimeUpOk},
     {"time_up_repeat", e2e::TimeUpRepeat},
+    {"time_up_command_line_text", e2e::TimeUpCommandLineText},
     {"settings_round_trip", e2e::SettingsRoundTrip},
     {"position_remembered", e2e::PositionRemembered},
+    {"settings_held_open", e2e::SettingsHeldOpen},
     {"days_box_by_width", e2e::DaysBoxByWidth},
     {"view_cells", e2e::ViewCells},
     {"menu_toggles_saved", e2e::MenuTogglesSaved},
@@ -31,6 +33,7 @@ const e2e::Case kCases[] = {
     {"menu_full_screen", e2e::MenuFullScreen},
     {"menu_hide_buttons", e2e::MenuHideButtons},
     {"menu_day_view", e2e::MenuDayView},
+    {"menu_no_seconds", e2e::MenuNoSeconds},
     {"menu_one_view_entries", e2e::MenuOneView},
     {"menu_four_view_entries", e2e::MenuFourViews},
     {"tray_modes", e2e::TrayModes},
@@ -48,6 +51,9 @@ const e2e::Case kCases[] = {
     {"timer_page_swatches", e2e::TimerPageSwatches},
     {"chess_dialog_game", e2e::ChessDialogGame},
     {"about_sheet", e2e::AboutSheet},
+    {"click_selects_view", e2e::ClickSelectsView},
+    {"quick_set_popup", e2e::QuickSetPopup},
+    {"keys_in_time_box", e2e::KeysInTimeBox},
 };
 
 // Wine maps the Unix root to drive Z:.

@@ -250,6 +250,15 @@ RECT ControlRect(HWND parent, int id) {
   return r;
 }
 
+std::string BoxesText(HWND main) {
+  std::string text;
+  for (int id : {1005, 1001, 1002, 1003}) {
+    if (!text.empty()) text += ' ';
+    text += ControlText(main, id);
+  }
+  return text;
+}
+
 bool WaitControlText(HWND parent, int id, const std::string& want, DWORD timeoutMs,
                      std::string* seen) {
   std::string text;
@@ -297,7 +306,36 @@ void PostCommand(HWND window, WORD id) { PostMessageA(window, WM_COMMAND, id, 0)
 
 void PostSysCommand(HWND window, WPARAM id) { PostMessageA(window, WM_SYSCOMMAND, id, 0); }
 
+void ClickAt(HWND window, int x, int y) {
+  const LPARAM at = MAKELPARAM(x, y);
+  PostMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageA(window, WM_LBUTTONUP, 0, at);
+}
+
+bool MoveToFit(HWND window, int width, int height) {
+  RECT work{};
+  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) {
+    work = RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  }
+  // A margin, for a manager's frame that is a little larger than Wine's own.
+  constexpr LONG kMargin = 16;
+  RECT r{};
+  GetWindowRect(window, &r);
+  const LONG x = (std::max)(work.left + kMargin, (std::min)(r.left, work.right - kMargin - width));
+  const LONG y = (std::max)(work.top + kMargin, (std::min)(r.top, work.bottom - kMargin - height));
+  if (r.left + width <= work.right - kMargin && r.top + height <= work.bottom - kMargin &&
+      r.left >= work.left + kMargin && r.top >= work.top + kMargin) {
+    return true;
+  }
+  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return WaitUntil([&] {
+    GetWindowRect(window, &r);
+    return r.left == x && r.top == y;
+  }, 3000);
+}
+
 bool SetOuterSize(HWND window, int width, int height) {
+  if (!MoveToFit(window, width, height)) return false;
   if (!SetWindowPos(window, nullptr, 0, 0, width, height,
                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE)) {
     return false;

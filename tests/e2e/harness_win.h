@@ -94,8 +94,16 @@ bool SetControlText(HWND parent, int id, const std::string& text);
 void PressKey(HWND window, UINT virtualKey);            // posted WM_KEYDOWN + WM_KEYUP
 void PostCommand(HWND window, WORD id);                 // posted WM_COMMAND
 void PostSysCommand(HWND window, WPARAM id);            // posted WM_SYSCOMMAND, as the system menu sends it
-bool SetOuterSize(HWND window, int width, int height);  // keeps the top left corner
+void ClickAt(HWND window, int x, int y);                // posted left button down and up at client x, y
+// Moves the window, if need be, so that a width x height window at its top
+// left corner lies inside the work area: a window manager keeps windows on
+// the screen and would move one that grows past its edge.
+bool MoveToFit(HWND window, int width, int height);
+bool SetOuterSize(HWND window, int width, int height);  // first MoveToFit, then keeps the top left corner
 SIZE ClientSize(HWND window);
+
+// The four time boxes as the user reads them: "days hours minutes seconds".
+std::string BoxesText(HWND main);
 
 // Polls until the control's text equals want; returns the last text seen.
 bool WaitControlText(HWND parent, int id, const std::string& want, DWORD timeoutMs, std::string* seen);

@@ -2,12 +2,14 @@
 # The end-to-end suite: the real Jix.exe under Wine, driven by jix_driver.exe.
 # Each case gets a fresh program folder under build/e2e/, so no case sees
 # another's settings. Every case runs under a timeout and Wine is shut down at
-# the end, so a hung program cannot hang the run.
+# the end, so a hung program cannot hang the run. The suite runs on a virtual
+# display of its own with openbox as window manager, as on a desktop.
 #
 #   tests/e2e/run.sh              every case
 #   tests/e2e/run.sh CASE...      only these cases
 #   JIX_E2E_VERBOSE=1             progress lines from the driver
 #   JIX_E2E_TIMEOUT=SECONDS       limit per case (default 90)
+#   JIX_WINDOW_MANAGER=none       no window manager on the virtual display
 set -uo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -28,22 +30,24 @@ if [ ! -f "$DRIVER" ]; then
 fi
 
 JIX_XVFB_PID=""
+JIX_WM_PID=""
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
-  if [ -n "$JIX_XVFB_PID" ]; then
-    kill "$JIX_XVFB_PID" 2>/dev/null || true
-    wait "$JIX_XVFB_PID" 2>/dev/null || true
-  fi
+  jix_display_stop
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 jix_wine_prefix
-if ! jix_display; then
-  echo "e2e: no X display and no Xvfb could be started" >&2
+if ! jix_virtual_display; then
+  echo "e2e: no virtual display (Xvfb) could be started" >&2
   echo "0 passed, 1 failed"
   exit 1
 fi
+jix_window_manager || true
+[ -n "${JIX_E2E_VERBOSE:-}" ] && echo "e2e: display $DISPLAY${JIX_WM_PID:+ with openbox}"
+# A Wine server left from an earlier run would keep its old display.
+wineserver -k >/dev/null 2>&1 || true
 # Start the Wine server now, so the first case does not pay for it in its timeout.
 wine cmd /c exit >/dev/null 2>&1 || true
 
@@ -58,6 +62,7 @@ if [ "${#cases[@]}" -eq 0 ]; then
   exit 1
 fi
 
+suiteStarted=$(date +%s)
 passed=0
 failed=0
 skipped=0
@@ -109,6 +114,7 @@ done
 if [ "${#failures[@]}" -gt 0 ]; then
   echo "failed: ${failures[*]}"
 fi
+echo "e2e: $(( $(date +%s) - suiteStarted ))s in all"
 if [ "$skipped" -gt 0 ]; then
   echo "$passed passed, $failed failed, $skipped skipped"
 else

@@ -1,0 +1,229 @@
+// Input on the time area and in the time boxes: a click selects the view
+// under it, a click or the key Q opens the quick-set popup whose entries set
+// the boxes, and the program's keys act whichever control has the focus.
+#include <string>
+#include <vector>
+
+#include "tests/e2e/cases.h"
+#include "tests/e2e/harness_win.h"
+
+namespace e2e {
+namespace {
+
+constexpr size_t kQuickSetEnabled = JIX_FILE_OFFSET(quickSetEnabled);
+constexpr size_t kQuickSetAutoStart = JIX_FILE_OFFSET(quickSetAutoStart);
+
+const char* const kCloseFailed = "the program did not end within 10 s of WM_CLOSE";
+
+// The quick-set popup: the program's dialog that holds the first entry button.
+HWND FindQuickSetPopup(const Program& jix) {
+  for (HWND w : TopWindows(jix.Pid(), "#32770")) {
+    if (Control(w, 1201)) return w;
+  }
+  return nullptr;
+}
+
+HWND WaitQuickSetPopup(const Program& jix, DWORD timeoutMs) {
+  HWND popup = nullptr;
+  WaitUntil([&] { return (popup = FindQuickSetPopup(jix)) != nullptr; }, timeoutMs);
+  return popup;
+}
+
+// The centre of the time area, in client coordinates.
+POINT TimeAreaCentre(HWND main) {
+  const RECT area = TimeArea(main);
+  return POINT{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+}
+
+}  // namespace
+
+int ClickSelectsView(const std::string& folder) {
+  // Quick set off: a click only selects.
+  if (!PrepareSettings(folder, {{kQuickSetEnabled, 0}})) return kFail;
+  Program jix;
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  if (!SetOuterSize(main, 480, 320)) return Skip("Wine did not size the window to 480x320");
+  PostCommand(main, 2033);
+  const RECT area = TimeArea(main);
+  const int w = area.right - area.left;
+  const int h = area.bottom - area.top;
+  // The cells of Quad, in time-area coordinates, and each view's digit colour.
+  const RECT cells[4] = {{0, 0, w / 2, h / 2}, {w / 2, 0, w, h / 2}, {0, h / 2, w / 2, h}, {w / 2, h / 2, w, h}};
+  const uint32_t colours[4] = {0xFFFFFF, 0x00FFFF, 0xFF00FF, 0xFFFF00};
+  // The current view carries a "*" in the 20-pixel square at its cell's top left corner.
+  auto marked = [&](const Image& image, int v) {
+    const RECT corner{cells[v].left, cells[v].top, cells[v].left + 20, cells[v].top + 20};
+    return CountColour(image, corner, colours[v]) > 0;
+  };
+  int wrong = -1;
+  Image image;
+  auto markerOn = [&](int current) {
+    image = Capture(main, area);
+    if (image.Empty()) return false;
+    for (int v = 0; v < 4; ++v) {
+      if (marked(image, v) != (v == current)) {
+        wrong = v;
+        return false;
+      }
+    }
+    return true;
+  };
+  // Quad makes the last view current.
+  if (!WaitUntil([&] { return markerOn(3); }, 3000, 200)) {
+    SaveImage(image, JoinPath(folder, "views.bmp"));
+    return Fail("after \"Quad\" the \"*\" of view 3 alone should show; view %d's corner is wrong (views.bmp in the case folder)", wrong);
+  }
+  // View 3 runs, so the Start button tells which view is current.
+  PressKey(main, 'S');
+  std::string seen;
+  if (!WaitControlText(main, 1000, "Stop", 2000, &seen)) return Fail("S did not start view 3: the button reads \"%s\"", seen.c_str());
+  const struct {
+    int view;
+    const char* button;
+  } clicks[] = {{0, "Start"}, {2, "Start"}, {3, "Stop"}, {1, "Start"}, {3, "Stop"}};
+  for (const auto& click : clicks) {
+    const RECT& c = cells[click.view];
+    ClickAt(main, (c.left + c.right) / 2, area.top + (c.top + c.bottom) / 2);
+    if (!WaitUntil([&] { return markerOn(click.view); }, 3000, 200)) {
+      SaveImage(image, JoinPath(folder, "views.bmp"));
+      return Fail("a click in the middle of view %d's cell: view %d's corner %s the \"*\" (views.bmp in the case folder)",
+                  click.view, wrong, wrong == click.view ? "lacks" : "shows");
+    }
+    if (!WaitControlText(main, 1000, click.button, 2000, &seen)) {
+      return Fail("view %d selected by a click: the Start button reads \"%s\", expected \"%s\"", click.view, seen.c_str(),
+                  click.button);
+    }
+    if (FindQuickSetPopup(jix)) return Fail("with quick set off a click on view %d opened the quick-set popup", click.view);
+  }
+  // The key acts on the view the click chose.
+  PressKey(main, 'S');
+  if (!WaitControlText(main, 1000, "Start", 2000, &seen)) return Fail("S after selecting view 3 by a click did not stop it");
+  if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
+  return kPass;
+}
+
+int QuickSetPopup(const std::string& folder) {
+  // The popup's captions for the default entries, left to right, top to bottom.
+  const char* const captions[12] = {"30s", "60s", "90s", "5m", "10m", "15m", "30m", "60m", "90m", "6h", "12d", "2d"};
+  const struct {
+    uint32_t autoStart;
+    bool byKey;      // the key Q, else a click on the time area
+    int button;      // 2: Cancel
+    const char* boxes;
+    bool running;
+    const char* view;  // what the stopped view shows after the choice
+  } rows[] = {
+      {1, true, 2, "0 0 5 0", false, "05:00"},
+      {1, true, 1205, "0 0 10 0", true, nullptr},
+      {1, false, 1210, "0 6 0 0", true, nullptr},
+      {0, false, 1203, "0 0 1 30", false, "01:30"},  // 90 seconds, carried by the reset
+      {0, true, 1210, "0 6 0 0", false, "6:00:00"},
+      {0, false, 2, "0 6 0 0", false, "6:00:00"},
+  };
+  for (uint32_t autoStart : {1u, 0u}) {
+    DeleteFileA(JoinPath(folder, "dJixSet.dat").c_str());
+    if (!PrepareSettings(folder, {{kQuickSetAutoStart, autoStart}})) return kFail;
+    Program jix;
+    HWND main = jix.StartPastFirstRun(folder);
+    if (!main) return kFail;
+    for (const auto& row : rows) {
+      if (row.autoStart != autoStart) continue;
+      const char* how = row.byKey ? "the key Q" : "a click on the time";
+      if (row.byKey) {
+        PressKey(main, 'Q');
+      } else {
+        const POINT at = TimeAreaCentre(main);
+        ClickAt(main, at.x, at.y);
+      }
+      HWND popup = WaitQuickSetPopup(jix, 3000);
+      if (!popup) return Fail("%s on the stopped timer opened no quick-set popup within 3 s", how);
+      for (int i = 0; i < 12; ++i) {
+        const std::string caption = ControlText(popup, 1201 + i);
+        if (caption != captions[i]) {
+          return Fail("quick-set button %d reads \"%s\", expected \"%s\"", 1201 + i, caption.c_str(), captions[i]);
+        }
+      }
+      Click(popup, row.button);
+      if (!WaitUntil([&] { return !FindQuickSetPopup(jix); }, 3000)) {
+        return Fail("the quick-set popup stays open after its button %d", row.button);
+      }
+      const char* chosen = row.button == 2 ? "Cancel" : captions[row.button - 1201];
+      std::string seen;
+      if (!WaitUntil([&] { return (seen = BoxesText(main)) == row.boxes; }, 2000)) {
+        return Fail("after %s and \"%s\" the boxes read %s (d h m s), expected %s", how, chosen, seen.c_str(), row.boxes);
+      }
+      const char* button = row.running ? "Stop" : "Start";
+      if (!row.running) Sleep(600);  // a start that should not come
+      if (!WaitControlText(main, 1000, button, 2000, &seen)) {
+        return Fail("after %s and \"%s\" with auto start %s the Start button reads \"%s\", expected \"%s\"", how,
+                    chosen, autoStart ? "on" : "off", seen.c_str(), button);
+      }
+      if (row.view) {
+        std::string why;
+        if (!WaitViewShows(main, row.view, 50, 2000, &why)) {
+          return Fail("after %s and \"%s\" the view should show %s: %s", how, chosen, row.view, why.c_str());
+        }
+      }
+      if (row.running) {
+        PressKey(main, 'S');
+        if (!WaitControlText(main, 1000, "Start", 2000, &seen)) return Fail("S did not stop the view started by quick set");
+      }
+    }
+    if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
+  }
+  return kPass;
+}
+
+int KeysInTimeBox(const std::string& folder) {
+  Program jix;
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  HWND minutes = Control(main, 1002);
+  if (!minutes) return Fail("no minutes box (control 1002)");
+  // Keys given while the minutes box has the focus arrive at the box itself.
+  SetForegroundWindow(main);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(minutes, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 5000, &ignored);
+  std::string seen;
+  const struct {
+    UINT key;
+    const char* name;
+    const char* boxes;   // nullptr: as before
+    const char* button;  // nullptr: as before
+    const char* view;    // nullptr: not looked at
+  } steps[] = {
+      {'2', "the digit 2", "0 0 2 0", "Start", nullptr},
+      {'R', "R", "0 0 2 0", "Start", "02:00"},
+      {VK_UP, "the Up arrow", "0 0 3 0", "Start", nullptr},
+      {'S', "S", "0 0 3 0", "Stop", nullptr},
+      {VK_ESCAPE, "Esc", "0 0 3 0", "Start", nullptr},
+      {'R', "R", "0 0 3 0", "Start", "03:00"},
+  };
+  for (const auto& step : steps) {
+    PressKey(minutes, step.key);
+    if (step.boxes && !WaitUntil([&] { return (seen = BoxesText(main)) == step.boxes; }, 2000)) {
+      return Fail("%s in the minutes box: the boxes read %s (d h m s), expected %s", step.name, seen.c_str(), step.boxes);
+    }
+    if (step.button && !WaitControlText(main, 1000, step.button, 2000, &seen)) {
+      return Fail("%s in the minutes box: the Start button reads \"%s\", expected \"%s\"", step.name, seen.c_str(), step.button);
+    }
+    if (step.view) {
+      std::string why;
+      if (!WaitViewShows(main, step.view, 50, 2000, &why)) {
+        return Fail("%s in the minutes box: the view should show %s: %s", step.name, step.view, why.c_str());
+      }
+    }
+  }
+  // V reverses the count from the box too.
+  const std::string direction = ControlText(main, 1009);
+  PressKey(minutes, 'V');
+  if (!WaitUntil([&] { return (seen = ControlText(main, 1009)) != direction; }, 2000)) {
+    return Fail("V in the minutes box left the direction button at \"%s\"", seen.c_str());
+  }
+  if (BoxesText(main) != "0 0 3 0") return Fail("V in the minutes box changed the boxes to %s", BoxesText(main).c_str());
+  if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
+  return kPass;
+}
+
+}  // namespace e2e
