@@ -215,6 +215,9 @@ struct GlobalRecord {
     // 1 when dJixSet.dat existed at start but could not be read: the session
     // runs on the defaults and no save may replace the user's file.
     uint32_t settingsUnreadable;
+    // 1 while a request for the window thread to set the buttons' texts is
+    // posted and not yet carried out: the ticking thread asks once, not every pass.
+    uint32_t buttonTextsAsked;
 };
 
 extern GlobalRecord G;

@@ -26,6 +26,7 @@ void PlatGetPlacement(Placement32* out);       // GetWindowPlacement of mainWind
 void PlatSetSystemMenu(const char* startStopText);  // revert, then separator, entry 1, "Reset" 3, "Small" 2017
 bool PlatOnWindowThread();                     // the caller is the thread that owns mainWindow
 void PlatPostSystemMenuRequest();              // PostMessage SYSTEM_MENU_MESSAGE: the window thread rebuilds
+void PlatPostButtonTextsRequest();             // PostMessage BUTTON_TEXTS_MESSAGE: the window thread sets them
 
 // ---- controls of the main window, by id ----
 void PlatSetControlText(int id, const char* text);

@@ -103,6 +103,7 @@ void PlatSetSystemMenu(const char* startStopText) {
 bool PlatOnWindowThread() { return GetWindowThreadProcessId(MainWindow(), nullptr) == GetCurrentThreadId(); }
 
 void PlatPostSystemMenuRequest() { PostMessageA(MainWindow(), SYSTEM_MENU_MESSAGE, 0, 0); }
+void PlatPostButtonTextsRequest() { PostMessageA(MainWindow(), BUTTON_TEXTS_MESSAGE, 0, 0); }
 
 // ---- controls of the main window, by id ----
 

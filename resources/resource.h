@@ -67,6 +67,8 @@
 #define TRAY_CALLBACK_MESSAGE 1029
 // Another thread asks the window thread to rebuild the system menu (WM_USER + 6).
 #define SYSTEM_MENU_MESSAGE 1030
+// The window thread sets the buttons' texts afresh (WM_USER + 7).
+#define BUTTON_TEXTS_MESSAGE 1031
 
 // Resources.
 #define IDI_JIX 500

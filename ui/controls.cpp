@@ -122,6 +122,14 @@ void ShowHideControls() {
 }
 
 void UpdateButtonTexts() {
+    // Only the window thread sets the texts, from the state it reads then.
+    // Text set by another thread from a state read earlier could land after
+    // the window thread's own, and a stopped view would keep "Stop".
+    if (!PlatOnWindowThread()) {
+        if (Claim(G.buttonTextsAsked, 0, 1)) PlatPostButtonTextsRequest();
+        return;
+    }
+    St(G.buttonTextsAsked, 0);  // before reading: a change after this asks again
     if (Ld(G.chessMode) != 0) return;
     const uint32_t current = Ld(G.currentView);
     if (current >= static_cast<uint32_t>(kViewCount)) return;

@@ -192,6 +192,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case SYSTEM_MENU_MESSAGE:
             BuildSystemMenu();
             return 0;
+        case BUTTON_TEXTS_MESSAGE:
+            UpdateButtonTexts();
+            return 0;
         default:
             if (message == taskbarCreatedMessage && message != 0) {
                 OnTaskbarCreated();

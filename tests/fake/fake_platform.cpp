@@ -839,6 +839,7 @@ bool PlatOnWindowThread() {
     return std::this_thread::get_id() == windowThread;
 }
 void PlatPostSystemMenuRequest() { Log("post system menu request"); }
+void PlatPostButtonTextsRequest() { Log("post button texts request"); }
 bool PlatOpenChessDialog() {
     Log("open chess");
     std::lock_guard<std::recursive_mutex> lock(mu);

@@ -297,3 +297,29 @@ TEST_F(Controls, SystemMenuFollowsTheStateWhateverTheThreadsDo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ticking thread refreshes the buttons on every pass. A label it worked
+// out before a Stop must never land after the window thread's "Start": only
+// the window thread sets the texts, from the state it reads then.
+TEST_F(Controls, ButtonTextsAreSetOnlyByTheWindowThread) {
+    G.views[0].runState = 10;
+    UpdateButtonTexts();
+    ASSERT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");
+    fake::ClearCalls();
+    fake::OnAnotherThread([] {
+        UpdateButtonTexts();  // a pass while the view runs
+        UpdateButtonTexts();  // and another before the window thread answers
+    });
+    EXPECT_EQ(fake::CountCalls("post button texts request"), 1);
+    EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");
+    G.views[0].runState = 0;  // the user's Stop, on the window thread
+    UpdateButtonTexts();
+    UpdateButtonTexts();  // the pass's request arrives after it
+    EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
+    fake::OnAnotherThread([] { UpdateButtonTexts(); });  // answered: the next pass may ask again
+    EXPECT_EQ(fake::CountCalls("post button texts request"), 2);
+}
+
+}  // namespace
