@@ -237,7 +237,9 @@ void TimerPageFontChosen(Handle page, const char* face, int32_t height) {
     TextCopy(used, face ? face : "");
     TextCopy(v.fontFace, used);
     St(v.fontSize, ~static_cast<uint32_t>(height));
-    TimerPageFill(page);
+    // Only the face is shown anew: a refill from the view would throw away
+    // what the user has typed or ticked on the page and not yet stored.
+    DlgSetText(page, IDC_TIMER_FONT_FACE, used);
     RepaintMainWindow();
 }
 
@@ -246,7 +248,7 @@ uint32_t TimerPageColour(int buttonId) {
     return (buttonId == IDC_TIMER_BACK_COLOUR ? Ld(v.backColour) : Ld(v.textColour)) & 0xFFFFFFu;
 }
 
-void TimerPageColourChosen(Handle page, int buttonId, uint32_t rgb) {
+void TimerPageColourChosen(int buttonId, uint32_t rgb) {
     ViewRecord& v = Shown();
     if (buttonId == IDC_TIMER_BACK_COLOUR)
         St(v.backColour, rgb);
@@ -254,7 +256,8 @@ void TimerPageColourChosen(Handle page, int buttonId, uint32_t rgb) {
         St(v.textColour, rgb);
     else
         return;
-    TimerPageFill(page);
+    // Only the swatches show it (the page procedure repaints them): the
+    // controls keep what the user has typed or ticked and not yet stored.
     RepaintMainWindow();
 }
 

@@ -66,7 +66,7 @@ void ChooseViewColour(HWND page, int buttonId) {
     chooser.lpCustColors = reinterpret_cast<COLORREF*>(G.customColours);
     chooser.Flags = CC_RGBINIT | CC_FULLOPEN;
     if (!ChooseColorA(&chooser)) return;
-    TimerPageColourChosen(H(page), buttonId, chooser.rgbResult & 0xFFFFFFu);
+    TimerPageColourChosen(buttonId, chooser.rgbResult & 0xFFFFFFu);
     RepaintSwatches(page);
 }
 
