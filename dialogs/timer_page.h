@@ -27,6 +27,8 @@ constexpr uint32_t kTestTimerMs = 500;
 TimerPageFollowUp TimerPageCommand(Handle page, int id, int code);
 // The test timer's tick; true when the test is over and the timer can stop.
 bool TimerPageTestTick(Handle page);
+// The page is going away (the sheet closed): a test still playing ends with it.
+void TimerPageClosing(Handle page);
 
 // The font chooser starts from the shown view's face (at most kFaceUsed
 // characters) and its fontSize taken as a cell height.

@@ -142,6 +142,8 @@ INT_PTR CALLBACK TimerPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
             OnPaint(page);
             return TRUE;
         case WM_DESTROY:
+            // Before the controls go: the Test button tells whether a test plays.
+            TimerPageClosing(H(page));
             KillTimer(page, kTestTimer);
             // The controls die with the page; their tools must not stay behind.
             EnumChildWindows(page, ForgetTooltip, 0);

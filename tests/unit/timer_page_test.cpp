@@ -381,6 +381,38 @@ TEST_F(TimerPage, TestWhileMediaPlaysStopsIt) {
     EXPECT_EQ(C(IDC_TIMER_TEST).text, "Test");
 }
 
+// Closing the sheet ends a test's media, also one still on its way to the
+// window thread; with no test under way it leaves any alarm sound alone.
+TEST_F(TimerPage, ClosingEndsATestStillPlaying) {
+    const struct {
+        const char* what;
+        bool tested;      // Test was pressed on what the controls show
+        uint32_t kind;
+        bool mediaLoaded;  // mediaEndPos: the window thread loaded media (a test's or an alarm's)
+        bool ticked;       // the test timer looked once since
+        bool ends;
+    } cases[] = {
+        {"test media playing", true, kAlarmAudio, true, true, true},
+        {"test media still queued", true, kAlarmAudio, false, false, true},
+        {"test of the system sound over", true, kAlarmSystem, false, true, false},
+        {"an alarm's media, no test", false, kAlarmAudio, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Open();
+        C(IDC_TIMER_ALARM_KIND).selection = static_cast<int>(c.kind);
+        C(IDC_TIMER_ALARM_FILE).text = c.kind == kAlarmAudio ? "C:\\song.mp3" : "";
+        if (c.tested) TimerPageCommand(kPage, IDC_TIMER_TEST, 0);
+        G.mediaEndPos = c.mediaLoaded ? 90000 : 0;
+        if (c.ticked) TimerPageTestTick(kPage);
+        fake::ClearPosted();
+        TimerPageClosing(kPage);
+        const std::vector<uint32_t> want =
+            c.ends ? std::vector<uint32_t>{CMD_TERMINATE_SOUND} : std::vector<uint32_t>{};
+        EXPECT_EQ(fake::Posted(), want) << c.what;
+    }
+}
+
 TEST_F(TimerPage, MutedTestIsSilent) {
     G.mute = 1;
     Open();
