@@ -42,7 +42,10 @@ void QuickSetPageFill(Handle page) {
         DlgSetUint(page, ValueBox(i), G.quickSetValue[i]);
         DlgListClear(page, UnitList(i));
         for (const char* unit : kUnits) DlgListAdd(page, UnitList(i), unit);
-        DlgListSelect(page, UnitList(i), static_cast<int>(G.quickSetUnit[i]));
+        // The popup and the left click take any unit above hours as days, so
+        // that is what the list shows (a hand-edited file may hold more).
+        const uint32_t unit = G.quickSetUnit[i];
+        DlgListSelect(page, UnitList(i), static_cast<int>(unit < kUnitCount ? unit : kUnitCount - 1));
         // Typing stops where the field ends.
         DlgLimitText(page, TextBox(i), kTextChars);
         DlgSetText(page, TextBox(i), G.quickSetText[i]);

@@ -1,5 +1,7 @@
 #include "dialogs/timer_page.h"
 
+#include <cstring>
+
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
@@ -13,6 +15,9 @@ constexpr size_t kTextField = sizeof(ViewRecord{}.alarmFile);  // alarm file and
 static_assert(sizeof(ViewRecord{}.timeUpText) == kTextField);
 constexpr uint32_t kMinRepeatMs = 100;
 constexpr int kIntervalHigh = 32767;
+// The Test button's caption says whether a test is under way.
+constexpr char kTestCaption[] = "Test";
+constexpr char kStopCaption[] = "Stop";
 
 const char* const kViewItems[] = {"One", "Two", "Three", "Four"};
 const char* const kTextSizeItems[] = {"Auto Scale", "No Big Seconds", "Use Font Size"};
@@ -212,7 +217,7 @@ TimerPageFollowUp TimerPageCommand(Handle page, int id, int code) {
                 return kPageDone;
             }
             TryAlarm(page, IDC_TIMER_ALARM_KIND, IDC_TIMER_ALARM_FILE);
-            DlgSetText(page, IDC_TIMER_TEST, "Stop");
+            DlgSetText(page, IDC_TIMER_TEST, kStopCaption);
             return kPageStartTestTimer;
         default:
             return kPageDone;
@@ -221,8 +226,16 @@ TimerPageFollowUp TimerPageCommand(Handle page, int id, int code) {
 
 bool TimerPageTestTick(Handle page) {
     if (Ld(G.mediaEndPos) != 0) return false;
-    DlgSetText(page, IDC_TIMER_TEST, "Test");
+    DlgSetText(page, IDC_TIMER_TEST, kTestCaption);
     return true;
+}
+
+void TimerPageClosing(Handle page) {
+    char caption[8];
+    DlgGetText(page, IDC_TIMER_TEST, caption, sizeof caption);
+    // "Stop" means the test's media was asked for and not seen gone; it may
+    // even be queued still, so the end goes after it, whatever plays now.
+    if (std::strcmp(caption, kStopCaption) == 0) PlatPostCommand(CMD_TERMINATE_SOUND);
 }
 
 void TimerPageFontStart(char* face, size_t cap, int32_t* height) {
@@ -237,7 +250,9 @@ void TimerPageFontChosen(Handle page, const char* face, int32_t height) {
     TextCopy(used, face ? face : "");
     TextCopy(v.fontFace, used);
     St(v.fontSize, ~static_cast<uint32_t>(height));
-    TimerPageFill(page);
+    // Only the face is shown anew: a refill from the view would throw away
+    // what the user has typed or ticked on the page and not yet stored.
+    DlgSetText(page, IDC_TIMER_FONT_FACE, used);
     RepaintMainWindow();
 }
 
@@ -246,7 +261,7 @@ uint32_t TimerPageColour(int buttonId) {
     return (buttonId == IDC_TIMER_BACK_COLOUR ? Ld(v.backColour) : Ld(v.textColour)) & 0xFFFFFFu;
 }
 
-void TimerPageColourChosen(Handle page, int buttonId, uint32_t rgb) {
+void TimerPageColourChosen(int buttonId, uint32_t rgb) {
     ViewRecord& v = Shown();
     if (buttonId == IDC_TIMER_BACK_COLOUR)
         St(v.backColour, rgb);
@@ -254,7 +269,8 @@ void TimerPageColourChosen(Handle page, int buttonId, uint32_t rgb) {
         St(v.textColour, rgb);
     else
         return;
-    TimerPageFill(page);
+    // Only the swatches show it (the page procedure repaints them): the
+    // controls keep what the user has typed or ticked and not yet stored.
     RepaintMainWindow();
 }
 

@@ -27,18 +27,21 @@ constexpr uint32_t kTestTimerMs = 500;
 TimerPageFollowUp TimerPageCommand(Handle page, int id, int code);
 // The test timer's tick; true when the test is over and the timer can stop.
 bool TimerPageTestTick(Handle page);
+// The page is going away (the sheet closed): a test still playing ends with it.
+void TimerPageClosing(Handle page);
 
 // The font chooser starts from the shown view's face (at most kFaceUsed
 // characters) and its fontSize taken as a cell height.
 constexpr size_t kFaceUsed = 31;
 void TimerPageFontStart(char* face, size_t cap, int32_t* height);
 // The chooser's answer: its face, and its logical (character) height, stored
-// bitwise inverted, so -13 becomes 12.
+// bitwise inverted, so -13 becomes 12. The page's other controls keep what
+// the user has not stored yet, here and after a colour.
 void TimerPageFontChosen(Handle page, const char* face, int32_t height);
 // The colour a colour button (IDC_TIMER_TEXT_COLOUR or IDC_TIMER_BACK_COLOUR)
 // starts from, as plain RGB, and the chooser's answer.
 uint32_t TimerPageColour(int buttonId);
-void TimerPageColourChosen(Handle page, int buttonId, uint32_t rgb);
+void TimerPageColourChosen(int buttonId, uint32_t rgb);
 // The swatches' colours (low 24 bits) for painting.
 uint32_t TimerPageTextColour();
 uint32_t TimerPageBackColour();

@@ -66,7 +66,7 @@ void ChooseViewColour(HWND page, int buttonId) {
     chooser.lpCustColors = reinterpret_cast<COLORREF*>(G.customColours);
     chooser.Flags = CC_RGBINIT | CC_FULLOPEN;
     if (!ChooseColorA(&chooser)) return;
-    TimerPageColourChosen(H(page), buttonId, chooser.rgbResult & 0xFFFFFFu);
+    TimerPageColourChosen(buttonId, chooser.rgbResult & 0xFFFFFFu);
     RepaintSwatches(page);
 }
 
@@ -142,6 +142,8 @@ INT_PTR CALLBACK TimerPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
             OnPaint(page);
             return TRUE;
         case WM_DESTROY:
+            // Before the controls go: the Test button tells whether a test plays.
+            TimerPageClosing(H(page));
             KillTimer(page, kTestTimer);
             // The controls die with the page; their tools must not stay behind.
             EnumChildWindows(page, ForgetTooltip, 0);

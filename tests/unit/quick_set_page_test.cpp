@@ -89,6 +89,18 @@ TEST_F(QuickSetPageTest, StoreReadsEntriesAndAutoStart) {
     EXPECT_EQ(G.quickSetAutoStart, 0u);
 }
 
+// A unit beyond the list (a hand-edited file) means days to the popup; the
+// page shows that rather than an empty list.
+TEST_F(QuickSetPageTest, UnitBeyondTheListShowsAsDays) {
+    for (uint32_t unit : {4u, 99u, 0xFFFFFFFFu}) {
+        G.quickSetUnit[2] = unit;
+        QuickSetPageFill(kPage);
+        EXPECT_EQ(Unit(2).selection, 3) << unit;
+        QuickSetPageStore(kPage);
+        EXPECT_EQ(G.quickSetUnit[2], 3u) << unit;
+    }
+}
+
 TEST_F(QuickSetPageTest, FillThenStoreKeepsEverySetting) {
     TextCopy(G.quickSetText[4], "Pizza");
     G.quickSetValue[8] = 1500;

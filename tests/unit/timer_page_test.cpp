@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -379,6 +381,38 @@ TEST_F(TimerPage, TestWhileMediaPlaysStopsIt) {
     EXPECT_EQ(C(IDC_TIMER_TEST).text, "Test");
 }
 
+// Closing the sheet ends a test's media, also one still on its way to the
+// window thread; with no test under way it leaves any alarm sound alone.
+TEST_F(TimerPage, ClosingEndsATestStillPlaying) {
+    const struct {
+        const char* what;
+        bool tested;      // Test was pressed on what the controls show
+        uint32_t kind;
+        bool mediaLoaded;  // mediaEndPos: the window thread loaded media (a test's or an alarm's)
+        bool ticked;       // the test timer looked once since
+        bool ends;
+    } cases[] = {
+        {"test media playing", true, kAlarmAudio, true, true, true},
+        {"test media still queued", true, kAlarmAudio, false, false, true},
+        {"test of the system sound over", true, kAlarmSystem, false, true, false},
+        {"an alarm's media, no test", false, kAlarmAudio, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Open();
+        C(IDC_TIMER_ALARM_KIND).selection = static_cast<int>(c.kind);
+        C(IDC_TIMER_ALARM_FILE).text = c.kind == kAlarmAudio ? "C:\\song.mp3" : "";
+        if (c.tested) TimerPageCommand(kPage, IDC_TIMER_TEST, 0);
+        G.mediaEndPos = c.mediaLoaded ? 90000 : 0;
+        if (c.ticked) TimerPageTestTick(kPage);
+        fake::ClearPosted();
+        TimerPageClosing(kPage);
+        const std::vector<uint32_t> want =
+            c.ends ? std::vector<uint32_t>{CMD_TERMINATE_SOUND} : std::vector<uint32_t>{};
+        EXPECT_EQ(fake::Posted(), want) << c.what;
+    }
+}
+
 TEST_F(TimerPage, MutedTestIsSilent) {
     G.mute = 1;
     Open();
@@ -482,17 +516,43 @@ TEST_F(TimerPage, FontFaceIsCutTo31Characters) {
     EXPECT_EQ(std::string(G.views[0].fontFace), std::string(31, 'L'));
 }
 
+// A chooser's answer is stored at once; what the user typed or ticked on the
+// page and has not stored yet stays in the controls.
+TEST_F(TimerPage, ChoosersKeepTheUnstoredEdits) {
+    const std::function<void()> choices[] = {
+        [] { TimerPageFontChosen(kPage, "Courier New", -20); },
+        [] { TimerPageColourChosen(IDC_TIMER_TEXT_COLOUR, 0x00FF00); },
+        [] { TimerPageColourChosen(IDC_TIMER_BACK_COLOUR, 0x0000FF); },
+    };
+    for (size_t i = 0; i < std::size(choices); ++i) {
+        SetUp();
+        Open();
+        C(IDC_TIMER_INTERVAL).text = "2500";
+        C(IDC_TIMER_WARNING).checked = true;
+        C(IDC_TIMER_TIME_UP_TEXT).text = "Tea";
+        C(IDC_TIMER_RESTART).selection = kRestartAtEnd;
+        choices[i]();
+        EXPECT_EQ(C(IDC_TIMER_INTERVAL).text, "2500") << i;
+        EXPECT_TRUE(C(IDC_TIMER_WARNING).checked) << i;
+        EXPECT_EQ(C(IDC_TIMER_TIME_UP_TEXT).text, "Tea") << i;
+        EXPECT_EQ(C(IDC_TIMER_RESTART).selection, static_cast<int>(kRestartAtEnd)) << i;
+        TimerPageStore(kPage);
+        EXPECT_EQ(G.views[0].repeatMs, 2500u) << i;
+        EXPECT_EQ(G.views[0].warnBeeps, 1u) << i;
+    }
+}
+
 TEST_F(TimerPage, ColourChoosersWorkOnTheirOwnField) {
     Open(1);
     // The default text colours carry a marker in the top byte; the chooser sees plain RGB.
     EXPECT_EQ(TimerPageColour(IDC_TIMER_TEXT_COLOUR), 0xFFFF00u);
     EXPECT_EQ(TimerPageColour(IDC_TIMER_BACK_COLOUR), 0u);
 
-    TimerPageColourChosen(kPage, IDC_TIMER_BACK_COLOUR, 0x123456);
+    TimerPageColourChosen(IDC_TIMER_BACK_COLOUR, 0x123456);
     EXPECT_EQ(G.views[1].backColour, 0x123456u);
     EXPECT_EQ(G.views[1].textColour, 0x04FFFF00u);
     EXPECT_EQ(TimerPageBackColour(), 0x123456u);
-    TimerPageColourChosen(kPage, IDC_TIMER_TEXT_COLOUR, 0xABCDEF);
+    TimerPageColourChosen(IDC_TIMER_TEXT_COLOUR, 0xABCDEF);
     EXPECT_EQ(G.views[1].textColour, 0xABCDEFu);
     EXPECT_EQ(TimerPageTextColour(), 0xABCDEFu);
     EXPECT_TRUE(fake::Called("invalidate window"));
