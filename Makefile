@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
 .PHONY: all deps build build-native build-tsan build-win build-fuzz run test \
-        test-native test-tsan test-win test-fuzz test-e2e screenshot readme-screenshot clean
+        test-native test-tsan test-win test-fuzz test-e2e bench screenshot readme-screenshot clean
 
 all: build
 
@@ -51,6 +51,10 @@ test-fuzz:
 
 test-e2e:
 	@tests/e2e/run.sh
+
+# A benchmark beside an empty window, not a test: it never fails the build.
+bench: build-win
+	@scripts/bench.sh || true
 
 screenshot: build-win
 	@JIX_SCREENSHOT_ONLY=1 scripts/run.sh
