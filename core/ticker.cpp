@@ -4,6 +4,7 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/taskbar_progress.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
 #include "resources/resource.h"
@@ -41,6 +42,7 @@ uint32_t LastShownView() {
 void ResetTickerState() {
     lastRepeatTick = 0;
     repeatAccount = 0;
+    ResetTaskbarProgress();
 }
 
 void TickerStartup() {
@@ -107,6 +109,7 @@ void TickerPass() {
         PlatSleep(Ld(G.anyViewActive) == 1 ? 50 : kPassMs);
     }
     MediaWatch();
+    UpdateTaskbarProgress();
 }
 
 void TickerThreadProc(uintptr_t) {

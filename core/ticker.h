@@ -7,4 +7,4 @@
 void TickerStartup();
 void TickerPass();
 void TickerThreadProc(uintptr_t mainWindow);  // TickerStartup, then TickerPass forever
-void ResetTickerState();                      // for tests: forget the repetition account
+void ResetTickerState();                      // for tests: forget the repetition account and the taskbar

@@ -14,6 +14,7 @@
 #include "ui/context_menu.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
+#include "ui/taskbar_win.h"
 #include "ui/tooltip_win.h"
 #include "ui/window_states.h"
 
@@ -178,6 +179,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             OnTrayNotify(static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam));
             return 0;
         default:
+            if (HandleTaskbarMessage(message)) return 0;
             return DefWindowProcA(window, message, wParam, lParam);
     }
 }

@@ -68,6 +68,7 @@ std::string MakeTempDir() {
 }
 
 void ResetDesktopAndMediaSwitches();  // in the block at the end
+void ResetTaskbarSwitches();          // in the taskbar block at the end
 
 }  // namespace
 
@@ -77,6 +78,7 @@ void Reset() {
     JoinThreads();
     std::lock_guard<std::recursive_mutex> lock(mu);
     ResetDesktopAndMediaSwitches();
+    ResetTaskbarSwitches();
     ResetDialogs();
     clockNow = 0;
     posted.clear();
@@ -601,3 +603,25 @@ bool PlatSwitchDesktop(Handle desktop) {
     screenDesktop = desktop;
     return true;
 }
+
+// ---- taskbar ----
+
+namespace {
+
+std::atomic<bool> foreground{true};
+
+void ResetTaskbarSwitches() { foreground = true; }
+
+}  // namespace
+
+namespace fake {
+
+void SetForeground(bool inFront) { foreground = inFront; }
+
+}  // namespace fake
+
+void PlatTaskbarProgress(uint32_t state, uint32_t completed, uint32_t total) {
+    Log("taskbar " + std::to_string(state) + " " + std::to_string(completed) + "/" + std::to_string(total));
+}
+void PlatFlashTaskbar(bool on) { Log(on ? "flash taskbar" : "flash taskbar stop"); }
+bool PlatIsForeground() { return foreground; }

@@ -97,3 +97,13 @@ void SetMediaCreateFails(bool fails);  // PlatMediaCreate gives 0; reset by Rese
 uintptr_t ScreenDesktop();
 
 }  // namespace fake
+
+// ---- taskbar ----
+namespace fake {
+
+// Whether the main window is in front (PlatIsForeground); true after Reset().
+// The taskbar calls are logged as "taskbar <state> <completed>/<total>",
+// "flash taskbar" and "flash taskbar stop".
+void SetForeground(bool inFront);
+
+}  // namespace fake
