@@ -72,6 +72,10 @@ xdpyinfo >/dev/null 2>&1 || { echo "bench: Xvfb did not start on $display" >&2; 
 openbox --sm-disable >/dev/null 2>&1 &
 wm_pid=$!
 sleep 1
+# The pointer rests in a corner, away from both windows: over a control of
+# Jix its tooltip would poll the pointer ten times a second (which the
+# performance notes measure on their own).
+xdotool mousemove 1023 767 >/dev/null 2>&1
 
 # Start the Wine server and its desktop now, so neither program pays for
 # them; persistent, so that it stays the same process between the runs.
