@@ -9,18 +9,20 @@
 #   JIX_BENCH_STARTS=5     start-ups per program (the median is shown)
 #   JIX_BENCH_DISPLAY=:N   X display to start Xvfb on (default: the first free of :120..:139)
 #   JIX_BENCH_STRACE=1     also count the system calls of each Jix state (into build/bench/*.strace)
+#   JIX_BENCH_EXE=path     measure this Jix.exe instead of build/win/Jix.exe (to weigh a change)
 set -uo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bin="$root/build/win"
 work="$root/build/bench"
+jix_exe="${JIX_BENCH_EXE:-$bin/Jix.exe}"
 seconds="${JIX_BENCH_SECONDS:-60}"
 starts="${JIX_BENCH_STARTS:-5}"
 settle=5
 
-for f in Jix.exe jix_bench_empty.exe jix_bench_probe.exe; do
-  if [ ! -f "$bin/$f" ]; then
-    echo "bench: $bin/$f is missing; run make build-win first" >&2
+for f in "$jix_exe" "$bin/jix_bench_empty.exe" "$bin/jix_bench_probe.exe"; do
+  if [ ! -f "$f" ]; then
+    echo "bench: $f is missing; run make build-win first" >&2
     exit 1
   fi
 done
@@ -100,7 +102,7 @@ cp "$bin/jix_bench_empty.exe" "$work/empty/"
 for state in idle:0:0 one:0:1 four:3:4; do
   IFS=: read -r name extra auto <<<"$state"
   mkdir -p "$work/$name"
-  cp "$bin/Jix.exe" "$work/$name/"
+  cp "$jix_exe" "$work/$name/Jix.exe"
   [ -f "$bin/dWords.txt" ] && cp "$bin/dWords.txt" "$work/$name/"
   out="$(probe settings "$work/$name" "$extra" "$auto")" || { echo "bench: settings for $name: $out" >&2; exit 1; }
 done
@@ -179,7 +181,7 @@ measure empty jix_bench_empty.exe
 for state in idle one four; do measure "$state" Jix.exe; done
 
 size_empty=$(stat -c %s "$bin/jix_bench_empty.exe")
-size_jix=$(stat -c %s "$bin/Jix.exe")
+size_jix=$(stat -c %s "$jix_exe")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b + 0 == 0) print "n/a"; else printf "%.2f ×", a / b}'; }
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
