@@ -176,6 +176,10 @@ for _ in $(seq 1 "$starts"); do
 done
 start_empty=$(median <"$work/start.empty")
 start_jix=$(median <"$work/start.jix")
+# The fastest start too: on a busy machine the median moves with the load.
+fastest() { sort -n | head -1; }
+min_empty=$(fastest <"$work/start.empty")
+min_jix=$(fastest <"$work/start.jix")
 
 measure empty jix_bench_empty.exe
 for state in idle one four; do measure "$state" Jix.exe; done
@@ -196,8 +200,9 @@ cpu_row() {  # label state
 echo
 echo "| figure | empty window | Jix | Jix against the empty window |"
 echo "|---|---|---|---|"
-printf '| start-up to the first visible window (median of %s) | %s ms | %s ms | %s |\n' "$starts" \
-  "$start_empty" "$start_jix" "$(ratio "$start_jix" "$start_empty")"
+printf '| start-up to the first visible window (median of %s; fastest) | %s ms; %s ms | %s ms; %s ms | %s; %s |\n' \
+  "$starts" "$start_empty" "$min_empty" "$start_jix" "$min_jix" "$(ratio "$start_jix" "$start_empty")" \
+  "$(ratio "$min_jix" "$min_empty")"
 printf '| private working set after start | %s | %s | %s |\n' "$(mb "${priv[empty]}")" "$(mb "${priv[idle]}")" \
   "$(ratio "${priv[idle]}" "${priv[empty]}")"
 printf '| peak working set | %s | %s | %s |\n' "$(mb "${peak[empty]}")" "$(mb "${peak[idle]}")" \
@@ -208,6 +213,6 @@ cpu_row "CPU, four views counting (against the idle empty window)" four
 printf '| exe size | %s KB | %s KB | %s |\n' "$((size_empty / 1024))" "$((size_jix / 1024))" \
   "$(ratio "$size_jix" "$size_empty")"
 echo
-echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(wine --version 2>/dev/null)"
+echo "Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg), $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(wine --version 2>/dev/null)"
 echo "Per-thread CPU of each state: $work/<state>.threads.before/after (thread id, ns)"
 exit 0
