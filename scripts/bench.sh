@@ -7,7 +7,7 @@
 #
 #   JIX_BENCH_SECONDS=60   CPU sampling window per state
 #   JIX_BENCH_STARTS=5     start-ups per program (the median is shown)
-#   JIX_BENCH_DISPLAY=:N   X display to start Xvfb on (default: one Xvfb finds free)
+#   JIX_BENCH_DISPLAY=:N   X display to start Xvfb on (default: the first free of :300..:399)
 #   JIX_BENCH_STRACE=1     also count the system calls of each Jix state (into build/bench/*.strace)
 #   JIX_BENCH_EXE=path     measure this Jix.exe instead of build/win/Jix.exe (to weigh a change)
 set -uo pipefail
@@ -59,20 +59,16 @@ trap 'exit 130' INT TERM
 mkdir -p "$work"
 jix_wine_prefix
 
+# A display number far above the ones sessions are handed, unless one is named.
 display="${JIX_BENCH_DISPLAY:-}"
-if [ -n "$display" ]; then
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-else
-  # Xvfb picks a free display itself, so a run never takes a screen that
-  # another session is about to use.
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  exec 3>&-
-  for _ in $(seq 1 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  display=":$(head -1 "$work/display")"
+if [ -z "$display" ]; then
+  for n in $(seq 300 399); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+  done
 fi
+[ -n "$display" ] || { echo "bench: no free X display" >&2; exit 1; }
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
 export DISPLAY="$display"
 for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || { echo "bench: Xvfb did not start on $display" >&2; exit 1; }
