@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 30
 
 .PHONY: all deps build build-native build-tsan build-win build-fuzz run test \
         test-native test-tsan test-win test-fuzz test-e2e screenshot readme-screenshot clean \
-        test-docs dist test-dist screenshots
+        test-docs dist test-dist screenshots bench
 
 all: build
 
@@ -68,6 +68,10 @@ test-dist: dist
 # The pictures of the help page and docs/, from the real program under Wine.
 screenshots: build-win
 	@scripts/screenshots.sh
+
+# A benchmark beside an empty window, not a test: it never fails the build.
+bench: build-win
+	@scripts/bench.sh || true
 
 screenshot: build-win
 	@JIX_SCREENSHOT_ONLY=1 scripts/run.sh

@@ -102,6 +102,13 @@ void PlatPostMouseUp(bool right);               // WM_RBUTTONUP / WM_LBUTTONUP, 
 enum TrayAction : int { kTrayAdd = 0, kTrayModify = 1, kTrayDelete = 2 };
 void PlatTrayIcon(int action, const char* tip);  // Shell_NotifyIconA with smallIcon, id 0, TRAY_CALLBACK_MESSAGE
 
+// ---- taskbar ----
+// state is a TaskbarState (core/taskbar_progress.h); nothing happens where
+// the system has no taskbar interface.
+void PlatTaskbarProgress(uint32_t state, uint32_t completed, uint32_t total);  // ITaskbarList3 on mainWindow
+void PlatFlashTaskbar(bool on);  // FlashWindowEx: the taskbar button until stopped, or stop
+bool PlatIsForeground();         // GetForegroundWindow() == mainWindow
+
 // ---- dialogs opened by commands (modal, owned by mainWindow) ----
 void PlatOpenOptions();     // the options sheet
 void PlatOpenAbout();       // the About sheet

@@ -4,6 +4,7 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/taskbar_progress.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
 #include "core/window_calls.h"
@@ -75,6 +76,7 @@ void PublishStartupRequest() {
 void ResetTickerState() {
     lastRepeatTick = 0;
     repeatAccount = 0;
+    ResetTaskbarProgress();
 }
 
 void TickerStartup() {
@@ -123,6 +125,7 @@ void TickerPass() {
         PlatSleep(Ld(G.anyViewActive) == 1 ? kIdleActiveMs : kPassMs);
     }
     MediaWatch();
+    UpdateTaskbarProgress();
 }
 
 void TickerThreadProc(uintptr_t) {

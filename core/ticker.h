@@ -8,4 +8,4 @@ void TickerStartup();
 void PublishStartupRequest();  // window thread, once the command line is read into the record
 void TickerPass();
 void TickerThreadProc(uintptr_t mainWindow);  // TickerStartup, then TickerPass forever
-void ResetTickerState();                      // for tests: forget the repetition account
+void ResetTickerState();                      // for tests: forget the repetition account and the taskbar

@@ -14,6 +14,7 @@
 #include "ui/context_menu.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
+#include "ui/taskbar_win.h"
 #include "ui/tooltip_win.h"
 #include "ui/window_states.h"
 
@@ -196,6 +197,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             UpdateButtonTexts();
             return 0;
         default:
+            if (HandleTaskbarMessage(message)) return 0;
             if (message == taskbarCreatedMessage && message != 0) {
                 OnTaskbarCreated();
                 return 0;

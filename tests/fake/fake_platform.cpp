@@ -96,6 +96,7 @@ std::string MakeTempDir() {
 void ResetDesktopAndMediaSwitches();  // in the block at the end
 void ResetFileScripts();              // in the block of the file scripts
 void ResetWindowModel();              // in the window block at the end
+void ResetTaskbarSwitches();          // in the taskbar block at the end
 
 }  // namespace
 
@@ -107,6 +108,7 @@ void Reset() {
     ResetDesktopAndMediaSwitches();
     ResetFileScripts();
     ResetWindowModel();
+    ResetTaskbarSwitches();
     ResetDialogs();
     clockNow = 0;
     posted.clear();
@@ -845,3 +847,25 @@ bool PlatOpenChessDialog() {
     std::lock_guard<std::recursive_mutex> lock(mu);
     return chessDialogOpens;
 }
+
+// ---- taskbar ----
+
+namespace {
+
+std::atomic<bool> foreground{true};
+
+void ResetTaskbarSwitches() { foreground = true; }
+
+}  // namespace
+
+namespace fake {
+
+void SetForeground(bool inFront) { foreground = inFront; }
+
+}  // namespace fake
+
+void PlatTaskbarProgress(uint32_t state, uint32_t completed, uint32_t total) {
+    Log("taskbar " + std::to_string(state) + " " + std::to_string(completed) + "/" + std::to_string(total));
+}
+void PlatFlashTaskbar(bool on) { Log(on ? "flash taskbar" : "flash taskbar stop"); }
+bool PlatIsForeground() { return foreground; }

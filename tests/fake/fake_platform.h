@@ -137,3 +137,13 @@ void SetChessDialogOpens(bool opens);     // whether the chess dialog starts a g
 void OnAnotherThread(const std::function<void()>& work);
 
 }  // namespace fake
+
+// ---- taskbar ----
+namespace fake {
+
+// Whether the main window is in front (PlatIsForeground); true after Reset().
+// The taskbar calls are logged as "taskbar <state> <completed>/<total>",
+// "flash taskbar" and "flash taskbar stop".
+void SetForeground(bool inFront);
+
+}  // namespace fake

@@ -1,0 +1,95 @@
+#include "core/taskbar_progress.h"
+
+#include <atomic>
+
+#include "core/global_record.h"
+#include "core/platform.h"
+#include "core/shared_word.h"
+#include "core/timer_engine.h"
+#include "display/time_format.h"
+
+namespace {
+
+constexpr uint32_t kValueEveryMs = 1000;
+
+// The ticking thread's own words, except resend, which the window thread
+// raises when the taskbar makes the button anew.
+TaskbarShown shown{kTaskbarNone, 0, 0};
+uint32_t shownTick = 0;
+bool flashing = false;
+std::atomic<uint32_t> resend{0};
+
+bool StoppedPartWay(const ViewRecord& v) {
+    // A stopped view keeps its elapsed time in startTick.
+    return Ld(v.runState) == kStopped && Ld(v.countDown) == 1 && Ld(v.startTick) + Ld(v.offsetMs) != 0;
+}
+
+bool AnyTimeUp() {
+    for (uint32_t v = 0; v <= LastShownView(); ++v)
+        if (IsTimeUp(Ld(G.views[v].runState))) return true;
+    return false;
+}
+
+}  // namespace
+
+uint32_t TaskbarView() {
+    uint32_t title = TitleView();
+    if (title != static_cast<uint32_t>(kNoView)) return title;
+    uint32_t current = Ld(G.currentView);
+    if (current <= LastShownView()) {
+        const ViewRecord& v = G.views[current];
+        if (IsTimeUp(Ld(v.runState)) || StoppedPartWay(v)) return current;
+    }
+    for (uint32_t v = 0; v <= LastShownView(); ++v)
+        if (IsTimeUp(Ld(G.views[v].runState))) return v;
+    return kNoView;
+}
+
+TaskbarShown TaskbarShownNow(uint32_t now) {
+    uint32_t view = TaskbarView();
+    if (view == static_cast<uint32_t>(kNoView)) return {kTaskbarNone, 0, 0};
+    const ViewRecord& v = G.views[view];
+    // A view that counts up has no end to show progress towards.
+    if (Ld(v.countDown) != 1) return {kTaskbarNone, 0, 0};
+    uint32_t target = Ld(v.targetMs);
+    uint32_t total = target / 1000 ? target / 1000 : 1;
+    uint32_t runState = Ld(v.runState);
+    if (IsTimeUp(runState)) return {kTaskbarError, total, total};
+    uint32_t elapsed = ElapsedMs(view, now);
+    uint32_t completed = (elapsed < target ? elapsed : target) / 1000;
+    return {IsRunning(runState) ? kTaskbarNormal : kTaskbarPaused, completed, total};
+}
+
+void UpdateTaskbarProgress() {
+    uint32_t now = PlatTickCount();
+    TaskbarShown want = TaskbarShownNow(now);
+    bool fresh = resend.exchange(0) != 0;
+    // A new state shows at once (a press of Stop turns the button yellow
+    // then); a new value waits for the second to pass.
+    bool due = fresh || want.state != shown.state || now - shownTick >= kValueEveryMs;
+    if (!(want == shown) && due) {
+        PlatTaskbarProgress(want.state, want.completed, want.total);
+        shown = want;
+        shownTick = now;
+    } else if (fresh) {
+        PlatTaskbarProgress(shown.state, shown.completed, shown.total);
+    }
+
+    bool timeUp = AnyTimeUp();
+    if (timeUp && !flashing && (Ld(G.windowState) == kWindowMinimised || !PlatIsForeground())) {
+        PlatFlashTaskbar(true);
+        flashing = true;
+    } else if (!timeUp && flashing) {
+        PlatFlashTaskbar(false);
+        flashing = false;
+    }
+}
+
+void TaskbarButtonMadeAnew() { resend.store(1); }
+
+void ResetTaskbarProgress() {
+    shown = TaskbarShown{kTaskbarNone, 0, 0};
+    shownTick = 0;
+    flashing = false;
+    resend.store(0);
+}

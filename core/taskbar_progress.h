@@ -1,0 +1,34 @@
+// The taskbar button shows the count of the title's view: its progress while
+// it counts down, paused when stopped part-way, error while its time is up,
+// nothing otherwise; and it flashes at time-up while the window is not in
+// front. The rules live here; ui/taskbar_win.cpp only carries them out.
+#pragma once
+
+#include <cstdint>
+
+// What the button shows; the Windows side maps these to TBPF_* states.
+enum TaskbarState : uint32_t { kTaskbarNone = 0, kTaskbarNormal = 1, kTaskbarPaused = 2, kTaskbarError = 3 };
+
+struct TaskbarShown {
+    uint32_t state;
+    uint32_t completed;  // whole seconds of the period gone
+    uint32_t total;      // whole seconds of the period, at least 1
+    bool operator==(const TaskbarShown&) const = default;
+};
+
+// The view whose count the button shows: the title's view, or else a stopped
+// or expired view the user is looking at (currentView, then the first
+// expired one); kNoView when none.
+uint32_t TaskbarView();
+// What the button should show now.
+TaskbarShown TaskbarShownNow(uint32_t now);
+// Called by every ticking pass: shows a changed state at once, a changed
+// value at most once a second, and nothing when nothing changed; starts the
+// button flashing at time-up while the window is minimised or not in front,
+// and stops it once no view's time is up.
+void UpdateTaskbarProgress();
+// The window thread's word that the taskbar made the button anew (at start,
+// or after the shell restarted): the next pass shows it all again.
+void TaskbarButtonMadeAnew();
+// For tests: the button shows nothing and does not flash.
+void ResetTaskbarProgress();

@@ -1,0 +1,104 @@
+#include "ui/taskbar_win.h"
+
+#include <shobjidl.h>
+
+#include <atomic>
+
+#include "core/platform.h"
+#include "core/taskbar_progress.h"
+#include "core/win_handles_win.h"
+
+namespace {
+
+// Lives on the window thread, which made it: COM objects of the shell are
+// called from the apartment that created them.
+ITaskbarList3* taskbar = nullptr;
+// What the ticking thread asked for last, for the window thread to show.
+std::atomic<uint32_t> wantState{kTaskbarNone}, wantCompleted{0}, wantTotal{0};
+std::atomic<bool> available{false};
+
+// Registered by the window thread at its first message, before the window
+// shows; showMessage is read by the ticking thread only once available is set.
+UINT buttonCreatedMessage = 0;
+std::atomic<UINT> showMessage{0};
+
+void RegisterMessages() {
+    if (buttonCreatedMessage) return;
+    buttonCreatedMessage = RegisterWindowMessageA("TaskbarButtonCreated");
+    // The ticking thread hands each change to the window thread with this.
+    showMessage.store(RegisterWindowMessageA("JixTaskbarShow"));
+}
+
+// COM is loaded only once the shell says the button exists, so a start-up
+// (and a system without the interface) never pays for it.
+ITaskbarList3* MakeTaskbarList() {
+    HMODULE ole = LoadLibraryA("ole32.dll");
+    if (!ole) return nullptr;
+    using InitFn = HRESULT(WINAPI*)(LPVOID, DWORD);
+    using CreateFn = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
+    auto init = reinterpret_cast<InitFn>(reinterpret_cast<void (*)()>(GetProcAddress(ole, "CoInitializeEx")));
+    auto create = reinterpret_cast<CreateFn>(reinterpret_cast<void (*)()>(GetProcAddress(ole, "CoCreateInstance")));
+    if (!init || !create || FAILED(init(nullptr, COINIT_APARTMENTTHREADED))) return nullptr;
+    ITaskbarList3* list = nullptr;
+    if (FAILED(create(__uuidof(TaskbarList), nullptr, CLSCTX_INPROC_SERVER, __uuidof(ITaskbarList3),
+                      reinterpret_cast<void**>(&list))) ||
+        !list)
+        return nullptr;
+    if (FAILED(list->HrInit())) {
+        list->Release();
+        return nullptr;
+    }
+    return list;
+}
+
+TBPFLAG FlagFor(uint32_t state) {
+    switch (state) {
+        case kTaskbarNormal: return TBPF_NORMAL;
+        case kTaskbarPaused: return TBPF_PAUSED;
+        case kTaskbarError: return TBPF_ERROR;
+        default: return TBPF_NOPROGRESS;
+    }
+}
+
+void ShowWanted() {
+    if (!taskbar) return;
+    const uint32_t state = wantState.load();
+    taskbar->SetProgressState(MainWindow(), FlagFor(state));
+    // A value would switch the bar on again.
+    if (state != kTaskbarNone) taskbar->SetProgressValue(MainWindow(), wantCompleted.load(), wantTotal.load());
+}
+
+}  // namespace
+
+bool HandleTaskbarMessage(UINT message) {
+    RegisterMessages();
+    if (message == buttonCreatedMessage) {
+        if (!taskbar) taskbar = MakeTaskbarList();
+        available.store(taskbar != nullptr);
+        TaskbarButtonMadeAnew();
+        return true;
+    }
+    if (message == showMessage.load()) {
+        ShowWanted();
+        return true;
+    }
+    return false;
+}
+
+void PlatTaskbarProgress(uint32_t state, uint32_t completed, uint32_t total) {
+    wantCompleted.store(completed);
+    wantTotal.store(total);
+    wantState.store(state);
+    if (available.load()) PostMessageA(MainWindow(), showMessage.load(), 0, 0);
+}
+
+void PlatFlashTaskbar(bool on) {
+    FLASHWINFO flash{};
+    flash.cbSize = sizeof flash;
+    flash.hwnd = MainWindow();
+    // Until stopped: the alarm is answered, not merely seen.
+    flash.dwFlags = on ? FLASHW_TRAY | FLASHW_TIMER : FLASHW_STOP;
+    FlashWindowEx(&flash);
+}
+
+bool PlatIsForeground() { return GetForegroundWindow() == MainWindow(); }
