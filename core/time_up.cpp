@@ -366,8 +366,14 @@ void AlarmThreadProc(uintptr_t arg) {
     if (Ld(G.repeatView) == static_cast<int32_t>(view)) return;
     WaitForTurn();
 
-    SelectAlarm(view);
     bool chess = Ld(G.chessMode) != 0;
+    // A view acknowledged while its alarm waited its turn (Start/Stop, Stop
+    // All, another view started in MutEx) has nothing left to announce.
+    if (!chess && Ld(G.views[view].runState) == kStopped) {
+        St(G.alarmBusy, 0);
+        return;
+    }
+    SelectAlarm(view);
     const ViewRecord& s = G.views[chess ? 0 : view];
     St(G.repeatInterval, Ld(s.repeatMs));
 

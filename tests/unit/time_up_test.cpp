@@ -556,6 +556,35 @@ TEST_F(TimeUp, TwoViewsExpiringInOnePassAreHandledOneAfterTheOther) {
     EXPECT_EQ(seen[1].repeating, 1);
 }
 
+// The second view is acknowledged (Start/Stop) while the first one's prompt
+// is open: its alarm, still waiting its turn, neither sounds nor asks.
+TEST_F(TimeUp, AlarmWaitingForAViewAcknowledgedMeanwhileStaysSilent) {
+    G.extraViews = 1;
+    RunCountDown(0, 3000);
+    RunCountDown(1, 3000);
+    std::strcpy(G.views[0].timeUpText, "first");
+    std::strcpy(G.views[1].timeUpText, "second");
+    for (uint32_t k = 0; k < 2; ++k) G.views[k].textMode = kTextWindow;
+    fake::SetPromptHook([] {
+        if (G.views[1].runState != kTimeUp) return;
+        G.currentView = 1;
+        StartStopCurrentView();
+    });
+    fake::Advance(2500);
+    ViewPass(0);
+    ViewPass(1);
+    ASSERT_EQ(fake::PendingThreads(), 2u);
+    fake::RunPendingThreads();
+
+    auto prompts = fake::Prompts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].text, "first");
+    EXPECT_EQ(fake::CountCalls("beep"), 1);  // the first alarm's only
+    EXPECT_EQ(G.views[1].runState, kStopped);
+    EXPECT_EQ(G.repeatView, kNoView);
+    EXPECT_EQ(G.alarmBusy, 0u);
+}
+
 // ---- the blank desktop ----
 
 class BlankDesktop : public TimeUp {
