@@ -377,12 +377,13 @@ void AlarmThreadProc(uintptr_t arg) {
     const ViewRecord& s = G.views[chess ? 0 : view];
     St(G.repeatInterval, Ld(s.repeatMs));
 
-    // The prompt shows a copy: the texts must stay valid and whole while it is open.
+    // The prompt shows a copy: the texts must stay valid and whole while it is
+    // open, and the window thread may be choosing a new text from the menu.
     char message[sizeof s.timeUpText];
     if (chess)
         BuildChessMessage(view, message, sizeof message);
     else
-        TextCopy(message, s.timeUpText, sizeof message);
+        LoadSharedText(message, s.timeUpText, sizeof message);
 
     PlayAlarm();
     MarkRepeatView(static_cast<int32_t>(view));

@@ -85,14 +85,15 @@ void OpenHelp() {
 // the lists (no menu offers one) must not read past the blocks.
 void QuickText(uint32_t entry) {
     if (entry >= Ld(G.wordTextCount) || !G.wordTexts) return;
-    TextCopy(G.views[CurrentView()].timeUpText, G.wordTexts + entry * kWordTextSize,
-             sizeof G.views[0].timeUpText);
+    // An alarm thread may be copying the text for its prompt.
+    StoreSharedText(G.views[CurrentView()].timeUpText, G.wordTexts + entry * kWordTextSize,
+                    sizeof G.views[0].timeUpText);
 }
 
 void QuickSound(uint32_t entry) {
     if (entry >= Ld(G.wordSoundCount) || !G.wordSounds) return;
     ViewRecord& v = G.views[CurrentView()];
-    TextCopy(v.alarmFile, G.wordSounds + entry * kWordSoundSize + kWordSoundNameSize, sizeof v.alarmFile);
+    StoreSharedText(v.alarmFile, G.wordSounds + entry * kWordSoundSize + kWordSoundNameSize, sizeof v.alarmFile);
     St(v.alarmKind, kAlarmAudio);
 }
 
