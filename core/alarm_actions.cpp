@@ -33,9 +33,10 @@ void SelectAlarm(uint32_t view) {
     if (!IsView(view)) return;
     const ViewRecord& v = G.views[view];
     // Picked in a buffer of our own and published whole: the ticking thread
-    // may be replaying the previous alarm from alarmFileNow.
+    // may be replaying the previous alarm from alarmFileNow, and the window
+    // thread may be choosing a sound for the view from the menu.
     char file[kFileSize];
-    TextCopy(file, v.alarmFile, sizeof file);
+    LoadSharedText(file, v.alarmFile, sizeof file);
     uint32_t kind = Ld(v.alarmKind);
     if (kind == kAlarmRandomAudio || kind == kAlarmRandomRun) PickRandomFile(file, sizeof file, "/*.*");
     StoreSharedText(G.alarmFileNow, file, kFileSize);

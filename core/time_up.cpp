@@ -366,17 +366,24 @@ void AlarmThreadProc(uintptr_t arg) {
     if (Ld(G.repeatView) == static_cast<int32_t>(view)) return;
     WaitForTurn();
 
-    SelectAlarm(view);
     bool chess = Ld(G.chessMode) != 0;
+    // A view acknowledged while its alarm waited its turn (Start/Stop, Stop
+    // All, another view started in MutEx) has nothing left to announce.
+    if (!chess && Ld(G.views[view].runState) == kStopped) {
+        St(G.alarmBusy, 0);
+        return;
+    }
+    SelectAlarm(view);
     const ViewRecord& s = G.views[chess ? 0 : view];
     St(G.repeatInterval, Ld(s.repeatMs));
 
-    // The prompt shows a copy: the texts must stay valid and whole while it is open.
+    // The prompt shows a copy: the texts must stay valid and whole while it is
+    // open, and the window thread may be choosing a new text from the menu.
     char message[sizeof s.timeUpText];
     if (chess)
         BuildChessMessage(view, message, sizeof message);
     else
-        TextCopy(message, s.timeUpText, sizeof message);
+        LoadSharedText(message, s.timeUpText, sizeof message);
 
     PlayAlarm();
     MarkRepeatView(static_cast<int32_t>(view));

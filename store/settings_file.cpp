@@ -129,7 +129,10 @@ void LoadSettings() {
 }
 
 void SaveSettings() {
-    if (Ld(G.windowState) == kWindowNormal) {
+    // In full screen the window's own placement is the monitor's rectangle;
+    // the one to keep is the placement from before, which entering full
+    // screen has left in windowPlacement.
+    if (Ld(G.windowState) == kWindowNormal && Ld(G.fullScreen) == 0) {
         G.windowPlacement.length = sizeof G.windowPlacement;
         PlatGetPlacement(&G.windowPlacement);
     }

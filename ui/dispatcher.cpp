@@ -13,7 +13,8 @@
 
 namespace {
 
-uint32_t CurrentView() { return Ld(G.currentView) & 3; }
+// The view the commands act on; one out of range names no view (IsView).
+uint32_t CurrentView() { return Ld(G.currentView); }
 
 void Toggle(uint32_t& flag) { St(flag, Ld(flag) ? 0 : 1); }
 
@@ -84,15 +85,16 @@ void OpenHelp() {
 // Menu entries arrive with the entry number in the id; a stray id beyond
 // the lists (no menu offers one) must not read past the blocks.
 void QuickText(uint32_t entry) {
-    if (entry >= Ld(G.wordTextCount) || !G.wordTexts) return;
-    TextCopy(G.views[CurrentView()].timeUpText, G.wordTexts + entry * kWordTextSize,
-             sizeof G.views[0].timeUpText);
+    if (entry >= Ld(G.wordTextCount) || !G.wordTexts || !IsView(CurrentView())) return;
+    // An alarm thread may be copying the text for its prompt.
+    StoreSharedText(G.views[CurrentView()].timeUpText, G.wordTexts + entry * kWordTextSize,
+                    sizeof G.views[0].timeUpText);
 }
 
 void QuickSound(uint32_t entry) {
-    if (entry >= Ld(G.wordSoundCount) || !G.wordSounds) return;
+    if (entry >= Ld(G.wordSoundCount) || !G.wordSounds || !IsView(CurrentView())) return;
     ViewRecord& v = G.views[CurrentView()];
-    TextCopy(v.alarmFile, G.wordSounds + entry * kWordSoundSize + kWordSoundNameSize, sizeof v.alarmFile);
+    StoreSharedText(v.alarmFile, G.wordSounds + entry * kWordSoundSize + kWordSoundNameSize, sizeof v.alarmFile);
     St(v.alarmKind, kAlarmAudio);
 }
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kWindowWidth = 155;
-constexpr int kWindowHeight = 120;
 const char kClassName[] = "DazUrer";
 
 HICON LoadProgramIcon(HINSTANCE instance, int size) {
@@ -45,10 +43,11 @@ void RegisterMainClass(HINSTANCE instance) {
 }
 
 HWND CreateMainWindow(HINSTANCE instance) {
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - kWindowWidth) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - kWindowHeight) / 2;
-    return CreateWindowExA(0, kClassName, "Jix", WS_OVERLAPPEDWINDOW, x, y, kWindowWidth, kWindowHeight, nullptr,
-                           nullptr, instance, nullptr);
+    // Created at the small size, centred on the primary screen.
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - kSmallWindow.width) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - kSmallWindow.height) / 2;
+    return CreateWindowExA(0, kClassName, "Jix", WS_OVERLAPPEDWINDOW, x, y, kSmallWindow.width, kSmallWindow.height,
+                           nullptr, nullptr, instance, nullptr);
 }
 
 void ApplyPlacement(HWND window) {

@@ -40,6 +40,8 @@ void EnterFullScreen() {
     placement.length = sizeof placement;
     PlatGetPlacement(&placement);
     fullScreenReturn.placement = placement;
+    // What a save made while full screen (the options sheet closing) keeps.
+    if (PlacementUsable(placement)) G.windowPlacement = placement;
     // A maximised window is sized by the system (and by a window manager):
     // it must be a plain one to take the monitor's rectangle.
     if (placement.showCmd == kShowCmdMaximised) PlatShowWindow(kShowRestore);

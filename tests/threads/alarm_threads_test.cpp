@@ -15,7 +15,11 @@
 #include "core/global_record.h"
 #include "core/shared_word.h"
 #include "core/ticker.h"
+#include "core/time_up.h"
 #include "core/timer_engine.h"
+#include "resources/resource.h"
+#include "store/words_file.h"
+#include "ui/dispatcher.h"
 #include "tests/fake/fake_platform.h"
 
 namespace {
@@ -113,6 +117,44 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
     EXPECT_EQ(fake::CountCalls("thread"), 2);
     EXPECT_EQ(Ld(G.alarmBusy), 0u);
     EXPECT_EQ(Ld(G.alarmWaiting), 0u);
+    fake::Reset();
+}
+
+// The user picks a time-up text and a sound from the context menu while an
+// alarm thread copies the view's text for its prompt and its file for the
+// alarm: under ThreadSanitizer a plain copy on either side is a data race.
+TEST(AlarmThreads, MenuPicksWhileAnAlarmCopiesTheViewsTexts) {
+    ResetGlobalRecord();
+    fake::Reset();
+    const char words[] = "*tex\r\nTea is ready\r\nCall home\r\n*sou\r\nBell\r\nC:\\bell.wav\r\n"
+                         "Gong\r\nC:\\gong.wav\r\n";
+    ParseWords(reinterpret_cast<const uint8_t*>(words), sizeof words - 1);
+    ASSERT_EQ(G.wordTextCount, 2u);
+    ASSERT_EQ(G.wordSoundCount, 2u);
+    G.mute = 1;
+    ViewRecord& v = G.views[0];
+    v.countDown = 1;
+    v.presetMs = 3000;
+    v.textMode = kTextWindow;
+    std::strcpy(v.timeUpText, "Tea is ready");
+
+    constexpr int kAlarms = 30;
+    std::atomic<bool> done{false};
+    std::thread alarm([&] {
+        for (int i = 0; i < kAlarms; ++i) {
+            St(v.runState, kTimeUp);
+            AlarmThreadProc(0);
+        }
+        done = true;
+    });
+    for (uint32_t n = 0; !done.load(); ++n) {
+        DispatchCommand(CMD_QUICK_TEXT_FIRST + n % 2);
+        DispatchCommand(CMD_QUICK_SOUND_FIRST + n % 2);
+    }
+    alarm.join();
+    EXPECT_EQ(fake::Prompts().size(), static_cast<size_t>(kAlarms));
+    EXPECT_EQ(Ld(G.alarmBusy), 0u);
+    FreeWords();
     fake::Reset();
 }
 

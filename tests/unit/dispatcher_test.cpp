@@ -77,6 +77,37 @@ TEST_F(DispatcherTest, TextEntryBecomesTheTimeUpText) {
     G.wordTexts = nullptr;
 }
 
+// A current view out of range names no view: the commands on the current
+// view leave every view as it was, never some view the number wraps onto.
+TEST_F(DispatcherTest, CommandsOnACurrentViewOutOfRangeChangeNoView) {
+    G.wordTextCount = 1;
+    G.wordTexts = static_cast<char*>(std::calloc(1, kWordTextSize));
+    std::strcpy(G.wordTexts, "Tea is ready");
+    G.wordSoundCount = 1;
+    G.wordSounds = static_cast<char*>(std::calloc(1, kWordSoundSize));
+    std::strcpy(G.wordSounds + kWordSoundNameSize, "C:\\gong.wav");
+    G.extraViews = 3;
+    for (ViewRecord& v : G.views) {
+        v.countDown = 1;
+        v.presetMs = 60000;
+        v.targetMs = 60000;
+    }
+    ViewRecord before[kViewCount];
+    std::memcpy(before, G.views, sizeof before);
+    for (uint32_t current : {4u, 7u, 99u}) {
+        G.currentView = current;
+        for (uint32_t id : {uint32_t{CMD_RESET}, uint32_t{CMD_REVERSE}, uint32_t{CMD_QUICK_TEXT_FIRST},
+                            uint32_t{CMD_QUICK_SOUND_FIRST}}) {
+            DispatchCommand(id);
+            EXPECT_EQ(std::memcmp(G.views, before, sizeof before), 0) << current << " " << id;
+        }
+    }
+    std::free(G.wordTexts);
+    G.wordTexts = nullptr;
+    std::free(G.wordSounds);
+    G.wordSounds = nullptr;
+}
+
 TEST_F(DispatcherTest, ChessWhileTheClockRunsEndsItWithoutAQuestion) {
     G.chessMode = 2;
     DispatchCommand(CMD_CHESS);

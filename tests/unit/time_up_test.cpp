@@ -521,7 +521,9 @@ TEST_F(TimeUp, AlarmOfAViewAlreadyRepeatingEndsAtOnce) {
     EXPECT_EQ(G.alarmBusy, 0u);
 }
 
-TEST_F(TimeUp, TwoViewsExpiringInOnePassAreHandledOneAfterTheOther) {
+// Views 0 and 1 ("first", "second") expire in one pass, each with a prompt;
+// their two alarm threads are left pending.
+void ExpireTwoViewsInOnePass(uint32_t repeatSound) {
     G.extraViews = 1;
     RunCountDown(0, 3000);
     RunCountDown(1, 3000);
@@ -529,17 +531,21 @@ TEST_F(TimeUp, TwoViewsExpiringInOnePassAreHandledOneAfterTheOther) {
     std::strcpy(G.views[1].timeUpText, "second");
     for (uint32_t k = 0; k < 2; ++k) {
         G.views[k].textMode = kTextWindow;
-        G.views[k].repeatSound = 1;
+        G.views[k].repeatSound = repeatSound;
     }
+    fake::Advance(2500);
+    ViewPass(0);
+    ViewPass(1);
+}
+
+TEST_F(TimeUp, TwoViewsExpiringInOnePassAreHandledOneAfterTheOther) {
+    ExpireTwoViewsInOnePass(1);
     struct Seen {
         uint32_t busy, state0;
         int32_t repeating;
     };
     std::vector<Seen> seen;
     fake::SetPromptHook([&] { seen.push_back({G.alarmBusy, G.views[0].runState, G.repeatView}); });
-    fake::Advance(2500);
-    ViewPass(0);
-    ViewPass(1);
     ASSERT_EQ(fake::PendingThreads(), 2u);
     fake::RunPendingThreads();
 
@@ -554,6 +560,27 @@ TEST_F(TimeUp, TwoViewsExpiringInOnePassAreHandledOneAfterTheOther) {
     EXPECT_EQ(seen[1].busy, 1u);
     EXPECT_EQ(seen[1].state0, kStopped);
     EXPECT_EQ(seen[1].repeating, 1);
+}
+
+// The second view is acknowledged (Start/Stop) while the first one's prompt
+// is open: its alarm, still waiting its turn, neither sounds nor asks.
+TEST_F(TimeUp, AlarmWaitingForAViewAcknowledgedMeanwhileStaysSilent) {
+    ExpireTwoViewsInOnePass(0);
+    fake::SetPromptHook([] {
+        if (G.views[1].runState != kTimeUp) return;
+        G.currentView = 1;
+        StartStopCurrentView();
+    });
+    ASSERT_EQ(fake::PendingThreads(), 2u);
+    fake::RunPendingThreads();
+
+    auto prompts = fake::Prompts();
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].text, "first");
+    EXPECT_EQ(fake::CountCalls("beep"), 1);  // the first alarm's only
+    EXPECT_EQ(G.views[1].runState, kStopped);
+    EXPECT_EQ(G.repeatView, kNoView);
+    EXPECT_EQ(G.alarmBusy, 0u);
 }
 
 // ---- the blank desktop ----

@@ -1,9 +1,14 @@
 #include "ui/window_states.h"
 
+#include <cstddef>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "core/platform.h"
 #include "core/text_ops.h"
+#include "store/settings_file.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
@@ -213,6 +218,21 @@ TEST_F(FullScreenTest, ClosingInFullScreenSavesTheWindowsOwnPlacement) {
     EXPECT_EQ(G.fullScreen, 0u);
     EXPECT_TRUE(SamePlacement(G.windowPlacement, kPlaced));
     EXPECT_TRUE(fake::Called("tray 2 Jix 1.54"));
+}
+
+// A save while full screen (the options sheet closing) writes the placement
+// from before full screen into the file, never the monitor's rectangle.
+TEST_F(FullScreenTest, SavingInFullScreenKeepsThePlacementFromBefore) {
+    ToggleFullScreen();
+    SaveSettings();
+    EXPECT_EQ(G.fullScreen, 1u);
+    std::ifstream file(fake::TempDir() + "dJixSet.dat", std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    constexpr size_t kAt = 8 + offsetof(GlobalRecord, windowPlacement) - kBlockOffset;
+    ASSERT_GE(bytes.size(), kAt + sizeof(Placement32));
+    Placement32 saved{};
+    std::memcpy(&saved, bytes.data() + kAt, sizeof saved);
+    EXPECT_TRUE(SamePlacement(saved, kPlaced));
 }
 
 // After the shell restarts, the icon comes back wherever it was shown.
