@@ -58,8 +58,8 @@ void LoadDefaults() {
         St(v.targetMs, 0);
         St(v.startTick, 0);
         St(v.runState, 0);
-        TextCopy(v.timeUpText, kTimeUpText);
-        TextCopy(v.fontFace, kFontFace);
+        StoreSharedText(v.timeUpText, kTimeUpText, sizeof v.timeUpText);  // an alarm thread may be reading it
+        StoreSharedText(v.fontFace, kFontFace, sizeof v.fontFace);
     }
 
     SetPlainWindowSettings();
@@ -136,8 +136,8 @@ void ApplySimpleMode() {
     for (ViewRecord& v : G.views) St(v.countDown, 1);
     St(v0.textMode, 1);
     for (ViewRecord& v : G.views) St(v.autoStart, 0);
-    TextCopy(v0.timeUpText, kTimeUpText);
-    TextCopy(v0.fontFace, kFontFace);
+    StoreSharedText(v0.timeUpText, kTimeUpText, sizeof v0.timeUpText);
+    StoreSharedText(v0.fontFace, kFontFace, sizeof v0.fontFace);
     // At the first start there is no window yet to act on.
     if (Ld(G.mainWindow) != 0) {
         WindowFollowsSettings(wasTransparent, oldTrayMode);
