@@ -47,6 +47,9 @@ const e2e::Case kCases[] = {
     {"timer_page_test_button", e2e::TimerPageTestButton},
     {"timer_page_swatches", e2e::TimerPageSwatches},
     {"chess_dialog_game", e2e::ChessDialogGame},
+    {"chess_moves", e2e::ChessMoves},
+    {"chess_hourglass_sum", e2e::ChessHourglassSum},
+    {"chess_at_start", e2e::ChessAtStart},
     {"about_sheet", e2e::AboutSheet},
 };
 
