@@ -32,11 +32,13 @@ bool JoinPath(char* out, size_t cap, const char* folder, const char* name) {
 void SelectAlarm(uint32_t view) {
     if (view >= static_cast<uint32_t>(kViewCount)) return;
     const ViewRecord& v = G.views[view];
+    // A flag fall sounds what the chess clock options chose for it ("Action").
+    const bool chess = Ld(G.chessMode) != 0 && view < 2;
     // Picked in a buffer of our own and published whole: the ticking thread
     // may be replaying the previous alarm from alarmFileNow.
     char file[kFileSize];
-    TextCopy(file, v.alarmFile, sizeof file);
-    uint32_t kind = Ld(v.alarmKind);
+    TextCopy(file, chess ? G.chessAlarmFile : v.alarmFile, sizeof file);
+    uint32_t kind = Ld(chess ? G.chessAlarmKind : v.alarmKind);
     if (kind == kAlarmRandomAudio || kind == kAlarmRandomRun) PickRandomFile(file, sizeof file, "/*.*");
     StoreSharedText(G.alarmFileNow, file, kFileSize);
     St(G.alarmKindNow, kind);
