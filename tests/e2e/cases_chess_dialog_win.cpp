@@ -155,6 +155,17 @@ bool StartGame(Program& jix, HWND dialog) {
   return true;
 }
 
+// A game of the given seconds a side in a window large enough to read the
+// clocks; returns the main window, or nullptr having failed the case.
+HWND StartLargeGame(Program& jix, const std::string& folder, const char* seconds, bool hourglass) {
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return nullptr;
+  SetOuterSize(main, kWindowWidth, kWindowHeight);
+  HWND dialog = OpenAndFill(jix, main, seconds, hourglass);
+  if (!dialog || !StartGame(jix, dialog)) return nullptr;
+  return main;
+}
+
 // A click on the time display, as the mouse gives it.
 void ClickTimeArea(HWND main) {
   const RECT area = TimeArea(main);
@@ -243,11 +254,8 @@ int ChessDialogGame(const std::string& folder) {
 // gives it back.
 int ChessMoves(const std::string& folder) {
   Program jix;
-  HWND main = jix.StartPastFirstRun(folder);
+  HWND main = StartLargeGame(jix, folder, "40", false);
   if (!main) return kFail;
-  SetOuterSize(main, kWindowWidth, kWindowHeight);
-  HWND dialog = OpenAndFill(jix, main, "40", false);
-  if (!dialog || !StartGame(jix, dialog)) return kFail;
 
   const struct {
     const char* move;  // what hands the move over before this step; nullptr: the start
@@ -282,11 +290,8 @@ int ChessMoves(const std::string& folder) {
 // half second between two passes (each shows whole seconds).
 int ChessHourglassSum(const std::string& folder) {
   Program jix;
-  HWND main = jix.StartPastFirstRun(folder);
+  HWND main = StartLargeGame(jix, folder, "20", true);
   if (!main) return kFail;
-  SetOuterSize(main, kWindowWidth, kWindowHeight);
-  HWND dialog = OpenAndFill(jix, main, "20", true);
-  if (!dialog || !StartGame(jix, dialog)) return kFail;
   constexpr int kTotal = 40;
   Sleep(1500);
   bool moved = false;  // some time has changed hands
