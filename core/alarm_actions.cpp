@@ -32,12 +32,14 @@ bool JoinPath(char* out, size_t cap, const char* folder, const char* name) {
 void SelectAlarm(uint32_t view) {
     if (!IsView(view)) return;
     const ViewRecord& v = G.views[view];
+    // A flag fall sounds what the chess clock options chose for it ("Action").
+    const bool chess = Ld(G.chessMode) != 0 && view < 2;
     // Picked in a buffer of our own and published whole: the ticking thread
     // may be replaying the previous alarm from alarmFileNow, and the window
     // thread may be choosing a sound for the view from the menu.
     char file[kFileSize];
-    LoadSharedText(file, v.alarmFile, sizeof file);
-    uint32_t kind = Ld(v.alarmKind);
+    LoadSharedText(file, chess ? G.chessAlarmFile : v.alarmFile, sizeof file);
+    uint32_t kind = Ld(chess ? G.chessAlarmKind : v.alarmKind);
     if (kind == kAlarmRandomAudio || kind == kAlarmRandomRun) PickRandomFile(file, sizeof file, "/*.*");
     StoreSharedText(G.alarmFileNow, file, kFileSize);
     St(G.alarmKindNow, kind);

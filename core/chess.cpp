@@ -14,6 +14,10 @@ constexpr uint32_t kChessMoving = 1;
 
 uint32_t Other(uint32_t side) { return side == 0 ? 1 : 0; }
 
+// Between a flag fall and its prompt the game is over: a move then would start
+// the opponent's clock, or turn the fallen one round, behind the prompt.
+bool FlagFallen() { return IsTimeUp(Ld(G.views[0].runState)) || IsTimeUp(Ld(G.views[1].runState)); }
+
 // 0 means "no delay pending", so a delay that would end exactly at tick 0 ends one tick later.
 uint32_t DelayEnd() {
     uint32_t end = PlatTickCount() + Ld(G.chessDelaySecs) * 1000u;
@@ -77,7 +81,7 @@ void ChessStart(uint32_t colour) {
 }
 
 void ChessMove() {
-    if (Ld(G.chessMode) != kChessOn) return;
+    if (Ld(G.chessMode) != kChessOn || FlagFallen()) return;
     // Keeps the ticking thread's delay check out while the move is made.
     St(G.chessMode, kChessMoving);
     bool hourglass = Ld(G.chessHourglass) == 1;

@@ -13,7 +13,9 @@
 # NAME is the picture's file name without .png; FRAME is what is cut out:
 # "main" (the main window), "all" (every window the program shows, menus
 # too) or the exact caption of a window; the KEYs go to the main window one
-# after another (xdotool key names).
+# after another (xdotool key names). A KEY "click:CAPTION:X:Y" clicks the
+# window of that caption at (X, Y) from its top left corner instead, for
+# what no key reaches (the tabs of the options sheet).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 exe="$root/build/win/Jix.exe"
@@ -132,11 +134,23 @@ shot() {
   xdotool mousemove $((X + 60)) $((Y + 10)) click 1
   sleep 0.3
   xdotool mousemove $((X + WIDTH - 40)) $((Y + HEIGHT - 20))
-  local key
+  local key id rest
   for key in "$@"; do
-    xdotool key "$key"
+    case "$key" in
+      click:*)
+        rest="${key#click:}"
+        id="$(wait_window "${rest%%:*}")"
+        rest="${rest#*:}"
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        xdotool mousemove $((X + ${rest%%:*})) $((Y + ${rest#*:})) click 1
+        sleep 2  # a page of many controls takes its time to appear under Wine
+        ;;
+      *) xdotool key "$key" ;;
+    esac
     sleep 0.4
   done
+  # No tooltip of a control under the pointer in the picture.
+  [ "$frame" = all ] || xdotool mousemove 1020 760
   sleep 1
   capture "$name" "$frame"
   stop_jix
@@ -184,8 +198,7 @@ shot main main
 shot menu all m
 shot about "About Jix" m Down Down Return
 JIX_SHOT_ARGS="/s=3 g" shot time-up "Jix 1.54"
-# The options pages and the chess dialog, once they open:
-#   shot options-timer "Jix 1.54" o
-#   shot options-quick-set "Jix 1.54" o ctrl+Tab
-#   shot options-misc "Jix 1.54" o ctrl+Tab ctrl+Tab
-#   shot chess "Chess Clock Options" m Down Down Down Down Down Down Down Down Down Right Up Return
+shot options-timer "Jix 1.54" o
+shot options-quick-set "Jix 1.54" o "click:Jix 1.54:92:40"
+shot options-misc "Jix 1.54" o "click:Jix 1.54:155:40"
+shot chess "Chess Clock Options" m Down Down Down Down Down Down Down Down Down Right Up Return

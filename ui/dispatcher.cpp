@@ -53,6 +53,9 @@ void ChessCommand() {
     if (Ld(G.modalOpen) == 1) return;
     if (Ld(G.chessMode) != 0) {
         St(G.chessMode, 0);
+        // A move delay marks the views active with no clock running; left
+        // that way, Hide Buttons would keep the buttons away for good.
+        RefreshActiveFlag();
         ShowHideControls();
         return;
     }

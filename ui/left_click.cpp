@@ -68,12 +68,14 @@ void SelectViewAt(uint32_t packedPosition) {
 
 void OnLeftClick(uint32_t packedPosition) {
     SelectViewAt(packedPosition);
-    if (IsTimeUp(CurrentRunState())) {
-        PlatPostCommand(CMD_START_STOP);
-        return;
-    }
+    // In a game the click is only ever a move: acknowledging a fallen flag
+    // here would load the normal time boxes into that player's clock.
     if (Ld(G.chessMode) != 0) {
         ChessMove();
+        return;
+    }
+    if (IsTimeUp(CurrentRunState())) {
+        PlatPostCommand(CMD_START_STOP);
         return;
     }
     if (Ld(G.quickSetEnabled) != 1 || Ld(G.randomTimes) != 0) return;

@@ -64,6 +64,9 @@ int TimerPageSwatches(const std::string& folder);
 
 // The chess clock options.
 int ChessDialogGame(const std::string& folder);
+int ChessMoves(const std::string& folder);
+int ChessHourglassSum(const std::string& folder);
+int ChessAtStart(const std::string& folder);
 // The About sheet: its pages, its one way out, one at a time.
 int AboutSheet(const std::string& folder);
 // Input: a click on a view, the quick-set popup, keys with the focus in a time box.

@@ -1,9 +1,12 @@
-// The chess clock options as a user meets them: the colour lists always
-// differ, Start begins a game with the player who has White, a flag fall
-// names that player, and after the answer the options are back for the next
-// game; "Revert to normal mode" leaves chess alone.
+// The chess clock as a user meets it: the colour lists always differ, Start
+// begins a game with the player who has White, Space and a click on the time
+// display hand the move over, hourglass timing keeps the sum of both clocks, a
+// flag fall names that player, and after the answer the options are back for
+// the next game; "Revert to normal mode" leaves chess alone. With "Start Jix
+// in Chess Clock mode" the options greet the user at start.
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "resources/resource.h"
@@ -34,6 +37,141 @@ void CloseAll(Program& jix) {
   if (HWND prompt = jix.FindPrompt()) ClickAsync(prompt, IDOK);
   if (HWND dialog = WaitChessDialog(jix, 3000)) ClickAsync(dialog, IDCANCEL);
   jix.Close(10000);
+}
+
+// ---- reading the two clocks ----
+
+// The time area's size while the clocks are read: big enough for clear digits.
+constexpr int kWindowWidth = 520, kWindowHeight = 330;
+// The fresh settings' digit colours of the two clocks, on black.
+constexpr COLORREF kClockInk[2] = {RGB(255, 255, 255), RGB(0, 255, 255)};
+
+// What one clock's cell shows when it holds text: the digits drawn as the
+// program draws them with two views (Arial; the height from the whole time
+// area, halved for one group, a quarter again for several views), centred.
+Image CellPicture(int areaW, int areaH, int cellW, int view, const std::string& text) {
+  int f = areaH < 100 ? areaH + areaH / 2 : (areaW > areaH ? areaW : areaH) * 50 / 64;
+  f = f / 2 / 4;  // texts below a minute are one group
+  return DrawnImage(cellW, areaH, [&](HDC memory, HDC) {
+    RECT r{0, 0, cellW, areaH};
+    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+    FillRect(memory, &r, black);
+    DeleteObject(black);
+    HFONT font = CreateFontA(f, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    HGDIOBJ old = SelectObject(memory, font);
+    SetTextColor(memory, kClockInk[view]);
+    SetBkColor(memory, RGB(0, 0, 0));
+    DrawTextA(memory, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(memory, old);
+    DeleteObject(font);
+  });
+}
+
+bool CellMatches(const Image& area, int left, const Image& want) {
+  for (int y = 0; y < want.height; ++y) {
+    for (int x = 0; x < want.width; ++x) {
+      if (area.At(left + x, y) != want.At(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+struct Clocks {
+  int seconds[2] = {-1, -1};  // -1: neither a number of seconds below 60
+  bool Read() const { return seconds[0] >= 0 && seconds[1] >= 0; }
+};
+
+// Both clocks from one picture of the screen, so that they are read at the
+// same moment: each cell is matched against the texts "0" to "59".
+Clocks ReadClocks(HWND main, const std::string& folder) {
+  const RECT area = TimeArea(main);
+  const int w = area.right - area.left, h = area.bottom - area.top;
+  const Image seen = Capture(main, area);
+  Clocks clocks;
+  if (seen.Empty()) return clocks;
+  const int cellLeft[2] = {0, w / 2}, cellWidth[2] = {w / 2, w - w / 2};
+  for (int view = 0; view < 2; ++view) {
+    for (int n = 0; n < 60 && clocks.seconds[view] < 0; ++n) {
+      if (CellMatches(seen, cellLeft[view], CellPicture(w, h, cellWidth[view], view, std::to_string(n))))
+        clocks.seconds[view] = n;
+    }
+  }
+  if (!clocks.Read()) SaveImage(seen, JoinPath(folder, "unread-clocks.bmp"));
+  return clocks;
+}
+
+std::string Describe(const Clocks& c) {
+  return "left " + std::to_string(c.seconds[0]) + ", right " + std::to_string(c.seconds[1]);
+}
+
+// The clocks some 1.6 s apart: more than a tick of the display, so a clock
+// that runs shows a smaller (or, counting up, larger) number the second time.
+bool ReadTwice(HWND main, const std::string& folder, Clocks* before, Clocks* after) {
+  *before = ReadClocks(main, folder);
+  Sleep(1600);
+  *after = ReadClocks(main, folder);
+  return before->Read() && after->Read();
+}
+
+// Opens the options from the menu's command and fills in a game of the given
+// seconds a side (names "Ann" and "Bob"); returns the dialog, or nullptr
+// having failed the case.
+HWND OpenAndFill(Program& jix, HWND main, const char* seconds, bool hourglass) {
+  PostCommand(main, CMD_CHESS);
+  HWND dialog = WaitChessDialog(jix, 5000);
+  if (!dialog) {
+    Fail("the chess command showed no \"%s\" within 5 s", kCaption);
+    return nullptr;
+  }
+  const struct {
+    int id;
+    const char* text;
+  } typed[] = {{IDC_CHESS_LEFT_NAME, "Ann"},    {IDC_CHESS_RIGHT_NAME, "Bob"},    {IDC_CHESS_LEFT_MINUTES, "0"},
+               {IDC_CHESS_LEFT_SECONDS, seconds}, {IDC_CHESS_RIGHT_MINUTES, "0"}, {IDC_CHESS_RIGHT_SECONDS, seconds}};
+  for (const auto& t : typed) {
+    if (!SetControlText(dialog, t.id, t.text)) {
+      CloseAll(jix);
+      Fail("could not type into control %d", t.id);
+      return nullptr;
+    }
+  }
+  if (hourglass && !(SendMessageA(Control(dialog, IDC_CHESS_HOURGLASS), BM_GETCHECK, 0, 0) == BST_CHECKED) &&
+      !Click(dialog, IDC_CHESS_HOURGLASS)) {
+    CloseAll(jix);
+    Fail("could not tick \"Hourglass Timing\"");
+    return nullptr;
+  }
+  return dialog;
+}
+
+// Start, and wait for the dialog to go.
+bool StartGame(Program& jix, HWND dialog) {
+  ClickAsync(dialog, IDOK);
+  if (!WaitUntil([&] { return FindChessDialog(jix) == nullptr; }, 5000)) {
+    CloseAll(jix);
+    Fail("the dialog stayed open after Start");
+    return false;
+  }
+  return true;
+}
+
+// A game of the given seconds a side in a window large enough to read the
+// clocks; returns the main window, or nullptr having failed the case.
+HWND StartLargeGame(Program& jix, const std::string& folder, const char* seconds, bool hourglass) {
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return nullptr;
+  SetOuterSize(main, kWindowWidth, kWindowHeight);
+  HWND dialog = OpenAndFill(jix, main, seconds, hourglass);
+  if (!dialog || !StartGame(jix, dialog)) return nullptr;
+  return main;
+}
+
+// A click on the time display, as the mouse gives it.
+void ClickTimeArea(HWND main) {
+  const RECT area = TimeArea(main);
+  const LPARAM at = MAKELPARAM((area.left + area.right) / 4, (area.top + area.bottom) / 2);
+  PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageA(main, WM_LBUTTONUP, 0, at);
 }
 
 }  // namespace
@@ -68,10 +206,18 @@ int ChessDialogGame(const std::string& folder) {
   }
   SaveImage(StableCapture(dialog, RECT{0, 0, ClientSize(dialog).cx, ClientSize(dialog).cy}, 3000),
             JoinPath(folder, "chess-dialog.bmp"));
-  ClickAsync(dialog, IDOK);
-  if (!WaitUntil([&] { return FindChessDialog(jix) == nullptr; }, 5000)) {
+  if (!StartGame(jix, dialog)) return kFail;
+  // A game shows no buttons: the band at the top holds the players' names on white.
+  if (!WaitUntil([&] { return !ControlVisible(main, IDC_BUTTON_START); }, 3000)) {
     CloseAll(jix);
-    return Fail("the dialog stayed open after Start");
+    return Fail("in the game the Start button is still shown");
+  }
+  const int width = ClientSize(main).cx;
+  const Image band = StableCapture(main, RECT{0, 0, width, 60}, 3000);
+  if (CountColour(band, RECT{0, 0, width, 60}, 0xFFFFFF) < width * 60 / 2) {
+    CloseAll(jix);
+    return Fail("the band above the clocks is not the white band of names (colours: %s)",
+                DescribeColours(band, RECT{0, 0, width, 60}, 3).c_str());
   }
   // The right player has White and moves first; 3 seconds later the flag falls.
   HWND prompt = jix.WaitPrompt(10000);
@@ -100,6 +246,96 @@ int ChessDialogGame(const std::string& folder) {
     return Fail("after \"Revert to normal mode\" the Start button is not shown again");
   }
   if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  return kPass;
+}
+
+// Left has White: its clock runs; Space gives the move to the right, whose
+// clock then runs while the left one stands; a click on the time display
+// gives it back.
+int ChessMoves(const std::string& folder) {
+  Program jix;
+  HWND main = StartLargeGame(jix, folder, "40", false);
+  if (!main) return kFail;
+
+  const struct {
+    const char* move;  // what hands the move over before this step; nullptr: the start
+    int runs;          // the clock that must run afterwards
+  } steps[] = {{nullptr, 0}, {"Space", 1}, {"a click on the time display", 0}, {"Space", 1}};
+  for (const auto& step : steps) {
+    if (step.move && step.move[0] == 'S') PressKey(main, VK_SPACE);
+    if (step.move && step.move[0] == 'a') ClickTimeArea(main);
+    Sleep(700);  // the posted start and stop are handled, the next pass has drawn
+    Clocks before, after;
+    if (!ReadTwice(main, folder, &before, &after)) {
+      CloseAll(jix);
+      return Fail("after %s the clocks could not be read (%s, then %s; picture in unread-clocks.bmp)",
+                  step.move ? step.move : "Start", Describe(before).c_str(), Describe(after).c_str());
+    }
+    Note("after %s: %s, then %s", step.move ? step.move : "Start", Describe(before).c_str(), Describe(after).c_str());
+    const int stands = 1 - step.runs;
+    if (after.seconds[step.runs] >= before.seconds[step.runs] ||
+        after.seconds[stands] != before.seconds[stands]) {
+      CloseAll(jix);
+      return Fail("after %s the %s clock should run and the other stand: %s, then %s",
+                  step.move ? step.move : "Start", step.runs == 0 ? "left" : "right", Describe(before).c_str(),
+                  Describe(after).c_str());
+    }
+  }
+  CloseAll(jix);
+  return kPass;
+}
+
+// Hourglass timing: the time one player uses is given to the other, so after
+// several moves the two clocks still add up to the start total, within the
+// half second between two passes (each shows whole seconds).
+int ChessHourglassSum(const std::string& folder) {
+  Program jix;
+  HWND main = StartLargeGame(jix, folder, "20", true);
+  if (!main) return kFail;
+  constexpr int kTotal = 40;
+  Sleep(1500);
+  bool moved = false;  // some time has changed hands
+  for (int move = 0; move < 5; ++move) {
+    PressKey(main, VK_SPACE);
+    Sleep(move % 2 ? 700 : 1900);  // unequal thinking times
+    const Clocks c = ReadClocks(main, folder);
+    if (!c.Read()) {
+      CloseAll(jix);
+      return Fail("after move %d the clocks could not be read (%s; picture in unread-clocks.bmp)", move + 1,
+                  Describe(c).c_str());
+    }
+    Note("after move %d: %s", move + 1, Describe(c).c_str());
+    const int sum = c.seconds[0] + c.seconds[1];
+    if (std::abs(sum - kTotal) > 1) {
+      CloseAll(jix);
+      return Fail("after move %d the clocks read %s: %d together, expected %d", move + 1, Describe(c).c_str(), sum,
+                  kTotal);
+    }
+    moved = moved || c.seconds[0] != 20;
+  }
+  if (!moved) {
+    CloseAll(jix);
+    return Fail("after five moves the left clock still reads 20: the clocks do not run");
+  }
+  CloseAll(jix);
+  return kPass;
+}
+
+// "Start Jix in Chess Clock mode": the options open as the program starts.
+int ChessAtStart(const std::string& folder) {
+  if (!PrepareSettings(folder, {{JIX_FILE_OFFSET(chessAtStart), 1}})) return kFail;
+  Program jix;
+  if (!jix.Start(folder)) return Fail("the program did not start");
+  HWND dialog = WaitChessDialog(jix, 10000);
+  if (!dialog) {
+    CloseAll(jix);
+    return Fail("with \"Start Jix in Chess Clock mode\" no \"%s\" opened within 10 s of the start", kCaption);
+  }
+  if (SendMessageA(Control(dialog, IDC_CHESS_AT_START), BM_GETCHECK, 0, 0) != BST_CHECKED) {
+    CloseAll(jix);
+    return Fail("the dialog opened at start shows \"Start Jix in Chess Clock mode\" unticked");
+  }
+  CloseAll(jix);
   return kPass;
 }
 

@@ -88,6 +88,26 @@ TEST_F(AlarmActions, SelectAlarmTakesTheViewsChoice) {
     EXPECT_EQ(G.alarmKindNow, kAlarmRun);
 }
 
+// In a chess game either player's flag fall sounds the chess options' alarm,
+// not the one the Timer page gives that view.
+TEST_F(AlarmActions, FlagFallTakesTheChessChoice) {
+    for (uint32_t view : {0u, 1u}) {
+        SetUp();
+        G.views[view].alarmKind = kAlarmRun;
+        std::strcpy(G.views[view].alarmFile, "C:\\Tools\\view.exe");
+        G.chessAlarmKind = kAlarmAudio;
+        std::strcpy(G.chessAlarmFile, "C:\\Sounds\\flag.wav");
+        G.chessMode = 2;
+        SelectAlarm(view);
+        EXPECT_EQ(G.alarmKindNow, kAlarmAudio) << view;
+        EXPECT_STREQ(G.alarmFileNow, "C:\\Sounds\\flag.wav");
+        G.chessMode = 0;
+        SelectAlarm(view);
+        EXPECT_EQ(G.alarmKindNow, kAlarmRun) << view;
+        EXPECT_STREQ(G.alarmFileNow, "C:\\Tools\\view.exe");
+    }
+}
+
 // ---- random files ----
 
 TEST_F(AlarmActions, RandomFileIsDrawnFromTheNamesTheFolderLists) {

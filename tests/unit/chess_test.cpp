@@ -170,6 +170,34 @@ TEST_F(Chess, MoveOutsideAGameDoesNothing) {
     EXPECT_TRUE(fake::Calls().empty());
 }
 
+// A player who presses at the moment the flag falls, before its prompt shows:
+// the clocks stay as they fell.
+TEST_F(Chess, NoMoveAfterAFlagFall) {
+    for (uint32_t hourglass : {0u, 1u}) {
+        for (uint32_t fallen : {0u, 1u}) {
+            SCOPED_TRACE(testing::Message() << "hourglass " << hourglass << " fallen " << fallen);
+            SetUp();
+            G.chessHourglass = hourglass;
+            ChessStart(0);
+            Start(0);
+            if (hourglass) {
+                ReverseView(1);
+                Start(1);
+            }
+            G.views[fallen].runState = kTimeUp;
+            const uint32_t down0 = G.views[0].countDown, down1 = G.views[1].countDown;
+            fake::ClearPosted();
+            fake::ClearCalls();
+            ChessMove();
+            EXPECT_TRUE(fake::Posted().empty());
+            EXPECT_EQ(G.chessTurn, 0u);
+            EXPECT_EQ(G.chessMode, 2u);
+            EXPECT_EQ(G.views[0].countDown, down0);
+            EXPECT_EQ(G.views[1].countDown, down1);
+        }
+    }
+}
+
 TEST_F(Chess, HourglassMoveKeepsTheSumOfBothClocks) {
     G.chessHourglass = 1;
     ChessStart(0);

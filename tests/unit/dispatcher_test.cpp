@@ -123,6 +123,23 @@ TEST_F(DispatcherTest, ChessWhileTheClockRunsEndsItWithoutAQuestion) {
     EXPECT_FALSE(fake::Called("open chess"));
 }
 
+// Left during a move delay: no clock runs, so the views are not active and
+// Hide Buttons gives the buttons back; a clock that runs goes on as a view.
+TEST_F(DispatcherTest, ChessEndedInAMoveDelayShowsTheButtons) {
+    for (uint32_t running : {0u, 1u}) {
+        SetUp();
+        G.hideButtons = 1;
+        G.extraViews = 1;
+        G.chessMode = 2;
+        G.chessDelayEnd = 1234;
+        G.anyViewActive = 1;
+        G.views[1].runState = running ? kRunning : kStopped;
+        DispatchCommand(CMD_CHESS);
+        EXPECT_EQ(G.anyViewActive, running) << running;
+        EXPECT_EQ(fake::ControlShown(IDC_BUTTON_START), running == 0) << running;
+    }
+}
+
 // Until a chess dialog opens, the command leaves MutEx and Series as they were.
 TEST_F(DispatcherTest, ChessKeepsTheModesWhenNoDialogOpens) {
     struct Case {

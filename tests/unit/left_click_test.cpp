@@ -93,6 +93,18 @@ TEST_F(LeftClick, ChessClickOpensNoPopup) {
     EXPECT_EQ(fake::CountCalls("quick set popup"), 0);
 }
 
+// The fallen clock keeps its "0" under the flag-fall prompt: a click is no
+// acknowledgement that would reload it from the time boxes.
+TEST_F(LeftClick, ChessClickAfterAFlagFallLeavesTheClock) {
+    G.chessMode = 2;
+    G.extraViews = 1;
+    G.currentView = 1;
+    G.views[1].runState = 1;
+    OnLeftClick(Packed(300, 70));
+    EXPECT_TRUE(fake::Posted().empty());
+    EXPECT_EQ(G.views[1].runState, 1u);
+}
+
 TEST_F(LeftClick, QuickSetOnlyWhenEnabledAndNotRandom) {
     G.quickSetEnabled = 0;
     OnLeftClick(Packed(10, 70));
