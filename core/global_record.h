@@ -217,6 +217,9 @@ struct GlobalRecord {
     // 1 when dJixSet.dat existed at start but could not be read: the session
     // runs on the defaults and no save may replace the user's file.
     uint32_t settingsUnreadable;
+    // The main window's DPI (96 = 100 %): from the system when the window is
+    // made and at every DPI change; the layout and the painter scale by it.
+    uint32_t windowDpi;
 };
 
 extern GlobalRecord G;

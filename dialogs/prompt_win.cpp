@@ -2,6 +2,8 @@
 // buttons; the request and the answer travel through the record.
 #include <windows.h>
 
+#include "core/dpi_scale.h"
+#include "core/dpi_win.h"
 #include "core/platform.h"
 #include "core/win_handles_win.h"
 #include "dialogs/prompt.h"
@@ -32,8 +34,10 @@ void Fill(HWND dialog) {
     if (seconds > 0) SetTimer(dialog, kAutoCloseTimer, seconds * 1000, nullptr);
 
     // The fonts belong to this dialog alone; Close deletes them.
-    G.promptFontLarge = AsHandle(MakePromptFont(20));
-    G.promptFontSmall = AsHandle(MakePromptFont(16));
+    // Their heights are pixels at 96 DPI, scaled to the dialog's.
+    const uint32_t dpi = DpiOfWindow(dialog);
+    G.promptFontLarge = AsHandle(MakePromptFont(Scale(20, dpi)));
+    G.promptFontSmall = AsHandle(MakePromptFont(Scale(16, dpi)));
     SetFont(dialog, IDOK, G.promptFontLarge);
     SetFont(dialog, IDCANCEL, G.promptFontLarge);
     SetFont(dialog, IDC_PROMPT_MESSAGE, PromptUsesSmallFont() ? G.promptFontSmall : G.promptFontLarge);
