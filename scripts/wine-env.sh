@@ -19,7 +19,8 @@ jix_wine_prefix() {
   fi
 }
 
-# A display for the program: the caller's, or a private virtual one.
+# A display for the program: the caller's, or a private virtual one
+# (JIX_XVFB_SCREEN: its size, 1024x768x24 unless set).
 jix_display() {
   if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
     return 0
@@ -27,7 +28,7 @@ jix_display() {
   local n
   for n in 91 92 93 94 95 96 97 98 99; do
     if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-      Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+      Xvfb ":$n" -screen 0 "${JIX_XVFB_SCREEN:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
       JIX_XVFB_PID=$!
       export DISPLAY=":$n"
       local i

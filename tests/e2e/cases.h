@@ -63,5 +63,7 @@ int TimerPageSwatches(const std::string& folder);
 int ChessDialogGame(const std::string& folder);
 // The About sheet: its pages, its one way out, one at a time.
 int AboutSheet(const std::string& folder);
+// At 150 %, in a prefix of its own (tests/e2e/dpi_run.sh): sizes, digits, dialogs.
+int Dpi144(const std::string& folder);
 
 }  // namespace e2e

@@ -48,6 +48,7 @@ const e2e::Case kCases[] = {
     {"timer_page_swatches", e2e::TimerPageSwatches},
     {"chess_dialog_game", e2e::ChessDialogGame},
     {"about_sheet", e2e::AboutSheet},
+    {"dpi_144", e2e::Dpi144},
 };
 
 // Wine maps the Unix root to drive Z:.
