@@ -29,9 +29,7 @@ int32_t Scale(int32_t value, uint32_t dpi) {
 int32_t Unscale(int32_t value, uint32_t dpi) {
     const int64_t product = static_cast<int64_t>(value) * kBaseDpi;
     const int64_t d = Known(dpi);
-    int64_t q = product / d;
-    if (product % d != 0 && product < 0) --q;  // down, also below zero
-    return Clamped(q);
+    return Clamped(product >= 0 ? (product + d / 2) / d : (product - d / 2) / d);
 }
 
 Edges ScaleEdges(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t dpi) {

@@ -10,7 +10,8 @@ constexpr uint32_t kBaseDpi = 96;
 // value x dpi / 96, rounded to the nearest pixel, halves away from zero (as
 // MulDiv rounds). A DPI of 0 (not known yet) counts as 96.
 int32_t Scale(int32_t value, uint32_t dpi);
-// A size in pixels at dpi back in 96-DPI units, rounded down.
+// A size in pixels at dpi back in 96-DPI units, rounded as Scale rounds; at
+// 96 DPI and above it undoes Scale exactly.
 int32_t Unscale(int32_t value, uint32_t dpi);
 // A rectangle's edges scaled one by one: each edge is within half a pixel of
 // the exact one, so a row of rectangles neither gaps nor drifts.
