@@ -2,12 +2,14 @@
 // controls and the digits are 1.5 times their 100 % sizes, and the options
 // sheet and the chess dialog open whole on the screen. Run in a Wine prefix
 // of its own at 144 DPI (tests/e2e/dpi_run.sh); pictures of the main window
-// and the Timer page go to the case folder.
+// and the Timer page go to the case folder. Last, a window rectangle saved on
+// a monitor that is no longer there comes back whole on the screen.
 #include <windows.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "resources/resource.h"
 #include "tests/e2e/cases.h"
@@ -287,6 +289,51 @@ int CheckDialogs(const Program& jix, HWND main, const std::string& folder) {
   return kPass;
 }
 
+// A remembered rectangle on a monitor that is gone, or larger than the
+// screen: the window comes back whole on the work area, as large as fits.
+int CheckRememberedRectangles(const std::string& folder) {
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  const struct {
+    const char* what;
+    RECT saved;
+    LONG width, height;  // expected
+  } rows[] = {
+      {"on a monitor far to the right and below", {5000, 4000, 5720, 4480}, 720, 480},
+      {"larger than the work area", {-300, -200, 2500, 1600}, work.right - work.left, work.bottom - work.top},
+  };
+  const std::string settings = JoinPath(folder, "dJixSet.dat");
+  for (const auto& row : rows) {
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(settings, &bytes) || bytes.size() < JIX_FILE_OFFSET(windowPlacement) + 44)
+      return Fail("no settings file to remember a rectangle in");
+    SetWordAt(&bytes, JIX_FILE_OFFSET(rememberPosition), 1);
+    const uint32_t placement[11] = {44, 0, SW_SHOWNORMAL, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF,
+                                    static_cast<uint32_t>(row.saved.left), static_cast<uint32_t>(row.saved.top),
+                                    static_cast<uint32_t>(row.saved.right), static_cast<uint32_t>(row.saved.bottom)};
+    for (int i = 0; i < 11; ++i) SetWordAt(&bytes, JIX_FILE_OFFSET(windowPlacement) + 4 * i, placement[i]);
+    if (!WriteFileBytes(settings, bytes)) return Fail("could not write the settings file");
+    Program jix;
+    HWND main = jix.StartPastFirstRun(folder, "/m=25");
+    if (!main) return kFail;
+    RECT r{};
+    const bool whole = WaitUntil([&] {
+      GetWindowRect(main, &r);
+      return r.left >= work.left && r.top >= work.top && r.right <= work.right && r.bottom <= work.bottom &&
+             r.right - r.left == row.width && r.bottom - r.top == row.height;
+    }, 3000);
+    if (!whole) {
+      return Fail("saved %s, the window comes back at (%ld,%ld)-(%ld,%ld); expected %ldx%ld inside the work area "
+                  "(%ld,%ld)-(%ld,%ld)",
+                  row.what, r.left, r.top, r.right, r.bottom, row.width, row.height, work.left, work.top, work.right,
+                  work.bottom);
+    }
+    Note("saved %s: back at (%ld,%ld)-(%ld,%ld)", row.what, r.left, r.top, r.right, r.bottom);
+    if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
+  }
+  return kPass;
+}
+
 }  // namespace
 
 int Dpi144(const std::string& folder) {
@@ -310,7 +357,7 @@ int Dpi144(const std::string& folder) {
   SaveImage(CaptureWindow(main), JoinPath(folder, "main-144.bmp"));
   if (int failed = CheckDialogs(jix, main, folder)) return failed;
   if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
-  return kPass;
+  return CheckRememberedRectangles(folder);
 }
 
 }  // namespace e2e
