@@ -28,9 +28,11 @@ constexpr RECT kBackSwatch{100, 99, 300, 119};
 
 // A swatch at the page's own DPI.
 RECT Swatch(HWND page, const RECT& at96) {
-    const Edges e = ScaleEdges(at96.left, at96.top, at96.right - at96.left, at96.bottom - at96.top, DpiOfWindow(page));
+    const Edges e =
+        ScaleEdges(at96.left, at96.top, at96.right - at96.left, at96.bottom - at96.top, DpiOfWindow(page));
     return RECT{e.left, e.top, e.right, e.bottom};
 }
+
 // DWLP_USER: the controls hold the page's values (set once creation filled them).
 constexpr LONG_PTR kFilled = 1;
 

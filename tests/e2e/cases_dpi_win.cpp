@@ -1,6 +1,7 @@
 // The program on a 150 % screen (144 DPI): the window's sizes, the band's
-// controls and the digits are 1.5 times their 100 % sizes, and the options
-// sheet and the chess dialog open whole on the screen. Run in a Wine prefix
+// controls, the digits and what the dialogs place in pixels are 1.5 times
+// their 100 % sizes, and the options sheet, the About sheet and the chess
+// dialog open whole on the screen. Run in a Wine prefix
 // of its own at 144 DPI (tests/e2e/dpi_run.sh); pictures of the main window
 // and the Timer page go to the case folder. Last, a window rectangle saved on
 // a monitor that is no longer there comes back whole on the screen.
@@ -193,7 +194,8 @@ int CheckDigits(HWND main, const std::string& folder) {
                 differing, w * h, w, h, band, height, DescribeColours(seen, RECT{0, 0, w, h}, 3).c_str());
   }
   // The same window at 100 %: a client area 1/1.5 the size, below a 60-pixel band.
-  const int w96 = static_cast<int>(std::lround(w / kFactor)), h96 = static_cast<int>(std::lround(client.cy / kFactor)) - 60;
+  const int w96 = static_cast<int>(std::lround(w / kFactor));
+  const int h96 = static_cast<int>(std::lround(client.cy / kFactor)) - 60;
   const int height96 = DigitHeight(w96, h96, 2, 96);
   const int ink = InkHeight(seen), ink96 = InkHeight(Render(w96, h96, height96, "25:00"));
   Note("digits: height %d (%d at 100 %%), ink %d rows (%d at 100 %%)", height, height96, ink, ink96);
@@ -277,6 +279,23 @@ int CheckDialogs(const Program& jix, HWND main, const std::string& folder) {
   SaveImage(CaptureWindow(sheet), JoinPath(folder, "options-144.bmp"));
   CloseDialogs(jix);
   if (FindDialog(jix, true)) return Fail("the options sheet did not close on Cancel");
+
+  // The About sheet's text box is placed in pixels: (5,190) 290 x 140 at 100 %.
+  ClickAsync(main, IDC_BUTTON_ABOUT);
+  HWND about = nullptr;
+  WaitUntil([&] {
+    for (HWND w : TopWindows(jix.Pid(), "#32770"))
+      if (WindowText(w) == "About Jix") about = w;
+    return about != nullptr;
+  }, 5000);
+  if (!about) return Fail("the About button showed no \"About Jix\" within 5 s");
+  const RECT box = ControlRect(about, IDC_ABOUT_TEXT);
+  const bool aboutWhole = OnScreen(about, &where);
+  Click(about, IDC_ABOUT_CLOSE);
+  if (!Scaled(box.left, 5) || !Scaled(box.top, 190) || !Scaled(box.right, 295) || !Scaled(box.bottom, 330))
+    return Fail("the About text box is at (%ld,%ld)-(%ld,%ld), expected 1.5 x (5,190)-(295,330)", box.left, box.top,
+                box.right, box.bottom);
+  if (!aboutWhole) return Fail("the About sheet is not whole on the screen: %s", where.c_str());
 
   PostCommand(main, CMD_CHESS);
   HWND chess = WaitDialog(jix, false);

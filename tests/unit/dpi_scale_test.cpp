@@ -102,7 +102,8 @@ TEST(DpiLayout, BandAndBoxesAt150Percent) {
             const ControlPlace &a = at96.places[i], &b = at144.places[i];
             EXPECT_EQ(b.id, a.id);
             ExpectScaledRect(Rect32{b.x, b.y, b.x + b.width, b.y + b.height},
-                             Rect32{a.x, a.y, a.x + a.width, a.y + a.height}, size + " control " + std::to_string(a.id));
+                             Rect32{a.x, a.y, a.x + a.width, a.y + a.height},
+                             size + " control " + std::to_string(a.id));
         }
     }
 }
