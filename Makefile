@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 30
 
 .PHONY: all deps build build-native build-tsan build-win build-fuzz run test \
         test-native test-tsan test-win test-fuzz test-e2e screenshot readme-screenshot clean \
-        test-docs dist test-dist screenshots bench
+        test-docs dist test-dist screenshots bench test-pe
 
 all: build
 
@@ -35,7 +35,7 @@ build-fuzz: deps
 run: build-win
 	@scripts/run.sh
 
-test: build test-native test-tsan test-win test-fuzz test-e2e test-docs test-dist
+test: build test-native test-tsan test-win test-fuzz test-e2e test-docs test-dist test-pe
 	@echo "All suites passed."
 
 test-native:
@@ -52,11 +52,16 @@ test-fuzz:
 
 test-e2e:
 	@tests/e2e/run.sh
+	@tests/e2e/dpi_run.sh
 
 # The help page: its links, anchors and pictures resolve (and the checker finds what it is for).
 test-docs:
 	@python3 tests/release/check_help.py --self-test
 	@python3 tests/release/check_help.py resources/ReadMe.htm
+
+# The program's PE header, manifest and icon frames.
+test-pe: build-win
+	@tests/release/pe_header_test.sh
 
 # The release zip, build/dist/Jix-<version>-win64.zip, and its test.
 dist: build-win

@@ -2,12 +2,21 @@
 set(JIX_RC ${CMAKE_SOURCE_DIR}/resources/jix.rc)
 if(JIX_WIN_SOURCES AND EXISTS ${JIX_RC})
   enable_language(RC)
+  # The compiler does not see the files the script pulls in.
+  set_source_files_properties(${JIX_RC} PROPERTIES OBJECT_DEPENDS
+    "${CMAKE_SOURCE_DIR}/resources/jix.manifest;${CMAKE_SOURCE_DIR}/resources/jix.ico")
   add_executable(Jix WIN32 ${JIX_WIN_SOURCES} ${JIX_RC})
   target_link_libraries(Jix PRIVATE jix_core
     user32 gdi32 comctl32 comdlg32 shell32 ole32 winmm advapi32 msvfw32 version)
   target_link_options(Jix PRIVATE -static)
   # No link time in the file: the same sources give the same program, and so the same release zip.
   target_link_options(Jix PRIVATE -Wl,--no-insert-timestamp)
+  # Subsystem 6.0 (Vista) rather than the linker's 5.2: newer systems give an
+  # older version the old frame metrics. Address space layout randomisation
+  # (with 64-bit addresses) and no-execute data, said explicitly.
+  target_link_options(Jix PRIVATE -Wl,--major-subsystem-version,6 -Wl,--minor-subsystem-version,0
+    -Wl,--major-os-version,6 -Wl,--minor-os-version,0
+    -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
   jix_warnings(Jix)
   set_target_properties(Jix PROPERTIES OUTPUT_NAME Jix RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   # The words file and the help file travel beside the program.

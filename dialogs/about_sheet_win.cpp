@@ -3,6 +3,8 @@
 // system's name, read afresh from the platform.
 #include <windows.h>
 
+#include "core/dpi_scale.h"
+#include "core/dpi_win.h"
 #include "core/platform.h"
 #include "core/win_handles_win.h"
 #include "dialogs/about_sheet.h"
@@ -12,8 +14,8 @@
 
 namespace {
 
-// The text box's place in client pixels, whatever the dialog font makes of
-// the template's units.
+// The text box's place in client pixels at 96 DPI, whatever the dialog font
+// makes of the template's units; scaled to the sheet's DPI.
 constexpr int kTextLeft = 5, kTextTop = 190, kTextWidth = 290, kTextHeight = 140;
 
 struct SystemName {
@@ -22,7 +24,8 @@ struct SystemName {
 };
 
 void OnInit(HWND sheet) {
-    MoveWindow(GetDlgItem(sheet, IDC_ABOUT_TEXT), kTextLeft, kTextTop, kTextWidth, kTextHeight, TRUE);
+    const Edges e = ScaleEdges(kTextLeft, kTextTop, kTextWidth, kTextHeight, DpiOfWindow(sheet));
+    MoveWindow(GetDlgItem(sheet, IDC_ABOUT_TEXT), e.left, e.top, e.right - e.left, e.bottom - e.top, TRUE);
     AboutFill(AsHandle(sheet), SystemName().text);
     SetFocus(GetDlgItem(sheet, IDC_ABOUT_CLOSE));
 }

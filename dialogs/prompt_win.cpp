@@ -4,6 +4,8 @@
 // and a question of the window thread can be open at once.
 #include <windows.h>
 
+#include "core/dpi_scale.h"
+#include "core/dpi_win.h"
 #include "core/platform.h"
 #include "core/win_handles_win.h"
 #include "dialogs/prompt.h"
@@ -40,8 +42,10 @@ void Fill(HWND dialog, PromptDialog& d) {
     if (r.autoCloseSecs > 0) SetTimer(dialog, kAutoCloseTimer, r.autoCloseSecs * 1000, nullptr);
 
     // The fonts belong to this dialog alone; WM_DESTROY deletes them.
-    d.large = MakePromptFont(20);
-    d.small = MakePromptFont(16);
+    // Their heights are pixels at 96 DPI, scaled to the dialog's.
+    const uint32_t dpi = DpiOfWindow(dialog);
+    d.large = MakePromptFont(Scale(20, dpi));
+    d.small = MakePromptFont(Scale(16, dpi));
     SetFont(dialog, IDOK, d.large);
     SetFont(dialog, IDCANCEL, d.large);
     SetFont(dialog, IDC_PROMPT_MESSAGE, UsesSmallFont(r.kind) ? d.small : d.large);

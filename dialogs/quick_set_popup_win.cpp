@@ -2,6 +2,8 @@
 // pointer; the chosen button's id, or 2 for Cancel, goes to promptResult.
 #include <windows.h>
 
+#include "core/dpi_scale.h"
+#include "core/dpi_win.h"
 #include "core/platform.h"
 #include "core/win_handles_win.h"
 #include "dialogs/quick_set_popup.h"
@@ -17,7 +19,8 @@ void Fill(HWND popup) {
     QuickSetPopupOpening();
     POINT at{};
     GetCursorPos(&at);
-    SetWindowPos(popup, HWND_TOPMOST, at.x - kPointerOffset, at.y - kPointerOffset, 0, 0,
+    const int offset = Scale(kPointerOffset, DpiOfWindow(popup));  // 96-DPI pixels
+    SetWindowPos(popup, HWND_TOPMOST, at.x - offset, at.y - offset, 0, 0,
                  SWP_NOSIZE | SWP_NOACTIVATE);
     for (int i = 0; i < kQuickSetEntries; ++i) {
         char caption[16];

@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include "core/dpi_scale.h"
+#include "core/dpi_win.h"
 #include "core/win_handles_win.h"
 #include "dialogs/options_sheet_win.h"
 #include "dialogs/timer_page.h"
@@ -20,9 +22,17 @@ static_assert(sizeof(COLORREF) == sizeof(uint32_t), "customColours is the choose
 namespace {
 
 constexpr UINT_PTR kTestTimer = 1;
-// In pixels of the page, level with "Text Colour" and "Back Colour".
+// In pixels of the page at 96 DPI, level with "Text Colour" and "Back Colour".
 constexpr RECT kTextSwatch{100, 72, 300, 92};
 constexpr RECT kBackSwatch{100, 99, 300, 119};
+
+// A swatch at the page's own DPI.
+RECT Swatch(HWND page, const RECT& at96) {
+    const Edges e =
+        ScaleEdges(at96.left, at96.top, at96.right - at96.left, at96.bottom - at96.top, DpiOfWindow(page));
+    return RECT{e.left, e.top, e.right, e.bottom};
+}
+
 // DWLP_USER: the controls hold the page's values (set once creation filled them).
 constexpr LONG_PTR kFilled = 1;
 
@@ -39,8 +49,9 @@ void DropSplitCharacter(char* text) {
 
 // The swatches cover their rectangles whole, so nothing needs erasing first.
 void RepaintSwatches(HWND page) {
-    InvalidateRect(page, &kTextSwatch, FALSE);
-    InvalidateRect(page, &kBackSwatch, FALSE);
+    const RECT text = Swatch(page, kTextSwatch), back = Swatch(page, kBackSwatch);
+    InvalidateRect(page, &text, FALSE);
+    InvalidateRect(page, &back, FALSE);
 }
 
 void ChooseViewFont(HWND page) {
@@ -70,17 +81,18 @@ void ChooseViewColour(HWND page, int buttonId) {
     RepaintSwatches(page);
 }
 
-void PaintSwatches(HDC dc) {
+void PaintSwatches(HWND page, HDC dc) {
     BrushHolder text(TimerPageTextColour());
     BrushHolder back(TimerPageBackColour());
-    FillRect(dc, &kTextSwatch, text.get());
-    FillRect(dc, &kBackSwatch, back.get());
+    const RECT textSwatch = Swatch(page, kTextSwatch), backSwatch = Swatch(page, kBackSwatch);
+    FillRect(dc, &textSwatch, text.get());
+    FillRect(dc, &backSwatch, back.get());
 }
 
 void OnPaint(HWND page) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(page, &paint);
-    if (dc) PaintSwatches(dc);
+    if (dc) PaintSwatches(page, dc);
     EndPaint(page, &paint);
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "core/dpi_scale.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -20,7 +21,7 @@ PaintSize chessMade{};
 // never of a size other than the one painted at.
 PaintSize Take(Handle& slot, uint32_t& staleMark, PaintSize& made, bool chessBand) {
     const bool stale = std::atomic_ref<uint32_t>(staleMark).exchange(0, std::memory_order_acq_rel) != 0;
-    const uint32_t height = chessBand ? static_cast<uint32_t>(kBandHeight) : Ld(G.displayHeight);
+    const uint32_t height = chessBand ? static_cast<uint32_t>(Scale(kBandHeight, WindowDpi())) : Ld(G.displayHeight);
     const PaintSize size{Ld(G.displayWidth), height};
     const bool otherSize = size.width != made.width || size.height != made.height;
     const Handle bitmap = Ld(slot);

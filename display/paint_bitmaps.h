@@ -14,4 +14,4 @@ struct PaintSize {
 // returns the size to paint at. An empty slot afterwards is to be made at
 // that size; a full one already has it.
 PaintSize TakeViewsBitmapSize();  // displayWidth x displayHeight
-PaintSize TakeChessBitmapSize();  // displayWidth x the band's height
+PaintSize TakeChessBitmapSize();  // displayWidth x the band's height at windowDpi

@@ -38,6 +38,7 @@ HBITMAP BitmapFor(Handle& slot, HDC like, const PaintSize& size) {
 
 void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
     const ViewRecord& view = G.views[v];
+    const uint32_t dpi = WindowDpi();
     const uint32_t runState = Ld(view.runState);
     const uint32_t width = area.width, height = area.height;
 
@@ -55,7 +56,7 @@ void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
     char face[LF_FACESIZE];
     FaceOf(view.fontFace, face);
     const uint32_t digits =
-        DigitHeight(width, height, view.fontSize, view.textSizeMode, Ld(view.timeTextWeight), Ld(G.extraViews));
+        DigitHeight(width, height, view.fontSize, view.textSizeMode, Ld(view.timeTextWeight), Ld(G.extraViews), dpi);
 
     Rect32 timeRect = cell;
     if (ShowsTimeUpText(view.textMode, runState)) {
@@ -69,33 +70,36 @@ void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
     LoadSharedText(timeText, view.timeText, sizeof timeText);
     DrawCentred(dc, timeText, TextLength(timeText, sizeof timeText), timeRect, static_cast<int>(digits), face);
 
-    if (ShowsMarker(v, Ld(G.currentView), Ld(G.chessMode), Ld(G.extraViews), width, height))
-        DrawCentred(dc, "*", 1, MarkerRect(cell), static_cast<int>(kMarkerSize), face);
+    if (ShowsMarker(v, Ld(G.currentView), Ld(G.chessMode), Ld(G.extraViews), width, height, dpi))
+        DrawCentred(dc, "*", 1, MarkerRect(cell, dpi), Scale(kMarkerSize, dpi), face);
 }
 
 void PaintChessBand(HDC windowDc) {
     const PaintSize size = TakeChessBitmapSize();
     const int width = static_cast<int>(size.width);
+    const int bandHeight = static_cast<int>(size.height);
+    const uint32_t dpi = WindowDpi();
+    const int fontHeight = Scale(kChessFontHeight, dpi);
     MemoryDc memory(windowDc);
     SelectHolder bitmap(memory.get(), BitmapFor(G.chessBitmap, windowDc, size));
     {
         // The band of the size taken above: chessBandRect may be rewritten by
         // a layout on another thread meanwhile.
         BrushHolder brush(G.views[0].textColour & kColourBits);
-        RECT r{0, 0, width, kBandHeight};
+        RECT r{0, 0, width, bandHeight};
         FillRect(memory.get(), &r, brush.get());
     }
     // Black on white boxes: the memory surface's own colours, left as they are.
     char face[LF_FACESIZE];
     FaceOf(G.views[0].fontFace, face);
-    const ChessBandRects band = ChessBandLayout(static_cast<uint32_t>(width));
+    const ChessBandRects band = ChessBandLayout(static_cast<uint32_t>(width), dpi);
     const char* arrows = Ld(G.chessTurn) == 0 ? "<<<<<<" : ">>>>>>";
-    DrawCentred(memory.get(), G.chessLeftName, TextLength(G.chessLeftName, sizeof G.chessLeftName), band.leftName, 40,
-                face);
+    DrawCentred(memory.get(), G.chessLeftName, TextLength(G.chessLeftName, sizeof G.chessLeftName), band.leftName,
+                fontHeight, face);
     DrawCentred(memory.get(), G.chessRightName, TextLength(G.chessRightName, sizeof G.chessRightName),
-                band.rightName, 40, face);
-    DrawCentred(memory.get(), arrows, 6, band.arrows, 40, face);
-    BitBlt(windowDc, 0, 0, width, kBandHeight, memory.get(), 0, 0, SRCCOPY);
+                band.rightName, fontHeight, face);
+    DrawCentred(memory.get(), arrows, 6, band.arrows, fontHeight, face);
+    BitBlt(windowDc, 0, 0, width, bandHeight, memory.get(), 0, 0, SRCCOPY);
 }
 
 void PaintTimeArea(HWND window) {
@@ -111,7 +115,8 @@ void PaintTimeArea(HWND window) {
         // layout on another thread may be rewriting.
         for (uint32_t v = 0; v <= last; ++v)
             PaintView(memory.get(), v, ViewCellRect(v, extra, width, height), size);
-        const int y = ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(G.anyViewActive), Ld(G.repeatView));
+        const int y =
+            ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(G.anyViewActive), Ld(G.repeatView), WindowDpi());
         BitBlt(paint.get(), 0, y, static_cast<int>(width), static_cast<int>(height), memory.get(), 0, 0, SRCCOPY);
     }
     St(G.redrawRequest, 0);

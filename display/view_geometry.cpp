@@ -34,13 +34,13 @@ Rect32 ViewCellRect(uint32_t view, uint32_t extraViews, uint32_t width, uint32_t
 }
 
 uint32_t DigitHeight(uint32_t width, uint32_t height, uint32_t fontSize, uint32_t textSizeMode, uint32_t weight,
-                     uint32_t extraViews) {
+                     uint32_t extraViews, uint32_t dpi) {
     // 64 bits: the whole area times a hostile factor must not wrap round to a small size.
     uint64_t f;
     if (textSizeMode == 2) {
         f = fontSize;
     } else {
-        if (height < 100)
+        if (height < static_cast<uint32_t>(Scale(kLowArea, dpi)))
             f = height + height / 2;
         else
             f = static_cast<uint64_t>(std::max(width, height)) * fontSize / 64;
@@ -78,22 +78,24 @@ void SplitCell(const Rect32& cell, Rect32* upper, Rect32* lower) {
 }
 
 bool ShowsMarker(uint32_t view, uint32_t currentView, uint32_t chessMode, uint32_t extraViews, uint32_t width,
-                 uint32_t height) {
-    return view == currentView && chessMode == 0 && extraViews != 0 && width > 100 && height > 100;
+                 uint32_t height, uint32_t dpi) {
+    const uint32_t least = static_cast<uint32_t>(Scale(kLowArea, dpi));
+    return view == currentView && chessMode == 0 && extraViews != 0 && width > least && height > least;
 }
 
-Rect32 MarkerRect(const Rect32& cell) {
-    const int32_t size = static_cast<int32_t>(kMarkerSize);
+Rect32 MarkerRect(const Rect32& cell, uint32_t dpi) {
+    const int32_t size = Scale(kMarkerSize, dpi);
     return Rect32{cell.left, cell.top, cell.left + size, cell.top + size};
 }
 
-int32_t ViewsCopyY(uint32_t hideButtons, uint32_t chessMode, uint32_t anyViewActive, int32_t repeatView) {
+int32_t ViewsCopyY(uint32_t hideButtons, uint32_t chessMode, uint32_t anyViewActive, int32_t repeatView,
+                   uint32_t dpi) {
     const bool bandDropped = hideButtons == 1 && chessMode == 0 && (anyViewActive == 1 || repeatView != kNoView);
-    return bandDropped ? 0 : kBandHeight;
+    return bandDropped ? 0 : Scale(kBandHeight, dpi);
 }
 
-ChessBandRects ChessBandLayout(uint32_t width) {
+ChessBandRects ChessBandLayout(uint32_t width, uint32_t dpi) {
     const uint32_t t = width / 3;
-    const uint32_t h = static_cast<uint32_t>(kBandHeight);
+    const uint32_t h = static_cast<uint32_t>(Scale(kBandHeight, dpi));
     return ChessBandRects{MakeRect(0, 0, t, h), MakeRect(t, 0, 2 * t, h), MakeRect(2 * t, 0, width, h)};
 }

@@ -6,10 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/dpi_scale.h"
 #include "core/global_record.h"
 
 constexpr int32_t kBandHeight = 60;       // the button band, or the chess band
 constexpr uint32_t kMarkerSize = 20;      // the "*" square and its font height
+constexpr int32_t kChessFontHeight = 40;  // the players' names and the arrows
+constexpr uint32_t kLowArea = 100;        // a time area lower than this sizes its digits by its height
+// The sizes above are at 96 DPI; the functions below take the window's DPI
+// and scale them.
 // A settings file can hold any fontSize; a digit taller than this is nonsense
 // on any screen, and the font call takes a signed height.
 constexpr uint32_t kMaxDigitHeight = 32767;
@@ -19,18 +24,21 @@ constexpr uint32_t kMaxDigitHeight = 32767;
 // of a row ends at W, of a column at H. Views that are not shown get an empty cell.
 Rect32 ViewCellRect(uint32_t view, uint32_t extraViews, uint32_t width, uint32_t height);
 // Height of the time digits; weight is the time text's weight (0: not yet known).
+// "Use Font Size" takes fontSize as it is: the font chooser gave it in pixels
+// of the screen it was chosen on.
 uint32_t DigitHeight(uint32_t width, uint32_t height, uint32_t fontSize, uint32_t textSizeMode, uint32_t weight,
-                     uint32_t extraViews);
+                     uint32_t extraViews, uint32_t dpi = kBaseDpi);
 bool FlashInverted(uint32_t flashDisplay, uint32_t runState);
 bool ShowsTimeUpText(uint32_t textMode, uint32_t runState);
 uint32_t TimeUpTextHeight(uint32_t digitHeight, size_t textLength);  // f/2 below 10 characters, else f/4
 void SplitCell(const Rect32& cell, Rect32* upper, Rect32* lower);    // halves for time-up text and time
 bool ShowsMarker(uint32_t view, uint32_t currentView, uint32_t chessMode, uint32_t extraViews, uint32_t width,
-                 uint32_t height);
-Rect32 MarkerRect(const Rect32& cell);
-// Where the views' bitmap goes in the client area: 0 when the band is dropped, else 60.
-int32_t ViewsCopyY(uint32_t hideButtons, uint32_t chessMode, uint32_t anyViewActive, int32_t repeatView);
+                 uint32_t height, uint32_t dpi = kBaseDpi);
+Rect32 MarkerRect(const Rect32& cell, uint32_t dpi = kBaseDpi);
+// Where the views' bitmap goes in the client area: 0 when the band is dropped, else the band's height.
+int32_t ViewsCopyY(uint32_t hideButtons, uint32_t chessMode, uint32_t anyViewActive, int32_t repeatView,
+                   uint32_t dpi = kBaseDpi);
 struct ChessBandRects {
     Rect32 leftName, arrows, rightName;
 };
-ChessBandRects ChessBandLayout(uint32_t width);
+ChessBandRects ChessBandLayout(uint32_t width, uint32_t dpi = kBaseDpi);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws the program icon, a stopwatch, and writes resources/jix.ico with
-# 16, 32 and 48 pixel images. Run by hand when the drawing changes; the
-# .ico is committed so that a build needs no ImageMagick.
+# 16, 20, 24, 32, 48 and 64 pixel images: the small and large icon sizes from
+# 100 % to 200 % scale. Run by hand when the drawing changes; the .ico is
+# committed so that a build needs no ImageMagick.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 tmp="$(mktemp -d)"
@@ -24,10 +25,11 @@ convert -size 256x256 xc:none \
   -stroke none -fill '#1a1a1a' -draw 'circle 128,150 128,136' \
   "$tmp/big.png"
 
-for s in 16 32 48; do
+for s in 16 20 24 32 48 64; do
   convert "$tmp/big.png" -filter Lanczos -resize "${s}x${s}" "PNG32:$tmp/icon$s.png"
 done
 # BMP-style entries load on every Windows version the program runs on.
-convert "$tmp/icon16.png" "$tmp/icon32.png" "$tmp/icon48.png" -define icon:format=bmp \
+convert "$tmp/icon16.png" "$tmp/icon20.png" "$tmp/icon24.png" "$tmp/icon32.png" \
+  "$tmp/icon48.png" "$tmp/icon64.png" -define icon:format=bmp \
   "$root/resources/jix.ico"
 echo "wrote resources/jix.ico"

@@ -109,9 +109,15 @@ frame_of() {
 
 # Cuts the frame out of the screen; no time stamps in the file, so an
 # unchanged picture is the same file.
+# JIX_SHOT_DOCS_ONLY=1: the picture is the README's alone (docs/), not the help page's.
 capture() {
   local name="$1" frame="$2" geometry
   geometry="$(frame_of "$frame")"
+  if [ "${JIX_SHOT_DOCS_ONLY:-0}" = 1 ]; then
+    import -window root -crop "$geometry" +repage -strip "$out_docs/$name.png"
+    echo "Picture: docs/$name.png"
+    return 0
+  fi
   import -window root -crop "$geometry" +repage -strip "$out_help/$name.png"
   cp -f "$out_help/$name.png" "$out_docs/$name.png"
   echo "Picture: resources/help/$name.png, docs/$name.png"
@@ -158,15 +164,17 @@ shot() {
 
 # The first start: the question, then Normal mode; closing writes the
 # settings, into which the window's place is then written: 480 x 320 pixels
-# at (40, 40), so every picture shows a medium window at one place.
+# (times JIX_SHOT_SCALE, 1 unless set) at (40, 40), so every picture shows a
+# medium window at one place. The question's picture is taken at scale 1 only.
 first_start() {
+  local scale="${JIX_SHOT_SCALE:-1}"
   rm -rf "$folder"
   mkdir -p "$folder"
   cp "$exe" "$root/build/win/dWords.txt" "$folder/"
   start_jix
   wait_window "Jix 1.54" >/dev/null
   sleep 1
-  capture first-run "Jix 1.54"
+  [ "$scale" = 1 ] && capture first-run "Jix 1.54"
   xdotool key Tab Return        # the second button: Normal mode
   wait_window Jix >/dev/null
   sleep 1
@@ -177,14 +185,16 @@ first_start() {
     sleep 0.1
   done
   stop_jix
-  python3 - "$folder/dJixSet.dat" <<'EOF'
+  python3 - "$folder/dJixSet.dat" "$scale" <<'EOF'
 import struct, sys
 path = sys.argv[1]
+scale = float(sys.argv[2])
 data = bytearray(open(path, "rb").read())
 assert data[:8] == b"JIXY1540", "the first start wrote no settings file"
 # windowPlacement: file offset 208, 44 bytes (length, flags, show command,
 # minimised and maximised positions, the normal rectangle).
-data[208:252] = struct.pack("<3I8i", 44, 0, 1, -1, -1, -1, -1, 40, 40, 520, 360)
+width, height = round(480 * scale), round(320 * scale)
+data[208:252] = struct.pack("<3I8i", 44, 0, 1, -1, -1, -1, -1, 40, 40, 40 + width, 40 + height)
 open(path, "wb").write(data)
 EOF
 }
@@ -202,3 +212,18 @@ shot options-timer "Jix 1.54" o
 shot options-quick-set "Jix 1.54" o "click:Jix 1.54:92:40"
 shot options-misc "Jix 1.54" o "click:Jix 1.54:155:40"
 shot chess "Chess Clock Options" m Down Down Down Down Down Down Down Down Down Right Up Return
+
+# The main window at 150 % (144 DPI), for the README: a prefix of its own,
+# so the one above stays at 100 %.
+stop_jix
+export WINEPREFIX="$root/build/wineprefix-shots-150"
+folder="$WINEPREFIX/drive_c/Jix"
+prepare_prefix
+if [ ! -f "$WINEPREFIX/.jix-shots-144" ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+  wineserver -w || true
+  touch "$WINEPREFIX/.jix-shots-144"
+fi
+JIX_SHOT_SCALE=1.5 first_start
+JIX_SHOT_DOCS_ONLY=1 shot main-150 main
+

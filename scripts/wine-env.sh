@@ -29,7 +29,7 @@ jix_virtual_display() {
   ready="$(mktemp)"
   for i in $(seq 0 99); do
     n=$((200 + (first - 200 + i) % 100))
-    Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+    Xvfb ":$n" -displayfd 3 -screen 0 "${JIX_XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
     JIX_XVFB_PID=$!
     local step
     for step in $(seq 1 200); do
@@ -97,7 +97,7 @@ jix_display_stop() {
 }
 
 # A display for the program: the caller's, or a private virtual one with a
-# window manager.
+# window manager (JIX_XVFB_SCREEN: its size, 1024x768x24 unless set).
 jix_display() {
   if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
     return 0

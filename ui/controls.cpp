@@ -40,13 +40,14 @@ void StoreRect(Rect32& to, const Rect32& from) {
 }  // namespace
 
 LayoutPlan PlanLayout(int clientWidth, int clientHeight, uint32_t hideButtons, uint32_t anyViewActive,
-                      uint32_t chessMode) {
+                      uint32_t chessMode, uint32_t dpi) {
     LayoutPlan plan{};
     // A minimised window reports a 0 x 0 client area: the time area is then
     // empty, never a wrapped-round height of four thousand million pixels.
     const int width = clientWidth > 0 ? clientWidth : 0;
     const int height = clientHeight > 0 ? clientHeight : 0;
-    const int top = (ButtonsHiddenWhileRunning(hideButtons, anyViewActive) && chessMode == 0) ? 0 : kBandHeight;
+    const int top =
+        (ButtonsHiddenWhileRunning(hideButtons, anyViewActive) && chessMode == 0) ? 0 : Scale(kBandHeight, dpi);
     plan.displayRect = Rect32{0, top, width, height};
     plan.displayWidth = static_cast<uint32_t>(width);
     plan.displayHeight = static_cast<uint32_t>(height > top ? height - top : 0);
@@ -54,16 +55,22 @@ LayoutPlan PlanLayout(int clientWidth, int clientHeight, uint32_t hideButtons, u
     plan.placeBoxes = chessMode == 0;
     if (!plan.placeBoxes) return plan;
 
-    const uint32_t w = plan.displayWidth;
+    // The boxes are planned in 96-DPI units and only their edges scaled: a
+    // sum of parts each rounded at 150 % would drift a pixel a box.
+    const uint32_t w = static_cast<uint32_t>(Unscale(width, dpi));
     int c = static_cast<int>(w <= kNarrowWidth ? w / 3 : w / 4);
     if (c > kCellMax) c = kCellMax;
     if (c < kCellMin) c = kCellMin;
     const int b = c - kSpinWidth;
     int x = kFirstBoxX;
+    auto put = [&](int id, int width96) {
+        const Edges e = ScaleEdges(x, kBoxTop, width96, kBoxHeight, dpi);
+        plan.places[plan.placeCount++] = ControlPlace{id, e.left, e.top, e.right - e.left, e.bottom - e.top};
+    };
     auto place = [&](int box, int spin) {
-        plan.places[plan.placeCount++] = ControlPlace{box, x, kBoxTop, b, kBoxHeight};
+        put(box, b);
         x += b - kSpinOverlap;
-        plan.places[plan.placeCount++] = ControlPlace{spin, x, kBoxTop, kSpinWidth, kBoxHeight};
+        put(spin, kSpinWidth);
         x += kSpinWidth + kSpinGap;
     };
     if (w > kNarrowWidth) {
@@ -79,11 +86,18 @@ LayoutPlan PlanLayout(int clientWidth, int clientHeight, uint32_t hideButtons, u
     return plan;
 }
 
+ControlPlace ButtonPlaceAt(int index, uint32_t dpi) {
+    const ButtonPlace& b = kButtons[index];
+    const Edges e = ScaleEdges(b.x, b.y, b.width, b.height, dpi);
+    return ControlPlace{b.id, e.left, e.top, e.right - e.left, e.bottom - e.top};
+}
+
 void LayoutControls() {
     int width = 0, height = 0;
     PlatClientSize(&width, &height);
     const uint32_t chessMode = Ld(G.chessMode);
-    const LayoutPlan plan = PlanLayout(width, height, Ld(G.hideButtons), Ld(G.anyViewActive), chessMode);
+    const uint32_t dpi = WindowDpi();
+    const LayoutPlan plan = PlanLayout(width, height, Ld(G.hideButtons), Ld(G.anyViewActive), chessMode, dpi);
 
     StoreRect(G.displayRect, plan.displayRect);
     St(G.displayWidth, plan.displayWidth);
@@ -98,13 +112,25 @@ void LayoutControls() {
     }
     const int32_t w = static_cast<int32_t>(plan.displayWidth);
     if (chessMode != 0) {
-        StoreRect(G.chessBandRect, Rect32{0, 0, w, kBandHeight});
+        StoreRect(G.chessBandRect, Rect32{0, 0, w, Scale(kBandHeight, dpi)});
         St(G.chessBitmapStale, 1);
     }
     // The display makes new bitmaps of the new size at its next paint.
     St(G.viewsBitmapStale, 1);
     StoreRect(G.cellRect, Rect32{0, 0, w, static_cast<int32_t>(plan.displayHeight)});
     PlatInvalidateWindow(false);
+}
+
+void ApplyWindowDpi(uint32_t dpi) {
+    St(G.windowDpi, dpi);
+    const int buttons = static_cast<int>(sizeof kButtons / sizeof kButtons[0]);
+    for (int i = 0; i < buttons; ++i) {
+        const ControlPlace p = ButtonPlaceAt(i, WindowDpi());
+        PlatMoveControl(p.id, p.x, p.y, p.width, p.height);
+    }
+    // The chess band changes height with the DPI, also outside chess mode.
+    St(G.chessBitmapStale, 1);
+    LayoutControls();
 }
 
 void ShowHideControls() {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/dpi_scale.h"
 #include "core/global_record.h"
 #include "core/window_calls.h"  // UpdateButtonTexts, ShowHideControls, BuildSystemMenu, the boxes
 
@@ -22,9 +23,14 @@ struct LayoutPlan {
     ControlPlace places[8];  // boxes and up-downs, in placing order
 };
 
+// The client size is in pixels at dpi; so are the places planned.
 LayoutPlan PlanLayout(int clientWidth, int clientHeight, uint32_t hideButtons, uint32_t anyViewActive,
-                      uint32_t chessMode);
-void LayoutControls();     // applies the plan for the current client size
+                      uint32_t chessMode, uint32_t dpi = kBaseDpi);
+ControlPlace ButtonPlaceAt(int index, uint32_t dpi);  // button index of kButtons at dpi
+void LayoutControls();     // applies the plan for the current client size and windowDpi
+// The window moved to a DPI of its own: the buttons take their places at it,
+// both bitmaps are made again, and the rest is laid out again.
+void ApplyWindowDpi(uint32_t dpi);
 void SelectViewAt(uint32_t packedPosition);
 uint32_t ViewAt(int x, int y);  // the view under a point of the client area, by extraViews
 void OnLeftClick(uint32_t packedPosition);

@@ -20,7 +20,8 @@ void Toggle(uint32_t& flag) { St(flag, Ld(flag) ? 0 : 1); }
 
 void SetWindowSize(WindowSize size) {
     PlatShowWindow(kShowNormal);
-    PlatSetWindowSize(size.width, size.height);
+    const WindowSize scaled = ScaledWindowSize(size, WindowDpi());
+    PlatSetWindowSize(scaled.width, scaled.height);
 }
 
 // A stopped view's text was made under the old day-view and seconds settings

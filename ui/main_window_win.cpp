@@ -4,6 +4,8 @@
 
 #include <commctrl.h>
 
+#include "core/dpi_scale.h"
+#include "core/dpi_win.h"
 #include "core/platform.h"
 #include "core/ticker.h"
 #include "core/win_handles_win.h"
@@ -26,20 +28,8 @@ constexpr DWORD kBoxStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_NUMBER;
 constexpr DWORD kSpinStyle =
     WS_CHILD | WS_VISIBLE | UDS_AUTOBUDDY | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_HOTTRACK;
 
-struct ButtonPlace {
-    int id;
-    const char* text;
-    int x, y, width, height;
-};
-
-const ButtonPlace kButtons[] = {
-    {IDC_BUTTON_START, "Start", 4, 4, 70, 25},     {IDC_BUTTON_RESET, "Reset", 76, 4, 70, 25},
-    {IDC_BUTTON_DIRECTION, "Down", 173, 4, 65, 25}, {IDC_BUTTON_OPTIONS, "Options", 243, 4, 65, 25},
-    {IDC_BUTTON_ABOUT, "About", 313, 4, 65, 25},
-};
-
-// Where the boxes and up-downs are made; they keep these places only until
-// the first layout, which every size message runs.
+// Where the boxes and up-downs are made, at 96 DPI; they keep these places
+// only until the first layout, which every size message runs.
 constexpr int kCreatedBoxWidth = 40;
 constexpr int kCreatedSpinX = 4;
 constexpr int kCreatedSpinWidth = 35;
@@ -74,10 +64,17 @@ const Tool kTools[] = {
     {IDC_BUTTON_ABOUT, "Shows the version, the program and data folders and the system"},
 };
 
-// Lives as long as the window: the buttons draw with it.
+// Lives as long as the window (or until its DPI changes): the buttons draw with it.
 HFONT buttonFont = nullptr;
+// The window's own icons, at its DPI (the class's are at the screen's).
+HICON windowIconSmall = nullptr;
+HICON windowIconLarge = nullptr;
 // The shell broadcasts this when it makes a new taskbar (after a restart).
 UINT taskbarCreatedMessage = 0;
+
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0  // Windows 8.1 and later; older headers lack it
+#endif
 
 static_assert(kStyleCaption == WS_CAPTION && kStyleSizingFrame == WS_THICKFRAME);
 static_assert(kShowCmdMaximised == SW_SHOWMAXIMIZED && kSizeMinimised == SIZE_MINIMIZED);
@@ -88,14 +85,21 @@ HWND CreateChild(HWND parent, DWORD exStyle, const char* cls, const char* text, 
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ModuleInstance(), nullptr);
 }
 
+HWND CreateScaled(HWND parent, DWORD exStyle, const char* cls, const char* text, DWORD style, int x, int y,
+                  int width, int height, int id, uint32_t dpi) {
+    const Edges e = ScaleEdges(x, y, width, height, dpi);
+    return CreateChild(parent, exStyle, cls, text, style, e.left, e.top, e.right - e.left, e.bottom - e.top, id);
+}
+
 void CreateControls(HWND window) {
+    const uint32_t dpi = WindowDpi();
     for (const ButtonPlace& b : kButtons)
-        CreateChild(window, 0, "BUTTON", b.text, kButtonStyle, b.x, b.y, b.width, b.height, b.id);
+        CreateScaled(window, 0, "BUTTON", b.text, kButtonStyle, b.x, b.y, b.width, b.height, b.id, dpi);
     for (const BoxPlace& b : kBoxes) {
-        CreateChild(window, WS_EX_CLIENTEDGE, "EDIT", "", kBoxStyle, b.x, kBoxTop, kCreatedBoxWidth, kBoxHeight,
-                    b.boxId);
-        CreateChild(window, 0, UPDOWN_CLASSA, nullptr, kSpinStyle, kCreatedSpinX, kBoxTop, kCreatedSpinWidth,
-                    kBoxHeight, b.spinId);
+        CreateScaled(window, WS_EX_CLIENTEDGE, "EDIT", "", kBoxStyle, b.x, kBoxTop, kCreatedBoxWidth, kBoxHeight,
+                     b.boxId, dpi);
+        CreateScaled(window, 0, UPDOWN_CLASSA, nullptr, kSpinStyle, kCreatedSpinX, kBoxTop, kCreatedSpinWidth,
+                     kBoxHeight, b.spinId, dpi);
         SendDlgItemMessageA(window, b.spinId, UDM_SETRANGE, 0, MAKELPARAM(b.maxValue, 0));
     }
 }
@@ -106,20 +110,36 @@ void AddTools(HWND window) {
 }
 
 void SetButtonFont(HWND window) {
-    buttonFont = CreateFontA(18, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    HFONT old = buttonFont;
+    buttonFont = CreateFontA(Scale(kButtonFontHeight, WindowDpi()), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
     for (const ButtonPlace& b : kButtons)
         SendDlgItemMessageA(window, b.id, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont), TRUE);
+    if (old) DeleteObject(old);  // no button draws with it any more
+}
+
+void SetWindowIcons(HWND window) {
+    HICON oldSmall = windowIconSmall, oldLarge = windowIconLarge;
+    windowIconSmall = LoadProgramIcon(true, WindowDpi());
+    windowIconLarge = LoadProgramIcon(false, WindowDpi());
+    SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(windowIconSmall));
+    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(windowIconLarge));
+    if (oldSmall) DestroyIcon(oldSmall);
+    if (oldLarge) DestroyIcon(oldLarge);
 }
 
 LRESULT OnCreate(HWND window) {
     // Everything below reaches the window through the record.
     G.mainWindow = AsHandle(window);
+    // The window's DPI is known from now on; everything made below is sized by it.
+    St(G.windowDpi, DpiOfWindow(window));
     taskbarCreatedMessage = RegisterWindowMessageA("TaskbarCreated");
     CreateControls(window);
     AddTools(window);
     PutTimeInBoxes();
     ReadWords();
     SetButtonFont(window);
+    SetWindowIcons(window);
     if (G.trayIconMode == 2) PlatTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
     PlatStartThread(TickerThreadProc, AsHandle(window));
     return 0;
@@ -141,6 +161,19 @@ LRESULT OnGetMinMaxInfo(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     info->ptMaxPosition = POINT{limits.maxX, limits.maxY};
     info->ptMinTrackSize = POINT{limits.minTrackWidth, limits.minTrackHeight};
     info->ptMaxTrackSize = POINT{limits.maxTrackWidth, limits.maxTrackHeight};
+    return 0;
+}
+
+// Moved to a monitor of another scale (or the scale changed): the system
+// suggests the rectangle that keeps the window's physical size there.
+LRESULT OnDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
+    ApplyWindowDpi(LOWORD(wParam));
+    SetButtonFont(window);
+    SetWindowIcons(window);
+    const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+    if (suggested)
+        SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;
 }
 
@@ -177,6 +210,8 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_GETMINMAXINFO:
             return OnGetMinMaxInfo(window, message, wParam, lParam);
+        case WM_DPICHANGED:
+            return OnDpiChanged(window, wParam, lParam);
         case WM_COMMAND:
             return OnCommand(window, message, wParam, lParam);
         case WM_SYSCOMMAND:

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "core/dpi_scale.h"
+#include "core/dpi_win.h"
 #include "core/platform.h"
 #include "core/win_handles_win.h"
 #include "dialogs/os_identify.h"
@@ -21,14 +23,12 @@ namespace {
 
 const char kClassName[] = "DazUrer";
 
-HICON LoadProgramIcon(HINSTANCE instance, int size) {
-    return static_cast<HICON>(
-        LoadImageA(instance, MAKEINTRESOURCEA(IDI_JIX), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
-}
-
 void RegisterMainClass(HINSTANCE instance) {
-    G.smallIcon = AsHandle(LoadProgramIcon(instance, 16));
-    G.largeIcon = AsHandle(LoadProgramIcon(instance, 32));
+    // At the screen's DPI: the tray and the taskbar draw at it, whichever
+    // monitor the window is on (the window's own icons follow its DPI).
+    const uint32_t dpi = ScreenDpi();
+    G.smallIcon = AsHandle(LoadProgramIcon(true, dpi));
+    G.largeIcon = AsHandle(LoadProgramIcon(false, dpi));
     static WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_BYTEALIGNWINDOW;
@@ -43,11 +43,47 @@ void RegisterMainClass(HINSTANCE instance) {
 }
 
 HWND CreateMainWindow(HINSTANCE instance) {
-    // Created at the small size, centred on the primary screen.
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - kSmallWindow.width) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - kSmallWindow.height) / 2;
-    return CreateWindowExA(0, kClassName, "Jix", WS_OVERLAPPEDWINDOW, x, y, kSmallWindow.width, kSmallWindow.height,
-                           nullptr, nullptr, instance, nullptr);
+    // Centred on the main screen, at its DPI; the window learns its own DPI
+    // while it is made, and takes the size for that one if it differs.
+    const uint32_t screenDpi = ScreenDpi();
+    const WindowSize size = ScaledWindowSize(kSmallWindow, screenDpi);
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - size.width) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - size.height) / 2;
+    HWND window = CreateWindowExA(0, kClassName, "Jix", WS_OVERLAPPEDWINDOW, x, y, size.width, size.height, nullptr,
+                                  nullptr, instance, nullptr);
+    if (window && WindowDpi() != screenDpi) {
+        const WindowSize own = ScaledWindowSize(kSmallWindow, WindowDpi());
+        SetWindowPos(window, nullptr, 0, 0, own.width, own.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return window;
+}
+
+// The origin of the coordinates a placement's rectangle is in: the main
+// monitor's work area, in screen coordinates.
+POINT WorkspaceOrigin() {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    HMONITOR primary = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    if (primary && GetMonitorInfoA(primary, &info))
+        return POINT{info.rcWork.left - info.rcMonitor.left, info.rcWork.top - info.rcMonitor.top};
+    return POINT{0, 0};
+}
+
+// A rectangle saved on a monitor that is gone (or has shrunk) comes back
+// whole on the nearest monitor's work area.
+void KeepOnAMonitor(WINDOWPLACEMENT& wp) {
+    const POINT origin = WorkspaceOrigin();
+    RECT screen = wp.rcNormalPosition;
+    OffsetRect(&screen, origin.x, origin.y);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    HMONITOR nearest = MonitorFromRect(&screen, MONITOR_DEFAULTTONEAREST);
+    if (!nearest || !GetMonitorInfoA(nearest, &info)) return;
+    const Rect32 fitted =
+        FitInWorkArea(Rect32{screen.left, screen.top, screen.right, screen.bottom},
+                      Rect32{info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom});
+    wp.rcNormalPosition = RECT{fitted.left - origin.x, fitted.top - origin.y, fitted.right - origin.x,
+                               fitted.bottom - origin.y};
 }
 
 void ApplyPlacement(HWND window) {
@@ -55,6 +91,7 @@ void ApplyPlacement(HWND window) {
         WINDOWPLACEMENT wp{};
         static_assert(sizeof wp == sizeof G.windowPlacement);
         std::memcpy(&wp, &G.windowPlacement, sizeof wp);
+        KeepOnAMonitor(wp);
         SetWindowPlacement(window, &wp);
     } else {
         ShowWindow(window, SW_SHOW);

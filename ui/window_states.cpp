@@ -66,6 +66,29 @@ void LeaveFullScreen() {
 
 }  // namespace
 
+WindowSize ScaledWindowSize(WindowSize size, uint32_t dpi) {
+    return WindowSize{Scale(size.width, dpi), Scale(size.height, dpi)};
+}
+
+Rect32 FitInWorkArea(const Rect32& rect, const Rect32& work) {
+    // One axis at a time: the size first cut to the room there is, then the
+    // start moved so that both ends lie inside.
+    auto fit = [](int32_t start, int32_t end, int32_t roomStart, int32_t roomEnd, int32_t* outStart,
+                  int32_t* outEnd) {
+        const int64_t room = std::max<int64_t>(0, static_cast<int64_t>(roomEnd) - roomStart);
+        const int64_t size = std::min<int64_t>(std::max<int64_t>(0, static_cast<int64_t>(end) - start), room);
+        int64_t s = start;
+        if (s + size > roomEnd) s = roomEnd - size;
+        if (s < roomStart) s = roomStart;
+        *outStart = static_cast<int32_t>(s);
+        *outEnd = static_cast<int32_t>(s + size);
+    };
+    Rect32 out{};
+    fit(rect.left, rect.right, work.left, work.right, &out.left, &out.right);
+    fit(rect.top, rect.bottom, work.top, work.bottom, &out.top, &out.bottom);
+    return out;
+}
+
 void SetOnTop(uint32_t flag) { PlatSetOnTop(flag == 1); }
 
 void SetTransparency(uint32_t alpha) { PlatSetLayered(alpha > 255 ? 255 : alpha); }

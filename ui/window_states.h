@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/dpi_scale.h"
 #include "core/global_record.h"
 
 struct MinMaxLimits {
@@ -13,13 +14,21 @@ struct MinMaxLimits {
     int32_t maxTrackWidth, maxTrackHeight;
 };
 
-// The three fixed outer sizes; the small one is also the size at creation.
+// The three fixed outer sizes at 96 DPI; the small one is also the size at
+// creation, the smallest the program gives its window.
 struct WindowSize {
     int width, height;
 };
 constexpr WindowSize kSmallWindow{155, 120};
 constexpr WindowSize kMediumWindow{480, 320};
 constexpr WindowSize kLargeWindow{800, 600};
+WindowSize ScaledWindowSize(WindowSize size, uint32_t dpi);
+
+// A remembered window rectangle (screen pixels) made fully visible in the
+// work area of the monitor nearest to it: moved in when it lies partly or
+// wholly outside (a monitor unplugged since), cut to the work area's size
+// when it is larger. A rectangle already inside comes back as it is.
+Rect32 FitInWorkArea(const Rect32& rect, const Rect32& workArea);
 
 // The window styles full screen takes away and gives back: the caption (with
 // its border) and the sizing frame.

@@ -57,6 +57,7 @@ const e2e::Case kCases[] = {
     {"click_selects_view", e2e::ClickSelectsView},
     {"quick_set_popup", e2e::QuickSetPopup},
     {"keys_in_time_box", e2e::KeysInTimeBox},
+    {"dpi_144", e2e::Dpi144},
 };
 
 // Wine maps the Unix root to drive Z:.

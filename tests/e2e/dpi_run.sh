@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The end-to-end case at 150 %: the real Jix.exe in a Wine prefix of its own
+# whose screen is at 144 DPI (LogPixels 144), so the main suite's prefix stays
+# at 96. The pictures of the case go to build/e2e-dpi/dpi_144/.
+#
+#   tests/e2e/dpi_run.sh      (make test-e2e runs it after the main suite)
+set -uo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+cd "$ROOT"
+export WINEPREFIX="$ROOT/build/wineprefix-dpi144"
+# shellcheck source=scripts/wine-env.sh
+source scripts/wine-env.sh
+
+BIN="$ROOT/build/win"
+NAME=dpi_144
+FOLDER="$ROOT/build/e2e-dpi/$NAME"
+CASE_TIMEOUT="${JIX_E2E_TIMEOUT:-90}"
+for f in "$BIN/Jix.exe" "$BIN/jix_driver.exe"; do
+  [ -f "$f" ] || { echo "FAIL $NAME: $f is missing; run 'make build' first"; exit 1; }
+done
+
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  jix_display_stop
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+jix_wine_prefix
+if [ ! -f "$WINEPREFIX/.jix-dpi144" ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+  # Wine draws the frames itself (there is no window manager on this screen),
+  # so the pictures show them, at 150 % too.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  wineserver -w || true
+  touch "$WINEPREFIX/.jix-dpi144"
+fi
+# A screen of its own, as a 150 % laptop has it (1920 x 1080): the Large
+# window, 1200 x 900 at this scale, fits on it.
+# Wine draws the frames here (Managed N above), so no window manager runs.
+unset DISPLAY
+export JIX_XVFB_SCREEN=1920x1080x24 JIX_WINDOW_MANAGER=none
+jix_display || { echo "FAIL $NAME: no Xvfb could be started"; exit 1; }
+wine cmd /c exit >/dev/null 2>&1 || true
+
+rm -rf "$FOLDER"
+mkdir -p "$FOLDER"
+cp "$BIN/Jix.exe" "$FOLDER/"
+[ -f "$BIN/dWords.txt" ] && cp "$BIN/dWords.txt" "$FOLDER/"
+started=$(date +%s)
+export JIX_E2E_DPI=144  # the case runs only where this says the prefix is set up for it
+timeout -k 5 "$CASE_TIMEOUT" wine "$BIN/jix_driver.exe" "$NAME" "$FOLDER" 2>"$FOLDER/driver.stderr" | tr -d '\r'
+rc=${PIPESTATUS[0]}
+seconds=$(( $(date +%s) - started ))
+case "$rc" in
+  0) echo "ok   $NAME (${seconds}s)" ;;
+  77) ;;  # the driver printed the reason
+  124|137) echo "FAIL $NAME: did not finish within ${CASE_TIMEOUT}s" ;;
+  *) echo "FAIL $NAME (exit code $rc, ${seconds}s)" ;;
+esac
+[ "$rc" -eq 0 ] || [ "$rc" -eq 77 ]

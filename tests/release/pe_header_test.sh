@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The built Jix.exe as the loader sees it: subsystem version 6.0, address
+# space layout randomisation with 64-bit addresses, no-execute data; the
+# embedded manifest asks for per-monitor DPI awareness; the icon holds every
+# frame size the system asks for from 100 % to 200 %.
+#
+#   tests/release/pe_header_test.sh [path/to/Jix.exe]   (make test-pe)
+set -uo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+exe="${1:-$root/build/win/Jix.exe}"
+passed=0
+failed=0
+pass() { echo "ok   $1"; passed=$((passed + 1)); }
+fail() { echo "FAIL $1"; failed=$((failed + 1)); }
+
+if [ ! -f "$exe" ]; then
+  echo "FAIL $exe is missing (make build-win)"
+  exit 1
+fi
+objdump=""
+for tool in x86_64-w64-mingw32-objdump objdump; do
+  if command -v "$tool" >/dev/null 2>&1 && "$tool" -p "$exe" >/dev/null 2>&1; then
+    objdump="$tool"
+    break
+  fi
+done
+[ -n "$objdump" ] || { echo "FAIL no objdump here reads $exe"; exit 1; }
+header="$("$objdump" -p "$exe")"
+
+field() { awk -v name="$1" '$1 == name { print $2; exit }' <<<"$header"; }
+
+major="$(field MajorSubsystemVersion)"
+minor="$(field MinorSubsystemVersion)"
+if [ "$major" = "6" ] && [ "$minor" = "0" ]; then
+  pass "subsystem version 6.0"
+else
+  fail "subsystem version is '$major.$minor', expected 6.0"
+fi
+
+# The flags objdump names under DllCharacteristics, one a line.
+flags="$(awk '/^DllCharacteristics/ { on = 1; next } on && /^\t\t/ { print $1; next } on { exit }' <<<"$header")"
+for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
+  if grep -qx "$flag" <<<"$flags"; then
+    pass "DllCharacteristics has $flag"
+  else
+    fail "DllCharacteristics lacks $flag (has: $(tr '\n' ' ' <<<"$flags"))"
+  fi
+done
+
+# A relocation table: without one DYNAMIC_BASE is a promise the loader cannot keep.
+if grep -q "^Entry 5 [0-9a-f]* [0-9a-f]*[1-9a-f][0-9a-f]* Base Relocation Directory" <<<"$header"; then
+  pass "a base relocation table"
+else
+  fail "no base relocation table"
+fi
+
+# The manifest is embedded as plain text.
+if grep -aq "<dpiAwareness[^>]*>PerMonitorV2, PerMonitor</dpiAwareness>" "$exe" &&
+   grep -aq "<dpiAware[^>]*>true/pm</dpiAware>" "$exe"; then
+  pass "the manifest declares per-monitor DPI awareness (v2, then v1)"
+else
+  fail "the embedded manifest lacks the DPI awareness entries"
+fi
+
+# The icon file's directory: 6 bytes of header, then 16 a frame (width byte first).
+sizes="$(python3 - "$root/resources/jix.ico" <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+reserved, kind, count = struct.unpack_from("<3H", data, 0)
+assert reserved == 0 and kind == 1, "not an icon file"
+print(" ".join(str(data[6 + 16 * i] or 256) for i in range(count)))
+PY
+)"
+if [ "$sizes" = "16 20 24 32 48 64" ]; then
+  pass "the icon holds 16, 20, 24, 32, 48 and 64 pixel frames"
+else
+  fail "the icon's frames are '$sizes', expected '16 20 24 32 48 64'"
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
