@@ -48,7 +48,10 @@ jix_window_manager || true
 [ -n "${JIX_E2E_VERBOSE:-}" ] && echo "e2e: display $DISPLAY${JIX_WM_PID:+ with openbox}"
 # A Wine server left from an earlier run would keep its old display.
 wineserver -k >/dev/null 2>&1 || true
-# Start the Wine server now, so the first case does not pay for it in its timeout.
+# Start the Wine server now, so the first case does not pay for it in its
+# timeout, and keep it for the whole run: a server that ends by itself between
+# two cases can turn the next case's start away.
+wineserver -p >/dev/null 2>&1 || true
 wine cmd /c exit >/dev/null 2>&1 || true
 
 if [ "$#" -gt 0 ]; then
@@ -107,6 +110,7 @@ for name in "${cases[@]}"; do
   if [ "$rc" -ne 0 ] && [ "$rc" -ne 77 ]; then
     # A failed case may leave a program or a dialog behind; start the next case clean.
     wineserver -k >/dev/null 2>&1 || true
+    wineserver -p >/dev/null 2>&1 || true
     wine cmd /c exit >/dev/null 2>&1 || true
   fi
 done
