@@ -57,7 +57,8 @@ wine cmd /c exit >/dev/null 2>&1 || true
 if [ "$#" -gt 0 ]; then
   cases=("$@")
 else
-  mapfile -t cases < <(timeout 60 wine "$DRIVER" --list 2>/dev/null | tr -d '\r')
+  # dpi_144 needs a prefix of its own at 144 DPI: tests/e2e/dpi_run.sh runs it.
+  mapfile -t cases < <(timeout 60 wine "$DRIVER" --list 2>/dev/null | tr -d '\r' | grep -vx 'dpi_144')
 fi
 if [ "${#cases[@]}" -eq 0 ]; then
   echo "e2e: the driver listed no cases" >&2
