@@ -167,11 +167,12 @@ LRESULT OnGetMinMaxInfo(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 // Moved to a monitor of another scale (or the scale changed): the system
 // suggests the rectangle that keeps the window's physical size there.
 LRESULT OnDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
+    const uint32_t oldDpi = WindowDpi();
     ApplyWindowDpi(LOWORD(wParam));
     SetButtonFont(window);
     SetWindowIcons(window);
     const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-    if (suggested)
+    if (!KeepFullScreenAtDpi(oldDpi, WindowDpi()) && suggested)
         SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;

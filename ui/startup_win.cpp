@@ -93,6 +93,11 @@ void ApplyPlacement(HWND window) {
         std::memcpy(&wp, &G.windowPlacement, sizeof wp);
         KeepOnAMonitor(wp);
         SetWindowPlacement(window, &wp);
+        // A rectangle on a monitor of another scale than the one the window
+        // was made on changes the window's DPI on the way, and the suggested
+        // rectangle of that change scales the stored size once more. The
+        // second call, now at the right DPI, puts back the size as stored.
+        SetWindowPlacement(window, &wp);
     } else {
         ShowWindow(window, SW_SHOW);
     }

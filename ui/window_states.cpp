@@ -64,7 +64,26 @@ void LeaveFullScreen() {
     SetOnTop(Ld(G.onTopTimer));
 }
 
+// A length of pixels at one DPI at another, rounded as Scale rounds.
+int32_t Rescaled(int32_t length, uint32_t from, uint32_t to) {
+    if (from == 0 || to == 0) return length;
+    const int64_t product = static_cast<int64_t>(length) * to;
+    return static_cast<int32_t>(product >= 0 ? (product + from / 2) / from : (product - from / 2) / from);
+}
+
 }  // namespace
+
+bool KeepFullScreenAtDpi(uint32_t oldDpi, uint32_t newDpi) {
+    if (Ld(G.fullScreen) != 1) return false;
+    Placement32& back = fullScreenReturn.placement;
+    if (PlacementUsable(back)) {
+        back.right = back.left + Rescaled(back.right - back.left, oldDpi, newDpi);
+        back.bottom = back.top + Rescaled(back.bottom - back.top, oldDpi, newDpi);
+        G.windowPlacement = back;  // what a save while full screen keeps
+    }
+    PlatSetWindowRect(PlatMonitorRect());
+    return true;
+}
 
 WindowSize ScaledWindowSize(WindowSize size, uint32_t dpi) {
     return WindowSize{Scale(size.width, dpi), Scale(size.height, dpi)};

@@ -57,6 +57,11 @@ MinMaxLimits FullScreenLimits(int32_t screenWidth, int32_t screenHeight, int32_t
 // Full screen covers the monitor the window is on, exactly: no caption, no
 // frame, top-most. Leaving gives back the styles, the placement and On Top.
 void ToggleFullScreen();
+// The window's DPI went from oldDpi to newDpi. Full screen keeps covering its
+// monitor (the system's suggested rectangle, scaled, would reach past its
+// edges), and the rectangle it goes back to takes the new scale. False when
+// not full screen: the window takes the suggested rectangle then.
+bool KeepFullScreenAtDpi(uint32_t oldDpi, uint32_t newDpi);
 // Close, destroy, end of session: the settings are saved with the window's
 // own placement (never the full-screen rectangle) and the tray icon goes.
 void CloseMainWindow();

@@ -235,6 +235,22 @@ TEST_F(FullScreenTest, SavingInFullScreenKeepsThePlacementFromBefore) {
     EXPECT_TRUE(SamePlacement(saved, kPlaced));
 }
 
+// The scale changing under a full-screen window (or the window taken to a
+// monitor of another scale): it still covers the monitor instead of the
+// suggested rectangle, and goes back to its rectangle at the new scale.
+TEST_F(FullScreenTest, ADpiChangeKeepsTheMonitorCoveredAndScalesTheWayBack) {
+    EXPECT_FALSE(KeepFullScreenAtDpi(96, 144));  // not full screen: the suggestion holds
+    EXPECT_TRUE(fake::Calls().empty());
+    ToggleFullScreen();
+    fake::ClearCalls();
+    EXPECT_TRUE(KeepFullScreenAtDpi(96, 144));
+    EXPECT_TRUE(fake::Called("window rect 1280 0 2560 1024"));
+    const Placement32 scaled{44, 0, 1, 0, 0, 0, 0, 1300, 100, 2020, 580};  // 480 x 320 at 150 %
+    EXPECT_TRUE(SamePlacement(G.windowPlacement, scaled));  // what a save keeps
+    ToggleFullScreen();
+    EXPECT_TRUE(SamePlacement(fake::WindowPlacement(), scaled));
+}
+
 // After the shell restarts, the icon comes back wherever it was shown.
 TEST_F(WindowStateTest, NewTaskbarGetsTheIconBackWhereItWasShown) {
     struct Case {
