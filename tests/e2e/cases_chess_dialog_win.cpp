@@ -52,19 +52,7 @@ constexpr COLORREF kClockInk[2] = {RGB(255, 255, 255), RGB(0, 255, 255)};
 Image CellPicture(int areaW, int areaH, int cellW, int view, const std::string& text) {
   int f = areaH < 100 ? areaH + areaH / 2 : (areaW > areaH ? areaW : areaH) * 50 / 64;
   f = f / 2 / 4;  // texts below a minute are one group
-  return DrawnImage(cellW, areaH, [&](HDC memory, HDC) {
-    RECT r{0, 0, cellW, areaH};
-    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
-    FillRect(memory, &r, black);
-    DeleteObject(black);
-    HFONT font = CreateFontA(f, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
-    HGDIOBJ old = SelectObject(memory, font);
-    SetTextColor(memory, kClockInk[view]);
-    SetBkColor(memory, RGB(0, 0, 0));
-    DrawTextA(memory, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(memory, old);
-    DeleteObject(font);
-  });
+  return DrawnDigits(cellW, areaH, f, text, kClockInk[view]);
 }
 
 bool CellMatches(const Image& area, int left, const Image& want) {

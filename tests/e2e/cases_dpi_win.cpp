@@ -87,22 +87,6 @@ int DigitHeight(int w, int h, int weight, int dpi) {
   return weight == 1 ? f / 2 : f / weight;
 }
 
-Image Render(int w, int h, int height, const char* text) {
-  return DrawnImage(w, h, [&](HDC memory, HDC) {
-    RECT r{0, 0, w, h};
-    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
-    FillRect(memory, &r, black);
-    DeleteObject(black);
-    HFONT font = CreateFontA(height, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
-    HGDIOBJ old = SelectObject(memory, font);
-    SetTextColor(memory, RGB(255, 255, 255));
-    SetBkColor(memory, RGB(0, 0, 0));
-    DrawTextA(memory, text, -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(memory, old);
-    DeleteObject(font);
-  });
-}
-
 // Rows that hold any of the digits' white: their height as drawn.
 int InkHeight(const Image& image) {
   int first = -1, last = -1;
@@ -183,7 +167,7 @@ int CheckDigits(HWND main, const std::string& folder) {
   const RECT area{0, band, client.cx, client.cy};
   const int w = client.cx, h = client.cy - band;
   const int height = DigitHeight(w, h, 2, kDpi);
-  const Image want = Render(w, h, height, "25:00");
+  const Image want = DrawnDigits(w, h, height, "25:00");
   Image seen;
   int differing = 0;
   WaitUntil([&] { return seen = Capture(main, area), (differing = Differing(seen, want)) == 0; }, 3000, 250);
@@ -197,7 +181,7 @@ int CheckDigits(HWND main, const std::string& folder) {
   const int w96 = static_cast<int>(std::lround(w / kFactor));
   const int h96 = static_cast<int>(std::lround(client.cy / kFactor)) - 60;
   const int height96 = DigitHeight(w96, h96, 2, 96);
-  const int ink = InkHeight(seen), ink96 = InkHeight(Render(w96, h96, height96, "25:00"));
+  const int ink = InkHeight(seen), ink96 = InkHeight(DrawnDigits(w96, h96, height96, "25:00"));
   Note("digits: height %d (%d at 100 %%), ink %d rows (%d at 100 %%)", height, height96, ink, ink96);
   if (std::abs(height - static_cast<int>(std::lround(height96 * kFactor))) > 2 ||
       std::abs(ink - static_cast<int>(std::lround(ink96 * kFactor))) > 2) {

@@ -122,6 +122,9 @@ Image Capture(HWND window, const RECT& r);
 // A width x height image of what draw puts into a memory surface (32-bit,
 // top-down); draw also gets the screen's surface to copy from.
 Image DrawnImage(int width, int height, const std::function<void(HDC memory, HDC screen)>& draw);
+// A time text drawn as the program draws a view: Arial of the given height in
+// ink on black, centred in a w x h cell.
+Image DrawnDigits(int w, int h, int height, const std::string& text, COLORREF ink = RGB(255, 255, 255));
 // Captures until two captures 400 ms apart agree (bounded); returns the last.
 Image StableCapture(HWND window, const RECT& r, DWORD timeoutMs);
 // The time area: the client area below the 60-pixel button band.

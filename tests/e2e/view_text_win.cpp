@@ -33,22 +33,6 @@ int DigitHeight(int w, int h, int fontSize, const std::string& text) {
   return f;
 }
 
-Image Render(int w, int h, int height, const std::string& text) {
-  return DrawnImage(w, h, [&](HDC memory, HDC) {
-    RECT r{0, 0, w, h};
-    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
-    FillRect(memory, &r, black);
-    DeleteObject(black);
-    HFONT font = CreateFontA(height, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
-    HGDIOBJ oldFont = SelectObject(memory, font);
-    SetTextColor(memory, RGB(255, 255, 255));
-    SetBkColor(memory, RGB(0, 0, 0));
-    DrawTextA(memory, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    SelectObject(memory, oldFont);
-    DeleteObject(font);
-  });
-}
-
 int Differing(const Image& a, const Image& b) {
   if (a.width != b.width || a.height != b.height) return a.width * a.height + 1;
   int n = 0;
@@ -58,12 +42,28 @@ int Differing(const Image& a, const Image& b) {
 
 }  // namespace
 
+Image DrawnDigits(int w, int h, int height, const std::string& text, COLORREF ink) {
+  return DrawnImage(w, h, [&](HDC memory, HDC) {
+    RECT r{0, 0, w, h};
+    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+    FillRect(memory, &r, black);
+    DeleteObject(black);
+    HFONT font = CreateFontA(height, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    HGDIOBJ oldFont = SelectObject(memory, font);
+    SetTextColor(memory, ink);
+    SetBkColor(memory, RGB(0, 0, 0));
+    DrawTextA(memory, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    SelectObject(memory, oldFont);
+    DeleteObject(font);
+  });
+}
+
 int ViewDiffers(HWND window, const std::string& text, int fontSize, std::string* why) {
   const RECT area = TimeArea(window);
   const int w = area.right - area.left;
   const int h = area.bottom - area.top;
   const Image seen = Capture(window, area);
-  const Image want = Render(w, h, DigitHeight(w, h, fontSize, text), text);
+  const Image want = DrawnDigits(w, h, DigitHeight(w, h, fontSize, text), text);
   const int n = Differing(seen, want);
   if (n && why) {
     *why = std::to_string(n) + " of " + std::to_string(w * h) + " pixels of the " + std::to_string(w) + "x" +
