@@ -218,6 +218,13 @@ struct GlobalRecord {
     // 1 while a request for the window thread to set the buttons' texts is
     // posted and not yet carried out: the ticking thread asks once, not every pass.
     uint32_t buttonTextsAsked;
+    // What the Start/Stop and direction buttons show; written by the window
+    // thread only, read by the others to tell whether to ask (0: not set yet).
+    uint32_t buttonTextsShown;
+    // The main window's title and the tray icon's tip as last set ("": not
+    // known), so that each is set again only when its text changes.
+    char titleShown[64];
+    char trayTipShown[64];
 };
 
 extern GlobalRecord G;

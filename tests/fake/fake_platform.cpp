@@ -404,8 +404,11 @@ void PlatClientSize(int* width, int* height) {
 }
 
 void PlatSetControlText(int id, const char* text) {
-    std::lock_guard<std::recursive_mutex> lock(mu);
-    texts[id] = text;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mu);
+        texts[id] = text;
+    }
+    Log("text " + std::to_string(id) + " " + text);
 }
 void PlatSetControlUint(int id, uint32_t value) {
     std::lock_guard<std::recursive_mutex> lock(mu);
