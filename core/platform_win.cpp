@@ -70,6 +70,26 @@ void PlatInvalidateChessBand() {
     InvalidateRect(MainWindow(), &r, FALSE);
 }
 
+void PlatInvalidateRects(const Rect32* rects, int count) {
+    HWND window = MainWindow();
+    // One region: a single request, and the cells between stay valid.
+    HRGN region = count > 1 ? CreateRectRgn(0, 0, 0, 0) : nullptr;
+    for (int i = 0; i < count; ++i) {
+        HRGN cell = region ? CreateRectRgn(rects[i].left, rects[i].top, rects[i].right, rects[i].bottom) : nullptr;
+        if (cell) {
+            CombineRgn(region, region, cell, RGN_OR);
+            DeleteObject(cell);
+        } else {
+            RECT r = AsRect(rects[i]);
+            InvalidateRect(window, &r, FALSE);
+        }
+    }
+    if (region) {
+        InvalidateRgn(window, region, FALSE);
+        DeleteObject(region);
+    }
+}
+
 void PlatMinimiseWindow() { ShowWindow(MainWindow(), SW_MINIMIZE); }
 
 void PlatSetWindowTitle(const char* text) { SetWindowTextA(MainWindow(), text); }

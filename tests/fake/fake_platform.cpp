@@ -395,6 +395,13 @@ void PlatSendCommand(uint32_t id) {
 void PlatInvalidateDisplay() { Log("invalidate display"); }
 void PlatInvalidateWindow(bool erase) { Log(erase ? "invalidate window erase" : "invalidate window"); }
 void PlatInvalidateChessBand() { Log("invalidate chess band"); }
+void PlatInvalidateRects(const Rect32* rects, int count) {
+    std::string call = "invalidate";
+    for (int i = 0; i < count; ++i)
+        call += (i ? ", " : " ") + std::to_string(rects[i].left) + " " + std::to_string(rects[i].top) + " " +
+                std::to_string(rects[i].right) + " " + std::to_string(rects[i].bottom);
+    Log(call);
+}
 void PlatMinimiseWindow() { Log("minimise"); }
 void PlatSetWindowTitle(const char* text) { Log(std::string("title ") + text); }
 void PlatClientSize(int* width, int* height) {
