@@ -143,10 +143,13 @@ void UpdateButtonTexts() {
     // Only the window thread sets the texts, from the state it reads then.
     // Text set by another thread from a state read earlier could land after
     // the window thread's own, and a stopped view would keep "Stop". Another
-    // thread asks, once, and only when the buttons show something else.
+    // thread asks, one request at a time; the window thread then sets only
+    // what changed. It still asks when the buttons already agree: under Wine,
+    // with no message for the window thread twice a second, the time-up
+    // prompt after "Repeat Time" sometimes never shows (the end-to-end case
+    // time_up_repeat); the cause is not yet found.
     if (!PlatOnWindowThread()) {
-        const uint32_t want = ButtonTextsWanted();
-        if (want == kButtonsUntouched || want == Ld(G.buttonTextsShown)) return;
+        if (ButtonTextsWanted() == kButtonsUntouched) return;
         if (Claim(G.buttonTextsAsked, 0, 1)) PlatPostButtonTextsRequest();
         return;
     }

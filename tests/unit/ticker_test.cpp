@@ -159,6 +159,7 @@ protected:
         TickerTest::SetUp();
         fake::SetClientSize(480, 260);  // the time area: 480 x 200, 60 pixels down
         LayoutControls();
+        Forget();
     }
     // Views started at the given ticks (kNever: not started), then one pass
     // that repaints them all for the first time.
@@ -195,10 +196,10 @@ protected:
         textsAnswered = menusAnswered = 0;
     }
     int textsAnswered = 0, menusAnswered = 0;
-    static std::vector<std::string> CallsBut(const std::string& prefix) {
+    static std::vector<std::string> CallsBut(const std::string& prefix, const std::string& other = "-") {
         std::vector<std::string> rest;
         for (const std::string& call : fake::Calls())
-            if (call.rfind(prefix, 0) != 0) rest.push_back(call);
+            if (call.rfind(prefix, 0) != 0 && call.rfind(other, 0) != 0) rest.push_back(call);
         return rest;
     }
 };
@@ -237,8 +238,11 @@ TEST_F(PassCalls, ACountingPassCallsOnlyWhenAShownSecondTurns) {
         Passes(20);
         std::vector<std::string> want;
         for (int second = 0; second < 10; ++second) want.insert(want.end(), c.repaints.begin(), c.repaints.end());
-        EXPECT_EQ(CallsBut("taskbar"), want);
+        EXPECT_EQ(CallsBut("taskbar", "post button texts request"), want);
         EXPECT_EQ(fake::CountCalls("taskbar"), 10);
+        // One request a pass, which the window thread answers without setting a text.
+        EXPECT_EQ(fake::CountCalls("post button texts request"), 20);
+        EXPECT_EQ(fake::CountCalls("text "), 0);
         EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{});
     }
 }
@@ -275,7 +279,9 @@ TEST_F(PassCalls, AFlashingAlarmRepaintsItsCellAtEveryStep) {
     Passes(2);  // the first notes the time, the second steps
     Forget();
     Passes(10);
-    EXPECT_EQ(CallsBut("taskbar"), std::vector<std::string>(10, "invalidate 240 60 480 260"));
+    EXPECT_EQ(CallsBut("taskbar", "post button texts request"),
+              std::vector<std::string>(10, "invalidate 240 60 480 260"));
+    EXPECT_EQ(fake::CountCalls("text "), 0);
     EXPECT_EQ(fake::CountCalls("taskbar"), 0);
 }
 
