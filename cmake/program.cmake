@@ -7,7 +7,7 @@ if(JIX_WIN_SOURCES AND EXISTS ${JIX_RC})
     "${CMAKE_SOURCE_DIR}/resources/jix.manifest;${CMAKE_SOURCE_DIR}/resources/jix.ico")
   add_executable(Jix WIN32 ${JIX_WIN_SOURCES} ${JIX_RC})
   target_link_libraries(Jix PRIVATE jix_core
-    user32 gdi32 comctl32 comdlg32 shell32 ole32 winmm advapi32 msvfw32 version)
+    user32 gdi32 comctl32 advapi32)
   target_link_options(Jix PRIVATE -static)
   # No link time in the file: the same sources give the same program, and so the same release zip.
   target_link_options(Jix PRIVATE -Wl,--no-insert-timestamp)

@@ -221,6 +221,13 @@ struct GlobalRecord {
     // The main window's DPI (96 = 100 %): from the system when the window is
     // made and at every DPI change; the layout and the painter scale by it.
     uint32_t windowDpi;
+    // What the Start/Stop and direction buttons show; written by the window
+    // thread only, read by the others to tell whether to ask (0: not set yet).
+    uint32_t buttonTextsShown;
+    // The main window's title and the tray icon's tip as last set ("": not
+    // known), so that each is set again only when its text changes.
+    char titleShown[64];
+    char trayTipShown[64];
 };
 
 extern GlobalRecord G;

@@ -19,6 +19,7 @@ void PlatSendCommand(uint32_t id);             // SendMessage: returns once the 
 void PlatInvalidateDisplay();                  // displayRect of mainWindow, no erase
 void PlatInvalidateWindow(bool erase);         // the whole client area
 void PlatInvalidateChessBand();                // chessBandRect, no erase
+void PlatInvalidateRects(const Rect32* rects, int count);  // client rectangles, as one update region, no erase
 void PlatMinimiseWindow();                     // ShowWindow SW_MINIMIZE
 void PlatSetWindowTitle(const char* text);     // SetWindowTextA on mainWindow
 void PlatClientSize(int* width, int* height);  // GetClientRect of mainWindow

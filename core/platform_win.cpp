@@ -12,6 +12,7 @@
 #include <new>
 
 #include "core/platform.h"
+#include "core/system_library_win.h"
 #include "core/text_ops.h"
 #include "core/win_handles_win.h"
 #include "resources/resource.h"
@@ -68,6 +69,26 @@ void PlatInvalidateChessBand() {
     RECT r{Ld(G.chessBandRect.left), Ld(G.chessBandRect.top), Ld(G.chessBandRect.right),
            Ld(G.chessBandRect.bottom)};
     InvalidateRect(MainWindow(), &r, FALSE);
+}
+
+void PlatInvalidateRects(const Rect32* rects, int count) {
+    HWND window = MainWindow();
+    // One region: a single request, and the cells between stay valid.
+    HRGN region = count > 1 ? CreateRectRgn(0, 0, 0, 0) : nullptr;
+    for (int i = 0; i < count; ++i) {
+        HRGN cell = region ? CreateRectRgn(rects[i].left, rects[i].top, rects[i].right, rects[i].bottom) : nullptr;
+        if (cell) {
+            CombineRgn(region, region, cell, RGN_OR);
+            DeleteObject(cell);
+        } else {
+            RECT r = AsRect(rects[i]);
+            InvalidateRect(window, &r, FALSE);
+        }
+    }
+    if (region) {
+        InvalidateRgn(window, region, FALSE);
+        DeleteObject(region);
+    }
 }
 
 void PlatMinimiseWindow() { ShowWindow(MainWindow(), SW_MINIMIZE); }
@@ -127,22 +148,38 @@ void PlatEnableControl(int id, bool enable) { EnableWindow(GetDlgItem(MainWindow
 
 // ---- sound, media, shell ----
 
+namespace {
+
+// Found on first use: the program starts without these libraries.
+SystemEntry playSoundEntry{"winmm.dll", "PlaySoundA"};
+SystemEntry shellExecuteEntry{"shell32.dll", "ShellExecuteA"};
+SystemEntry mediaCreateEntry{"msvfw32.dll", "MCIWndCreateA"};
+SystemEntry notifyIconEntry{"shell32.dll", "Shell_NotifyIconA"};
+
+}  // namespace
+
 void PlatBeep() { MessageBeep(MB_OK); }
 
-void PlatPlayWave(const char* file) { PlaySoundA(file, nullptr, SND_FILENAME | SND_ASYNC); }
+void PlatPlayWave(const char* file) {
+    const auto playSound = EntryOf<decltype(&PlaySoundA)>(playSoundEntry);
+    if (playSound) playSound(file, nullptr, SND_FILENAME | SND_ASYNC);
+}
 
 void PlatShellOpen(const char* file) {
     // The shell may hand the file to a handler that starts through COM; it
     // needs COM on the calling thread, which may be an alarm thread.
-    HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    ShellExecuteA(nullptr, nullptr, file, nullptr, nullptr, SW_SHOWNORMAL);
-    if (SUCCEEDED(com)) CoUninitialize();
+    const auto shellExecute = EntryOf<decltype(&ShellExecuteA)>(shellExecuteEntry);
+    if (!shellExecute) return;
+    const HRESULT com = ComStart();
+    shellExecute(nullptr, nullptr, file, nullptr, nullptr, SW_SHOWNORMAL);
+    ComEnd(com);
 }
 
 Handle PlatMediaCreate(const char* file) {
-    HWND media = MCIWndCreateA(MainWindow(), ModuleInstance(),
-                               WS_CHILD | MCIWNDF_NOPLAYBAR | MCIWNDF_NOMENU | MCIWNDF_NOERRORDLG | MCIWNDF_NOOPEN,
-                               file);
+    const auto create = EntryOf<decltype(&MCIWndCreateA)>(mediaCreateEntry);
+    if (!create) return 0;
+    HWND media = create(MainWindow(), ModuleInstance(),
+                        WS_CHILD | MCIWNDF_NOPLAYBAR | MCIWNDF_NOMENU | MCIWNDF_NOERRORDLG | MCIWNDF_NOOPEN, file);
     return AsHandle(media);
 }
 
@@ -255,7 +292,8 @@ void PlatTrayIcon(int action, const char* tip) {
     data.hIcon = AsWin<HICON>(G.smallIcon);
     TextCopy(data.szTip, tip ? tip : "");
     DWORD message = action == kTrayAdd ? NIM_ADD : action == kTrayModify ? NIM_MODIFY : NIM_DELETE;
-    Shell_NotifyIconA(message, &data);
+    const auto notify = EntryOf<decltype(&Shell_NotifyIconA)>(notifyIconEntry);
+    if (notify) notify(message, &data);
 }
 
 // The dialogs opened by commands live in dialogs/*_win.cpp.

@@ -77,6 +77,7 @@ void ResetTickerState() {
     lastRepeatTick = 0;
     repeatAccount = 0;
     ResetTaskbarProgress();
+    ForgetViewLooks();
 }
 
 void TickerStartup() {
@@ -119,7 +120,8 @@ void TickerPass() {
             repeatAccount = 0;
             lastRepeatTick = 0;
         }
-        if (Ld(G.redrawRequest) == 1) PlatInvalidateDisplay();
+        // The views that changed on this pass share one repaint of their cells.
+        RepaintChangedViews();
         PlatSleep(kPassMs);
     } else {
         PlatSleep(Ld(G.anyViewActive) == 1 ? kIdleActiveMs : kPassMs);

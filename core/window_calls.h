@@ -12,6 +12,10 @@ void BuildSystemMenu();    // the system menu's Start/Stop entry for the current
 void PutTimeInBoxes();     // boxDays, boxHours, boxMinutes, boxSeconds into the four boxes
 void ReadBoxes();          // the four boxes into boxSeconds, boxMinutes, boxHours, boxDays
 
+// ---- the time area (display/view_changes.cpp) ----
+void RepaintChangedViews();  // ticking thread: one repaint of the views whose look changed since it last asked
+void ForgetViewLooks();      // the next RepaintChangedViews repaints every shown view
+
 // ---- the prompt dialog (dialogs/prompt.cpp) ----
 // Fills the request and shows the prompt; returns its own answer, 1 or 2
 // (0 when no prompt could be shown).

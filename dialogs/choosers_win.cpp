@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "core/system_library_win.h"
 #include "core/win_handles_win.h"
 #include "resources/resource.h"
 
@@ -16,6 +17,12 @@ constexpr char kFilters[] =
     "Audio Files\0*.mid;*.wav;*.mp3;*.rmi;*.aif;*.au;*.snd;*.wma\0"
     "All Files\0*.*\0";
 constexpr size_t kNameSize = 600;
+
+// Found on first use: the program starts without these libraries.
+SystemEntry openFileEntry{"comdlg32.dll", "GetOpenFileNameA"};
+SystemEntry specialFolderEntry{"shell32.dll", "SHGetSpecialFolderPathA"};
+SystemEntry browseEntry{"shell32.dll", "SHBrowseForFolderA"};
+SystemEntry pathOfEntry{"shell32.dll", "SHGetPathFromIDListA"};
 
 // src into out, cut to cap so that no double-byte character is split.
 void CopyWhole(char* out, size_t cap, const char* src) {
@@ -41,11 +48,14 @@ int CALLBACK SelectStartFolder(HWND chooser, UINT message, LPARAM, LPARAM start)
 }  // namespace
 
 bool ShowFileChooser(Handle owner, const char* startFile, char* out, size_t cap) {
+    const auto openFile = EntryOf<decltype(&GetOpenFileNameA)>(openFileEntry);
+    const auto specialFolder = EntryOf<decltype(&SHGetSpecialFolderPathA)>(specialFolderEntry);
+    if (!openFile) return false;
     char name[kNameSize] = "";
     char documents[MAX_PATH] = "";
     if (startFile)
         CopyWhole(name, sizeof name, startFile);
-    else if (!SHGetSpecialFolderPathA(AsWin<HWND>(owner), documents, CSIDL_PERSONAL, FALSE))
+    else if (!specialFolder || !specialFolder(AsWin<HWND>(owner), documents, CSIDL_PERSONAL, FALSE))
         documents[0] = '\0';
 
     OPENFILENAMEA chooser{};
@@ -59,14 +69,17 @@ bool ShowFileChooser(Handle owner, const char* startFile, char* out, size_t cap)
     chooser.lpstrTitle = JIX_VERSION_TEXT;
     chooser.Flags = OFN_EXPLORER | OFN_LONGNAMES | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
     // False for Cancel and for a chooser that could not be shown alike.
-    if (!GetOpenFileNameA(&chooser)) return false;
+    if (!openFile(&chooser)) return false;
     CopyWhole(out, cap, name);
     return true;
 }
 
 bool ShowFolderChooser(Handle owner, const char* startFolder, char* out, size_t cap) {
+    const auto browse = EntryOf<decltype(&SHBrowseForFolderA)>(browseEntry);
+    const auto pathOf = EntryOf<decltype(&SHGetPathFromIDListA)>(pathOfEntry);
+    if (!browse || !pathOf) return false;
     // The shell's folder tree needs COM on this thread.
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const HRESULT com = ComStart();
     char start[MAX_PATH] = "";
     if (startFolder) CopyWhole(start, sizeof start, startFolder);
     char display[MAX_PATH] = "";
@@ -81,14 +94,14 @@ bool ShowFolderChooser(Handle owner, const char* startFolder, char* out, size_t 
     chooser.lParam = reinterpret_cast<LPARAM>(start);
 
     bool chosen = false;
-    if (PIDLIST_ABSOLUTE items = SHBrowseForFolderA(&chooser)) {
+    if (PIDLIST_ABSOLUTE items = browse(&chooser)) {
         char path[MAX_PATH] = "";
-        if (SHGetPathFromIDListA(items, path) && path[0]) {
+        if (pathOf(items, path) && path[0]) {
             CopyWhole(out, cap, path);
             chosen = true;
         }
-        CoTaskMemFree(items);
+        ComFree(items);
     }
-    if (SUCCEEDED(com)) CoUninitialize();
+    ComEnd(com);
     return chosen;
 }

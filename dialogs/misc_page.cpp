@@ -8,6 +8,7 @@
 #include "core/timer_engine.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/prompt.h"
+#include "display/title_and_tip.h"
 #include "resources/resource.h"
 #include "ui/controls.h"
 #include "ui/window_states.h"
@@ -178,7 +179,7 @@ void MiscPageStore(Handle page) {
 void ApplyTrayOption(uint32_t newMode) {
     const uint32_t oldMode = Ld(G.trayIconMode);
     if (newMode == 2 && oldMode != 2) {
-        PlatTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
+        ShowTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
     } else if (oldMode != 0 && newMode <= 1 && Ld(G.windowState) != kWindowInTray) {
         // A window hidden in the tray keeps its icon: it is the only way back.
         PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);

@@ -10,6 +10,7 @@
 
 #include "core/dpi_scale.h"
 #include "core/dpi_win.h"
+#include "core/system_library_win.h"
 #include "core/win_handles_win.h"
 #include "dialogs/options_sheet_win.h"
 #include "dialogs/timer_page.h"
@@ -35,6 +36,9 @@ RECT Swatch(HWND page, const RECT& at96) {
 
 // DWLP_USER: the controls hold the page's values (set once creation filled them).
 constexpr LONG_PTR kFilled = 1;
+// The choosers' library is found on first use: the program starts without it.
+SystemEntry chooseFontEntry{"comdlg32.dll", "ChooseFontA"};
+SystemEntry chooseColourEntry{"comdlg32.dll", "ChooseColorA"};
 
 Handle H(HWND page) { return AsHandle(page); }
 
@@ -65,7 +69,8 @@ void ChooseViewFont(HWND page) {
     chooser.hwndOwner = page;
     chooser.lpLogFont = &font;
     chooser.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
-    if (ChooseFontA(&chooser)) TimerPageFontChosen(H(page), font.lfFaceName, font.lfHeight);
+    const auto chooseFont = EntryOf<decltype(&ChooseFontA)>(chooseFontEntry);
+    if (chooseFont && chooseFont(&chooser)) TimerPageFontChosen(H(page), font.lfFaceName, font.lfHeight);
 }
 
 void ChooseViewColour(HWND page, int buttonId) {
@@ -76,7 +81,8 @@ void ChooseViewColour(HWND page, int buttonId) {
     // The chooser keeps the user's custom colours here, and so they are saved.
     chooser.lpCustColors = reinterpret_cast<COLORREF*>(G.customColours);
     chooser.Flags = CC_RGBINIT | CC_FULLOPEN;
-    if (!ChooseColorA(&chooser)) return;
+    const auto chooseColour = EntryOf<decltype(&ChooseColorA)>(chooseColourEntry);
+    if (!chooseColour || !chooseColour(&chooser)) return;
     TimerPageColourChosen(buttonId, chooser.rgbResult & 0xFFFFFFu);
     RepaintSwatches(page);
 }

@@ -9,6 +9,7 @@
 #include "display/gdi_holders_win.h"
 #include "display/paint_bitmaps.h"
 #include "display/time_format.h"
+#include "display/view_changes.h"
 #include "display/view_geometry.h"
 
 namespace {
@@ -111,13 +112,21 @@ void PaintTimeArea(HWND window) {
         SelectHolder bitmap(memory.get(), BitmapFor(G.viewsBitmap, paint.get(), size));
         const uint32_t extra = Ld(G.extraViews);
         const uint32_t last = LastShownView(extra);
+        const int y = ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(G.anyViewActive), Ld(G.repeatView), WindowDpi());
         // Each cell is worked out here rather than kept in cellRect, which a
-        // layout on another thread may be rewriting.
-        for (uint32_t v = 0; v <= last; ++v)
+        // layout on another thread may be rewriting. Only the cells the paint
+        // is for are drawn, and copied in one block: the paint's clip keeps
+        // the others (whole on the screen, maybe stale in the bitmap) as they are.
+        RECT drawn{};
+        for (uint32_t v = 0; v <= last; ++v) {
+            RECT onWindow = AsRect(ViewCellOnWindow(v, extra, width, height, y));
+            if (!RectVisible(paint.get(), &onWindow)) continue;
             PaintView(memory.get(), v, ViewCellRect(v, extra, width, height), size);
-        const int y =
-            ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(G.anyViewActive), Ld(G.repeatView), WindowDpi());
-        BitBlt(paint.get(), 0, y, static_cast<int>(width), static_cast<int>(height), memory.get(), 0, 0, SRCCOPY);
+            UnionRect(&drawn, &drawn, &onWindow);
+        }
+        if (!IsRectEmpty(&drawn))
+            BitBlt(paint.get(), drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top,
+                   memory.get(), drawn.left, drawn.top - y, SRCCOPY);
     }
     St(G.redrawRequest, 0);
     if (Ld(G.chessMode) != 0) PaintChessBand(paint.get());

@@ -7,6 +7,7 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/timer_engine.h"
+#include "display/title_and_tip.h"
 
 namespace {
 
@@ -89,9 +90,9 @@ void SetViewTime(uint32_t view, uint32_t ms) {
     if ((state == kWindowMinimised || trayIconShown) && TitleView() == view) {
         char text[kTimeTextSize];
         LoadSharedText(text, v.timeText, kTimeTextSize);
-        if (state == kWindowMinimised) PlatSetWindowTitle(text);
+        if (state == kWindowMinimised) ShowTitle(text);
         // The tip follows the count, not only when the pointer passes over the icon.
-        if (trayIconShown) PlatTrayIcon(kTrayModify, text);
+        if (trayIconShown) ShowTrayIcon(kTrayModify, text);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "core/platform.h"
+#include "core/system_library_win.h"
 #include "core/text_ops.h"
 #include "core/win_handles_win.h"
 
@@ -129,9 +130,15 @@ bool PlatFindProgram(char* path, size_t cap) {
 
 bool PlatIsRemovableDrive(const char* root) { return GetDriveTypeA(root) == DRIVE_REMOVABLE; }
 
+namespace {
+// Found on first use: only a program with DefSet.txt beside it needs the shell.
+SystemEntry folderPathEntry{"shell32.dll", "SHGetFolderPathA"};
+}  // namespace
+
 bool PlatAppDataFolder(char* path, size_t cap) {
     char folder[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, folder))) return false;
+    const auto folderPath = EntryOf<decltype(&SHGetFolderPathA)>(folderPathEntry);
+    if (!folderPath || FAILED(folderPath(nullptr, CSIDL_APPDATA, nullptr, 0, folder))) return false;
     TextCopy(path, folder, cap);
     return true;
 }

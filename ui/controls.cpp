@@ -23,6 +23,24 @@ constexpr uint32_t kSystemMenuStart = 1;
 constexpr uint32_t kSystemMenuStop = 2;
 constexpr uint32_t kSystemMenuAsked = 0x100;
 
+// What the Start/Stop and direction buttons show (buttonTextsShown), as bits.
+constexpr uint32_t kButtonsUntouched = 0;  // chess mode or no current view: the texts are left as they are
+constexpr uint32_t kButtonsKnown = 4;
+constexpr uint32_t kButtonStop = 1;  // else "Start"
+constexpr uint32_t kButtonUp = 2;    // else "Down"
+
+uint32_t ButtonTextsWanted() {
+    if (Ld(G.chessMode) != 0) return kButtonsUntouched;
+    const uint32_t current = Ld(G.currentView);
+    if (current >= static_cast<uint32_t>(kViewCount)) return kButtonsUntouched;
+    const ViewRecord& v = G.views[current];
+    // By default the direction button names the direction a press switches
+    // to; with Reverse Reverse it names the current one.
+    const uint32_t countDown = Ld(v.countDown), reverseReverse = Ld(G.reverseReverse);
+    const bool down = (countDown == 0 && reverseReverse == 0) || (countDown == 1 && reverseReverse == 1);
+    return kButtonsKnown | (Ld(v.runState) != 0 ? kButtonStop : 0) | (down ? 0 : kButtonUp);
+}
+
 bool ButtonsHiddenWhileRunning(uint32_t hideButtons, uint32_t anyViewActive) {
     return hideButtons == 1 && anyViewActive == 1;
 }
@@ -150,23 +168,33 @@ void ShowHideControls() {
 void UpdateButtonTexts() {
     // Only the window thread sets the texts, from the state it reads then.
     // Text set by another thread from a state read earlier could land after
-    // the window thread's own, and a stopped view would keep "Stop".
+    // the window thread's own, and a stopped view would keep "Stop". Another
+    // thread asks, one request at a time; the window thread then sets only
+    // what changed. It still asks when the buttons already agree: under Wine,
+    // with no message for the window thread twice a second, the time-up
+    // prompt after "Repeat Time" sometimes never shows (the end-to-end case
+    // time_up_repeat); the cause is not yet found.
     if (!PlatOnWindowThread()) {
+        if (ButtonTextsWanted() == kButtonsUntouched) return;
         if (Claim(G.buttonTextsAsked, 0, 1)) PlatPostButtonTextsRequest();
         return;
     }
-    St(G.buttonTextsAsked, 0);  // before reading: a change after this asks again
-    if (Ld(G.chessMode) != 0) return;
-    const uint32_t current = Ld(G.currentView);
-    if (current >= static_cast<uint32_t>(kViewCount)) return;
-    const ViewRecord& v = G.views[current];
-    // "Stop" also while the alarm shows: a press acknowledges it.
-    PlatSetControlText(IDC_BUTTON_START, Ld(v.runState) == 0 ? "Start" : "Stop");
-    // By default the button names the direction a press switches to; with
-    // Reverse Reverse it names the current one.
-    const uint32_t countDown = Ld(v.countDown), reverseReverse = Ld(G.reverseReverse);
-    const bool down = (countDown == 0 && reverseReverse == 0) || (countDown == 1 && reverseReverse == 1);
-    PlatSetControlText(IDC_BUTTON_DIRECTION, down ? "Down" : "Up");
+    for (;;) {
+        St(G.buttonTextsAsked, 0);  // before reading: a change after this asks again
+        const uint32_t want = ButtonTextsWanted();
+        if (want == kButtonsUntouched) return;
+        const uint32_t shown = Ld(G.buttonTextsShown);
+        const bool known = (shown & kButtonsKnown) != 0;
+        // "Stop" also while the alarm shows: a press acknowledges it.
+        if (!known || ((shown ^ want) & kButtonStop))
+            PlatSetControlText(IDC_BUTTON_START, (want & kButtonStop) ? "Stop" : "Start");
+        if (!known || ((shown ^ want) & kButtonUp))
+            PlatSetControlText(IDC_BUTTON_DIRECTION, (want & kButtonUp) ? "Up" : "Down");
+        St(G.buttonTextsShown, want);
+        // Another thread that changed the state meanwhile compared it with
+        // the texts shown before these: look once more.
+        if (ButtonTextsWanted() == want) return;
+    }
 }
 
 void PutTimeInBoxes() {

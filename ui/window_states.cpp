@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "display/time_format.h"
+#include "display/title_and_tip.h"
 #include "resources/resource.h"
 #include "store/settings_file.h"
 #include "ui/controls.h"
@@ -157,7 +158,7 @@ void CloseMainWindow() {
 void OnTaskbarCreated() {
     // The new taskbar has none of the old icons. Ours goes back where it was
     // shown: a window hidden in the tray has no other way back.
-    if (Ld(G.windowState) == kWindowInTray || Ld(G.trayIconMode) == 2) PlatTrayIcon(kTrayAdd, TrayTip());
+    if (Ld(G.windowState) == kWindowInTray || Ld(G.trayIconMode) == 2) ShowTrayIcon(kTrayAdd, TrayTip());
 }
 
 uint32_t AlphaToPercent(uint32_t alpha) {
@@ -172,12 +173,12 @@ uint32_t PercentToAlpha(uint32_t percent) {
 }
 
 void OnSize(uint32_t sizeType) {
-    PlatSetWindowTitle("Jix");
+    ShowTitle("Jix");
     if (sizeType == kSizeMinimised) {
         uint32_t mode = Ld(G.trayIconMode);
         if (mode != 0) {
             PlatShowWindow(kShowHide);
-            if (mode == 1) PlatTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
+            if (mode == 1) ShowTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
             St(G.windowState, kWindowInTray);
         } else {
             St(G.windowState, kWindowMinimised);
@@ -197,7 +198,7 @@ const char* TrayTip() {
 
 void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage) {
     if (iconId != 0) return;
-    PlatTrayIcon(kTrayModify, TrayTip());
+    ShowTrayIcon(kTrayModify, TrayTip());
     if (mouseMessage == kMouseLeftDown) {
         if (Ld(G.windowState) == kWindowInTray) {
             LeaveTray();

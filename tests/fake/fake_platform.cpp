@@ -395,6 +395,13 @@ void PlatSendCommand(uint32_t id) {
 void PlatInvalidateDisplay() { Log("invalidate display"); }
 void PlatInvalidateWindow(bool erase) { Log(erase ? "invalidate window erase" : "invalidate window"); }
 void PlatInvalidateChessBand() { Log("invalidate chess band"); }
+void PlatInvalidateRects(const Rect32* rects, int count) {
+    std::string call = "invalidate";
+    for (int i = 0; i < count; ++i)
+        call += (i ? ", " : " ") + std::to_string(rects[i].left) + " " + std::to_string(rects[i].top) + " " +
+                std::to_string(rects[i].right) + " " + std::to_string(rects[i].bottom);
+    Log(call);
+}
 void PlatMinimiseWindow() { Log("minimise"); }
 void PlatSetWindowTitle(const char* text) { Log(std::string("title ") + text); }
 void PlatClientSize(int* width, int* height) {
@@ -404,8 +411,11 @@ void PlatClientSize(int* width, int* height) {
 }
 
 void PlatSetControlText(int id, const char* text) {
-    std::lock_guard<std::recursive_mutex> lock(mu);
-    texts[id] = text;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mu);
+        texts[id] = text;
+    }
+    Log("text " + std::to_string(id) + " " + text);
 }
 void PlatSetControlUint(int id, uint32_t value) {
     std::lock_guard<std::recursive_mutex> lock(mu);

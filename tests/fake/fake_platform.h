@@ -41,7 +41,9 @@ void SetPostHook(std::function<void(uint32_t)> hook);
 void SetSendHook(std::function<void(uint32_t)> hook);
 // Runs in every sleep, after the clock has moved: the window thread's turn.
 void SetSleepHook(std::function<void()> hook);
-std::vector<std::string> Calls();  // every other seam call, as text ("beep", "wave C:\\a.wav", ...)
+// Every other seam call, as text ("beep", "wave C:\\a.wav", "text 1000 Stop",
+// "invalidate 0 60 69 114, 69 60 139 114" for the rectangles of one repaint, ...).
+std::vector<std::string> Calls();
 void ClearCalls();
 bool Called(const std::string& call);  // some call equal to call
 int CountCalls(const std::string& prefix);  // calls that start with prefix

@@ -304,22 +304,71 @@ namespace {
 // out before a Stop must never land after the window thread's "Start": only
 // the window thread sets the texts, from the state it reads then.
 TEST_F(Controls, ButtonTextsAreSetOnlyByTheWindowThread) {
-    G.views[0].runState = 10;
     UpdateButtonTexts();
-    ASSERT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");
+    ASSERT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
     fake::ClearCalls();
     fake::OnAnotherThread([] {
+        G.views[0].runState = 10;  // started on another thread (a series hands over)
         UpdateButtonTexts();  // a pass while the view runs
         UpdateButtonTexts();  // and another before the window thread answers
     });
     EXPECT_EQ(fake::CountCalls("post button texts request"), 1);
-    EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");
+    EXPECT_EQ(fake::CountCalls("text "), 0);
+    EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
     G.views[0].runState = 0;  // the user's Stop, on the window thread
     UpdateButtonTexts();
     UpdateButtonTexts();  // the pass's request arrives after it
     EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
-    fake::OnAnotherThread([] { UpdateButtonTexts(); });  // answered: the next pass may ask again
+    fake::OnAnotherThread([] {
+        G.views[0].runState = 10;
+        UpdateButtonTexts();  // answered: the next pass may ask again
+    });
     EXPECT_EQ(fake::CountCalls("post button texts request"), 2);
+}
+
+// Twice a second the ticking thread asks (one request at a time); the window
+// thread sets only the text that changed.
+TEST_F(Controls, ButtonTextsAreSetOnlyWhenTheyChange) {
+    G.views[0].countDown = 1;
+    UpdateButtonTexts();
+    EXPECT_EQ(fake::Calls(), (std::vector<std::string>{"text 1000 Start", "text 1009 Up"}));
+    fake::ClearCalls();
+    UpdateButtonTexts();
+    fake::OnAnotherThread([] {
+        for (int pass = 0; pass < 10; ++pass) UpdateButtonTexts();
+    });
+    EXPECT_EQ(fake::Calls(), std::vector<std::string>{"post button texts request"});
+    UpdateButtonTexts();  // the request: nothing changed
+    EXPECT_EQ(fake::CountCalls("text "), 0);
+    fake::ClearCalls();
+    G.views[0].runState = 10;
+    UpdateButtonTexts();
+    G.views[0].runState = 11;  // still "Stop"
+    UpdateButtonTexts();
+    G.views[0].countDown = 0;
+    UpdateButtonTexts();
+    EXPECT_EQ(fake::Calls(), (std::vector<std::string>{"text 1000 Stop", "text 1009 Down"}));
+}
+
+// The window thread reads the state, then sets the texts; another thread that
+// changes the state in between compares with the texts shown before and so
+// does not ask. The window thread looks once more and sets them again.
+TEST_F(Controls, AStateChangedWhileTheTextsAreSetIsShownToo) {
+    G.views[0].runState = 10;
+    UpdateButtonTexts();
+    G.views[0].runState = 0;  // the user's Stop
+    bool once = false;
+    fake::SetSeamHook([&](const std::string& call) {
+        if (call != "text 1000 Start" || once) return;
+        once = true;
+        fake::OnAnotherThread([] {
+            G.views[0].runState = 10;  // an alarm's answer starts the view again
+            UpdateButtonTexts();
+        });
+    });
+    UpdateButtonTexts();
+    ASSERT_TRUE(once);
+    EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/timer_engine.h"
 #include "ui/command_line.h"
+#include "ui/controls.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
@@ -142,9 +143,146 @@ TEST_F(TickerTest, IdlePassSleepsHalfASecond) {
 
 TEST_F(TickerTest, BusyPassRepaintsWhenATextChanged) {
     StartStopCurrentView();
-    G.redrawRequest = 1;
     TickerPass();
-    EXPECT_TRUE(fake::Called("invalidate display"));
+    fake::ClearCalls();
+    G.views[0].timeText[0] = '9';  // as if a text changed behind the pass's back
+    TickerPass();
+    EXPECT_EQ(fake::CountCalls("invalidate"), 1);
+}
+
+// The platform calls of the ticking thread's passes, counted on the thread
+// itself: a change that makes it call on every pass (the buttons, the title,
+// a repaint of what did not change) fails here, not only in a benchmark.
+class PassCalls : public TickerTest {
+protected:
+    void SetUp() override {
+        TickerTest::SetUp();
+        fake::SetClientSize(480, 260);  // the time area: 480 x 200, 60 pixels down
+        LayoutControls();
+        Forget();
+    }
+    // Views started at the given ticks (kNever: not started), then one pass
+    // that repaints them all for the first time.
+    static constexpr uint32_t kNever = 0xFFFFFFFF;
+    void StartViews(uint32_t extraViews, const uint32_t (&startAt)[4]) {
+        G.extraViews = extraViews;
+        ReadTime(kAllViews);
+        for (uint32_t v = 0; v < 4; ++v) {
+            if (startAt[v] == kNever) continue;
+            fake::SetNow(startAt[v]);
+            G.currentView = v;
+            StartStopCurrentView();
+        }
+        G.currentView = 0;
+        UpdateButtonTexts();
+        BuildSystemMenu();
+        Passes(1);
+        Forget();
+    }
+    // Each pass on a thread of its own; then the window thread answers the
+    // requests it posted, as its message loop would before the next pass.
+    void Passes(int n) {
+        for (int i = 0; i < n; ++i) {
+            fake::OnAnotherThread([] { TickerPass(); });
+            for (; textsAnswered < fake::CountCalls("post button texts request"); ++textsAnswered)
+                UpdateButtonTexts();
+            for (; menusAnswered < fake::CountCalls("post system menu request"); ++menusAnswered)
+                BuildSystemMenu();
+        }
+    }
+    void Forget() {
+        fake::ClearCalls();
+        fake::ClearPosted();
+        textsAnswered = menusAnswered = 0;
+    }
+    int textsAnswered = 0, menusAnswered = 0;
+    static std::vector<std::string> CallsBut(const std::string& prefix, const std::string& other = "-") {
+        std::vector<std::string> rest;
+        for (const std::string& call : fake::Calls())
+            if (call.rfind(prefix, 0) != 0 && call.rfind(other, 0) != 0) rest.push_back(call);
+        return rest;
+    }
+};
+
+TEST_F(PassCalls, AnIdlePassCallsNothing) {
+    TickerStartup();
+    Forget();
+    Passes(20);
+    EXPECT_EQ(fake::Calls(), std::vector<std::string>{});
+    EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{});
+}
+
+// The views show whole seconds: in ten seconds of passes each view's cell is
+// repainted ten times, views whose seconds turn on the same pass share one
+// repaint, and the only other call is the taskbar's once a second.
+TEST_F(PassCalls, ACountingPassCallsOnlyWhenAShownSecondTurns) {
+    constexpr uint32_t t = 2000000;
+    const std::string quad[] = {"0 60 240 160", "240 60 480 160", "0 160 240 260", "240 160 480 260"};
+    const struct Case {
+        const char* what;
+        uint32_t extraViews;
+        uint32_t startAt[4];
+        std::vector<std::string> repaints;  // each one once a second, in this order
+    } cases[] = {
+        {"one view", 0, {t, kNever, kNever, kNever}, {"invalidate 0 60 480 260"}},
+        {"four views started together", 3, {t, t, t, t},
+         {"invalidate " + quad[0] + ", " + quad[1] + ", " + quad[2] + ", " + quad[3]}},
+        {"four views, two of them half a second later", 3, {t, t + 500, t, t + 500},
+         {"invalidate " + quad[1] + ", " + quad[3], "invalidate " + quad[0] + ", " + quad[2]}},
+        {"two of four views counting", 3, {kNever, t, kNever, t}, {"invalidate " + quad[1] + ", " + quad[3]}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        StartViews(c.extraViews, c.startAt);
+        Passes(20);
+        std::vector<std::string> want;
+        for (int second = 0; second < 10; ++second) want.insert(want.end(), c.repaints.begin(), c.repaints.end());
+        EXPECT_EQ(CallsBut("taskbar", "post button texts request"), want);
+        EXPECT_EQ(fake::CountCalls("taskbar"), 10);
+        // One request a pass, which the window thread answers without setting a text.
+        EXPECT_EQ(fake::CountCalls("post button texts request"), 20);
+        EXPECT_EQ(fake::CountCalls("text "), 0);
+        EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{});
+    }
+}
+
+// Minimised, the title shows the count; in the tray, the tip: each changes
+// once a second, and is set once a second.
+TEST_F(PassCalls, TheTitleAndTheTipAreSetOnceASecond) {
+    const struct {
+        uint32_t windowState, trayIconMode;
+        int titles, tips;
+    } cases[] = {{kWindowMinimised, 0, 10, 0}, {kWindowInTray, 1, 0, 10}, {kWindowNormal, 2, 0, 10},
+                 {kWindowNormal, 0, 0, 0}};
+    for (const auto& c : cases) {
+        SetUp();
+        G.windowState = c.windowState;
+        G.trayIconMode = c.trayIconMode;
+        StartViews(0, {2000000, kNever, kNever, kNever});
+        Passes(20);
+        EXPECT_EQ(fake::CountCalls("title "), c.titles) << c.windowState << " " << c.trayIconMode;
+        EXPECT_EQ(fake::CountCalls("tray "), c.tips) << c.windowState << " " << c.trayIconMode;
+    }
+}
+
+// A flashing alarm changes its colours at every repeat step: one repaint of
+// its cell a step, and nothing else.
+TEST_F(PassCalls, AFlashingAlarmRepaintsItsCellAtEveryStep) {
+    StartViews(1, {kNever, kNever, kNever, kNever});
+    G.views[1].runState = kTimeUp;
+    G.views[1].flashDisplay = 1;
+    G.views[1].repeatSound = 0;
+    G.anyViewActive = 1;
+    G.repeatInterval = 400;
+    G.repeatView = 1;
+    Passes(2);  // the first notes the time, the second steps
+    Forget();
+    Passes(10);
+    EXPECT_EQ(CallsBut("taskbar", "post button texts request"),
+              std::vector<std::string>(10, "invalidate 240 60 480 260"));
+    EXPECT_EQ(fake::CountCalls("text "), 0);
+    EXPECT_EQ(fake::CountCalls("taskbar"), 0);
 }
 
 }  // namespace

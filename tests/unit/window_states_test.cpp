@@ -4,11 +4,13 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "core/platform.h"
 #include "core/text_ops.h"
 #include "store/settings_file.h"
+#include "display/time_format.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
@@ -98,6 +100,56 @@ TEST_F(WindowStateTest, TrayTipFollowsTheRunningView) {
     fake::ClearCalls();
     OnTrayNotify(3, kMouseLeftDown);  // another icon id
     EXPECT_TRUE(fake::Calls().empty());
+}
+
+// Every pass hands the title view's time to the title and the tip; each is
+// set only when what it shows changes, and a size change that put "Jix" in
+// the title brings the time back at the next pass even when the time did not move.
+TEST_F(WindowStateTest, TitleAndTipAreSetOnlyWhenWhatTheyShowChanges) {
+    enum What { kPass, kSize, kMinimise, kHover, kStop, kToTray };
+    const struct Step {
+        What what;
+        uint32_t ms;
+        std::vector<std::string> calls;
+    } steps[] = {
+        {kMinimise, 0, {"title Jix"}},
+        {kPass, 65900, {"title 01:05"}},
+        {kPass, 65400, {}},
+        {kPass, 64900, {"title 01:04"}},
+        {kSize, 0, {"title Jix"}},
+        {kSize, 0, {}},
+        {kPass, 64400, {}},  // not minimised: the title stays "Jix"
+        {kMinimise, 0, {}},
+        {kPass, 64000, {"title 01:04"}},  // the same time, but the title read "Jix"
+        {kSize, 0, {"title Jix"}},
+        {kToTray, 0, {"show window 4", "tray 0 Jix 1.54"}},
+        {kPass, 63900, {"tray 1 01:03"}},
+        {kPass, 63400, {}},
+        {kHover, 0, {}},
+        {kStop, 0, {}},
+        {kHover, 0, {"tray 1 Jix 1.54"}},
+        {kHover, 0, {}},
+    };
+    G.views[0].runState = 10;
+    for (const Step& step : steps) {
+        fake::ClearCalls();
+        switch (step.what) {
+            case kPass: SetViewTime(0, step.ms); break;
+            case kSize: OnSize(0); break;
+            case kMinimise: OnSize(kSizeMinimised); break;
+            case kHover: OnTrayNotify(0, 0x200); break;
+            case kStop: G.views[0].runState = 0; break;
+            case kToTray:
+                G.trayIconMode = 1;
+                OnSize(kSizeMinimised);
+                break;
+        }
+        std::vector<std::string> titleAndTip;
+        for (const std::string& call : fake::Calls())
+            if (call.rfind("title", 0) == 0 || call.rfind("tray", 0) == 0 || call.rfind("show window", 0) == 0)
+                titleAndTip.push_back(call);
+        EXPECT_EQ(titleAndTip, step.calls) << "step " << (&step - steps);
+    }
 }
 
 TEST_F(WindowStateTest, RightClickOnTheIconOpensTheMenu) {
