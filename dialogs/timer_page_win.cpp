@@ -13,6 +13,7 @@
 #include "core/system_library_win.h"
 #include "core/win_handles_win.h"
 #include "dialogs/options_sheet_win.h"
+#include "dialogs/property_page_win.h"
 #include "dialogs/timer_page.h"
 #include "display/gdi_holders_win.h"
 #include "resources/resource.h"
@@ -119,20 +120,10 @@ void OnCommand(HWND page, int id, int code) {
     }
 }
 
-INT_PTR OnNotify(HWND page, const NMHDR* note) {
-    switch (note->code) {
-        case PSN_SETACTIVE:
-            TimerPageFill(H(page));
-            RepaintSwatches(page);
-            SetWindowLongPtrA(page, DWLP_MSGRESULT, 0);  // accept the activation
-            return TRUE;
-        case PSN_KILLACTIVE:
-            TimerPageStore(H(page));
-            SetWindowLongPtrA(page, DWLP_MSGRESULT, FALSE);  // leaving is always allowed
-            return TRUE;
-        default:
-            return FALSE;  // PSN_RESET (Cancel) stores nothing
-    }
+// Filling also shows the shown view's colours in the swatches.
+void FillWithSwatches(Handle page) {
+    TimerPageFill(page);
+    RepaintSwatches(AsWin<HWND>(page));
 }
 
 BOOL CALLBACK ForgetTooltip(HWND control, LPARAM) {
@@ -149,7 +140,7 @@ INT_PTR CALLBACK TimerPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
             SetWindowLongPtrA(page, DWLP_USER, kFilled);
             return TRUE;
         case WM_NOTIFY:
-            return OnNotify(page, reinterpret_cast<const NMHDR*>(lParam));
+            return PageNotify(page, lParam, FillWithSwatches, TimerPageStore) ? TRUE : FALSE;
         case WM_COMMAND:
             OnCommand(page, LOWORD(wParam), HIWORD(wParam));
             return TRUE;
