@@ -12,6 +12,7 @@
 #include "tests/fake/fake_choosers.h"
 #include "tests/fake/fake_dialog.h"
 #include "tests/fake/fake_platform.h"
+#include "tests/unit/dialog_fixture.h"
 
 namespace {
 
@@ -21,18 +22,11 @@ constexpr int kSelChange = 1;
 
 fake::Control& C(int id) { return fake::DialogControl(kDialog, id); }
 
-class ChessDialog : public ::testing::Test {
+class ChessDialog : public DialogFixture {
 protected:
     void SetUp() override {
-        ResetGlobalRecord();
-        fake::Reset();
-        fake::ResetChoosers();
-        LoadDefaults();
+        DialogFixture::SetUp();
         fake::SetNow(10000);
-    }
-    void TearDown() override {
-        fake::ResetChoosers();
-        fake::Reset();
     }
     void Open() {
         ChessDialogOpen(kDialog);

@@ -15,6 +15,7 @@
 #include "tests/fake/fake_choosers.h"
 #include "tests/fake/fake_dialog.h"
 #include "tests/fake/fake_platform.h"
+#include "tests/unit/dialog_fixture.h"
 
 namespace {
 
@@ -22,18 +23,8 @@ constexpr Handle kPage = 0x7100;
 
 fake::Control& C(int id) { return fake::DialogControl(kPage, id); }
 
-class TimerPage : public ::testing::Test {
+class TimerPage : public DialogFixture {
 protected:
-    void SetUp() override {
-        ResetGlobalRecord();
-        fake::Reset();
-        fake::ResetChoosers();
-        LoadDefaults();
-    }
-    void TearDown() override {
-        fake::ResetChoosers();
-        fake::Reset();
-    }
     // The page as the sheet makes it, showing view `view`.
     void Open(uint32_t view = 0) {
         G.currentView = view;
