@@ -82,6 +82,13 @@ jix_window_manager() {
   return 1
 }
 
+# At the script's end, however it ends: the Wine server goes, and the display
+# and window manager this shell started.
+jix_stop_on_exit() {
+  trap 'wineserver -k >/dev/null 2>&1 || true; jix_display_stop' EXIT
+  trap 'exit 130' INT TERM
+}
+
 # Ends the virtual display and its window manager, if this shell started them.
 jix_display_stop() {
   if [ -n "${JIX_WM_PID:-}" ]; then

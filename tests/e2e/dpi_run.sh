@@ -19,12 +19,7 @@ for f in "$BIN/Jix.exe" "$BIN/jix_driver.exe"; do
   [ -f "$f" ] || { echo "FAIL $NAME: $f is missing; run 'make build' first"; exit 1; }
 done
 
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  jix_display_stop
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+jix_stop_on_exit
 
 jix_wine_prefix
 if [ ! -f "$WINEPREFIX/.jix-dpi144" ]; then

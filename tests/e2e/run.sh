@@ -31,12 +31,7 @@ fi
 
 JIX_XVFB_PID=""
 JIX_WM_PID=""
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  jix_display_stop
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+jix_stop_on_exit
 
 jix_wine_prefix
 if ! jix_virtual_display; then
