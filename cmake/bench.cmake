@@ -3,7 +3,7 @@
 # settings and times a start-up.
 add_executable(jix_bench_empty WIN32 ${CMAKE_SOURCE_DIR}/bench/empty_window_win.cpp)
 target_link_libraries(jix_bench_empty PRIVATE user32 gdi32)
-target_link_options(jix_bench_empty PRIVATE -static)
+target_link_options(jix_bench_empty PRIVATE -static $<$<CONFIG:Release,MinSizeRel>:-s>)
 jix_warnings(jix_bench_empty)
 
 add_executable(jix_bench_probe ${CMAKE_SOURCE_DIR}/bench/bench_probe_win.cpp

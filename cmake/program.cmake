@@ -11,6 +11,8 @@ if(JIX_WIN_SOURCES AND EXISTS ${JIX_RC})
   target_link_options(Jix PRIVATE -static)
   # No link time in the file: the same sources give the same program, and so the same release zip.
   target_link_options(Jix PRIVATE -Wl,--no-insert-timestamp)
+  # A release carries no symbols: they were over half of the file.
+  target_link_options(Jix PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
   # Subsystem 6.0 (Vista) rather than the linker's 5.2: newer systems give an
   # older version the old frame metrics. Address space layout randomisation
   # (with 64-bit addresses) and no-execute data, said explicitly.

@@ -2,7 +2,8 @@
 # The built Jix.exe as the loader sees it: subsystem version 6.0, address
 # space layout randomisation with 64-bit addresses, no-execute data; the
 # embedded manifest asks for per-monitor DPI awareness; the icon holds every
-# frame size the system asks for from 100 % to 200 %.
+# frame size the system asks for from 100 % to 200 %; the program imports only
+# system libraries and stays under 700 000 bytes.
 #
 #   tests/release/pe_header_test.sh [path/to/Jix.exe]   (make test-pe)
 set -uo pipefail
@@ -75,6 +76,20 @@ if [ "$sizes" = "16 20 24 32 48 64" ]; then
   pass "the icon holds 16, 20, 24, 32, 48 and 64 pixel frames"
 else
   fail "the icon's frames are '$sizes', expected '16 20 24 32 48 64'"
+fi
+
+# Static, importing only Windows' own libraries, and small.
+imports="$(awk '/DLL Name:/ { print tolower($3) }' <<<"$header" | sort | tr '\n' ' ')"
+if [ "$imports" = "advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll user32.dll " ]; then
+  pass "imports only system libraries: $imports"
+else
+  fail "imports '$imports', expected advapi32 comctl32 gdi32 kernel32 msvcrt user32"
+fi
+size="$(stat -c %s "$exe")"
+if [ "$size" -le 700000 ]; then
+  pass "the program is $size bytes (at most 700000)"
+else
+  fail "the program is $size bytes, more than 700000"
 fi
 
 echo "$passed passed, $failed failed"
