@@ -1,5 +1,7 @@
 #include "core/ticker.h"
 
+#include <cstring>
+
 #include "core/timer_engine.h"
 #include "ui/command_line.h"
 #include "ui/controls.h"
@@ -309,6 +311,63 @@ TEST_F(TickerTest, RepetitionFollowsTheIntervalAtMostOncePerPass) {
         fake::ClearCalls();
         for (int i = 0; i < c.passes; ++i) TickerPass();
         EXPECT_EQ(fake::CountCalls("beep"), c.beeps) << c.intervalMs;
+    }
+}
+
+// An answer that starts a short count-down again ("Repeat Time"; "OK" on a
+// view that restarts on the button), or a Stop and Start, leaves the view
+// running while its last alarm is still marked as repeated until the next
+// repeat step. An expiry that comes first is a new alarm: it prompts again.
+TEST_F(TickerTest, ACountDownStartedAgainBeforeTheNextRepeatStepAlarmsAgain) {
+    const struct Case {
+        const char* what;
+        uint32_t restartMode, repeatMs;
+        bool stopAndStart;  // pressed while the first prompt is open
+        uint32_t firstAnswer, secondAnswer;
+        uint32_t endState;
+    } cases[] = {
+        {"Repeat Time", kRestartOff, 1500, false, 2, 1, kStopped},
+        {"Repeat Time, a long repeat interval", kRestartOff, 10000, false, 2, 1, kStopped},
+        {"OK on a view that restarts on the button", kRestartOnButton, 1500, false, 1, 2, kStopped},
+        // The second expiry restarts the view again, and "OK" leaves it so.
+        {"Stop and Start of a view that restarted by itself", kRestartAtEnd, 10000, true, 1, 1, kRestartedFirst},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        TickerStartup();
+        SetBoxes(0, 0, 0, 3);
+        ReadTime(0);
+        ViewRecord& v = G.views[0];
+        v.restartMode = c.restartMode;
+        v.textMode = kTextWindow;
+        v.repeatMs = c.repeatMs;
+        std::strcpy(v.timeUpText, "Tea");
+        fake::ScriptPrompt(c.firstAnswer);
+        fake::ScriptPrompt(c.secondAnswer);
+        bool pressed = false;
+        if (c.stopAndStart) {
+            fake::SetPromptHook([&] {
+                if (pressed) return;
+                pressed = true;
+                StartStopCurrentView();  // the count stops; its alarm goes on to the next repeat step
+                StartStopCurrentView();  // and starts again
+            });
+        }
+        // An alarm thread runs while the ticking thread sleeps, and its
+        // prompt is answered 70 ms into that sleep.
+        fake::SetSleepHook([] {
+            const uint32_t woken = fake::Now();
+            fake::SetNow(woken - 430);
+            fake::RunPendingThreads();
+            fake::SetNow(woken);
+        });
+        StartStopCurrentView();
+        for (int pass = 0; pass < 40 && fake::Prompts().size() < 2; ++pass) TickerPass();
+        EXPECT_EQ(fake::Prompts().size(), 2u);
+        if (fake::Prompts().size() < 2) continue;
+        EXPECT_EQ(fake::Prompts()[1].text, "Tea");
+        EXPECT_EQ(v.runState, c.endState);
     }
 }
 
