@@ -198,10 +198,10 @@ protected:
         textsAnswered = menusAnswered = 0;
     }
     int textsAnswered = 0, menusAnswered = 0;
-    static std::vector<std::string> CallsBut(const std::string& prefix, const std::string& other = "-") {
+    static std::vector<std::string> CallsBut(const std::string& prefix) {
         std::vector<std::string> rest;
         for (const std::string& call : fake::Calls())
-            if (call.rfind(prefix, 0) != 0 && call.rfind(other, 0) != 0) rest.push_back(call);
+            if (call.rfind(prefix, 0) != 0) rest.push_back(call);
         return rest;
     }
 };
@@ -240,13 +240,29 @@ TEST_F(PassCalls, ACountingPassCallsOnlyWhenAShownSecondTurns) {
         Passes(20);
         std::vector<std::string> want;
         for (int second = 0; second < 10; ++second) want.insert(want.end(), c.repaints.begin(), c.repaints.end());
-        EXPECT_EQ(CallsBut("taskbar", "post button texts request"), want);
+        // The buttons already show "Stop": no request to set them, no text.
+        EXPECT_EQ(CallsBut("taskbar"), want);
         EXPECT_EQ(fake::CountCalls("taskbar"), 10);
-        // One request a pass, which the window thread answers without setting a text.
-        EXPECT_EQ(fake::CountCalls("post button texts request"), 20);
-        EXPECT_EQ(fake::CountCalls("text "), 0);
         EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{});
     }
+}
+
+// What the buttons should show changes on the ticking thread: one request,
+// answered with the one text that changed, and the passes are silent again.
+TEST_F(PassCalls, AChangeOfWhatTheButtonsShowAsksOnce) {
+    // View 1 counts 3 s in a series; its expiry starts view 0, the one the
+    // buttons show.
+    G.seriesMode = 1;
+    G.views[1].presetMs = 3000;
+    G.views[1].restartMode = kRestartAtEnd;
+    G.views[1].textMode = kTextNone;
+    StartViews(1, {kNever, 2000000, kNever, kNever});
+    ASSERT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
+    Passes(20);
+    EXPECT_EQ(G.views[0].runState, kRunning);
+    EXPECT_EQ(fake::CountCalls("post button texts request"), 1);
+    EXPECT_EQ(fake::CountCalls("text "), 1);
+    EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");
 }
 
 // Minimised, the title shows the count; in the tray, the tip: each changes
@@ -281,9 +297,7 @@ TEST_F(PassCalls, AFlashingAlarmRepaintsItsCellAtEveryStep) {
     Passes(2);  // the first notes the time, the second steps
     Forget();
     Passes(10);
-    EXPECT_EQ(CallsBut("taskbar", "post button texts request"),
-              std::vector<std::string>(10, "invalidate 240 60 480 260"));
-    EXPECT_EQ(fake::CountCalls("text "), 0);
+    EXPECT_EQ(CallsBut("taskbar"), std::vector<std::string>(10, "invalidate 240 60 480 260"));
     EXPECT_EQ(fake::CountCalls("taskbar"), 0);
 }
 
