@@ -24,6 +24,12 @@ inline T AddTo(T& word, V delta) {
            static_cast<T>(delta);
 }
 
+// Stores value and gives back what the word held, in one indivisible step.
+template <class T, class V>
+inline T Swap(T& word, V value) {
+    return std::atomic_ref<T>(word).exchange(static_cast<T>(value), std::memory_order_acq_rel);
+}
+
 // One indivisible test-and-set: true when word held expected and now holds desired.
 template <class T, class V, class W>
 inline bool Claim(T& word, V expected, W desired) {

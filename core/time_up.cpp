@@ -126,6 +126,12 @@ void OnExpiry(uint32_t view, uint32_t seenState) {
     ViewRecord& v = G.views[view];
     // A Start/Stop or a reverse since the words were read has the last word.
     if (!Claim(v.runState, seenState, kTimeUp)) return;
+    // A view that counted at 10 or in its warning seconds has no alarm left
+    // to repeat: a repetition still marked for it is of an alarm answered or
+    // stopped since, which only its next step would clear. The new alarm
+    // thread would take it for this alarm's and end without a word. Only a
+    // view that restarted by itself (11 to 16) still repeats its last alarm.
+    if (!IsRestarted(seenState)) EndRepetitionOf(static_cast<int32_t>(view));
     if (Ld(G.mediaEndPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
     if (Ld(v.restartMode) == kRestartAtEnd && Ld(v.targetMs) > kRestartMinMs) {
         RestartAtExpiry(view);

@@ -169,21 +169,26 @@ void UpdateButtonTexts() {
     // Only the window thread sets the texts, from the state it reads then.
     // Text set by another thread from a state read earlier could land after
     // the window thread's own, and a stopped view would keep "Stop". Another
-    // thread asks, one request at a time; the window thread then sets only
-    // what changed. It still asks when the buttons already agree: under Wine,
-    // with no message for the window thread twice a second, the time-up
-    // prompt after "Repeat Time" sometimes never shows (the end-to-end case
-    // time_up_repeat); the cause is not yet found.
+    // thread asks, once, and only when the buttons show something else.
+    //
+    // Both sides pass through a read-modify-write of buttonTextsAsked before
+    // they read the state: of two that overlap, the second sees what the
+    // first stored before it (a changed state, or the texts just shown), so
+    // a change made while the window thread sets the texts is seen by one.
     if (!PlatOnWindowThread()) {
-        if (ButtonTextsWanted() == kButtonsUntouched) return;
+        AddTo(G.buttonTextsAsked, 0u);
+        const uint32_t want = ButtonTextsWanted();
+        if (want == kButtonsUntouched || want == Ld(G.buttonTextsShown)) return;
         if (Claim(G.buttonTextsAsked, 0, 1)) PlatPostButtonTextsRequest();
         return;
     }
+    // After setting the texts it looks once more: the state may have changed meanwhile.
     for (;;) {
-        St(G.buttonTextsAsked, 0);  // before reading: a change after this asks again
+        Swap(G.buttonTextsAsked, 0);  // before reading: a change after this asks again
         const uint32_t want = ButtonTextsWanted();
         if (want == kButtonsUntouched) return;
         const uint32_t shown = Ld(G.buttonTextsShown);
+        if (want == shown) return;
         const bool known = (shown & kButtonsKnown) != 0;
         // "Stop" also while the alarm shows: a press acknowledges it.
         if (!known || ((shown ^ want) & kButtonStop))
@@ -191,9 +196,6 @@ void UpdateButtonTexts() {
         if (!known || ((shown ^ want) & kButtonUp))
             PlatSetControlText(IDC_BUTTON_DIRECTION, (want & kButtonUp) ? "Up" : "Down");
         St(G.buttonTextsShown, want);
-        // Another thread that changed the state meanwhile compared it with
-        // the texts shown before these: look once more.
-        if (ButtonTextsWanted() == want) return;
     }
 }
 

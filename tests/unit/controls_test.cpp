@@ -326,8 +326,9 @@ TEST_F(Controls, ButtonTextsAreSetOnlyByTheWindowThread) {
     EXPECT_EQ(fake::CountCalls("post button texts request"), 2);
 }
 
-// Twice a second the ticking thread asks (one request at a time); the window
-// thread sets only the text that changed.
+// Twice a second the ticking thread compares what it would show with what the
+// buttons show: it asks nothing while they agree, and the window thread sets
+// only the text that changed.
 TEST_F(Controls, ButtonTextsAreSetOnlyWhenTheyChange) {
     G.views[0].countDown = 1;
     UpdateButtonTexts();
@@ -337,10 +338,7 @@ TEST_F(Controls, ButtonTextsAreSetOnlyWhenTheyChange) {
     fake::OnAnotherThread([] {
         for (int pass = 0; pass < 10; ++pass) UpdateButtonTexts();
     });
-    EXPECT_EQ(fake::Calls(), std::vector<std::string>{"post button texts request"});
-    UpdateButtonTexts();  // the request: nothing changed
-    EXPECT_EQ(fake::CountCalls("text "), 0);
-    fake::ClearCalls();
+    EXPECT_TRUE(fake::Calls().empty());
     G.views[0].runState = 10;
     UpdateButtonTexts();
     G.views[0].runState = 11;  // still "Stop"

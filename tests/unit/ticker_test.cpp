@@ -1,5 +1,7 @@
 #include "core/ticker.h"
 
+#include <cstring>
+
 #include "core/timer_engine.h"
 #include "ui/command_line.h"
 #include "ui/controls.h"
@@ -196,10 +198,10 @@ protected:
         textsAnswered = menusAnswered = 0;
     }
     int textsAnswered = 0, menusAnswered = 0;
-    static std::vector<std::string> CallsBut(const std::string& prefix, const std::string& other = "-") {
+    static std::vector<std::string> CallsBut(const std::string& prefix) {
         std::vector<std::string> rest;
         for (const std::string& call : fake::Calls())
-            if (call.rfind(prefix, 0) != 0 && call.rfind(other, 0) != 0) rest.push_back(call);
+            if (call.rfind(prefix, 0) != 0) rest.push_back(call);
         return rest;
     }
 };
@@ -238,13 +240,29 @@ TEST_F(PassCalls, ACountingPassCallsOnlyWhenAShownSecondTurns) {
         Passes(20);
         std::vector<std::string> want;
         for (int second = 0; second < 10; ++second) want.insert(want.end(), c.repaints.begin(), c.repaints.end());
-        EXPECT_EQ(CallsBut("taskbar", "post button texts request"), want);
+        // The buttons already show "Stop": no request to set them, no text.
+        EXPECT_EQ(CallsBut("taskbar"), want);
         EXPECT_EQ(fake::CountCalls("taskbar"), 10);
-        // One request a pass, which the window thread answers without setting a text.
-        EXPECT_EQ(fake::CountCalls("post button texts request"), 20);
-        EXPECT_EQ(fake::CountCalls("text "), 0);
         EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{});
     }
+}
+
+// What the buttons should show changes on the ticking thread: one request,
+// answered with the one text that changed, and the passes are silent again.
+TEST_F(PassCalls, AChangeOfWhatTheButtonsShowAsksOnce) {
+    // View 1 counts 3 s in a series; its expiry starts view 0, the one the
+    // buttons show.
+    G.seriesMode = 1;
+    G.views[1].presetMs = 3000;
+    G.views[1].restartMode = kRestartAtEnd;
+    G.views[1].textMode = kTextNone;
+    StartViews(1, {kNever, 2000000, kNever, kNever});
+    ASSERT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
+    Passes(20);
+    EXPECT_EQ(G.views[0].runState, kRunning);
+    EXPECT_EQ(fake::CountCalls("post button texts request"), 1);
+    EXPECT_EQ(fake::CountCalls("text "), 1);
+    EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");
 }
 
 // Minimised, the title shows the count; in the tray, the tip: each changes
@@ -279,9 +297,7 @@ TEST_F(PassCalls, AFlashingAlarmRepaintsItsCellAtEveryStep) {
     Passes(2);  // the first notes the time, the second steps
     Forget();
     Passes(10);
-    EXPECT_EQ(CallsBut("taskbar", "post button texts request"),
-              std::vector<std::string>(10, "invalidate 240 60 480 260"));
-    EXPECT_EQ(fake::CountCalls("text "), 0);
+    EXPECT_EQ(CallsBut("taskbar"), std::vector<std::string>(10, "invalidate 240 60 480 260"));
     EXPECT_EQ(fake::CountCalls("taskbar"), 0);
 }
 
@@ -309,6 +325,63 @@ TEST_F(TickerTest, RepetitionFollowsTheIntervalAtMostOncePerPass) {
         fake::ClearCalls();
         for (int i = 0; i < c.passes; ++i) TickerPass();
         EXPECT_EQ(fake::CountCalls("beep"), c.beeps) << c.intervalMs;
+    }
+}
+
+// An answer that starts a short count-down again ("Repeat Time"; "OK" on a
+// view that restarts on the button), or a Stop and Start, leaves the view
+// running while its last alarm is still marked as repeated until the next
+// repeat step. An expiry that comes first is a new alarm: it prompts again.
+TEST_F(TickerTest, ACountDownStartedAgainBeforeTheNextRepeatStepAlarmsAgain) {
+    const struct Case {
+        const char* what;
+        uint32_t restartMode, repeatMs;
+        bool stopAndStart;  // pressed while the first prompt is open
+        uint32_t firstAnswer, secondAnswer;
+        uint32_t endState;
+    } cases[] = {
+        {"Repeat Time", kRestartOff, 1500, false, 2, 1, kStopped},
+        {"Repeat Time, a long repeat interval", kRestartOff, 10000, false, 2, 1, kStopped},
+        {"OK on a view that restarts on the button", kRestartOnButton, 1500, false, 1, 2, kStopped},
+        // The second expiry restarts the view again, and "OK" leaves it so.
+        {"Stop and Start of a view that restarted by itself", kRestartAtEnd, 10000, true, 1, 1, kRestartedFirst},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        TickerStartup();
+        SetBoxes(0, 0, 0, 3);
+        ReadTime(0);
+        ViewRecord& v = G.views[0];
+        v.restartMode = c.restartMode;
+        v.textMode = kTextWindow;
+        v.repeatMs = c.repeatMs;
+        std::strcpy(v.timeUpText, "Tea");
+        fake::ScriptPrompt(c.firstAnswer);
+        fake::ScriptPrompt(c.secondAnswer);
+        bool pressed = false;
+        if (c.stopAndStart) {
+            fake::SetPromptHook([&] {
+                if (pressed) return;
+                pressed = true;
+                StartStopCurrentView();  // the count stops; its alarm goes on to the next repeat step
+                StartStopCurrentView();  // and starts again
+            });
+        }
+        // An alarm thread runs while the ticking thread sleeps, and its
+        // prompt is answered 70 ms into that sleep.
+        fake::SetSleepHook([] {
+            const uint32_t woken = fake::Now();
+            fake::SetNow(woken - 430);
+            fake::RunPendingThreads();
+            fake::SetNow(woken);
+        });
+        StartStopCurrentView();
+        for (int pass = 0; pass < 40 && fake::Prompts().size() < 2; ++pass) TickerPass();
+        EXPECT_EQ(fake::Prompts().size(), 2u);
+        if (fake::Prompts().size() < 2) continue;
+        EXPECT_EQ(fake::Prompts()[1].text, "Tea");
+        EXPECT_EQ(v.runState, c.endState);
     }
 }
 
