@@ -19,6 +19,10 @@ if(JIX_WIN_SOURCES AND EXISTS ${JIX_RC})
   target_link_options(Jix PRIVATE -Wl,--major-subsystem-version,6 -Wl,--minor-subsystem-version,0
     -Wl,--major-os-version,6 -Wl,--minor-os-version,0
     -Wl,--dynamicbase -Wl,--high-entropy-va -Wl,--nxcompat)
+  # Sections at page offsets in the file: Wine then maps them from the file
+  # and touches only the pages it uses, where it otherwise reads each section
+  # whole into memory of the process's own.
+  target_link_options(Jix PRIVATE -Wl,--file-alignment,4096)
   jix_warnings(Jix)
   set_target_properties(Jix PROPERTIES OUTPUT_NAME Jix RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   # The words file and the help file travel beside the program.

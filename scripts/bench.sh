@@ -145,13 +145,17 @@ stop_run() {
   sleep 2
 }
 
-declare -A own server priv peak
+declare -A own server priv anon peak
 measure() {  # state exe
   local state="$1" exe="$2"
   launch "$state" "$exe" || return 1
   sleep "$settle"
   priv[$state]=$(( $(kb_field "/proc/$run_pid/smaps_rollup" Private_Clean) + \
                    $(kb_field "/proc/$run_pid/smaps_rollup" Private_Dirty) ))
+  # A library's clean pages count as private only while no other process on
+  # the machine maps the same file, which moves the figure above by a
+  # megabyte from run to run; pages with no file behind them do not move.
+  anon[$state]=$(kb_field "/proc/$run_pid/smaps_rollup" Anonymous)
   thread_ns "$run_pid" >"$work/$state.threads.before"
   local o0 s0 o1 s1 w0 w1
   w0=$(date +%s%N); o0=$(cpu_ns "$run_pid"); s0=$(cpu_ns "$server_pid")
@@ -206,6 +210,8 @@ printf '| start-up to the first visible window (median of %s; fastest) | %s ms; 
   "$(ratio "$min_jix" "$min_empty")"
 printf '| private working set after start | %s | %s | %s |\n' "$(mb "${priv[empty]}")" "$(mb "${priv[idle]}")" \
   "$(ratio "${priv[idle]}" "${priv[empty]}")"
+printf '| of it, anonymous pages (heap, stacks, written data) | %s | %s | %s |\n' "$(mb "${anon[empty]}")" \
+  "$(mb "${anon[idle]}")" "$(ratio "${anon[idle]}" "${anon[empty]}")"
 printf '| peak working set | %s | %s | %s |\n' "$(mb "${peak[empty]}")" "$(mb "${peak[idle]}")" \
   "$(ratio "${peak[idle]}" "${peak[empty]}")"
 cpu_row "CPU idle (own + Wine server, % of one core over ${seconds} s)" idle

@@ -71,6 +71,9 @@ HICON windowIconSmall = nullptr;
 HICON windowIconLarge = nullptr;
 // The shell broadcasts this when it makes a new taskbar (after a restart).
 UINT taskbarCreatedMessage = 0;
+// What the first showing of the window does not need waits for this timer:
+// timer messages come after every paint, so the window is drawn first.
+constexpr UINT_PTR kAfterShowTimer = 1;
 
 #ifndef WM_DPICHANGED
 #define WM_DPICHANGED 0x02E0  // Windows 8.1 and later; older headers lack it
@@ -135,11 +138,13 @@ LRESULT OnCreate(HWND window) {
     St(G.windowDpi, DpiOfWindow(window));
     taskbarCreatedMessage = RegisterWindowMessageA("TaskbarCreated");
     CreateControls(window);
-    AddTools(window);
     PutTimeInBoxes();
     ReadWords();
     SetButtonFont(window);
-    SetWindowIcons(window);
+    // At the screen's DPI the class icons are these very pictures.
+    if (WindowDpi() != ScreenDpi()) SetWindowIcons(window);
+    // The tooltips show only after the pointer rests on a control.
+    SetTimer(window, kAfterShowTimer, USER_TIMER_MINIMUM, nullptr);
     if (G.trayIconMode == 2) PlatTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
     PlatStartThread(TickerThreadProc, AsHandle(window));
     return 0;
@@ -176,6 +181,11 @@ LRESULT OnDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
         SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;
+}
+
+void OnAfterShow(HWND window) {
+    KillTimer(window, kAfterShowTimer);
+    AddTools(window);
 }
 
 LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -228,6 +238,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         case SYSTEM_MENU_MESSAGE:
             BuildSystemMenu();
+            return 0;
+        case WM_TIMER:
+            if (wParam != kAfterShowTimer) return DefWindowProcA(window, message, wParam, lParam);
+            OnAfterShow(window);
             return 0;
         case BUTTON_TEXTS_MESSAGE:
             UpdateButtonTexts();

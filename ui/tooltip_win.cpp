@@ -5,6 +5,7 @@
 #include "core/win_handles_win.h"
 
 void CreateTooltipControl() {
+    if (G.tooltipWindow) return;
     HWND tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, ModuleInstance(),
                                    nullptr);
@@ -24,6 +25,8 @@ TOOLINFOA ToolFor(HWND control) {
 }  // namespace
 
 void AttachTooltip(HWND control, const char* text) {
+    // Made on first need: a window may ask before the main window's own tools are in.
+    if (control) CreateTooltipControl();
     if (!G.tooltipWindow || !control) return;
     TOOLINFOA tool = ToolFor(control);
     tool.lpszText = const_cast<char*>(text);
