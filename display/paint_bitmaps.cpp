@@ -19,14 +19,14 @@ PaintSize chessMade{};
 // again for the next paint, and one between the two shows in the size, which
 // is checked against the bitmap's own. Either way the bitmap painted into is
 // never of a size other than the one painted at.
-PaintSize Take(Handle& slot, uint32_t& staleMark, PaintSize& made, bool chessBand) {
+PaintSize Take(Handle& slot, uint32_t& staleMark, PaintSize& made, bool chessBand, BitmapRelease release) {
     const bool stale = std::atomic_ref<uint32_t>(staleMark).exchange(0, std::memory_order_acq_rel) != 0;
     const uint32_t height = chessBand ? static_cast<uint32_t>(Scale(kBandHeight, WindowDpi())) : Ld(G.displayHeight);
     const PaintSize size{Ld(G.displayWidth), height};
     const bool otherSize = size.width != made.width || size.height != made.height;
     const Handle bitmap = Ld(slot);
     if (bitmap != 0 && (stale || otherSize)) {
-        PlatDeleteObject(bitmap);
+        (release ? release : PlatDeleteObject)(bitmap);
         St(slot, Handle{0});
     }
     made = size;
@@ -35,6 +35,10 @@ PaintSize Take(Handle& slot, uint32_t& staleMark, PaintSize& made, bool chessBan
 
 }  // namespace
 
-PaintSize TakeViewsBitmapSize() { return Take(G.viewsBitmap, G.viewsBitmapStale, viewsMade, false); }
+PaintSize TakeViewsBitmapSize(BitmapRelease release) {
+    return Take(G.viewsBitmap, G.viewsBitmapStale, viewsMade, false, release);
+}
 
-PaintSize TakeChessBitmapSize() { return Take(G.chessBitmap, G.chessBitmapStale, chessMade, true); }
+PaintSize TakeChessBitmapSize(BitmapRelease release) {
+    return Take(G.chessBitmap, G.chessBitmapStale, chessMade, true, release);
+}

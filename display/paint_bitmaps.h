@@ -5,13 +5,19 @@
 
 #include <cstdint>
 
+#include "core/global_record.h"
+
 struct PaintSize {
     uint32_t width, height;
 };
 
+// Gives a bitmap back; the painter's own takes it out of its DC first.
+using BitmapRelease = void (*)(Handle bitmap);
+
 // For one paint, window thread only: takes the stale mark and the size as one
-// step, releases the bitmap when it is stale or was made at another size, and
-// returns the size to paint at. An empty slot afterwards is to be made at
-// that size; a full one already has it.
-PaintSize TakeViewsBitmapSize();  // displayWidth x displayHeight
-PaintSize TakeChessBitmapSize();  // displayWidth x the band's height at windowDpi
+// step, releases the bitmap when it is stale or was made at another size
+// (release, or PlatDeleteObject when none is given), and returns the size to
+// paint at. An empty slot afterwards is to be made at that size; a full one
+// already has it.
+PaintSize TakeViewsBitmapSize(BitmapRelease release = nullptr);  // displayWidth x displayHeight
+PaintSize TakeChessBitmapSize(BitmapRelease release = nullptr);  // displayWidth x the band's height at windowDpi

@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "core/global_record.h"
+#include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/win_handles_win.h"
+#include "display/font_cache.h"
 #include "display/gdi_holders_win.h"
 #include "display/paint_bitmaps.h"
 #include "display/time_format.h"
@@ -17,21 +19,82 @@ namespace {
 constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr uint32_t kColourBits = 0x00FFFFFF;
 
-// A face name has at most 31 characters: the rest of the field is not used.
-void FaceOf(const char* fontFace, char (&face)[LF_FACESIZE]) { TextCopy(face, fontFace); }
+Handle MakeFont(const FontLook& look) {
+    return AsHandle(CreateFontA(look.height, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, look.face));
+}
 
-void DrawCentred(HDC dc, const char* text, size_t length, const Rect32& where, int height, const char* face) {
-    FontHolder font(height, 0, face);
-    SelectHolder selected(dc, font.get());
+// A memory DC of the painter, made once, with its fonts. Between paints it
+// keeps its bitmap and the font it last drew with: under Wine each selection
+// of a font into a DC of the display, and of a bitmap (which selects the font
+// again), reads the X resources anew. The selected font is the one its cache
+// used last, which the cache never gives back.
+class Painter {
+public:
+    // The DC with bitmap selected.
+    HDC Hold(HBITMAP bitmap) {
+        if (!dc_) {
+            dc_ = CreateCompatibleDC(nullptr);
+            if (dc_) own_ = GetCurrentObject(dc_, OBJ_BITMAP);
+        }
+        if (dc_ && GetCurrentObject(dc_, OBJ_BITMAP) != bitmap) SelectObject(dc_, bitmap);
+        return dc_;
+    }
+    // A bitmap about to be given back must not be selected.
+    void LetGo(Handle bitmap) {
+        if (dc_ && GetCurrentObject(dc_, OBJ_BITMAP) == AsWin<HGDIOBJ>(bitmap)) SelectObject(dc_, own_);
+    }
+    FontCache fonts;
+
+private:
+    HDC dc_ = nullptr;
+    HGDIOBJ own_ = nullptr;
+};
+
+Painter views;
+Painter chess;
+
+void ReleaseViewsBitmap(Handle bitmap) {
+    views.LetGo(bitmap);
+    PlatDeleteObject(bitmap);
+}
+
+void ReleaseChessBitmap(Handle bitmap) {
+    chess.LetGo(bitmap);
+    PlatDeleteObject(bitmap);
+}
+
+void DrawCentred(HDC dc, FontCache& fonts, const char* text, size_t length, const Rect32& where, int height,
+                 const char* face) {
+    const Handle made = fonts.FontFor(MakeFontLook(face, height), MakeFont);
+    const HGDIOBJ font = made ? AsWin<HGDIOBJ>(made) : GetStockObject(SYSTEM_FONT);
+    if (GetCurrentObject(dc, OBJ_FONT) != font) SelectObject(dc, font);
     RECT r = AsRect(where);
     DrawTextA(dc, text, static_cast<int>(length), &r, kCentred);
 }
 
+void Fill(HDC dc, const RECT& r, COLORREF colour) {
+    SetDCBrushColor(dc, colour);
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+}
+
 // The slot is empty or holds a bitmap of the size just taken
 // (TakeViewsBitmapSize); an empty one is made here, on the window thread.
-HBITMAP BitmapFor(Handle& slot, HDC like, const PaintSize& size) {
-    if (!Ld(slot))
-        St(slot, AsHandle(CreateCompatibleBitmap(like, static_cast<int>(size.width), static_cast<int>(size.height))));
+// A DIB section: text drawn into it stays in this process, where a bitmap
+// compatible with the window may live in the display server and cost a
+// round trip for every text.
+HBITMAP BitmapFor(Handle& slot, const PaintSize& size) {
+    if (!Ld(slot)) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = static_cast<LONG>(size.width);
+        info.bmiHeader.biHeight = -static_cast<LONG>(size.height);  // top-down rows
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        St(slot, AsHandle(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)));
+    }
     return AsWin<HBITMAP>(Ld(slot));
 }
 
@@ -46,16 +109,11 @@ void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
     COLORREF ink = view.textColour & kColourBits;
     COLORREF paper = view.backColour & kColourBits;
     if (FlashInverted(view.flashDisplay, runState)) std::swap(ink, paper);
-    {
-        BrushHolder brush(paper);
-        RECT r = AsRect(cell);
-        FillRect(dc, &r, brush.get());
-    }
+    Fill(dc, AsRect(cell), paper);
     SetTextColor(dc, ink);
     SetBkColor(dc, paper);
 
-    char face[LF_FACESIZE];
-    FaceOf(view.fontFace, face);
+    const char* face = view.fontFace;
     const uint32_t digits =
         DigitHeight(width, height, view.fontSize, view.textSizeMode, Ld(view.timeTextWeight), Ld(G.extraViews), dpi);
 
@@ -64,52 +122,54 @@ void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
         Rect32 upper;
         SplitCell(cell, &upper, &timeRect);
         const size_t length = TextLength(view.timeUpText, sizeof view.timeUpText);
-        DrawCentred(dc, view.timeUpText, length, upper, static_cast<int>(TimeUpTextHeight(digits, length)), face);
+        DrawCentred(dc, views.fonts, view.timeUpText, length, upper, static_cast<int>(TimeUpTextHeight(digits, length)), face);
     }
 
     char timeText[kTimeTextSize];
     LoadSharedText(timeText, view.timeText, sizeof timeText);
-    DrawCentred(dc, timeText, TextLength(timeText, sizeof timeText), timeRect, static_cast<int>(digits), face);
+    DrawCentred(dc, views.fonts, timeText, TextLength(timeText, sizeof timeText), timeRect, static_cast<int>(digits), face);
 
     if (ShowsMarker(v, Ld(G.currentView), Ld(G.chessMode), Ld(G.extraViews), width, height, dpi))
-        DrawCentred(dc, "*", 1, MarkerRect(cell, dpi), Scale(kMarkerSize, dpi), face);
+        DrawCentred(dc, views.fonts, "*", 1, MarkerRect(cell, dpi), Scale(kMarkerSize, dpi), face);
 }
 
 void PaintChessBand(HDC windowDc) {
-    const PaintSize size = TakeChessBitmapSize();
+    const PaintSize size = TakeChessBitmapSize(ReleaseChessBitmap);
     const int width = static_cast<int>(size.width);
     const int bandHeight = static_cast<int>(size.height);
+    RECT band{0, 0, width, bandHeight};
+    // A repaint of the views alone leaves the band as it is on the screen.
+    if (!RectVisible(windowDc, &band)) return;
+    const HBITMAP bitmap = BitmapFor(G.chessBitmap, size);
+    if (!bitmap) return;
     const uint32_t dpi = WindowDpi();
     const int fontHeight = Scale(kChessFontHeight, dpi);
-    MemoryDc memory(windowDc);
-    SelectHolder bitmap(memory.get(), BitmapFor(G.chessBitmap, windowDc, size));
-    {
-        // The band of the size taken above: chessBandRect may be rewritten by
-        // a layout on another thread meanwhile.
-        BrushHolder brush(G.views[0].textColour & kColourBits);
-        RECT r{0, 0, width, bandHeight};
-        FillRect(memory.get(), &r, brush.get());
-    }
-    // Black on white boxes: the memory surface's own colours, left as they are.
-    char face[LF_FACESIZE];
-    FaceOf(G.views[0].fontFace, face);
-    const ChessBandRects band = ChessBandLayout(static_cast<uint32_t>(width), dpi);
+    const HDC dc = chess.Hold(bitmap);
+    if (!dc) return;
+    // The band of the size taken above: chessBandRect may be rewritten by
+    // a layout on another thread meanwhile.
+    Fill(dc, band, G.views[0].textColour & kColourBits);
+    // Black names and arrows in white boxes.
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, RGB(255, 255, 255));
+    const char* face = G.views[0].fontFace;
+    const ChessBandRects rects = ChessBandLayout(static_cast<uint32_t>(width), dpi);
     const char* arrows = Ld(G.chessTurn) == 0 ? "<<<<<<" : ">>>>>>";
-    DrawCentred(memory.get(), G.chessLeftName, TextLength(G.chessLeftName, sizeof G.chessLeftName), band.leftName,
+    DrawCentred(dc, chess.fonts, G.chessLeftName, TextLength(G.chessLeftName, sizeof G.chessLeftName), rects.leftName,
                 fontHeight, face);
-    DrawCentred(memory.get(), G.chessRightName, TextLength(G.chessRightName, sizeof G.chessRightName),
-                band.rightName, fontHeight, face);
-    DrawCentred(memory.get(), arrows, 6, band.arrows, fontHeight, face);
-    BitBlt(windowDc, 0, 0, width, bandHeight, memory.get(), 0, 0, SRCCOPY);
+    DrawCentred(dc, chess.fonts, G.chessRightName, TextLength(G.chessRightName, sizeof G.chessRightName),
+                rects.rightName, fontHeight, face);
+    DrawCentred(dc, chess.fonts, arrows, 6, rects.arrows, fontHeight, face);
+    BitBlt(windowDc, 0, 0, width, bandHeight, dc, 0, 0, SRCCOPY);
 }
 
 void PaintTimeArea(HWND window) {
     PaintScope paint(window);
-    const PaintSize size = TakeViewsBitmapSize();
+    const PaintSize size = TakeViewsBitmapSize(ReleaseViewsBitmap);
     const uint32_t width = size.width, height = size.height;
-    if (width > 0 && height > 0) {
-        MemoryDc memory(paint.get());
-        SelectHolder bitmap(memory.get(), BitmapFor(G.viewsBitmap, paint.get(), size));
+    const HBITMAP bitmap = width > 0 && height > 0 ? BitmapFor(G.viewsBitmap, size) : nullptr;
+    const HDC memory = bitmap ? views.Hold(bitmap) : nullptr;
+    if (memory) {
         const uint32_t extra = Ld(G.extraViews);
         const uint32_t last = LastShownView(extra);
         const int y = ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(G.anyViewActive), Ld(G.repeatView), WindowDpi());
@@ -121,12 +181,12 @@ void PaintTimeArea(HWND window) {
         for (uint32_t v = 0; v <= last; ++v) {
             RECT onWindow = AsRect(ViewCellOnWindow(v, extra, width, height, y));
             if (!RectVisible(paint.get(), &onWindow)) continue;
-            PaintView(memory.get(), v, ViewCellRect(v, extra, width, height), size);
+            PaintView(memory, v, ViewCellRect(v, extra, width, height), size);
             UnionRect(&drawn, &drawn, &onWindow);
         }
         if (!IsRectEmpty(&drawn))
             BitBlt(paint.get(), drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top,
-                   memory.get(), drawn.left, drawn.top - y, SRCCOPY);
+                   memory, drawn.left, drawn.top - y, SRCCOPY);
     }
     St(G.redrawRequest, 0);
     if (Ld(G.chessMode) != 0) PaintChessBand(paint.get());

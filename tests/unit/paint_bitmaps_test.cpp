@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/global_record.h"
 #include "display/view_geometry.h"
 #include "tests/fake/fake_platform.h"
@@ -81,6 +83,24 @@ TEST_F(PaintBitmaps, EmptySlotReleasesNothing) {
     G.viewsBitmapStale = 1;
     TakeViewsBitmapSize();
     EXPECT_EQ(fake::CountCalls("delete object"), 0);
+}
+
+// The painter keeps its bitmap selected between paints and takes it out
+// before it is deleted: a stale bitmap goes through the painter's release.
+TEST_F(PaintBitmaps, StaleBitmapGoesThroughTheGivenRelease) {
+    static std::vector<Handle> released;
+    released.clear();
+    const BitmapRelease release = [](Handle bitmap) { released.push_back(bitmap); };
+    Layout(300, 200, true);
+    TakeViewsBitmapSize(release);
+    G.viewsBitmap = 41;
+    TakeViewsBitmapSize(release);
+    EXPECT_TRUE(released.empty());
+    Layout(300, 200, true);
+    TakeViewsBitmapSize(release);
+    EXPECT_EQ(released, std::vector<Handle>{41});
+    EXPECT_EQ(fake::CountCalls("delete object"), 0);
+    EXPECT_EQ(G.viewsBitmap, 0u);
 }
 
 }  // namespace
