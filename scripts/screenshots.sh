@@ -201,7 +201,8 @@ EOF
 
 prepare_prefix
 unset DISPLAY
-jix_display || { echo "screenshots: no virtual display could be started" >&2; exit 1; }
+# No window manager: Wine draws the frames, and openbox would take Alt+F4 for itself.
+jix_virtual_display || { echo "screenshots: no virtual display could be started" >&2; exit 1; }
 first_start
 
 shot main main
