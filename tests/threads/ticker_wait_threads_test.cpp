@@ -62,7 +62,11 @@ TEST(TickerWaitThreads, AStartAtAnyMomentOfTheTurnToWaitingBringsThePassesBack) 
     EXPECT_EQ(lost, 0);
     EXPECT_GT(fake::Waits(), 0);  // the thread did turn to waiting
 
-    // Once it waits, the idle thread makes no call at all until woken.
+    // Once it waits, the idle thread makes no call at all until woken. (The
+    // last Stop may have woken a wait that had just begun: one more pass
+    // then, right away.)
+    ASSERT_TRUE(WaitFor([] { return fake::Waiting(); }, std::chrono::milliseconds(5000)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_TRUE(WaitFor([] { return fake::Waiting(); }, std::chrono::milliseconds(5000)));
     const int waits = fake::Waits(), sleeps = fake::Sleeps();
     const size_t calls = fake::Calls().size();
