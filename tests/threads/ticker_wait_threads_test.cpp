@@ -43,8 +43,17 @@ TEST(TickerWaitThreads, AStartAtAnyMomentOfTheTurnToWaitingBringsThePassesBack) 
     TickerStartup();
 
     std::atomic<bool> stop{false};
+    std::atomic<uint32_t> roundStart{fake::Now()};
+    // Once a round's passes are seen, the thread holds back between passes
+    // (never inside one) until the window thread stops the view: busy passes
+    // cost no real time, and would use up the fake's budget of pauses while
+    // the window thread is not scheduled.
     std::thread ticker([&] {
-        while (!stop.load()) TickerPass();
+        while (!stop.load()) {
+            TickerPass();
+            while (!stop.load() && Ld(G.anyViewActive) == 1 && fake::Now() - roundStart.load() >= 4000)
+                std::this_thread::yield();
+        }
     });
     constexpr int kRounds = 300;
     int lost = 0;
@@ -53,8 +62,9 @@ TEST(TickerWaitThreads, AStartAtAnyMomentOfTheTurnToWaitingBringsThePassesBack) 
         // few rounds a start into a wait that has begun.
         if (round % 5 == 4) WaitFor([] { return fake::Waiting(); }, std::chrono::milliseconds(2000));
         for (int spin = 0; spin < (round * 7919) % 4000; ++spin) std::atomic_signal_fence(std::memory_order_seq_cst);
-        StartStopCurrentView();  // Start
         const uint32_t started = fake::Now();
+        roundStart = started;
+        StartStopCurrentView();  // Start
         // Four busy passes at least (each moves the fake clock by 500 ms).
         if (!WaitFor([&] { return fake::Now() - started >= 2000; }, std::chrono::milliseconds(5000))) ++lost;
         StartStopCurrentView();  // Stop
@@ -65,9 +75,9 @@ TEST(TickerWaitThreads, AStartAtAnyMomentOfTheTurnToWaitingBringsThePassesBack) 
     // Once it waits, the idle thread makes no call at all until woken. (The
     // last Stop may have woken a wait that had just begun: one more pass
     // then, right away.)
-    ASSERT_TRUE(WaitFor([] { return fake::Waiting(); }, std::chrono::milliseconds(5000)));
+    EXPECT_TRUE(WaitFor([] { return fake::Waiting(); }, std::chrono::milliseconds(5000)));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(WaitFor([] { return fake::Waiting(); }, std::chrono::milliseconds(5000)));
+    EXPECT_TRUE(WaitFor([] { return fake::Waiting(); }, std::chrono::milliseconds(5000)));
     const int waits = fake::Waits(), sleeps = fake::Sleeps();
     const size_t calls = fake::Calls().size();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
