@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/ticker.h"
 #include "resources/resource.h"
 
 namespace {
@@ -106,6 +107,7 @@ void PlayMedia(const char* file) {
         // never compares a new window with an old end.
         St(G.mediaEndPos, PlatMediaEnd(media));
         St(G.mediaWindow, media);
+        WakeTicker();  // the media watch needs passes
         PlatMediaPlay(media);
     }
     St(G.mediaBusy, 0);

@@ -3,6 +3,7 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/ticker.h"
 #include "core/timer_engine.h"
 #include "core/window_calls.h"
 #include "resources/resource.h"
@@ -78,6 +79,7 @@ void ChessStart(uint32_t colour) {
     } else {
         PlatPostCommand(CMD_START_STOP);
     }
+    WakeTicker();  // the game's passes run from now on, also while no clock runs
 }
 
 void ChessMove() {
@@ -127,6 +129,7 @@ void ChessMove() {
 
     PlatInvalidateChessBand();
     St(G.chessMode, kChessOn);
+    WakeTicker();  // a pass that saw the move under way may have found nothing to do
 }
 
 void ChessDelayCheck() {

@@ -12,6 +12,12 @@
 uint32_t PlatTickCount();                                   // milliseconds, wraps at 2^32 (GetTickCount)
 void PlatSleep(uint32_t ms);                                // Sleep
 bool PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg);  // CreateThread, handle closed at once; false: no thread
+// One waiting thread's wake-up (an auto-reset event): PlatWaitWake returns at
+// a PlatWake, or after ms (kWaitForever: only at a PlatWake); a PlatWake made
+// while nobody waits ends the next wait at once.
+constexpr uint32_t kWaitForever = 0xFFFFFFFF;
+void PlatWaitWake(uint32_t ms);
+void PlatWake();
 
 // ---- the main window ----
 void PlatPostCommand(uint32_t id);             // PostMessage WM_COMMAND id to mainWindow

@@ -25,6 +25,27 @@ void PlatSleep(uint32_t ms) { Sleep(ms); }
 
 namespace {
 
+HANDLE WakeEvent() {
+    static const HANDLE event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    return event;
+}
+
+}  // namespace
+
+void PlatWaitWake(uint32_t ms) {
+    // Without an event the wait is a pass's pause, so the passes go on as before.
+    if (HANDLE event = WakeEvent())
+        WaitForSingleObject(event, ms);
+    else
+        Sleep(ms == kWaitForever ? 500 : ms);
+}
+
+void PlatWake() {
+    if (HANDLE event = WakeEvent()) SetEvent(event);
+}
+
+namespace {
+
 struct ThreadStart {
     void (*proc)(uintptr_t);
     uintptr_t arg;

@@ -5,6 +5,7 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/ticker.h"
 #include "core/timer_engine.h"
 #include "display/time_format.h"
 
@@ -85,7 +86,12 @@ void UpdateTaskbarProgress() {
     }
 }
 
-void TaskbarButtonMadeAnew() { resend.store(1); }
+bool TaskbarSettled() { return resend.load() == 0 && TaskbarShownNow(PlatTickCount()) == shown; }
+
+void TaskbarButtonMadeAnew() {
+    resend.store(1);
+    WakeTicker();
+}
 
 void ResetTaskbarProgress() {
     shown = TaskbarShown{kTaskbarNone, 0, 0};

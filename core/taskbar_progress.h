@@ -27,6 +27,9 @@ TaskbarShown TaskbarShownNow(uint32_t now);
 // button flashing at time-up while the window is minimised or not in front,
 // and stops it once no view's time is up.
 void UpdateTaskbarProgress();
+// The button shows what it should (nothing waits for its second, nor to be
+// shown again): no pass is needed for the taskbar.
+bool TaskbarSettled();
 // The window thread's word that the taskbar made the button anew (at start,
 // or after the shell restarted): the next pass shows it all again.
 void TaskbarButtonMadeAnew();

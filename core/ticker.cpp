@@ -16,6 +16,17 @@ namespace {
 uint32_t lastRepeatTick = 0;
 uint32_t repeatAccount = 0;
 
+// Whether the thread waits for a wake (WakeTicker). Only read-modify-write
+// steps touch it, so of two that overlap the later sees what the earlier
+// stored, and everything its thread had written before.
+enum : uint32_t {
+    kTickerBusy = 0,     // passes go on (also the start-up)
+    kTickerLooking = 1,  // an idle pass is looking whether anything needs a pass
+    kTickerWaiting = 2,  // it found nothing: it waits, or is about to
+    kTickerWoken = 3,    // something changed since the look began
+};
+uint32_t tickerState = kTickerBusy;
+
 constexpr uint32_t kPassMs = 500;
 constexpr uint32_t kIdleActiveMs = 50;  // the short pause after a view has just become active
 // The wait for the command line: 1000 steps of 10 ms.
@@ -65,6 +76,31 @@ void CarryOutStartupRequest() {
     UpdateButtonTexts();
 }
 
+// Nothing that a pass looks after needs it: no view, clock or repetition
+// runs, no media window plays, and the taskbar shows what it should.
+bool NothingToWatch() {
+    return Ld(G.anyViewActive) == 0 && Ld(G.chessMode) != 2 && Ld(G.repeatView) == kNoView &&
+           Ld(G.mediaWindow) == 0 && TaskbarSettled();
+}
+
+// While nothing needs a pass the thread waits, costing nothing, until
+// WakeTicker. Whatever makes one of the things above true calls WakeTicker
+// after storing it; a wake at any moment of the look is never lost:
+// - a wake before the look's Swap: the Swap reads the waker's Swap, so the
+//   look sees everything the waker stored before it;
+// - a wake between the look's Swap and the Claim: the Claim fails, and the
+//   thread pauses as an idle pass always did, then looks again;
+// - a wake after the Claim: it finds kTickerWaiting and signals the wait,
+//   which the event keeps for it if the thread has not begun to wait yet.
+void IdlePause() {
+    Swap(tickerState, kTickerLooking);
+    if (NothingToWatch() && Claim(tickerState, kTickerLooking, kTickerWaiting)) {
+        PlatWaitWake(kWaitForever);
+        return;
+    }
+    PlatSleep(Ld(G.anyViewActive) == 1 ? kIdleActiveMs : kPassMs);
+}
+
 }  // namespace
 
 void PublishStartupRequest() {
@@ -73,9 +109,14 @@ void PublishStartupRequest() {
     if (Claim(G.startupRequestReady, kRequestLate, kRequestReady)) CarryOutStartupRequest();
 }
 
+void WakeTicker() {
+    if (Swap(tickerState, kTickerWoken) == kTickerWaiting) PlatWake();
+}
+
 void ResetTickerState() {
     lastRepeatTick = 0;
     repeatAccount = 0;
+    Swap(tickerState, kTickerBusy);
     ResetTaskbarProgress();
     ForgetViewLooks();
 }
@@ -123,8 +164,10 @@ void TickerPass() {
         // The views that changed on this pass share one repaint of their cells.
         RepaintChangedViews();
         PlatSleep(kPassMs);
+    } else if (Ld(G.anyViewActive) == 1) {
+        PlatSleep(kIdleActiveMs);  // a view became active since the test: its first pass comes soon
     } else {
-        PlatSleep(Ld(G.anyViewActive) == 1 ? kIdleActiveMs : kPassMs);
+        IdlePause();
     }
     MediaWatch();
     UpdateTaskbarProgress();

@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/ticker.h"
 #include "core/timer_engine.h"
 #include "core/window_calls.h"
 #include "display/time_format.h"
@@ -284,8 +285,8 @@ void MarkRepeatView(int32_t view) {
     uint32_t s = Ld(G.views[view].runState);
     if (s == kStopped || s == kRunning)
         EndRepetitionOf(view);  // another view's repetition goes on
-    else
-        Claim(G.repeatView, kNoView, view);  // never takes over one under way
+    else if (Claim(G.repeatView, kNoView, view))  // never takes over one under way
+        WakeTicker();
 }
 
 void EndRepetitionOf(int32_t view) { Claim(G.repeatView, view, kNoView); }

@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/shared_word.h"
+#include "core/ticker.h"
 #include "core/time_up.h"
 #include "core/window_calls.h"
 #include "display/time_format.h"
@@ -51,6 +52,7 @@ void RefreshActiveFlag() {
     for (uint32_t k = 0; k < ShownViewCount(); ++k)
         if (Ld(G.views[k].runState) != 0) active = 1;
     St(G.anyViewActive, active);
+    WakeTicker();  // a waiting ticking thread passes again (the taskbar follows a stop too)
     UpdateButtonTexts();
 }
 
@@ -175,6 +177,7 @@ void ResetView(uint32_t view) {
             SetViewTime(view, ms);
         }
     }
+    WakeTicker();  // the taskbar shows a stopped view's reset
     ShowHideControls();
 }
 

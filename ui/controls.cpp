@@ -2,6 +2,7 @@
 
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/ticker.h"
 #include "core/timer_engine.h"
 #include "display/view_geometry.h"
 #include "resources/resource.h"
@@ -182,6 +183,8 @@ void UpdateButtonTexts() {
         if (Claim(G.buttonTextsAsked, 0, 1)) PlatPostButtonTextsRequest();
         return;
     }
+    // The taskbar follows the view the buttons act on, also while nothing runs.
+    WakeTicker();
     // After setting the texts it looks once more: the state may have changed meanwhile.
     for (;;) {
         Swap(G.buttonTextsAsked, 0);  // before reading: a change after this asks again

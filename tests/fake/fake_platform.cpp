@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -97,6 +99,8 @@ void ResetDesktopAndMediaSwitches();  // in the block at the end
 void ResetFileScripts();              // in the block of the file scripts
 void ResetWindowModel();              // in the window block at the end
 void ResetTaskbarSwitches();          // in the taskbar block at the end
+void ResetWakeSwitches();             // in the wake block at the end
+void CountSleep();                    // in the wake block at the end
 
 }  // namespace
 
@@ -109,6 +113,7 @@ void Reset() {
     ResetFileScripts();
     ResetWindowModel();
     ResetTaskbarSwitches();
+    ResetWakeSwitches();
     ResetDialogs();
     clockNow = 0;
     posted.clear();
@@ -337,6 +342,7 @@ void PlatSleep(uint32_t ms) {
         sleepsThisEpoch = 0;
     }
     if (++sleepsThisEpoch > kSleepBudget) throw fake::WaitNeverEnds();
+    CountSleep();
     clockNow += ms;
     // A real pause, however short, lets the other threads run between two
     // turns of a waiting loop.
@@ -879,3 +885,89 @@ void PlatTaskbarProgress(uint32_t state, uint32_t completed, uint32_t total) {
 }
 void PlatFlashTaskbar(bool on) { Log(on ? "flash taskbar" : "flash taskbar stop"); }
 bool PlatIsForeground() { return foreground; }
+
+// ---- the wake of a waiting thread ----
+
+namespace {
+
+std::mutex wakeMu;  // wakePending, with wakeCv
+std::condition_variable wakeCv;
+bool wakePending = false;
+std::atomic<int> waits{0}, wakes{0}, unwokenWaits{0}, sleeps{0}, waiting{0};
+std::atomic<uint32_t> waitBoundMs{100};
+std::function<void()> waitHook;  // under mu
+
+void ResetWakeSwitches() {
+    {
+        std::lock_guard<std::mutex> lock(wakeMu);
+        wakePending = false;
+    }
+    waits = wakes = unwokenWaits = sleeps = 0;
+    waitBoundMs = 100;
+    waitHook = nullptr;
+}
+
+void CountSleep() { ++sleeps; }
+
+bool TakeWake() {
+    std::lock_guard<std::mutex> lock(wakeMu);
+    return std::exchange(wakePending, false);
+}
+
+}  // namespace
+
+namespace fake {
+
+int Waits() { return waits; }
+int Wakes() { return wakes; }
+int UnwokenWaits() { return unwokenWaits; }
+int Sleeps() { return sleeps; }
+bool Waiting() { return waiting.load() != 0; }
+void SetWaitBound(uint32_t realMs) { waitBoundMs = realMs; }
+void SetWaitHook(std::function<void()> hook) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    waitHook = std::move(hook);
+}
+
+}  // namespace fake
+
+void PlatWaitWake(uint32_t ms) {
+    if (sleepEpoch != resetEpoch) {
+        sleepEpoch = resetEpoch;
+        sleepsThisEpoch = 0;
+    }
+    if (++sleepsThisEpoch > kSleepBudget) throw fake::WaitNeverEnds();
+    ++waits;
+    std::function<void()> hook;
+    bool real;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mu);
+        hook = waitHook;
+        real = realThreads;
+    }
+    if (hook) hook();
+    bool woken;
+    if (real && ms == kWaitForever) {
+        std::unique_lock<std::mutex> lock(wakeMu);
+        ++waiting;
+        woken = wakeCv.wait_for(lock, std::chrono::milliseconds(waitBoundMs.load()), [] { return wakePending; });
+        --waiting;
+        wakePending = false;
+    } else {
+        woken = TakeWake();
+    }
+    if (woken) return;
+    if (ms == kWaitForever)
+        ++unwokenWaits;  // a test stands in for the time that would pass
+    else
+        clockNow += ms;
+}
+
+void PlatWake() {
+    ++wakes;
+    {
+        std::lock_guard<std::mutex> lock(wakeMu);
+        wakePending = true;
+    }
+    wakeCv.notify_all();
+}

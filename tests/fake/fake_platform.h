@@ -149,3 +149,23 @@ namespace fake {
 void SetForeground(bool inFront);
 
 }  // namespace fake
+
+// ---- the wake of a waiting thread (PlatWaitWake, PlatWake) ----
+namespace fake {
+
+// Counts since Reset: waits begun, wakes given, waits without a limit that
+// ended with no wake (at once on one thread; after the bound with real
+// threads), and sleeps (PlatSleep).
+int Waits();
+int Wakes();
+int UnwokenWaits();
+int Sleeps();
+bool Waiting();  // a real thread is inside a wait without a limit now
+// How long, in real milliseconds, a real thread's wait without a limit lasts
+// when no wake comes (Reset: 100), so a forgotten wake cannot hang a test.
+void SetWaitBound(uint32_t realMs);
+// Runs at the start of every wait, before it looks for a wake: another
+// thread's turn while this one is about to wait.
+void SetWaitHook(std::function<void()> hook);
+
+}  // namespace fake

@@ -136,11 +136,18 @@ TEST_F(TickerTest, ACommandLineReadTooLateIsStillCarriedOutOnce) {
     }
 }
 
-TEST_F(TickerTest, IdlePassSleepsHalfASecond) {
-    uint32_t before = fake::Now();
-    TickerPass();
-    EXPECT_EQ(fake::Now() - before, 500u);
-    EXPECT_FALSE(fake::Called("invalidate display"));
+// No view runs: with nothing to watch the pass waits for a wake; with a
+// media window to watch it pauses half a second, as every idle pass did.
+TEST_F(TickerTest, IdlePassWaitsOrPausesHalfASecond) {
+    for (Handle media : {Handle{0}, Handle{100}}) {
+        SetUp();
+        G.mediaWindow = media;
+        uint32_t before = fake::Now();
+        TickerPass();
+        EXPECT_EQ(fake::Now() - before, media ? 500u : 0u) << media;
+        EXPECT_EQ(fake::Waits(), media ? 0 : 1) << media;
+        EXPECT_FALSE(fake::Called("invalidate display"));
+    }
 }
 
 TEST_F(TickerTest, BusyPassRepaintsWhenATextChanged) {

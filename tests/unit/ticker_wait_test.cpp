@@ -1,0 +1,235 @@
+// While nothing needs a pass the ticking thread waits for a wake; whatever
+// makes a pass needed again wakes it, also at the moment it decides to wait.
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/alarm_actions.h"
+#include "core/chess.h"
+#include "core/taskbar_progress.h"
+#include "core/ticker.h"
+#include "core/time_up.h"
+#include "core/timer_engine.h"
+#include "ui/controls.h"
+#include "ui/dispatcher.h"
+#include "tests/unit/engine_fixture.h"
+
+namespace {
+
+class TickerWait : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ResetTickerState();
+        G.startupRequestReady = 1;
+        fake::SetPostHook([](uint32_t id) { DispatchCommand(id); });
+        TickerStartup();
+    }
+    // Passes until one waits (the fake's wait returns at once on one thread;
+    // the program's would last until a wake). False when none does.
+    bool SettleIntoWait() {
+        const int before = fake::UnwokenWaits();
+        for (int pass = 0; pass < 4; ++pass) {
+            TickerPass();
+            if (fake::UnwokenWaits() > before) return true;
+        }
+        return false;
+    }
+    // The next pass's wait, with what happens on another thread as it begins.
+    void PassWithWhileWaiting(std::function<void()> meanwhile) {
+        bool done = false;
+        fake::SetWaitHook([&] {
+            if (done) return;
+            done = true;
+            meanwhile();
+        });
+        TickerPass();
+        fake::SetWaitHook(nullptr);
+    }
+    static int TaskbarCalls() { return fake::CountCalls("taskbar "); }
+};
+
+TEST_F(TickerWait, AfterTheStartUpAnIdleThreadOnlyWaits) {
+    ASSERT_TRUE(SettleIntoWait());
+    fake::ClearCalls();
+    const int waits = fake::Waits(), sleeps = fake::Sleeps();
+    for (int pass = 0; pass < 20; ++pass) TickerPass();
+    // Each pass is one wait without a limit and nothing else: no pause, no
+    // repaint, no request, no taskbar, no post.
+    EXPECT_EQ(fake::Waits() - waits, 20);
+    EXPECT_EQ(fake::Sleeps() - sleeps, 0);
+    EXPECT_EQ(fake::Calls(), std::vector<std::string>{});
+    EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{});
+    EXPECT_EQ(fake::Wakes(), 0);
+}
+
+// Everything that needs passes again wakes the waiting thread, and passes go
+// on from the wake; what only the taskbar must show costs one pass.
+TEST_F(TickerWait, WhateverNeedsPassesWakesTheWaitingThread) {
+    const struct Case {
+        const char* what;
+        std::function<void()> prepare;  // before the thread settles
+        std::function<void()> act;      // on another thread, as the thread begins to wait
+        bool passesGoOn;                // busy passes from the wake on; otherwise back to waiting
+    } cases[] = {
+        {"Start", [] {}, [] { DispatchCommand(CMD_START_STOP); }, true},
+        {"Start All", [] { G.extraViews = 2; }, [] { DispatchCommand(CMD_START_ALL); }, true},
+        {"a quick-set entry that starts the view",
+         [] {
+             G.quickSetEnabled = 1;
+             G.quickSetAutoStart = 1;
+             fake::ScriptPrompt(1201);
+         },
+         [] { OnLeftClick(0); }, true},
+        {"a command line read after the start-up gave up waiting",
+         [] { G.startupRequestReady = 2; }, [] {
+             G.views[0].runState = kRunning;
+             PublishStartupRequest();
+         },
+         true},
+        {"Repeat Time in a series starts the next view",
+         [] {
+             G.extraViews = 1;
+             G.seriesMode = 1;
+             G.views[0].textMode = kTextWindow;
+             G.views[0].restartMode = kRestartOff;
+             G.views[0].repeatSound = 0;
+             fake::ScriptPrompt(2);
+         },
+         [] {
+             G.views[0].runState = kTimeUp;  // as the expiry left it
+             AlarmThreadProc(0);
+         },
+         true},
+        {"a chess game", [] {}, [] { ChessStart(0); }, true},
+        {"a chess game with a move delay", [] { G.chessDelayOn = 1; }, [] { ChessStart(0); }, true},
+        {"a test sound played in a media window", [] { fake::SetMediaEnd(4000); },
+         [] { PlayMedia("C:\\bell.mp3"); }, true},
+        {"an alarm repetition",
+         [] { G.repeatInterval = 60000; },  // no repeat step within the passes
+         [] {
+             G.views[0].runState = kTimeUp;
+             MarkRepeatView(0);
+         },
+         true},
+        {"the taskbar made the button anew", [] {}, [] { TaskbarButtonMadeAnew(); }, false},
+        {"Reset of a view stopped part-way",
+         [] {
+             G.views[0].countDown = 1;
+             G.views[0].startTick = 60000;  // stopped a minute in: the taskbar shows it paused
+         },
+         [] { DispatchCommand(CMD_RESET); }, false},
+        {"a click on a view stopped part-way",
+         [] {
+             G.extraViews = 1;
+             G.views[1].countDown = 1;
+             G.views[1].startTick = 60000;
+         },
+         [] {
+             G.currentView = 1;  // what a click on it does
+             UpdateButtonTexts();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.prepare();
+        ASSERT_TRUE(SettleIntoWait());
+        fake::ClearCalls();
+        const int unwoken = fake::UnwokenWaits();
+        const int taskbarBefore = TaskbarCalls();
+        PassWithWhileWaiting(c.act);
+        EXPECT_EQ(fake::Wakes(), 1);
+        EXPECT_EQ(fake::UnwokenWaits(), unwoken);  // the wait ended at the wake
+        const int waits = fake::Waits();
+        for (int pass = 0; pass < 6; ++pass) TickerPass();
+        if (c.passesGoOn) {
+            EXPECT_EQ(fake::Waits(), waits);
+        } else {
+            EXPECT_GT(fake::Waits(), waits);          // waiting again
+            EXPECT_GT(TaskbarCalls(), taskbarBefore);  // after showing what changed
+        }
+    }
+}
+
+// A pass that looks while a chess move is under way (chessMode 1, no clock
+// running during a move delay) finds nothing to do and waits: the end of the
+// move wakes it, or the game's delay would never end.
+TEST_F(TickerWait, APassThatLooksDuringAChessMoveIsWokenAtItsEnd) {
+    G.chessDelayOn = 1;
+    ChessStart(0);
+    fake::Advance(G.chessDelaySecs * 1000 + 1000);
+    TickerPass();  // the delay ends: White's clock runs
+    ASSERT_EQ(G.anyViewActive, 1u);
+    ChessMove();  // White's clock stops; Black's delay begins
+    TickerPass();
+    ASSERT_EQ(G.anyViewActive, 0u);  // no clock runs during the delay
+    fake::SetSeamHook([](const std::string& call) {
+        // The ticking thread looks now: its first look sees its own pass's
+        // wake and pauses, the second finds nothing to do.
+        if (call == "invalidate chess band") {
+            TickerPass();
+            TickerPass();
+        }
+    });
+    const int unwoken = fake::UnwokenWaits();
+    ChessMove();
+    fake::SetSeamHook(nullptr);
+    ASSERT_EQ(fake::UnwokenWaits(), unwoken + 1);  // it did wait
+    EXPECT_EQ(fake::Wakes(), 1);
+    const int waits = fake::Waits();
+    fake::Advance(G.chessDelaySecs * 1000 + 1000);
+    for (int pass = 0; pass < 4; ++pass) TickerPass();
+    EXPECT_EQ(fake::Waits(), waits);
+    EXPECT_EQ(G.anyViewActive, 1u);  // the delay ended and a clock runs
+}
+
+// A Start between the look at what needs passes and the turn to waiting
+// (here: as the look reads the clock for the taskbar, after the run states):
+// the thread does not wait, and passes go on.
+TEST_F(TickerWait, AStartDuringTheLookIsNotLost) {
+    G.views[0].countDown = 0;  // counting up: the taskbar shows nothing either way
+    ASSERT_TRUE(SettleIntoWait());
+    bool started = false;
+    fake::SetSeamHook([&](const std::string& call) {
+        if (call != "tick" || started) return;
+        started = true;
+        StartStopCurrentView();
+    });
+    const int waits = fake::Waits();
+    TickerPass();
+    fake::SetSeamHook(nullptr);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(G.views[0].runState, kRunning);
+    for (int pass = 0; pass < 4; ++pass) TickerPass();
+    EXPECT_EQ(fake::Waits(), waits);
+    EXPECT_EQ(fake::Wakes(), 0);  // nobody waited: the look saw the Start
+}
+
+// A change made after a pass has shown the taskbar and before the next pass
+// looks: the look sees the wake and does not wait with the button showing
+// a view that is no longer paused.
+TEST_F(TickerWait, AChangeJustBeforeTheLookIsShownBeforeWaiting) {
+    G.views[0].countDown = 1;
+    G.views[0].startTick = 60000;
+    ASSERT_TRUE(SettleIntoWait());
+    ASSERT_TRUE(fake::Called("taskbar 2 60/300"));
+    fake::ClearCalls();
+    G.views[0].startTick = 90000;  // a tap of Start and Stop, as far as the button knows
+    fake::Advance(1000);           // the new value is due
+    fake::SetSeamHook([](const std::string& call) {
+        if (call.rfind("taskbar 2 90", 0) == 0) DispatchCommand(CMD_RESET);
+    });
+    WakeTicker();
+    TickerPass();
+    fake::SetSeamHook(nullptr);
+    ASSERT_TRUE(fake::Called("taskbar 2 90/300"));
+    const int waits = fake::Waits();
+    TickerPass();
+    EXPECT_EQ(fake::Waits(), waits);  // looked again instead of waiting
+    EXPECT_TRUE(fake::Called("taskbar 0 0/0"));
+}
+
+}  // namespace
