@@ -98,8 +98,9 @@ HBITMAP BitmapFor(Handle& slot, const PaintSize& size) {
     return AsWin<HBITMAP>(Ld(slot));
 }
 
-}  // namespace
-
+// One view into its cell of a time area of the given size. Its fonts come
+// from the views painter's cache and the last one stays selected in dc, so
+// only that painter's own DC may be given.
 void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
     const ViewRecord& view = G.views[v];
     const uint32_t dpi = WindowDpi();
@@ -132,6 +133,8 @@ void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
     if (ShowsMarker(v, Ld(G.currentView), Ld(G.chessMode), Ld(G.extraViews), width, height, dpi))
         DrawCentred(dc, views.fonts, "*", 1, MarkerRect(cell, dpi), Scale(kMarkerSize, dpi), face);
 }
+
+}  // namespace
 
 void PaintChessBand(HDC windowDc) {
     const PaintSize size = TakeChessBitmapSize(ReleaseChessBitmap);

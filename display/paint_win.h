@@ -11,7 +11,4 @@
 #include <cstdint>
 
 void PaintTimeArea(HWND window);         // the main window's WM_PAINT
-// One view into its cell of a time area of the given size; its fonts are
-// kept from paint to paint, and the last one stays selected in dc.
-void PaintView(HDC dc, uint32_t view, const Rect32& cell, const PaintSize& area);
 void PaintChessBand(HDC windowDc);       // the players' names and the turn arrows

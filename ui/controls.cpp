@@ -170,7 +170,9 @@ void UpdateButtonTexts() {
     // Only the window thread sets the texts, from the state it reads then.
     // Text set by another thread from a state read earlier could land after
     // the window thread's own, and a stopped view would keep "Stop". Another
-    // thread asks, once, and only when the buttons show something else.
+    // thread asks only when the buttons show something else, and not again
+    // while its request waits (a few may still queue up; each later one
+    // finds the texts agreeing and sets nothing).
     //
     // Both sides pass through a read-modify-write of buttonTextsAsked before
     // they read the state: of two that overlap, the second sees what the

@@ -139,6 +139,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     BuildSystemMenu();
 
     RunMessageLoop(window);
-    PlatDeleteObject(G.viewsBitmap);
+    // The painter keeps its bitmaps selected in its own DCs; the end of the
+    // process gives them all back.
     ExitProcess(0);
 }

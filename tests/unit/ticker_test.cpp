@@ -392,6 +392,43 @@ TEST_F(TickerTest, ACountDownStartedAgainBeforeTheNextRepeatStepAlarmsAgain) {
     }
 }
 
+// A view that restarted by itself still repeats its last alarm when it
+// expires again: the new expiry adds no alarm of its own. A view counting
+// at 10 has no alarm left to repeat, so its expiry alarms afresh.
+TEST_F(TickerTest, AnExpiryWhileTheLastAlarmRepeatsAlarmsOnlyWhenNotRestartedByItself) {
+    const struct Case {
+        const char* what;
+        uint32_t countingState;
+        size_t prompts;
+        int32_t repeating;  // repeatView after the expiry's alarm thread ran
+    } cases[] = {
+        {"restarted by itself", kRestartedFirst, 0, 0},
+        {"started again by the user", kRunning, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        TickerStartup();
+        SetBoxes(0, 0, 0, 3);
+        ReadTime(0);
+        ViewRecord& v = G.views[0];
+        v.restartMode = kRestartAtEnd;
+        v.textMode = kTextWindow;
+        v.repeatMs = 100000;
+        std::strcpy(v.timeUpText, "Tea");
+        fake::ScriptPrompt(1);
+        StartStopCurrentView();
+        v.runState = c.countingState;
+        G.repeatInterval = 100000;
+        G.repeatView = 0;  // the last period's alarm is being repeated
+        fake::SetSleepHook([] { fake::RunPendingThreads(); });
+        for (int pass = 0; pass < 10; ++pass) TickerPass();
+        EXPECT_EQ(fake::Prompts().size(), c.prompts);
+        EXPECT_EQ(G.repeatView, c.repeating);
+        EXPECT_TRUE(IsRestarted(v.runState)) << v.runState;  // it went on counting its next period
+    }
+}
+
 TEST_F(TickerTest, AnOpenFileChooserHoldsTheRepetition) {
     TickerStartup();
     G.views[0].runState = 1;
