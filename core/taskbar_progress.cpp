@@ -86,7 +86,11 @@ void UpdateTaskbarProgress() {
     }
 }
 
-bool TaskbarSettled() { return resend.load() == 0 && TaskbarShownNow(PlatTickCount()) == shown; }
+// Settled also means no flashing left over from an alarm answered since the
+// last pass: a wait would keep the button flashing.
+bool TaskbarSettled() {
+    return resend.load() == 0 && TaskbarShownNow(PlatTickCount()) == shown && !(flashing && !AnyTimeUp());
+}
 
 void TaskbarButtonMadeAnew() {
     resend.store(1);

@@ -234,6 +234,9 @@ void StartStopCurrentView() {
         RefreshActiveFlag();
         ShowHideControls();
         ReadTime(static_cast<int32_t>(view));
+        // The full time shows another taskbar value than the time-up did: a
+        // thread woken by the stop above may have looked before it.
+        WakeTicker();
     } else {
         if (Ld(G.autoReset) == 1 && Ld(G.chessMode) == 0) {
             ReadTime(static_cast<int32_t>(view));

@@ -232,4 +232,61 @@ TEST_F(TickerWait, AChangeJustBeforeTheLookIsShownBeforeWaiting) {
     EXPECT_TRUE(fake::Called("taskbar 0 0/0"));
 }
 
+// A Stop at time-up wakes the thread (the run state changes) before it puts
+// the view back to its full time; a thread that looked in between saw
+// "paused, full" and must not wait with the button showing it.
+TEST_F(TickerWait, AStopAtTimeUpIsShownOnTheTaskbarBeforeWaiting) {
+    G.views[0].countDown = 1;
+    G.views[0].targetMs = 300000;
+    G.views[0].startTick = fake::Now() - 300000;
+    G.views[0].runState = kTimeUp;
+    G.anyViewActive = 1;
+    for (int pass = 0; pass < 3; ++pass) TickerPass();
+    bool looked = false;
+    int wakesThen = 0;
+    fake::SetSeamHook([&](const std::string& call) {
+        if (looked || call.find(" Start") == std::string::npos) return;
+        looked = true;  // the window thread sets "Start", and has not reset the view yet
+        TickerPass();
+        TickerPass();  // this look finds nothing to do and waits
+        wakesThen = fake::Wakes();
+    });
+    const int unwoken = fake::UnwokenWaits();
+    DispatchCommand(CMD_START_STOP);
+    fake::SetSeamHook(nullptr);
+    ASSERT_TRUE(looked);
+    ASSERT_GT(fake::UnwokenWaits(), unwoken);  // it began to wait inside the Stop
+    // Waiting is right only if the button already shows the reset view, or
+    // the reset woke the thread again.
+    EXPECT_TRUE(TaskbarSettled() || fake::Wakes() > wakesThen);
+}
+
+// An alarm stopped just after a pass flashed the button: the thread stops
+// the flashing before it waits.
+TEST_F(TickerWait, AStoppedAlarmStopsTheFlashingBeforeWaiting) {
+    fake::SetForeground(false);
+    G.extraViews = 1;
+    G.views[0].countDown = 0;  // a stopwatch in the title: the button shows no progress
+    G.views[0].startTick = fake::Now();
+    G.views[0].runState = kRunning;
+    G.views[1].countDown = 1;
+    G.views[1].targetMs = 300000;
+    G.views[1].startTick = fake::Now() - 300000;
+    G.views[1].runState = kTimeUp;
+    G.anyViewActive = 1;
+    TickerPass();
+    ASSERT_TRUE(fake::Called("flash taskbar"));
+    DispatchCommand(CMD_STOP_ALL);
+    bool stoppedBeforeWait = false, waited = false;
+    fake::SetWaitHook([&] {
+        if (waited) return;
+        waited = true;
+        stoppedBeforeWait = fake::Called("flash taskbar stop");
+    });
+    for (int pass = 0; pass < 3; ++pass) TickerPass();
+    fake::SetWaitHook(nullptr);
+    ASSERT_TRUE(waited);
+    EXPECT_TRUE(stoppedBeforeWait);
+}
+
 }  // namespace
