@@ -16,6 +16,19 @@ protected:
         ResetTickerState();
         G.startupRequestReady = 1;
     }
+    // A fresh start with view 0 at three seconds, its alarm the text "Tea"
+    // in a window.
+    ViewRecord& FreshThreeSecondTextAlarm(uint32_t restartMode) {
+        SetUp();
+        TickerStartup();
+        SetBoxes(0, 0, 0, 3);
+        ReadTime(0);
+        ViewRecord& v = G.views[0];
+        v.restartMode = restartMode;
+        v.textMode = kTextWindow;
+        std::strcpy(v.timeUpText, "Tea");
+        return v;
+    }
 };
 
 struct RequestCase {
@@ -355,15 +368,8 @@ TEST_F(TickerTest, ACountDownStartedAgainBeforeTheNextRepeatStepAlarmsAgain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
-        TickerStartup();
-        SetBoxes(0, 0, 0, 3);
-        ReadTime(0);
-        ViewRecord& v = G.views[0];
-        v.restartMode = c.restartMode;
-        v.textMode = kTextWindow;
+        ViewRecord& v = FreshThreeSecondTextAlarm(c.restartMode);
         v.repeatMs = c.repeatMs;
-        std::strcpy(v.timeUpText, "Tea");
         fake::ScriptPrompt(c.firstAnswer);
         fake::ScriptPrompt(c.secondAnswer);
         bool pressed = false;
@@ -407,15 +413,8 @@ TEST_F(TickerTest, AnExpiryWhileTheLastAlarmRepeatsAlarmsOnlyWhenNotRestartedByI
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetUp();
-        TickerStartup();
-        SetBoxes(0, 0, 0, 3);
-        ReadTime(0);
-        ViewRecord& v = G.views[0];
-        v.restartMode = kRestartAtEnd;
-        v.textMode = kTextWindow;
+        ViewRecord& v = FreshThreeSecondTextAlarm(kRestartAtEnd);
         v.repeatMs = 100000;
-        std::strcpy(v.timeUpText, "Tea");
         fake::ScriptPrompt(1);
         StartStopCurrentView();
         v.runState = c.countingState;
