@@ -47,7 +47,15 @@ uint32_t DigitHeight(uint32_t width, uint32_t height, uint32_t fontSize, uint32_
         if (weight != 0) f = (textSizeMode == 1 && weight == 1) ? f / 2 : f / weight;
     }
     if (extraViews != 0) f /= 4;
+    f = std::min<uint64_t>(f, TallestDigitHeight(height, extraViews));
     return static_cast<uint32_t>(std::min<uint64_t>(f, kMaxDigitHeight));
+}
+
+uint32_t TallestDigitHeight(uint32_t height, uint32_t extraViews) {
+    // Four views stand in two rows; the upper row's cells are the lower ones
+    // when the height is odd, and all four views share one digit height.
+    const uint64_t cell = LastShownView(extraViews) == 3 ? height / 2 : height;
+    return static_cast<uint32_t>(std::min<uint64_t>(cell + cell / 2, kMaxDigitHeight));
 }
 
 bool FlashInverted(uint32_t flashDisplay, uint32_t runState) {

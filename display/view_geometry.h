@@ -25,9 +25,15 @@ constexpr uint32_t kMaxDigitHeight = 32767;
 Rect32 ViewCellRect(uint32_t view, uint32_t extraViews, uint32_t width, uint32_t height);
 // Height of the time digits; weight is the time text's weight (0: not yet known).
 // "Use Font Size" takes fontSize as it is: the font chooser gave it in pixels
-// of the screen it was chosen on.
+// of the screen it was chosen on. Whatever the mode and the size, the height
+// is at most TallestDigitHeight: a font rasterised far taller than the window
+// costs memory by the square of its height and shows nothing more.
 uint32_t DigitHeight(uint32_t width, uint32_t height, uint32_t fontSize, uint32_t textSizeMode, uint32_t weight,
                      uint32_t extraViews, uint32_t dpi = kBaseDpi);
+// The digit height at which a digit's ink (about two thirds of its font's
+// height) fills the smallest view cell of a W x H area: half the cell's height
+// more. The low-area rule sizes digits exactly so.
+uint32_t TallestDigitHeight(uint32_t height, uint32_t extraViews);
 bool FlashInverted(uint32_t flashDisplay, uint32_t runState);
 bool ShowsTimeUpText(uint32_t textMode, uint32_t runState);
 uint32_t TimeUpTextHeight(uint32_t digitHeight, size_t textLength);  // f/2 below 10 characters, else f/4

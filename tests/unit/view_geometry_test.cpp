@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 bool Same(const Rect32& a, const Rect32& b) {
@@ -49,12 +51,78 @@ TEST(ViewGeometry, DigitHeight) {
 }
 
 TEST(ViewGeometry, HostileFontSizeStaysAPlausibleHeight) {
-    // A product that would wrap in 32 bits must not come out small, nor above the limit.
+    // A product that would wrap in 32 bits must not come out small, nor above
+    // the limit, nor above what fills the cell (300 for a 200-pixel cell).
     EXPECT_EQ(DigitHeight(65535, 65535, 0xFFFFFFFFu, 0, 1, 0), kMaxDigitHeight);
-    EXPECT_EQ(DigitHeight(300, 200, 0xFFFFFFFFu, 2, 1, 0), kMaxDigitHeight);
-    EXPECT_EQ(DigitHeight(300, 200, 0xFFFFFFFFu, 2, 1, 1), kMaxDigitHeight);
-    EXPECT_EQ(DigitHeight(300, 200, 0x80000000u, 1, 4, 0), kMaxDigitHeight);
+    EXPECT_EQ(DigitHeight(300, 200, 0xFFFFFFFFu, 2, 1, 0), 300u);
+    EXPECT_EQ(DigitHeight(300, 200, 0xFFFFFFFFu, 2, 1, 1), 300u);
+    EXPECT_EQ(DigitHeight(300, 200, 0x80000000u, 1, 4, 0), 300u);
     EXPECT_EQ(DigitHeight(300, 200, 0, 0, 1, 0), 0u);
+}
+
+// The smallest cell's height, from the cells themselves.
+uint32_t SmallestCellHeight(uint32_t extraViews, uint32_t width, uint32_t height) {
+    uint32_t least = height;
+    for (uint32_t v = 0; v <= LastShownView(extraViews); ++v) {
+        const Rect32 cell = ViewCellRect(v, extraViews, width, height);
+        least = std::min(least, static_cast<uint32_t>(cell.bottom - cell.top));
+    }
+    return least;
+}
+
+// A digit's ink is about two thirds of its font's height: at most half the
+// cell's height more, whatever the size, the mode, the weight and the views.
+TEST(ViewGeometry, DigitsNeverOutgrowTheirCell) {
+    const struct {
+        uint32_t width, height;
+    } areas[] = {{139, 29}, {139, 30}, {464, 221}, {784, 501}, {1900, 100}, {1900, 99}, {100, 1900},
+                 {700, 440}, {3840, 2100}, {1, 1}, {2, 3}, {65535, 65535}};
+    const uint32_t sizes[] = {0, 1, 12, 50, 60, 2183, 6720, 8959, 32767, 0x7FFFFFFFu, 0xFFFFFFFFu};
+    const uint32_t dpis[] = {96, 144};
+    for (const auto& a : areas)
+        for (uint32_t size : sizes)
+            for (uint32_t mode = 0; mode <= 2; ++mode)
+                for (uint32_t weight = 0; weight <= 5; ++weight)
+                    for (uint32_t extra = 0; extra <= 4; ++extra)
+                        for (uint32_t dpi : dpis) {
+                            const uint32_t cell = SmallestCellHeight(extra, a.width, a.height);
+                            const uint32_t f = DigitHeight(a.width, a.height, size, mode, weight, extra, dpi);
+                            ASSERT_LE(f, std::min<uint64_t>(cell + cell / 2, kMaxDigitHeight))
+                                << a.width << "x" << a.height << " size " << size << " mode " << mode
+                                << " weight " << weight << " views " << extra + 1 << " dpi " << dpi;
+                        }
+}
+
+// The sizes people use keep the digits they had: the windows' own sizes and
+// a few dragged ones, the default factors and the fonts one picks.
+TEST(ViewGeometry, OrdinarySizesKeepTheirDigits) {
+    struct Case {
+        const char* what;
+        uint32_t width, height, fontSize, mode, weight, extraViews, want;
+    } cases[] = {
+        {"Small, 05:00", 139, 29, 50, 1, 2, 0, 21},  // low area: H + H/2, by the weight
+        {"Small, 45 Auto Scale", 139, 29, 50, 0, 1, 0, 43},  // just the cell's own limit
+        {"Small, 45", 139, 29, 50, 1, 1, 0, 21},
+        {"Small, Quad", 139, 29, 50, 1, 2, 3, 5},
+        {"Medium, 05:00", 464, 221, 50, 1, 2, 0, 181},
+        {"Medium, 45", 464, 221, 50, 1, 1, 0, 181},
+        {"Medium, 1:05:00", 464, 221, 60, 1, 3, 0, 145},
+        {"Medium, Double", 464, 221, 50, 1, 2, 1, 45},
+        {"Medium, Quad", 464, 221, 50, 1, 2, 3, 45},
+        {"Large, 05:00", 784, 501, 50, 1, 2, 0, 306},
+        {"Large, 45 Auto Scale", 784, 501, 60, 0, 1, 0, 735},
+        {"Large, 12 pt font", 784, 501, 15, 2, 2, 0, 15},
+        {"Large, 72 pt font", 784, 501, 95, 2, 2, 0, 95},
+        {"Large, 200 pt font", 784, 501, 266, 2, 2, 0, 266},
+        {"full screen 1080, 05:00", 1920, 1020, 60, 1, 2, 0, 900},
+        {"full screen 1080, 300 pt font", 1920, 1020, 399, 2, 1, 0, 399},
+        {"at 150 %, Medium, 05:00", 700, 331, 50, 1, 2, 0, 273},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DigitHeight(c.width, c.height, c.fontSize, c.mode, c.weight, c.extraViews,
+                              c.what[0] == 'a' ? 144 : 96),
+                  c.want)
+            << c.what;
 }
 
 TEST(ViewGeometry, FlashPhases) {
