@@ -1,5 +1,6 @@
 #include "display/paint_bitmaps.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "core/dpi_scale.h"
@@ -10,6 +11,8 @@
 
 namespace {
 
+uint32_t NotNegative(int value) { return value > 0 ? static_cast<uint32_t>(value) : 0; }
+
 // The size each slot's bitmap was made at (or is to be made at when the slot
 // is empty); window thread only.
 PaintSize viewsMade{};
@@ -19,10 +22,17 @@ PaintSize chessMade{};
 // again for the next paint, and one between the two shows in the size, which
 // is checked against the bitmap's own. Either way the bitmap painted into is
 // never of a size other than the one painted at.
+//
+// Neither side is ever larger than the client area as it is now: the band
+// is taller than a window dragged lower than it, and a layout's size may be
+// of a larger client than the one painted.
 PaintSize Take(Handle& slot, uint32_t& staleMark, PaintSize& made, bool chessBand, BitmapRelease release) {
     const bool stale = std::atomic_ref<uint32_t>(staleMark).exchange(0, std::memory_order_acq_rel) != 0;
     const uint32_t height = chessBand ? static_cast<uint32_t>(Scale(kBandHeight, WindowDpi())) : Ld(G.displayHeight);
-    const PaintSize size{Ld(G.displayWidth), height};
+    int clientWidth = 0, clientHeight = 0;
+    PlatClientSize(&clientWidth, &clientHeight);
+    const PaintSize size{std::min(Ld(G.displayWidth), NotNegative(clientWidth)),
+                         std::min(height, NotNegative(clientHeight))};
     const bool otherSize = size.width != made.width || size.height != made.height;
     const Handle bitmap = Ld(slot);
     if (bitmap != 0 && (stale || otherSize)) {

@@ -19,5 +19,6 @@ using BitmapRelease = void (*)(Handle bitmap);
 // (release, or PlatDeleteObject when none is given), and returns the size to
 // paint at. An empty slot afterwards is to be made at that size; a full one
 // already has it.
+// Each side is at most the client area's (PlatClientSize).
 PaintSize TakeViewsBitmapSize(BitmapRelease release = nullptr);  // displayWidth x displayHeight
 PaintSize TakeChessBitmapSize(BitmapRelease release = nullptr);  // displayWidth x the band's height at windowDpi

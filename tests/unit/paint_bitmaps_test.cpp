@@ -22,7 +22,9 @@ protected:
         if (G.viewsBitmap == 0) G.viewsBitmap = made;
         return size;
     }
+    // A layout of a window whose client area is the time area and the band.
     void Layout(uint32_t width, uint32_t height, bool marks) {
+        fake::SetClientSize(static_cast<int>(width), static_cast<int>(height) + kBandHeight);
         G.displayWidth = width;
         G.displayHeight = height;
         if (marks) G.viewsBitmapStale = 1;
@@ -60,6 +62,7 @@ TEST_F(PaintBitmaps, BitmapAlwaysHasTheSizeOfThePaint) {
 }
 
 TEST_F(PaintBitmaps, ChessBandFollowsTheWidthAtTheBandsHeight) {
+    fake::SetClientSize(640, 560);
     G.displayWidth = 300;
     G.displayHeight = 500;
     G.chessBitmapStale = 1;
@@ -73,6 +76,38 @@ TEST_F(PaintBitmaps, ChessBandFollowsTheWidthAtTheBandsHeight) {
     EXPECT_EQ(size.width, 640u);
     EXPECT_TRUE(fake::Called("delete object 51"));
     EXPECT_EQ(G.chessBitmap, 0u);
+}
+
+// A window dragged lower than the band, a layout of a larger client than the
+// one painted, a minimised window: neither bitmap outgrows the client area,
+// whose size is all a paint draws on.
+TEST_F(PaintBitmaps, NeitherBitmapOutgrowsTheClientArea) {
+    struct Case {
+        const char* what;
+        int clientWidth, clientHeight;
+        uint32_t displayWidth, displayHeight, dpi;
+        PaintSize views, chess;
+    } cases[] = {
+        {"an ordinary window", 464, 281, 464, 221, 96, {464, 221}, {464, 60}},
+        {"lower than the band", 104, 1, 104, 0, 96, {104, 0}, {104, 1}},
+        {"lower than the band at 150 %", 300, 80, 300, 0, 144, {300, 0}, {300, 80}},
+        {"laid out larger than it is now", 200, 100, 640, 500, 96, {200, 100}, {200, 60}},
+        {"minimised", 0, 0, 464, 221, 96, {0, 0}, {0, 0}},
+        {"no client area at all", -5, -5, 464, 221, 96, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        fake::SetClientSize(c.clientWidth, c.clientHeight);
+        G.displayWidth = c.displayWidth;
+        G.displayHeight = c.displayHeight;
+        G.windowDpi = c.dpi;
+        const PaintSize views = TakeViewsBitmapSize();
+        const PaintSize chess = TakeChessBitmapSize();
+        EXPECT_EQ(views.width, c.views.width) << c.what;
+        EXPECT_EQ(views.height, c.views.height) << c.what;
+        EXPECT_EQ(chess.width, c.chess.width) << c.what;
+        EXPECT_EQ(chess.height, c.chess.height) << c.what;
+    }
 }
 
 // A first paint, or one after the bitmap could not be made, has nothing to release.
