@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/font_size.h"
 #include "core/global_record.h"
 #include "core/text_ops.h"
 
@@ -50,6 +51,8 @@ void MakeViewSafe(ViewRecord& v) {
     EnumInRange(v.alarmKind, 4, 0);
     EnumInRange(v.textMode, 2, 1);
     EnumInRange(v.textSizeMode, 2, 1);
+    // What the font chooser can give, at any scale.
+    AtMost(v.fontSize, kFontSizeMost);
     // The repetition and flashing step by repeatMs; 0 would spin.
     AtLeast(v.repeatMs, 100);
 
@@ -108,6 +111,9 @@ void MakeBlockSafe() {
     // The box words need nothing: the normalisation carries in 64 bits and
     // brings any four words to a time it can set.
 
+    // Below 5, the Misc page's lowest setting, a transparent window is all
+    // but invisible: nothing on it can be found to make it opaque again.
+    AtLeast(G.transparencyAlpha, 5);
     AtMost(G.transparencyAlpha, 255);
     // A random time takes a number from 1 to the spread.
     AtLeast(G.randomSpreadMinutes, 1);

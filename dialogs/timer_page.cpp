@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/font_size.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
@@ -249,7 +250,7 @@ void TimerPageFontChosen(Handle page, const char* face, int32_t height) {
     char used[kFaceUsed + 1];
     TextCopy(used, face ? face : "");
     TextCopy(v.fontFace, used);
-    St(v.fontSize, ~static_cast<uint32_t>(height));
+    St(v.fontSize, FontSizeOfChosenHeight(height));
     // Only the face is shown anew: a refill from the view would throw away
     // what the user has typed or ticked on the page and not yet stored.
     DlgSetText(page, IDC_TIMER_FONT_FACE, used);

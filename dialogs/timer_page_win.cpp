@@ -10,6 +10,7 @@
 
 #include "core/dpi_scale.h"
 #include "core/dpi_win.h"
+#include "core/font_size.h"
 #include "core/system_library_win.h"
 #include "core/win_handles_win.h"
 #include "dialogs/options_sheet_win.h"
@@ -69,7 +70,9 @@ void ChooseViewFont(HWND page) {
     chooser.lStructSize = sizeof chooser;
     chooser.hwndOwner = page;
     chooser.lpLogFont = &font;
-    chooser.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
+    chooser.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE;
+    chooser.nSizeMin = kChooserPointsLeast;
+    chooser.nSizeMax = kChooserPointsMost;
     const auto chooseFont = EntryOf<decltype(&ChooseFontA)>(chooseFontEntry);
     if (chooseFont && chooseFont(&chooser)) TimerPageFontChosen(H(page), font.lfFaceName, font.lfHeight);
 }

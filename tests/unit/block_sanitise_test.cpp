@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "core/font_size.h"
 #include "core/global_record.h"
 #include "core/text_ops.h"
 #include "tests/fake/fake_platform.h"
@@ -43,6 +44,9 @@ TEST_F(BlockSanitise, OutOfRangeWordsComeBackInRange) {
         {"simpleModeLevel 5", &G.simpleModeLevel, 5, 6},
         {"simpleModeLevel 7", &G.simpleModeLevel, 7, 6},
         {"transparencyAlpha", &G.transparencyAlpha, 256, 255},
+        {"transparencyAlpha 0", &G.transparencyAlpha, 0, 5},
+        {"transparencyAlpha 4", &G.transparencyAlpha, 4, 5},
+        {"transparencyAlpha 5, the Misc page's lowest, kept", &G.transparencyAlpha, 5, 5},
         {"randomSpreadMinutes", &G.randomSpreadMinutes, 0, 1},
         {"flag with default 1", &G.showSeconds, 2, 1},
         {"flag with default 0", &G.mutExMode, 0x80000000, 0},
@@ -51,6 +55,9 @@ TEST_F(BlockSanitise, OutOfRangeWordsComeBackInRange) {
         {"alarmKind", &v.alarmKind, 5, 0},
         {"textMode", &v.textMode, 3, 1},
         {"textSizeMode", &v.textSizeMode, 3, 1},
+        {"fontSize 0x7FFFFFFF", &v.fontSize, 0x7FFFFFFF, kFontSizeMost},
+        {"fontSize just past the chooser's", &v.fontSize, kFontSizeMost + 1, kFontSizeMost},
+        {"fontSize inverted from a positive height", &v.fontSize, ~20u, kFontSizeMost},
         {"repeatMs 0", &v.repeatMs, 0, 100},
         {"repeatMs 99", &v.repeatMs, 99, 100},
         {"view flag countDown", &v.countDown, 2, 1},
@@ -93,7 +100,7 @@ TEST_F(BlockSanitise, ValidValuesAtTheirLimitsAreLeftExactlyAsTheyAre) {
         v.textSizeMode = 2;
         v.repeatMs = 100;
         v.countDown = 0;
-        v.fontSize = ~20u;
+        v.fontSize = k % 2 == 0 ? kFontSizeMost : 0;
         std::memset(v.timeUpText, 'a', sizeof v.timeUpText - 1);
         v.timeUpText[sizeof v.timeUpText - 1] = '\0';
         TextCopy(v.fontFace, "A face longer than the thirty-one characters used");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "core/defaults.h"
+#include "core/font_size.h"
 #include "core/global_record.h"
 #include "core/text_ops.h"
 #include "resources/resource.h"
@@ -493,6 +495,31 @@ TEST_F(TimerPage, FontChooserStartsFromTheViewAndStoresTheInvertedHeight) {
         EXPECT_STREQ(G.views[0].fontFace, "Courier New");
         EXPECT_EQ(C(IDC_TIMER_FONT_FACE).text, "Courier New");
         EXPECT_TRUE(fake::Called("invalidate window"));
+    }
+}
+
+// Whatever height the chooser's answer holds (a size typed past its limit,
+// a cell height, the most negative word), what is kept is a size the chooser
+// offers, at most 1638 points at the highest scale.
+TEST_F(TimerPage, ChosenFontSizeStaysInTheChoosersRange) {
+    const struct {
+        int32_t chosenHeight;
+        uint32_t fontSize;
+    } cases[] = {
+        {-2184, 2183},                     // 1638 points at 96 DPI
+        {-10920, kFontSizeMost},           // 1638 points at 480 DPI
+        {-10921, kFontSizeMost},
+        {-8960, 8959},                     // 6720 points at 96 DPI: within what 480 DPI gives
+        {-1000000, kFontSizeMost},
+        {INT32_MIN, kFontSizeMost},
+        {20, 20},                          // a cell height, as it is
+        {0, 0},
+        {INT32_MAX, kFontSizeMost},
+    };
+    Open();
+    for (const auto& c : cases) {
+        TimerPageFontChosen(kPage, "Arial", c.chosenHeight);
+        EXPECT_EQ(G.views[0].fontSize, c.fontSize) << c.chosenHeight;
     }
 }
 
