@@ -31,6 +31,12 @@ void LeaveTray() {
     if (Ld(G.trayIconMode) != 2) PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
 }
 
+// The window's own placement, as the system gave it: any size the user
+// dragged the window to goes back as it was.
+bool PlacementKnown(const Placement32& p) {
+    return p.length == sizeof(Placement32) && p.right > p.left && p.bottom > p.top;
+}
+
 void EnterFullScreen() {
     // Back from the taskbar or the tray first: the placement kept must be a
     // shown one, or leaving would minimise the window again.
@@ -42,7 +48,7 @@ void EnterFullScreen() {
     PlatGetPlacement(&placement);
     fullScreenReturn.placement = placement;
     // What a save made while full screen (the options sheet closing) keeps.
-    if (PlacementUsable(placement)) G.windowPlacement = placement;
+    if (PlacementKnown(placement)) G.windowPlacement = placement;
     // A maximised window is sized by the system (and by a window manager):
     // it must be a plain one to take the monitor's rectangle.
     if (placement.showCmd == kShowCmdMaximised) PlatShowWindow(kShowRestore);
@@ -58,7 +64,7 @@ void LeaveFullScreen() {
     St(G.fullScreen, 0);
     if (Ld(G.windowState) == kWindowInTray) LeaveTray();  // the placement given back shows the window
     PlatSetWindowStyle(PlatGetWindowStyle() | fullScreenReturn.droppedStyles);
-    if (PlacementUsable(fullScreenReturn.placement))
+    if (PlacementKnown(fullScreenReturn.placement))
         PlatSetPlacement(fullScreenReturn.placement);
     else
         PlatShowWindow(kShowRestore);
@@ -77,7 +83,7 @@ int32_t Rescaled(int32_t length, uint32_t from, uint32_t to) {
 bool KeepFullScreenAtDpi(uint32_t oldDpi, uint32_t newDpi) {
     if (Ld(G.fullScreen) != 1) return false;
     Placement32& back = fullScreenReturn.placement;
-    if (PlacementUsable(back)) {
+    if (PlacementKnown(back)) {
         back.right = back.left + Rescaled(back.right - back.left, oldDpi, newDpi);
         back.bottom = back.top + Rescaled(back.bottom - back.top, oldDpi, newDpi);
         G.windowPlacement = back;  // what a save while full screen keeps
@@ -113,8 +119,11 @@ void SetOnTop(uint32_t flag) { PlatSetOnTop(flag == 1); }
 
 void SetTransparency(uint32_t alpha) { PlatSetLayered(alpha > 255 ? 255 : alpha); }
 
-bool PlacementUsable(const Placement32& p) {
-    return p.length == sizeof(Placement32) && p.right > p.left && p.bottom > p.top;
+bool PlacementUsable(const Placement32& p, uint32_t dpi) {
+    const WindowSize least = ScaledWindowSize(kSmallWindow, dpi);
+    // 64 bits: the edges of a damaged file may be any words.
+    const int64_t width = static_cast<int64_t>(p.right) - p.left, height = static_cast<int64_t>(p.bottom) - p.top;
+    return PlacementKnown(p) && width >= least.width && height >= least.height;
 }
 
 uint32_t SystemMenuCommand(uint64_t wParam) {

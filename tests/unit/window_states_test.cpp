@@ -1,6 +1,7 @@
 #include "ui/window_states.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -172,6 +173,39 @@ TEST(WindowStates, OnlyASavedPlacementIsApplied) {
     EXPECT_FALSE(PlacementUsable(p));
 }
 
+// A remembered rectangle smaller than the small window at the window's DPI
+// (a damaged file: a window of only a title bar) gives the default placement.
+TEST(WindowStates, ARememberedPlacementIsAtLeastTheSmallWindow) {
+    struct Case {
+        int32_t left, top, right, bottom;
+        uint32_t dpi;
+        bool usable;
+    } cases[] = {
+        {10, 20, 165, 140, 96, true},    // the small window itself
+        {10, 20, 164, 140, 96, false},   // a pixel narrower
+        {10, 20, 165, 139, 96, false},   // a pixel lower
+        {10, 20, 130, 59, 96, false},    // only a title bar: a client area of 104 x 1
+        {-200, -100, 600, 500, 96, true},
+        {10, 20, 243, 200, 144, true},   // 233 x 180, the small window at 150 %
+        {10, 20, 242, 200, 144, false},
+        {10, 20, 165, 140, 144, false},  // the small window at 100 %, now at 150 %
+        {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 96, true},  // huge: brought onto a monitor when applied
+        {INT32_MAX, 20, INT32_MIN, 140, 96, false},              // no width, however it is reckoned
+    };
+    for (const Case& c : cases) {
+        const Placement32 p{44, 0, 1, 0, 0, 0, 0, c.left, c.top, c.right, c.bottom};
+        EXPECT_EQ(PlacementUsable(p, c.dpi), c.usable)
+            << c.left << "," << c.top << " " << c.right << "," << c.bottom << " at " << c.dpi;
+    }
+    // By default at the window's own DPI.
+    ResetGlobalRecord();
+    const Placement32 small96{44, 0, 1, 0, 0, 0, 0, 10, 20, 165, 140};
+    EXPECT_TRUE(PlacementUsable(small96));
+    G.windowDpi = 144;
+    EXPECT_FALSE(PlacementUsable(small96));
+    ResetGlobalRecord();
+}
+
 TEST(WindowStates, OwnSystemMenuEntriesAndNothingElse) {
     struct Case {
         uint64_t wParam;
@@ -260,6 +294,16 @@ TEST_F(FullScreenTest, StartsFromAPlainShownWindow) {
         ToggleFullScreen();
         EXPECT_EQ(fake::WindowPlacement().showCmd, c.showCmd) << c.windowState;
     }
+}
+
+// A window the user dragged smaller than the small window goes back to
+// that size: only a remembered placement from the file must be the small size.
+TEST_F(FullScreenTest, ADraggedSmallWindowGoesBackAsItWas) {
+    const Placement32 dragged{44, 0, 1, 0, 0, 0, 0, 1300, 100, 1420, 159};
+    fake::SetWindowPlacement(dragged);
+    ToggleFullScreen();
+    ToggleFullScreen();
+    EXPECT_TRUE(SamePlacement(fake::WindowPlacement(), dragged));
 }
 
 // Closing in full screen saves where the window goes back to, not the
