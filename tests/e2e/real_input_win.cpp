@@ -68,8 +68,11 @@ bool RealInputAvailable(std::string* why) {
 }
 
 bool RealClickAt(int x, int y) {
-  char args[96];
-  std::snprintf(args, sizeof args, "mousemove --sync %d %d click 1", x, y);
+  // A synced move waits for the pointer to leave where it was, for ever when
+  // it is already at x, y (a second click at the same place): it sets off
+  // from a pixel beside it.
+  char args[128];
+  std::snprintf(args, sizeof args, "mousemove %d %d mousemove --sync %d %d click 1", x + 1, y, x, y);
   return RunXdotool(args);
 }
 
