@@ -19,6 +19,7 @@ int FirstRunNormal(const std::string& folder);
 int CommandLineBoxes(const std::string& folder);
 int SettingsRoundTrip(const std::string& folder);
 int PositionRemembered(const std::string& folder);
+int DamagedWindowSettings(const std::string& folder);
 int SettingsHeldOpen(const std::string& folder);
 
 // The count: start, stop and reset by button and key; time up; the minimised title.

@@ -1,11 +1,16 @@
 // Start-up cases: the first-run question, the command line, and the settings
 // that one run leaves for the next.
+#include <windows.h>
+#include <psapi.h>
+
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
+#include "tests/e2e/real_input_win.h"
 
 namespace e2e {
 namespace {
@@ -282,6 +287,104 @@ int PositionRemembered(const std::string& folder) {
                 r.left, r.top, r.right - r.left, r.bottom - r.top);
   }
   if (!again.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  return kPass;
+}
+
+namespace {
+
+// The process's working set at its highest so far, in MB (0: not known).
+// Found at run time: the driver links only the display libraries.
+unsigned PeakMegabytes(DWORD pid) {
+  using MemoryInfo = BOOL(WINAPI*)(HANDLE, PROCESS_MEMORY_COUNTERS*, DWORD);
+  const auto info = reinterpret_cast<MemoryInfo>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "K32GetProcessMemoryInfo")));
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_VM_READ, FALSE, pid);
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  const bool read = info && process && info(process, &counters, sizeof counters);
+  if (process) CloseHandle(process);
+  return read ? static_cast<unsigned>(counters.PeakWorkingSetSize >> 20) : 0;
+}
+
+enum class Damage { Placement, Transparency, FontSize };
+
+}  // namespace
+
+int DamagedWindowSettings(const std::string& folder) {
+  // A settings file that would make the window unusable: a rectangle one
+  // pixel high (a window of only a title bar), a font size of 0x7FFFFFFF in
+  // "Use Font Size" (digits rasterised thousands of pixels high, hundreds of
+  // megabytes), a transparency of 0 (an invisible window). Jix comes up as a
+  // window a person can use: its Start button takes a real click.
+  std::string why;
+  if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+  constexpr size_t kPlacement = JIX_FILE_OFFSET(windowPlacement);
+  constexpr size_t kLeft = kPlacement + offsetof(Placement32, left);
+  constexpr unsigned kMostMegabytes = 200;
+  const struct {
+    Damage damage;
+    const char* what;
+    std::vector<SettingsWord> words;
+  } rows[] = {
+      {Damage::Placement, "a remembered rectangle 1 pixel high",
+       {{JIX_FILE_OFFSET(rememberPosition), 1}, {kLeft, 60}, {kLeft + 4, 80}, {kLeft + 8, 180}, {kLeft + 12, 81}}},
+      {Damage::FontSize, "fontSize 0x7FFFFFFF with Use Font Size",
+       {{kView0FontSize, 0x7FFFFFFF}, {JIX_FILE_OFFSET(views[0].textSizeMode), 2}}},
+      {Damage::Transparency, "transparent with an alpha of 0",
+       {{JIX_FILE_OFFSET(transparent), 1}, {JIX_FILE_OFFSET(transparencyAlpha), 0}}},
+  };
+  for (const auto& row : rows) {
+    DeleteFileA(SettingsPath(folder).c_str());
+    if (!PrepareSettings(folder, row.words)) return kFail;
+    Program jix;
+    HWND main = jix.StartPastFirstRun(folder);
+    if (!main) return kFail;
+    RECT outer{};
+    GetWindowRect(main, &outer);
+    const SIZE client = ClientSize(main);
+    const int frameWidth = (outer.right - outer.left) - client.cx, frameHeight = (outer.bottom - outer.top) - client.cy;
+    // The small window, 155 x 120 at 96 DPI, is the least the file may give.
+    if (client.cx < 155 - frameWidth || client.cy < 120 - frameHeight) {
+      return Fail("with %s the client area is %ldx%ld, less than the small window's %dx%d", row.what, client.cx,
+                  client.cy, 155 - frameWidth, 120 - frameHeight);
+    }
+    if (row.damage == Damage::Transparency) {
+      BYTE alpha = 0;
+      DWORD flags = 0;
+      if (!GetLayeredWindowAttributes(main, nullptr, &alpha, &flags) || !(flags & LWA_ALPHA)) {
+        return Skip("Wine reports no layered alpha for the window (flags %lu)", flags);
+      }
+      if (alpha < 5) return Fail("with %s the window's alpha is %u, expected at least 5", row.what, alpha);
+    }
+    if (row.damage == Damage::FontSize && !SetOuterSize(main, 700, 500)) {
+      return Skip("Wine did not size the window to 700x500");
+    }
+    if (!RealClick(Control(main, 1000))) return Fail("with %s the click on Start could not be given", row.what);
+    std::string seen;
+    if (!WaitControlText(main, 1000, "Stop", 3000, &seen)) {
+      return Fail("with %s a click on Start leaves it reading \"%s\", expected \"Stop\"", row.what, seen.c_str());
+    }
+    if (row.damage == Damage::FontSize) {
+      // The digits fit their cell: some of the time area is ink, most is not.
+      const RECT area = TimeArea(main);
+      const Image image = StableCapture(main, area, 3000);
+      const RECT whole{0, 0, image.width, image.height};
+      const int paper = CountColour(image, whole, 0x000000);
+      if (image.Empty() || paper == image.width * image.height || paper < image.width * image.height / 2) {
+        SaveImage(image, JoinPath(folder, "huge-font-size.bmp"));
+        return Fail("with %s the time area is not digits on black (colours %s)", row.what,
+                    DescribeColours(image, whole, 3).c_str());
+      }
+      const unsigned peak = PeakMegabytes(jix.Pid());
+      if (peak == 0) return Skip("Wine does not report the program's working set");
+      if (peak > kMostMegabytes) {
+        return Fail("with %s the program's working set reached %u MB, expected at most %u", row.what, peak,
+                    kMostMegabytes);
+      }
+      Note("%s: peak working set %u MB", row.what, peak);
+    }
+    if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  }
   return kPass;
 }
 

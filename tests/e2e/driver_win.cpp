@@ -25,6 +25,7 @@ const e2e::Case kCases[] = {
     {"time_up_command_line_text", e2e::TimeUpCommandLineText},
     {"settings_round_trip", e2e::SettingsRoundTrip},
     {"position_remembered", e2e::PositionRemembered},
+    {"damaged_window_settings", e2e::DamagedWindowSettings},
     {"settings_held_open", e2e::SettingsHeldOpen},
     {"days_box_by_width", e2e::DaysBoxByWidth},
     {"view_cells", e2e::ViewCells},
