@@ -12,6 +12,7 @@
 #include "tests/e2e/cases.h"
 #include "tests/e2e/dialog_input_win.h"
 #include "tests/e2e/harness_win.h"
+#include "tests/e2e/real_input_win.h"
 
 namespace e2e {
 namespace {
@@ -209,6 +210,82 @@ int TimerPageTestButton(const std::string& folder) {
     return Fail("1.5 s after the test the button still reads \"%s\", expected \"Test\"", seen.c_str());
   }
   CloseAll(jix, sheet);
+  return kPass;
+}
+
+namespace {
+
+// The font chooser the page's Font button opens: a top-level dialog of the
+// program holding the chooser's size box (cmb3 of its template).
+constexpr int kChooserSizeBox = 0x472;
+
+HWND FindFontChooser(const Program& jix) {
+  for (HWND window : TopWindows(jix.Pid(), "#32770"))
+    if (GetDlgItem(window, kChooserSizeBox)) return window;
+  return nullptr;
+}
+
+// A top-level dialog of the program that is neither the sheet nor the chooser.
+HWND FindMessage(const Program& jix, HWND sheet, HWND chooser) {
+  for (HWND window : TopWindows(jix.Pid(), "#32770"))
+    if (window != sheet && window != chooser) return window;
+  return nullptr;
+}
+
+// Types size into the chooser's size box as a person does, and presses Enter.
+bool TypeSize(HWND chooser, const char* size) {
+  HWND box = Control(chooser, kChooserSizeBox);
+  RECT r{};
+  GetClientRect(box, &r);
+  return RealClickClient(box, 8, r.bottom / 2) && RealKey("ctrl+a") && RealType(size) && RealKey("Return");
+}
+
+}  // namespace
+
+int TimerPageFontSizeLimited(const std::string& folder) {
+  // A font size typed into the chooser past what it offers (6720 points took
+  // hundreds of megabytes) is refused there; its largest, 1638 points, is kept.
+  std::string why;
+  if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+  Program jix;
+  Sheet sheet;
+  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
+  auto fail = [&](const std::string& message) {
+    if (HWND chooser = FindFontChooser(jix)) PostMessageA(chooser, WM_COMMAND, IDCANCEL, 0);
+    CloseAll(jix, sheet);
+    return Fail("%s", message.c_str());
+  };
+  if (!RealClick(Control(sheet.page, IDC_TIMER_FONT))) return fail("the click on Font could not be given");
+  HWND chooser = nullptr;
+  if (!WaitUntil([&] { return (chooser = FindFontChooser(jix)) != nullptr; }, kOpenMs))
+    return fail("a click on Font showed no font chooser within 5 s");
+
+  if (!TypeSize(chooser, "6720")) return fail("6720 could not be typed into the chooser's size box");
+  HWND message = nullptr;
+  WaitUntil([&] { return (message = FindMessage(jix, sheet.window, chooser)) != nullptr || !IsWindow(chooser); }, 3000);
+  if (!IsWindow(chooser)) return fail("the chooser took a size of 6720 points and closed");
+  if (!message) return fail("the chooser neither refused 6720 points nor closed within 3 s");
+  bool namesLimit = false;
+  for (HWND text = FindWindowExA(message, nullptr, "Static", nullptr); text;
+       text = FindWindowExA(message, text, "Static", nullptr))
+    namesLimit = namesLimit || WindowText(text).find("1638") != std::string::npos;
+  if (!namesLimit) return fail("the chooser's message on 6720 points does not name the largest size, 1638");
+  if (!RealKey("Return") || !WaitUntil([&] { return !IsWindow(message); }, 3000))
+    return fail("the chooser's message did not close on Enter");
+
+  if (!TypeSize(chooser, "1638") || !WaitUntil([&] { return !IsWindow(chooser); }, 3000))
+    return fail("the chooser did not close on 1638 points and Enter");
+  if (!RealClick(Control(sheet.window, IDOK)) || !SheetGone(jix)) return fail("OK did not close the sheet");
+  // 1638 points at 96 DPI: a character height of 2184 pixels, kept inverted.
+  uint32_t fontSize = 0;
+  const bool saved = WaitUntil([&] {
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(JoinPath(folder, "dJixSet.dat"), &bytes) || bytes.size() != 11008) return false;
+    fontSize = WordAt(bytes, JIX_FILE_OFFSET(views[0].fontSize));
+    return fontSize == 2183;
+  }, 3000);
+  jix.Close(10000);
+  if (!saved) return Fail("after 1638 points and OK the file holds fontSize %u, expected 2183", fontSize);
   return kPass;
 }
 

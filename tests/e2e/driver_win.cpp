@@ -49,6 +49,7 @@ const e2e::Case kCases[] = {
     {"timer_page_interval_clamped", e2e::TimerPageIntervalClamped},
     {"timer_page_file_box_follows_kind", e2e::TimerPageFileBoxFollowsKind},
     {"timer_page_test_button", e2e::TimerPageTestButton},
+    {"timer_page_font_size_limited", e2e::TimerPageFontSizeLimited},
     {"timer_page_swatches", e2e::TimerPageSwatches},
     {"chess_dialog_game", e2e::ChessDialogGame},
     {"chess_moves", e2e::ChessMoves},
