@@ -6,8 +6,7 @@
 #include <cstdint>
 
 // The chooser offers 1 to 1638 points: 1638 is the most that a size in
-// twips (twentieths of a point) holds in a signed 16-bit word, the limit
-// Windows' word processors keep to.
+// twips (twentieths of a point) holds in a signed 16-bit word.
 constexpr int32_t kChooserPointsLeast = 1;
 constexpr int32_t kChooserPointsMost = 1638;
 // The highest scale Windows offers, 500 %: the chooser's pixels are those

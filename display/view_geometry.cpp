@@ -52,7 +52,7 @@ uint32_t DigitHeight(uint32_t width, uint32_t height, uint32_t fontSize, uint32_
 }
 
 uint32_t TallestDigitHeight(uint32_t height, uint32_t extraViews) {
-    // Four views stand in two rows; the upper row's cells are the lower ones
+    // Four views stand in two rows; the upper row's cells are a pixel shorter
     // when the height is odd, and all four views share one digit height.
     const uint64_t cell = LastShownView(extraViews) == 3 ? height / 2 : height;
     return static_cast<uint32_t>(std::min<uint64_t>(cell + cell / 2, kMaxDigitHeight));
