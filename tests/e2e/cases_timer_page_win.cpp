@@ -232,12 +232,29 @@ HWND FindMessage(const Program& jix, HWND sheet, HWND chooser) {
   return nullptr;
 }
 
-// Types size into the chooser's size box as a person does, and presses Enter.
-bool TypeSize(HWND chooser, const char* size) {
+// Types size into the chooser's size box as a person does, and presses
+// Enter once the box reads it (else *seen holds what it reads). The keys
+// go to the chooser only when it is active with the box's edit focused: a
+// chooser just shown may not be yet, and Enter alone would take its default.
+bool TypeSize(HWND chooser, const std::string& size, std::string* seen) {
   HWND box = Control(chooser, kChooserSizeBox);
+  // A combo box of the simple kind: the edit on top, the list below it.
+  HWND edit = box ? FindWindowExA(box, nullptr, "Edit", nullptr) : nullptr;
+  if (!edit) return false;
+  const DWORD thread = GetWindowThreadProcessId(chooser, nullptr);
+  auto editFocused = [&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread, &info) && info.hwndActive == chooser && info.hwndFocus == edit;
+  };
   RECT r{};
-  GetClientRect(box, &r);
-  return RealClickClient(box, 8, r.bottom / 2) && RealKey("ctrl+a") && RealType(size) && RealKey("Return");
+  GetClientRect(edit, &r);
+  if (!WaitUntil([&] { return IsWindowVisible(chooser) && IsWindowEnabled(chooser); }, 3000)) return false;
+  if (!RealClickClient(edit, 4, r.bottom / 2) || !WaitUntil(editFocused, 3000)) return false;
+  // The whole size selected as keys do it: the edit takes no Ctrl+A.
+  if (!RealKey("End shift+Home") || !RealType(size)) return false;
+  if (!WaitUntil([&] { return (*seen = WindowText(edit)) == size; }, 3000)) return false;
+  return RealKey("Return");
 }
 
 }  // namespace
@@ -260,7 +277,9 @@ int TimerPageFontSizeLimited(const std::string& folder) {
   if (!WaitUntil([&] { return (chooser = FindFontChooser(jix)) != nullptr; }, kOpenMs))
     return fail("a click on Font showed no font chooser within 5 s");
 
-  if (!TypeSize(chooser, "6720")) return fail("6720 could not be typed into the chooser's size box");
+  std::string typed;
+  if (!TypeSize(chooser, "6720", &typed))
+    return fail("6720 could not be typed into the chooser's size box (it reads \"" + typed + "\")");
   HWND message = nullptr;
   WaitUntil([&] { return (message = FindMessage(jix, sheet.window, chooser)) != nullptr || !IsWindow(chooser); }, 3000);
   if (!IsWindow(chooser)) return fail("the chooser took a size of 6720 points and closed");
@@ -273,8 +292,9 @@ int TimerPageFontSizeLimited(const std::string& folder) {
   if (!RealKey("Return") || !WaitUntil([&] { return !IsWindow(message); }, 3000))
     return fail("the chooser's message did not close on Enter");
 
-  if (!TypeSize(chooser, "1638") || !WaitUntil([&] { return !IsWindow(chooser); }, 3000))
-    return fail("the chooser did not close on 1638 points and Enter");
+  if (!TypeSize(chooser, "1638", &typed))
+    return fail("1638 could not be typed into the chooser's size box (it reads \"" + typed + "\")");
+  if (!WaitUntil([&] { return !IsWindow(chooser); }, 3000)) return fail("the chooser did not close on 1638 points and Enter");
   if (!RealClick(Control(sheet.window, IDOK)) || !SheetGone(jix)) return fail("OK did not close the sheet");
   // 1638 points at 96 DPI: a character height of 2184 pixels, kept inverted.
   uint32_t fontSize = 0;
