@@ -1,9 +1,12 @@
 #include "core/dpi_win.h"
 
+#include "core/system_library_win.h"
 #include "core/win_handles_win.h"
 #include "resources/resource.h"
 
 namespace {
+
+SystemEntry dpiForMonitorEntry{"shcore.dll", "GetDpiForMonitor"};
 
 template <class Fn>
 Fn User32Entry(const char* name) {
@@ -28,6 +31,15 @@ uint32_t DpiOfWindow(HWND window) {
         const UINT dpi = getDpiForWindow(window);
         if (dpi != 0) return dpi;
     }
+    return ScreenDpi();
+}
+
+uint32_t DpiOfMonitor(HMONITOR monitor) {
+    // MDT_EFFECTIVE_DPI is 0: the scale the user set for that monitor.
+    using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+    const auto dpiForMonitor = EntryOf<GetDpiForMonitorFn>(dpiForMonitorEntry);
+    UINT x = 0, y = 0;
+    if (dpiForMonitor && monitor && SUCCEEDED(dpiForMonitor(monitor, 0, &x, &y)) && x != 0) return x;
     return ScreenDpi();
 }
 

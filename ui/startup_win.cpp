@@ -86,8 +86,18 @@ void KeepOnAMonitor(WINDOWPLACEMENT& wp) {
                                fitted.bottom - origin.y};
 }
 
+// The DPI of the monitor a placement comes back on (KeepOnAMonitor's), not
+// the one the window was made on: a small window left on a monitor of 100 %
+// is the small size there, though the main monitor is at 150 %.
+uint32_t DpiWherePlaced(const Placement32& p) {
+    RECT screen{p.left, p.top, p.right, p.bottom};
+    const POINT origin = WorkspaceOrigin();
+    OffsetRect(&screen, origin.x, origin.y);
+    return DpiOfMonitor(MonitorFromRect(&screen, MONITOR_DEFAULTTONEAREST));
+}
+
 void ApplyPlacement(HWND window) {
-    if (G.rememberPosition == 1 && PlacementUsable(G.windowPlacement)) {
+    if (G.rememberPosition == 1 && PlacementUsable(G.windowPlacement, DpiWherePlaced(G.windowPlacement))) {
         WINDOWPLACEMENT wp{};
         static_assert(sizeof wp == sizeof G.windowPlacement);
         std::memcpy(&wp, &G.windowPlacement, sizeof wp);
