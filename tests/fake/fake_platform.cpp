@@ -499,7 +499,11 @@ int PlatFileReplace(const char* from, const char* to) {
     if (ReplaceIsBusy()) return kReplaceBusy;
     std::error_code ec;
     fs::rename(from, to, ec);
-    return ec ? kReplaceFailed : kReplaced;
+    if (!ec) return kReplaced;
+    // Under Windows a rename that meets another one over the same name is
+    // refused as access denied, as the real seam reports it.
+    return ec == std::errc::permission_denied || ec == std::errc::device_or_resource_busy ? kReplaceBusy
+                                                                                         : kReplaceFailed;
 }
 void PlatFileDelete(const char* path) {
     std::error_code ec;
