@@ -213,8 +213,11 @@ struct GlobalRecord {
     // longer than savedTimeUpText can hold; the whole text lives here then.
     char savedTimeUpTextLong[600];
     // 1 when dJixSet.dat existed at start but could not be read: the session
-    // runs on the defaults and no save may replace the user's file.
+    // runs on the defaults and no save may replace the user's file. The
+    // first save reads it once more: 0 when it then reads, 2 when not again.
     uint32_t settingsUnreadable;
+    // 1 once the user has been told that a save failed: once a session is enough.
+    uint32_t saveFailureTold;
     // 1 while a request for the window thread to set the buttons' texts is
     // posted and not yet carried out: the ticking thread asks once, not every pass.
     uint32_t buttonTextsAsked;

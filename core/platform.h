@@ -12,6 +12,8 @@
 uint32_t PlatTickCount();                                   // milliseconds, wraps at 2^32 (GetTickCount)
 void PlatSleep(uint32_t ms);                                // Sleep
 bool PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg);  // CreateThread, handle closed at once; false: no thread
+uint32_t PlatProcessId();                 // GetCurrentProcessId
+bool PlatProcessRunning(uint32_t pid);    // a process of that id exists and has not ended
 // One waiting thread's wake-up (an auto-reset event): PlatWaitWake returns at
 // a PlatWake, or after ms (kWaitForever: only at a PlatWake); a PlatWake made
 // while nobody waits ends the next wait at once.
@@ -68,7 +70,10 @@ Handle PlatFileCreate(const char* path);   // create or truncate for writing; 0 
 bool PlatFileWrite(Handle file, const void* data, size_t size);
 bool PlatFileFlush(Handle file);           // FlushFileBuffers
 void PlatFileClose(Handle file);
-bool PlatFileReplace(const char* from, const char* to);  // MoveFileEx, replace existing, write through
+// MoveFileEx, replace existing, write through. Busy: the target or the
+// source is in use at this instant (another copy replacing it, a scanner).
+enum ReplaceResult : int { kReplaced = 0, kReplaceBusy = 1, kReplaceFailed = 2 };
+int PlatFileReplace(const char* from, const char* to);
 void PlatFileDelete(const char* path);
 bool PlatFileCopy(const char* from, const char* to);     // CopyFileA, overwriting
 bool PlatFindProgram(char* path, size_t cap);  // SearchPathA for "Jix.exe"; false when not found or too long for cap

@@ -72,6 +72,19 @@ bool PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg) {
     return true;
 }
 
+uint32_t PlatProcessId() { return GetCurrentProcessId(); }
+
+bool PlatProcessRunning(uint32_t pid) {
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
+    if (!process) {
+        // Denied means it exists (another user's, or a protected one).
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    }
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+}
+
 // ---- the main window ----
 
 void PlatPostCommand(uint32_t id) { PostMessageA(MainWindow(), WM_COMMAND, id, 0); }

@@ -39,6 +39,8 @@ void Fill(HWND dialog, PromptDialog& d) {
     SetDlgItemTextA(dialog, IDC_PROMPT_MESSAGE, r.text ? r.text : "");
     SetDlgItemTextA(dialog, IDOK, r.yes ? r.yes : "");
     SetDlgItemTextA(dialog, IDCANCEL, r.no ? r.no : "");
+    // A notice has one answer: no blank second button to wonder about.
+    if (!r.no || !*r.no) ShowWindow(GetDlgItem(dialog, IDCANCEL), SW_HIDE);
     if (r.autoCloseSecs > 0) SetTimer(dialog, kAutoCloseTimer, r.autoCloseSecs * 1000, nullptr);
 
     // The fonts belong to this dialog alone; WM_DESTROY deletes them.

@@ -112,8 +112,14 @@ void PlatFileClose(Handle file) {
     if (file) CloseHandle(AsWin<HANDLE>(file));
 }
 
-bool PlatFileReplace(const char* from, const char* to) {
-    return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+int PlatFileReplace(const char* from, const char* to) {
+    if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return kReplaced;
+    // Another copy moving its file over the same name at this instant, or a
+    // reader holding it without delete sharing, shows as one of these.
+    const DWORD error = GetLastError();
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION
+               ? kReplaceBusy
+               : kReplaceFailed;
 }
 
 void PlatFileDelete(const char* path) { DeleteFileA(path); }

@@ -12,13 +12,18 @@
 #include "core/timer_engine.h"
 #include "dialogs/prompt.h"
 #include "store/file_read.h"
+#include "store/temp_files.h"
 
 namespace {
 
 constexpr char kTag[] = "JIXY1";
 constexpr char kVersion[] = "540";
 constexpr size_t kHeaderSize = 8;
-constexpr size_t kPathSize = sizeof G.dataFolder + 16;
+constexpr size_t kPathSize = sizeof G.dataFolder + kTempNameSize;
+constexpr char kUnreadNotice[] = "Jix could not read its settings: changes made now will not be kept.";
+constexpr char kSaveFailedNotice[] =
+    "Jix could not save its settings (the disk may be full, or the folder not writable): "
+    "changes made now may not be kept.";
 
 void DataFile(char* path, const char* name) {
     TextCopy(path, G.dataFolder, kPathSize);
@@ -80,21 +85,57 @@ void TakeImage(uint8_t* image) {
     }
 }
 
-// Writes the image beside the settings file and moves it over the old one in
-// one step, so a save cut short by a crash or power loss leaves the old
-// file whole. A temp file left by such a save is simply overwritten next time.
-void WriteImage(const uint8_t* image) {
-    char target[kPathSize], temp[kPathSize];
-    DataFile(target, "dJixSet.dat");
-    DataFile(temp, "dJixSet.tmp");
-    // Only a file that was read at start, or that did not exist, is replaced;
-    // a read-only one is the user's way of saying "keep these settings".
-    if (Ld(G.settingsUnreadable) == 1 || PlatFileReadOnly(target)) return;
+// A copy replacing the file at this very instant, or a scanner that has just
+// opened it, holds the name for a moment; a second is far longer than that.
+constexpr uint32_t kReplaceRetryMs = 50;
+constexpr uint32_t kReplaceRetries = 20;
+
+int ReplaceWhenFree(const char* temp, const char* target) {
+    int result = PlatFileReplace(temp, target);
+    for (uint32_t i = 0; i < kReplaceRetries && result == kReplaceBusy; ++i) {
+        PlatSleep(kReplaceRetryMs);
+        result = PlatFileReplace(temp, target);
+    }
+    return result;
+}
+
+// Writes the image under this process's own temporary name beside the
+// settings file and moves it over the old one in one step, so a save cut
+// short by a crash or power loss leaves the old file whole, and another copy
+// saving at the same moment can neither take our file nor leave us its.
+bool WriteImage(const uint8_t* image, const char* target) {
+    char name[kTempNameSize], temp[kPathSize];
+    TempFileName(PlatProcessId(), name, sizeof name);
+    DataFile(temp, name);
     Handle file = PlatFileCreate(temp);
-    if (!file) return;
+    if (!file) return false;
     bool written = PlatFileWrite(file, image, kSettingsFileSize) && PlatFileFlush(file);
     PlatFileClose(file);
-    if (!written || !PlatFileReplace(temp, target)) PlatFileDelete(temp);
+    if (written && ReplaceWhenFree(temp, target) == kReplaced) return true;
+    PlatFileDelete(temp);
+    return false;
+}
+
+// A file that could not be read at start is read once more at the first
+// save: the program that held it may have let go. If it reads now, what the
+// user did in this session is saved, and the file as it was is kept beside
+// it as dJixSet.bak first, so that nothing of the user's is lost.
+bool MaySaveOverUnreadFile(const char* target) {
+    if (Ld(G.settingsUnreadable) == 0) return true;
+    if (!Claim(G.settingsUnreadable, 1u, 2u)) return false;  // the one retry is spent
+    uint8_t probe[kSettingsFileSize];
+    const int64_t size = PlatReadFile(target, probe, sizeof probe, false);
+    if (size == kReadRefused) return false;
+    char backup[kPathSize];
+    DataFile(backup, "dJixSet.bak");
+    if (size != kReadNotFound && !PlatFileCopy(target, backup)) return false;
+    St(G.settingsUnreadable, 0u);
+    return true;
+}
+
+void TellOnce(uint32_t& told, const char* text) {
+    if (Swap(told, 1u) == 1) return;
+    AskPrompt(11, text, "OK", "", Ld(G.mainWindow) != 0);
 }
 
 }  // namespace
@@ -112,7 +153,7 @@ bool ApplySettingsImage(const uint8_t* data, int64_t size) {
         std::memcpy(BlockBytes(), data + kHeaderSize, blockBytes);
         if (std::memcmp(data + 5, kVersion, 3) != 0 && VersionNumber(data + 5) < 500) LoadDefaults();
     }
-    St(G.settingsUnreadable, size == kReadRefused ? 1 : 0);
+    St(G.settingsUnreadable, size == kReadRefused ? 1u : 0u);
     StopAllViewsAfterLoad();
     MakeBlockSafe();
     // Only a file that is not there makes a first run; one held open by
@@ -124,11 +165,18 @@ void LoadSettings() {
     uint8_t image[kSettingsFileSize];
     char path[kPathSize];
     DataFile(path, "dJixSet.dat");
+    RemoveLeftTempFiles(G.dataFolder);
     int64_t size = ReadFileWhenFree(path, image, sizeof image, false);
     if (ApplySettingsImage(image, size)) AskForSimpleMode();
+    // Held by another program past the patience, or not a file at all (a
+    // folder of that name): the user must know that this session is not kept.
+    if (Ld(G.settingsUnreadable) == 1) {
+        uint32_t told = 0;
+        TellOnce(told, kUnreadNotice);
+    }
 }
 
-void SaveSettings() {
+bool SaveSettings() {
     // In full screen the window's own placement is the monitor's rectangle;
     // the one to keep is the placement from before, which entering full
     // screen has left in windowPlacement.
@@ -142,5 +190,13 @@ void SaveSettings() {
     TakeImage(image);
     if (Ld(G.timeUpTextFromCommandLine) == 1) PutUsersTimeUpText(image);
 
-    WriteImage(image);
+    char target[kPathSize];
+    DataFile(target, "dJixSet.dat");
+    // Told at start already: this session's settings are not kept.
+    if (!MaySaveOverUnreadFile(target)) return false;
+    // A read-only file is the user's way of saying "keep these settings".
+    if (PlatFileReadOnly(target)) return true;
+    if (WriteImage(image, target)) return true;
+    TellOnce(G.saveFailureTold, kSaveFailedNotice);
+    return false;
 }

@@ -6,10 +6,14 @@
 
 constexpr size_t kSettingsFileSize = 8 + 11000;
 
-void LoadSettings();  // may show the first-run prompt
-// Silent; the old file stays whole when any step fails. A read-only file, or
-// one that existed but could not be read at start, is not written.
-void SaveSettings();
+// May show the first-run prompt, or the notice that the file could not be read.
+void LoadSettings();
+// The old file stays whole when any step fails. A read-only file is not
+// written (true: the user keeps it so). One that could not be read at start
+// is read once more at the first save and written only if it reads then.
+// False when the settings were not saved; the first failed write of a
+// session tells the user.
+bool SaveSettings();
 // Applies a file's bytes to the record as LoadSettings does; size is what
 // PlatReadFile gave (kReadNotFound, kReadRefused or a byte count). Returns
 // true when the first-run prompt is due (no file). Used by the fuzzer as well.

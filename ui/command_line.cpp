@@ -40,6 +40,34 @@ void MakeWorkingCopy(const char* commandLine, WorkingCopy* copy) {
 
 bool Separates(const WorkingCopy& copy, size_t i) { return copy.text[i] == ' ' && !copy.guarded[i]; }
 
+// Where the program's own path ends: after any leading blanks, at the first
+// blank outside double quotes. The path can be as long as a folder allows,
+// so it is found on the line itself and never takes room in the copy.
+size_t ProgramPathEnd(const char* commandLine, size_t* start) {
+    size_t i = 0;
+    while (IsBlank(commandLine[i])) ++i;
+    *start = i;
+    bool inQuotes = false;
+    for (; commandLine[i] && (inQuotes || !IsBlank(commandLine[i])); ++i)
+        if (commandLine[i] == '"') inQuotes = !inQuotes;
+    return i;
+}
+
+// The program's path without its quotes, cut to the buffer.
+uint32_t CopyProgramPath(const char* commandLine, char* buffer, size_t cap) {
+    size_t start = 0;
+    const size_t end = ProgramPathEnd(commandLine, &start);
+    bool empty = true;
+    size_t out = 0;
+    for (size_t i = start; i < end; ++i) {
+        if (commandLine[i] == '"') continue;
+        empty = false;
+        if (out + 1 < cap) buffer[out++] = commandLine[i];
+    }
+    if (cap > 0) buffer[out] = '\0';
+    return empty ? kArgEmpty : kArgCopied;
+}
+
 // The number after "=": decimal digits up to the first other character; a
 // number beyond 32 bits stays at the largest one, which the timer then
 // limits to its longest time, rather than wrapping round to some small time.
@@ -63,16 +91,20 @@ uint32_t ReadCommandLineArgument(const char* commandLine, uint32_t n, char* buff
         if (*p == '"') ++quotes;
     if (quotes % 2 != 0) return kArgOddQuotes;
 
-    // A longer command line is cut at the copy's size; an argument that the cut
-    // runs through is not read at all, so "/m=120" never becomes "/m=12".
+    if (n == 0) return CopyProgramPath(commandLine, buffer, cap);
+
+    // What follows the program's path is cut at the copy's size; an argument
+    // that the cut runs through is not read at all, so "/m=120" never becomes "/m=12".
+    size_t pathStart = 0;
     WorkingCopy copy;
-    MakeWorkingCopy(commandLine, &copy);
+    MakeWorkingCopy(commandLine + ProgramPathEnd(commandLine, &pathStart), &copy);
     if (cap > 0) buffer[0] = '\0';
 
+    // The copy starts where the path ends: at a separator, or at the end.
     size_t pos = 0;
-    while (pos < copy.length && Separates(copy, pos)) ++pos;
-    for (uint32_t k = 0; k < n; ++k) {
-        while (pos < copy.length && !Separates(copy, pos)) ++pos;
+    for (uint32_t k = 1; k <= n; ++k) {
+        if (k > 1)
+            while (pos < copy.length && !Separates(copy, pos)) ++pos;
         if (pos >= copy.length) return kArgMissing;
         // Trailing spaces are a separator followed by an empty argument.
         while (pos < copy.length && Separates(copy, pos)) ++pos;

@@ -17,6 +17,7 @@
 #include "ui/controls.h"
 #include "ui/keyboard.h"
 #include "ui/main_window_win.h"
+#include "ui/one_copy_win.h"
 #include "ui/window_states.h"
 
 namespace {
@@ -134,6 +135,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     G.moduleInstance = AsHandle(instance);
     ChooseDataFolder();
+    // Before anything is read or written: the settings file is the first copy's.
+    if (HandedToFirstCopy(GetCommandLineA())) ExitProcess(0);
     LoadSettings();
     InitCommonControls();
     char osName[128];
@@ -142,6 +145,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     RegisterMainClass(instance);
     HWND window = CreateMainWindow(instance);
     G.mainWindow = AsHandle(window);
+    MarkMainWindow(window);
     if (G.transparent == 1 && G.layeredWindowsSupported == 1) SetTransparency(G.transparencyAlpha);
     ApplyPlacement(window);
     SetOnTop(G.onTopTimer);

@@ -21,6 +21,7 @@ int SettingsRoundTrip(const std::string& folder);
 int PositionRemembered(const std::string& folder);
 int DamagedWindowSettings(const std::string& folder);
 int SettingsHeldOpen(const std::string& folder);
+int SecondCopyBringsFirstForward(const std::string& folder);
 
 // The count: start, stop and reset by button and key; time up; the minimised title.
 int StartStopResetButtons(const std::string& folder);

@@ -15,6 +15,8 @@
 namespace e2e {
 namespace {
 
+constexpr const char* kUnreadNotice = "Jix could not read its settings: changes made now will not be kept.";
+constexpr const char* kSaveFailedStart = "Jix could not save its settings";
 constexpr const char* kFirstRunText =
     "Thanks for trying Jix. Right Click on the main window to set advanced options or to see "
     "the help file. Do you want Jix to be in Simple mode?";
@@ -28,6 +30,7 @@ constexpr size_t kBoxSeconds = JIX_FILE_OFFSET(boxSeconds);
 constexpr size_t kSimpleModeLevel = JIX_FILE_OFFSET(simpleModeLevel);
 constexpr size_t kView0FontSize = JIX_FILE_OFFSET(views[0].fontSize);
 constexpr size_t kOnTopTimer = JIX_FILE_OFFSET(onTopTimer);
+constexpr size_t kTrayIconMode = JIX_FILE_OFFSET(trayIconMode);
 
 std::string SettingsPath(const std::string& folder) { return JoinPath(folder, "dJixSet.dat"); }
 
@@ -388,25 +391,109 @@ int DamagedWindowSettings(const std::string& folder) {
   return kPass;
 }
 
+namespace {
+
+// A real click inside button, each time a few pixels from the last one: the
+// prompts all open at the screen's centre, and xdotool's synchronous move
+// waits for a motion that never comes when the pointer is already there.
+bool RealClickButton(HWND button) {
+  static int turn = 0;
+  RECT r{};
+  if (!GetClientRect(button, &r)) return false;
+  const int offset = (++turn % 2 == 0) ? 6 : -6;
+  return RealClickClient(button, (r.right - r.left) / 2 + offset, (r.bottom - r.top) / 2);
+}
+
+// The notice that dJixSet.dat could not be read: checked and answered with
+// a real click on its one button. False (with the case's result in *result)
+// when it did not show as it should.
+bool AnswerUnreadNotice(Program& jix, const char* holder, int* result) {
+  HWND prompt = jix.WaitPrompt(15000);
+  if (!prompt) {
+    *result = Fail("%s: no notice within 15 s that the settings could not be read", holder);
+    return false;
+  }
+  const std::string text = ControlText(prompt, 1601);
+  if (text != kUnreadNotice) {
+    *result = Fail("%s: the prompt at start reads \"%s\", expected \"%s\"", holder, text.c_str(), kUnreadNotice);
+    return false;
+  }
+  if (ControlText(prompt, 1) != "OK" || ControlVisible(prompt, 2)) {
+    *result = Fail("%s: the notice's buttons are \"%s\" and %s, expected \"OK\" alone", holder,
+                   ControlText(prompt, 1).c_str(), ControlVisible(prompt, 2) ? "a second one" : "none");
+    return false;
+  }
+  std::string why;
+  if (!RealInputAvailable(&why)) {
+    *result = Skip("%s", why.c_str());
+    return false;
+  }
+  if (!RealClickButton(Control(prompt, 1))) {
+    *result = Fail("%s: the click on the notice's OK could not be given", holder);
+    return false;
+  }
+  if (!WaitUntil([&] { return !jix.FindPrompt() && jix.FindMain(); }, 10000)) {
+    *result = Fail("%s: 10 s after OK on the notice, %s", holder,
+                   jix.FindPrompt() ? "the notice is still open" : "no main window shows");
+    return false;
+  }
+  return true;
+}
+
+// The notice that a save failed, shown once as the program closes: answered
+// with a real click on its one button.
+bool AnswerSaveFailedNotice(Program& jix, const char* holder, int* result) {
+  HWND prompt = jix.WaitPrompt(10000);
+  if (!prompt) {
+    *result = Fail("%s: the save at exit failed and no notice said so within 10 s", holder);
+    return false;
+  }
+  const std::string text = ControlText(prompt, 1601);
+  if (text.rfind(kSaveFailedStart, 0) != 0) {
+    *result = Fail("%s: the prompt at exit reads \"%s\", expected the notice that the save failed", holder, text.c_str());
+    return false;
+  }
+  std::string why;
+  if (!RealInputAvailable(&why)) {
+    *result = Skip("%s", why.c_str());
+    return false;
+  }
+  if (!RealClickButton(Control(prompt, 1))) {
+    *result = Fail("%s: the click on the notice's OK could not be given", holder);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int SettingsHeldOpen(const std::string& folder) {
   // Another program (a virus scanner, a backup or sync tool, an editor) has
   // dJixSet.dat open as Jix starts. Jix must not take that for a first run:
-  // it reads the file when it can, and never writes its defaults over it.
+  // it reads the file when it can, and never writes its defaults over it
+  // unseen. Held past its patience, the user is told; the first save reads
+  // once more, and a file free by then is kept as dJixSet.bak and saved over.
   constexpr DWORD kKeep = 0xFFFFFFFF;
+  enum Outcome { kReadAtStart, kNeverRead, kReadAtFirstSave, kNotReplaceable };
   const struct {
     DWORD share;
     DWORD releaseMs;  // kKeep: held until the program has ended
     const char* holder;
-    bool readable;    // Jix can read it at start: readers let in, or let go soon
+    Outcome outcome;
   } rows[] = {
-      {FILE_SHARE_READ, 1000, "a reader that lets other readers in, for a second", true},
-      {FILE_SHARE_READ, kKeep, "a reader that lets other readers in, for the whole run", true},
-      {0, 1000, "a reader that lets nobody in, for a second", true},
-      {0, kKeep, "a reader that lets nobody in, for the whole run", false},
+      {FILE_SHARE_READ, 1000, "a reader that lets other readers in, for a second", kReadAtStart},
+      // Read, but a file open without delete sharing cannot be replaced: the
+      // save at exit fails, and says so.
+      {FILE_SHARE_READ, kKeep, "a reader that lets other readers in, for the whole run", kNotReplaceable},
+      {0, 1000, "a reader that lets nobody in, for a second", kReadAtStart},
+      {0, kKeep, "a reader that lets nobody in, for the whole run", kNeverRead},
+      {0, 5000, "a reader that lets nobody in, for five seconds", kReadAtFirstSave},
   };
   const std::string path = SettingsPath(folder);
+  const std::string backup = JoinPath(folder, "dJixSet.bak");
   for (const auto& row : rows) {
     DeleteFileA(path.c_str());
+    DeleteFileA(backup.c_str());
     if (!PrepareSettings(folder, {{kBoxMinutes, 7}, {kBoxSeconds, 30}, {kOnTopTimer, 1}})) return kFail;
     std::vector<unsigned char> before;
     if (!ReadFileBytes(path, &before)) return Fail("cannot read the prepared dJixSet.dat");
@@ -422,24 +509,35 @@ int SettingsHeldOpen(const std::string& folder) {
       return kFail;
     }
     const DWORD started = GetTickCount();
-    HWND main = nullptr;
-    HWND prompt = nullptr;
-    WaitUntil([&] {
+    auto releaseWhenDue = [&] {
       if (row.releaseMs != kKeep && GetTickCount() - started >= row.releaseMs) release();
+    };
+    HWND main = nullptr;
+    if (row.outcome == kNeverRead || row.outcome == kReadAtFirstSave) {
+      int result = kFail;
+      const bool answered = AnswerUnreadNotice(jix, row.holder, &result);
+      if (!answered) {
+        release();
+        return result;
+      }
       main = jix.FindMain();
-      prompt = jix.FindPrompt();
-      return prompt || (main && held == INVALID_HANDLE_VALUE) || (main && row.releaseMs == kKeep) || !jix.Running();
-    }, 15000);
-    if (prompt) {
-      release();
-      return Fail("%s held dJixSet.dat at start: a prompt (the first-run question?) showed, as if there were no settings",
-                  row.holder);
-    }
-    if (!main) {
-      release();
-      return Fail("%s held dJixSet.dat at start: no main window within 15 s", row.holder);
-    }
-    if (row.readable) {
+    } else {
+      HWND prompt = nullptr;
+      WaitUntil([&] {
+        releaseWhenDue();
+        main = jix.FindMain();
+        prompt = jix.FindPrompt();
+        return prompt || (main && held == INVALID_HANDLE_VALUE) || (main && row.releaseMs == kKeep) || !jix.Running();
+      }, 15000);
+      if (prompt) {
+        release();
+        return Fail("%s held dJixSet.dat at start: a prompt showed (\"%s\"), as if there were no settings",
+                    row.holder, ControlText(prompt, 1601).c_str());
+      }
+      if (!main) {
+        release();
+        return Fail("%s held dJixSet.dat at start: no main window within 15 s", row.holder);
+      }
       std::string why;
       if (!WaitUntil([&] { return BoxesRead(main, {"0", "0", "7", "30"}, &why); }, 2000)) {
         release();
@@ -450,24 +548,157 @@ int SettingsHeldOpen(const std::string& folder) {
         return Fail("%s held dJixSet.dat at start: the saved On Top is lost (the window is not top-most)", row.holder);
       }
     }
+    if (row.outcome == kReadAtFirstSave) {
+      WaitUntil([&] {
+        releaseWhenDue();
+        return held == INVALID_HANDLE_VALUE;
+      }, row.releaseMs + 1000);
+    }
     Sleep(1000);
     if (jix.FindPrompt()) {
       release();
-      return Fail("%s held dJixSet.dat at start: a prompt opened after the main window", row.holder);
+      return Fail("%s held dJixSet.dat at start: a prompt opened after the main window (\"%s\")", row.holder,
+                  ControlText(jix.FindPrompt(), 1601).c_str());
+    }
+    // Any other notice at exit would keep the program from ending.
+    if (row.outcome == kNotReplaceable) {
+      PostMessageA(main, WM_CLOSE, 0, 0);
+      int result = kFail;
+      if (!AnswerSaveFailedNotice(jix, row.holder, &result)) {
+        release();
+        return result;
+      }
     }
     const bool closed = jix.Close(10000);
     release();
-    if (!closed) return Fail("the program did not end within 10 s of WM_CLOSE");
+    if (!closed) return Fail("%s held dJixSet.dat: the program did not end within 10 s of WM_CLOSE", row.holder);
     std::vector<unsigned char> after;
     std::string why;
     if (!ReadSettings(folder, &after, &why)) return Fail("%s held dJixSet.dat: after the run %s", row.holder, why.c_str());
-    if (!row.readable && after != before) {
-      return Fail("%s held dJixSet.dat for the whole run: the program, which could not read it, changed it at exit",
-                  row.holder);
+    std::vector<unsigned char> kept;
+    const bool hasBackup = ReadFileBytes(backup, &kept);
+    switch (row.outcome) {
+      case kNeverRead:
+        if (after != before) {
+          return Fail("%s held dJixSet.dat for the whole run: the program, which could not read it, changed it at exit",
+                      row.holder);
+        }
+        break;
+      case kReadAtFirstSave:
+        if (!hasBackup || kept != before) {
+          return Fail("%s held dJixSet.dat: the save at exit replaced it without keeping it as dJixSet.bak (%s)",
+                      row.holder, hasBackup ? "dJixSet.bak differs from it" : "no dJixSet.bak");
+        }
+        if (after == before) {
+          return Fail("%s held dJixSet.dat until after start: the save at exit, when it was free, did not happen",
+                      row.holder);
+        }
+        break;
+      case kNotReplaceable:
+        if (after != before) return Fail("%s held dJixSet.dat: it changed, although it could not be replaced", row.holder);
+        [[fallthrough]];
+      case kReadAtStart:
+        if (hasBackup) return Fail("%s held dJixSet.dat: a dJixSet.bak was made although the file was read", row.holder);
+        break;
     }
-    if (WordAt(after, kBoxMinutes) != 7 || WordAt(after, kBoxSeconds) != 30 || WordAt(after, kOnTopTimer) != 1) {
+    if (row.outcome != kReadAtFirstSave &&
+        (WordAt(after, kBoxMinutes) != 7 || WordAt(after, kBoxSeconds) != 30 || WordAt(after, kOnTopTimer) != 1)) {
       return Fail("%s held dJixSet.dat: after the run the file holds %u minutes %u seconds and On Top %u, expected 7, 30 and 1",
                   row.holder, WordAt(after, kBoxMinutes), WordAt(after, kBoxSeconds), WordAt(after, kOnTopTimer));
+    }
+  }
+
+  // A folder where the file should be cannot be read either: told the same
+  // way, and left as it is.
+  DeleteFileA(path.c_str());
+  DeleteFileA(backup.c_str());
+  const std::string inside = JoinPath(path, "inside.txt");
+  if (!CreateDirectoryA(path.c_str(), nullptr) || !WriteFileBytes(inside, {'x'}))
+    return Fail("cannot make a folder named dJixSet.dat (error %lu)", GetLastError());
+  Program jix;
+  if (!jix.Start(folder)) return kFail;
+  int result = kFail;
+  if (!AnswerUnreadNotice(jix, "a folder named dJixSet.dat", &result)) return result;
+  if (!jix.Close(10000)) return Fail("with a folder named dJixSet.dat the program did not end within 10 s of WM_CLOSE");
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || !FileExists(inside))
+    return Fail("the folder named dJixSet.dat is not as it was after the run");
+  return kPass;
+}
+
+// A second Jix started on the same settings file brings the first forward
+// and ends: two copies saving one file would each undo the other's changes.
+// With the second-copy switch, or from another folder, it runs.
+int SecondCopyBringsFirstForward(const std::string& folder) {
+  const struct {
+    uint32_t trayIconMode;
+    const char* away;  // where minimising puts the first copy's window
+  } rows[] = {{0, "minimised on the taskbar"}, {1, "hidden in the tray"}};
+  for (const auto& row : rows) {
+    if (!PrepareSettings(folder, {{kTrayIconMode, row.trayIconMode}})) return kFail;
+    Program first;
+    HWND main = first.StartPastFirstRun(folder);
+    if (!main) return kFail;
+    const std::string boxes = BoxesText(main);
+    PostSysCommand(main, SC_MINIMIZE);
+    if (!WaitUntil([&] { return row.trayIconMode == 0 ? IsIconic(main) != 0 : !IsWindowVisible(main); }, 10000))
+      return Skip("Wine did not put the minimised window where it belongs (%s)", row.away);
+
+    Program second;
+    if (!second.Start(folder, "/m=42 g")) return kFail;
+    if (!WaitUntil([&] { return !second.Running(); }, 10000)) {
+      return Fail("with the first copy %s, a second one on the same settings file still runs 10 s after its start%s",
+                  row.away, second.FindMain() ? ", with a main window of its own" : "");
+    }
+    if (second.ExitCode() != 0) return Fail("the second copy ended with exit code %lu", second.ExitCode());
+    // Wine's stand-in tray can keep a program waiting a few seconds as its icon goes.
+    if (!WaitUntil([&] { return IsWindowVisible(main) && !IsIconic(main) && GetForegroundWindow() == main; },
+                   10000)) {
+      RECT r{};
+      GetClientRect(main, &r);
+      SaveImage(Capture(main, r), JoinPath(folder, "second_copy_first_window.bmp"));
+      return Fail("the first copy was %s; after the second one ended its window is %s", row.away,
+                  !IsWindowVisible(main) ? "still hidden"
+                  : IsIconic(main)       ? "still minimised"
+                                         : "back but not in front");
+    }
+    // The second copy's command line is not handed over: the first keeps its time.
+    if (BoxesText(main) != boxes)
+      return Fail("the first copy's boxes read \"%s\" after the second start, expected \"%s\"",
+                  BoxesText(main).c_str(), boxes.c_str());
+    if (!first.Close(10000)) return Fail("the first copy did not end within 10 s of WM_CLOSE");
+  }
+
+  Program first;
+  if (!first.StartPastFirstRun(folder)) return kFail;
+  Program beside;
+  if (!beside.StartPastFirstRun(folder, "/new")) return kFail;
+  Sleep(500);
+  if (!first.Running() || !beside.Running()) return Fail("with /new the two copies do not both run");
+
+  // Another folder is another settings file: a copy there runs as well.
+  const std::string other = JoinPath(folder, "other");
+  CreateDirectoryA(other.c_str(), nullptr);
+  if (!CopyFileA(JoinPath(folder, "Jix.exe").c_str(), JoinPath(other, "Jix.exe").c_str(), FALSE))
+    return Fail("cannot copy Jix.exe into a second folder (error %lu)", GetLastError());
+  Program elsewhere;
+  if (!elsewhere.StartPastFirstRun(other)) return kFail;
+
+  // The two copies on one file close, and so save, at the same moment.
+  PostMessageA(beside.FindMain(), WM_CLOSE, 0, 0);
+  PostMessageA(first.FindMain(), WM_CLOSE, 0, 0);
+  if (!elsewhere.Close(10000) || !beside.Close(10000) || !first.Close(10000))
+    return Fail("a copy did not end within 10 s of WM_CLOSE");
+  std::vector<unsigned char> bytes;
+  std::string why;
+  if (!ReadSettings(folder, &bytes, &why)) return Fail("after two copies saved at once: %s", why.c_str());
+  for (const std::string& where : {folder, other}) {
+    if (FileExists(JoinPath(where, "dJixSet.tmp"))) return Fail("dJixSet.tmp is left in %s", where.c_str());
+    WIN32_FIND_DATAA found{};
+    HANDLE search = FindFirstFileA(JoinPath(where, "dJixSet.*.tmp").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+      FindClose(search);
+      return Fail("a temporary file %s is left in %s", found.cFileName, where.c_str());
     }
   }
   return kPass;

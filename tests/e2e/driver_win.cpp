@@ -27,6 +27,7 @@ const e2e::Case kCases[] = {
     {"position_remembered", e2e::PositionRemembered},
     {"damaged_window_settings", e2e::DamagedWindowSettings},
     {"settings_held_open", e2e::SettingsHeldOpen},
+    {"second_copy_brings_first_forward", e2e::SecondCopyBringsFirstForward},
     {"days_box_by_width", e2e::DaysBoxByWidth},
     {"view_cells", e2e::ViewCells},
     {"menu_toggles_saved", e2e::MenuTogglesSaved},

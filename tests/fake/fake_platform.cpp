@@ -97,6 +97,7 @@ std::string MakeTempDir() {
 
 void ResetDesktopAndMediaSwitches();  // in the block at the end
 void ResetFileScripts();              // in the block of the file scripts
+bool ReplaceIsBusy();                 // in the block of the file scripts
 void ResetWindowModel();              // in the window block at the end
 void ResetTaskbarSwitches();          // in the taskbar block at the end
 void ResetWakeSwitches();             // in the wake block at the end
@@ -493,11 +494,16 @@ bool PlatFileFlush(Handle file) {
     return std::fflush(reinterpret_cast<FILE*>(file)) == 0;
 }
 void PlatFileClose(Handle file) { std::fclose(reinterpret_cast<FILE*>(file)); }
-bool PlatFileReplace(const char* from, const char* to) {
-    if (FileStepFails()) return false;
+int PlatFileReplace(const char* from, const char* to) {
+    if (FileStepFails()) return kReplaceFailed;
+    if (ReplaceIsBusy()) return kReplaceBusy;
     std::error_code ec;
     fs::rename(from, to, ec);
-    return !ec;
+    if (!ec) return kReplaced;
+    // Under Windows a rename that meets another one over the same name is
+    // refused as access denied, as the real seam reports it.
+    return ec == std::errc::permission_denied || ec == std::errc::device_or_resource_busy ? kReplaceBusy
+                                                                                         : kReplaceFailed;
 }
 void PlatFileDelete(const char* path) {
     std::error_code ec;
@@ -686,10 +692,28 @@ std::map<std::string, FileLock> locks;
 std::map<std::string, bool> readOnly;
 std::map<std::string, int> readAttempts;
 
+int replaceBusyLeft = 0;
+int replaceAttempts = 0;
+uint32_t ownPid = fake::kFirstPid;
+thread_local uint32_t threadPid = 0;  // 0: the process's own id
+std::vector<uint32_t> runningPids;
+
 void ResetFileScripts() {
     locks.clear();
     readOnly.clear();
     readAttempts.clear();
+    replaceBusyLeft = 0;
+    replaceAttempts = 0;
+    ownPid = fake::kFirstPid;
+    runningPids.clear();
+}
+
+bool ReplaceIsBusy() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    ++replaceAttempts;
+    if (replaceBusyLeft == 0) return false;
+    if (replaceBusyLeft > 0) --replaceBusyLeft;
+    return true;
 }
 
 bool Locked(const std::string& path) {
@@ -714,6 +738,23 @@ int ReadAttempts(const std::string& path) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     return readAttempts[path];
 }
+void ScriptReplaceBusy(int times) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    replaceBusyLeft = times;
+}
+int ReplaceAttempts() {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return replaceAttempts;
+}
+void SetProcessId(uint32_t pid) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    ownPid = pid;
+}
+void SetThreadProcessId(uint32_t pid) { threadPid = pid; }
+void SetRunningProcesses(std::vector<uint32_t> pids) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    runningPids = std::move(pids);
+}
 
 }  // namespace fake
 
@@ -731,6 +772,19 @@ int64_t PlatReadFile(const char* path, void* buffer, size_t cap, bool) {
     bool failed = std::ferror(f) != 0;
     std::fclose(f);
     return failed ? kReadRefused : static_cast<int64_t>(n);
+}
+
+uint32_t PlatProcessId() {
+    if (threadPid != 0) return threadPid;
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return ownPid;
+}
+bool PlatProcessRunning(uint32_t pid) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    if (pid == ownPid) return true;
+    for (uint32_t running : runningPids)
+        if (running == pid) return true;
+    return false;
 }
 
 bool PlatFileReadOnly(const char* path) {

@@ -82,6 +82,17 @@ constexpr uint32_t kLockedForEver = 0xFFFFFFFF;
 void LockFile(const std::string& path, uint32_t ms);
 void SetReadOnly(const std::string& path, bool readOnly);  // PlatFileReadOnly (default: false)
 int ReadAttempts(const std::string& path);  // PlatReadFile calls for path since Reset()
+// The next times replaces answer kReplaceBusy (-1: every one); Reset: none.
+void ScriptReplaceBusy(int times);
+int ReplaceAttempts();  // PlatFileReplace calls since Reset()
+
+// Processes: this one's id (Reset: kFirstPid), another id for the calling
+// thread alone (a thread playing a second copy; 0 goes back to the process's),
+// and the other processes that run (Reset: none).
+constexpr uint32_t kFirstPid = 4321;
+void SetProcessId(uint32_t pid);
+void SetThreadProcessId(uint32_t pid);
+void SetRunningProcesses(std::vector<uint32_t> pids);
 
 // Runs after every logged seam call and at every tick-count read ("tick"),
 // on the calling thread and never inside itself: a test can let the

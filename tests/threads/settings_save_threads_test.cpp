@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "core/defaults.h"
@@ -80,4 +81,47 @@ TEST(SettingsSaveThreads, CommandLineTextStaysWhileAnAlarmShowsIt) {
     TextCopy(G.dataFolder, fake::TempDir().c_str());
     LoadSettings();
     EXPECT_STREQ(G.views[0].timeUpText, "Stand up and stretch");
+}
+
+// Two copies of Jix on one settings file pressing OK at the same moment,
+// again and again: each save lands, the file is whole at every moment any
+// reader looks, and no temporary file is left. The threads play the two
+// processes; a third reads the file as the next start of Jix would.
+TEST(SettingsSaveThreads, TwoCopiesSavingAtOnceBothLand) {
+    DefaultsInAFreshFolder();
+    ASSERT_TRUE(SaveSettings());
+    namespace fs = std::filesystem;
+    const std::string path = fake::TempDir() + "dJixSet.dat";
+    constexpr int kRounds = 40;
+    std::atomic<int> failed{0};
+    std::atomic<int> ready{0};
+    std::atomic<int> copiesDone{0};
+    std::atomic<int> torn{0};
+    auto copy = [&](uint32_t pid) {
+        fake::SetThreadProcessId(pid);
+        ready.fetch_add(1);
+        while (ready.load() < 3) std::this_thread::yield();
+        for (int i = 0; i < kRounds; ++i)
+            if (!SaveSettings()) failed.fetch_add(1);
+        fake::SetThreadProcessId(0);
+        copiesDone.fetch_add(1);
+    };
+    std::thread reader([&] {
+        ready.fetch_add(1);
+        while (copiesDone.load() < 2) {
+            std::error_code ec;
+            const auto size = fs::file_size(path, ec);
+            if (ec || size != kSettingsFileSize) torn.fetch_add(1);
+        }
+    });
+    std::thread first(copy, 1111u), second(copy, 2222u);
+    first.join();
+    second.join();
+    reader.join();
+    EXPECT_EQ(failed.load(), 0);
+    EXPECT_EQ(torn.load(), 0);  // missing, empty or cut short at some moment
+
+    EXPECT_EQ(fs::file_size(path), kSettingsFileSize);
+    for (const auto& entry : fs::directory_iterator(fake::TempDir()))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }

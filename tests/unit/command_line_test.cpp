@@ -84,35 +84,68 @@ TEST(CommandLineArgument, SmallBufferIsCut) {
 }
 
 TEST(CommandLineArgument, OverlongLineIsCutBeforeTheArgumentTheCutRunsThrough) {
-    // 180 characters of program path, then arguments reaching past the 195 of the copy.
-    const std::string path(180, 'p');
+    // The copy holds what follows the program's path: a blank and a 179-character
+    // argument, then arguments reaching past the 195 characters of the copy.
+    const std::string path = "Jix /a=" + std::string(176, 'p');
     uint32_t result;
     const std::string across = path + " /m=5 /s=123456789";  // /s= starts at 186 and ends past 195
-    EXPECT_EQ(Argument(across.c_str(), 1, &result), "/m=5");
-    EXPECT_EQ(Argument(across.c_str(), 2, &result), "");
+    EXPECT_EQ(Argument(across.c_str(), 2, &result), "/m=5");
+    EXPECT_EQ(Argument(across.c_str(), 3, &result), "");
     EXPECT_EQ(result, kArgMissing);
 
     const std::string endsAtCut = path + " /m=5 /s=123456 /h=1";  // /s= fills the copy exactly
-    EXPECT_EQ(Argument(endsAtCut.c_str(), 2, &result), "/s=123456");
+    EXPECT_EQ(Argument(endsAtCut.c_str(), 3, &result), "/s=123456");
     EXPECT_EQ(result, kArgCopied);
-    EXPECT_EQ(Argument(endsAtCut.c_str(), 3, &result), "");
+    EXPECT_EQ(Argument(endsAtCut.c_str(), 4, &result), "");
     EXPECT_EQ(result, kArgMissing);
 
     const std::string quoted = path + " /m=5 \"/a=a long sentence\"";  // cut inside the quotes
-    EXPECT_EQ(Argument(quoted.c_str(), 2, &result), "");
+    EXPECT_EQ(Argument(quoted.c_str(), 3, &result), "");
     EXPECT_EQ(result, kArgMissing);
 
-    const std::string huge = std::string(100000, 'x') + " /m=5";
-    for (uint32_t n : {0u, 1u, 2u}) {
+    const std::string huge = "Jix " + std::string(100000, 'x') + " /m=5";
+    for (uint32_t n : {1u, 2u, 3u}) {
         EXPECT_EQ(Argument(huge.c_str(), n, &result), "");
         EXPECT_EQ(result, kArgMissing);
     }
 
     // Whole inside the copy but longer than an argument: cut to the buffer.
-    const std::string wide = "p /a=" + std::string(190, 'w');
-    ASSERT_EQ(wide.size(), kCommandLineCopySize - 1);
+    const std::string wide = "p /a=" + std::string(191, 'w');
+    ASSERT_EQ(wide.size() - 1, kCommandLineCopySize - 1);
     EXPECT_EQ(Argument(wide.c_str(), 1, &result), "/a=" + std::string(kArgumentSize - 4, 'w'));
     EXPECT_EQ(result, kArgCopied);
+}
+
+// The program's own path takes no room in the copy, however long its folder:
+// what follows is read as after a short one, quoted or not.
+TEST_F(CommandLine, LongProgramPathLeavesTheArgumentsWhole) {
+    const std::string folder = "C:\\" + std::string(191, 'f') + "\\Jix.exe";
+    const std::string withSpaces = "C:\\Program Files\\" + std::string(185, 'f') + " x\\Jix.exe";
+    const struct {
+        std::string line, path;
+    } cases[] = {
+        {folder + " /m=42", folder},
+        {"\"" + folder + "\" /m=42", folder},
+        {"\"" + withSpaces + "\" /m=42", withSpaces},
+        {"  \"" + withSpaces + "\"\t/m=42", withSpaces},
+        {std::string(100000, 'p') + " /m=42", std::string(kArgumentSize - 1, 'p')},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        uint32_t result;
+        EXPECT_EQ(Argument(c.line.c_str(), 0, &result), c.path.substr(0, kArgumentSize - 1)) << c.line;
+        EXPECT_EQ(Argument(c.line.c_str(), 1, &result), "/m=42") << c.line;
+        EXPECT_EQ(Argument(c.line.c_str(), 2, &result), "") << c.line;
+        EXPECT_EQ(result, kArgMissing) << c.line;
+        ReadCommandLine(c.line.c_str());
+        EXPECT_EQ(G.boxMinutes, 42u) << c.line;
+        EXPECT_EQ(G.views[0].runState, 1u) << c.line;
+    }
+    // The copy keeps its size for what follows the path.
+    const std::string past = folder + " " + std::string(kCommandLineCopySize, 'x') + " /m=42";
+    uint32_t result;
+    EXPECT_EQ(Argument(past.c_str(), 2, &result), "");
+    EXPECT_EQ(result, kArgMissing);
 }
 
 TEST_F(CommandLine, TimesAndStartRequests) {
@@ -134,6 +167,7 @@ TEST_F(CommandLine, TimesAndStartRequests) {
         {"Jix \"/m=5\" \"", 0, 0, 0, 0, false},    // three quotes: nothing
         {"Jix /m=5 \"\" /s=7 g", 1, 0, 5, 0, true},  // an empty pair of quotes ends the reading
         {"Jix hello /x=1 /m", 0, 0, 0, 0, false},
+        {"Jix /new /m=5 g", 11, 0, 5, 0, true},    // the second-copy switch sets no time
     };
     for (const auto& c : cases) {
         SetUp();

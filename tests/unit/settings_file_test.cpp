@@ -19,6 +19,25 @@ using Bytes = std::vector<uint8_t>;
 
 std::string SettingsPath() { return fake::TempDir() + "dJixSet.dat"; }
 std::string TempPath() { return fake::TempDir() + "dJixSet.tmp"; }
+std::string BackupPath() { return fake::TempDir() + "dJixSet.bak"; }
+
+// Any temporary file of a save left in the folder, whatever its owner.
+bool AnyTempFile() {
+    for (const auto& entry : std::filesystem::directory_iterator(fake::TempDir()))
+        if (entry.path().extension() == ".tmp") return true;
+    return false;
+}
+
+constexpr char kUnreadNotice[] = "Jix could not read its settings: changes made now will not be kept.";
+constexpr char kSaveFailedNotice[] =
+    "Jix could not save its settings (the disk may be full, or the folder not writable): "
+    "changes made now may not be kept.";
+
+int PromptsWith(const char* text) {
+    int n = 0;
+    for (const auto& p : fake::Prompts()) n += p.text == text ? 1 : 0;
+    return n;
+}
 
 Bytes ReadAll(const std::string& path) {
     Bytes out;
@@ -148,17 +167,19 @@ TEST_F(SettingsFile, FileCutShortKeepsTheDefaultsForWhatItLacks) {
 
 // A virus scanner, a backup tool or an editor holds dJixSet.dat open while
 // Jix starts. The settings are the user's whether or not they could be read:
-// never a first run, and never the defaults saved over them at exit.
+// never a first run, and never the defaults saved over them unseen. Past the
+// wait the user is told; the first save reads once more, and if the file is
+// free by then the session is saved, the file as it was kept as dJixSet.bak.
 TEST_F(SettingsFile, FileHeldOpenAtStartIsNeverLost) {
     struct Case {
         const char* what;
         uint32_t lockMs;
-        bool loads;
+        bool loads, freeAtFirstSave;
     } cases[] = {
-        {"released within the wait", 1500, true},
-        {"released just after the wait", 2100, false},
-        {"held for a minute", 60000, false},
-        {"held for ever", fake::kLockedForEver, false},
+        {"released within the wait", 1500, true, true},
+        {"released just after the wait", 2100, false, true},
+        {"held for a minute", 60000, false, true},
+        {"held for ever", fake::kLockedForEver, false, false},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -172,22 +193,141 @@ TEST_F(SettingsFile, FileHeldOpenAtStartIsNeverLost) {
         fake::LockFile(SettingsPath(), c.lockMs);
         const uint32_t start = fake::Now();
         LoadSettings();
-        EXPECT_TRUE(fake::Prompts().empty()) << c.what;
         EXPECT_LE(fake::Now() - start, 2000u) << c.what;  // the wait is bounded
         EXPECT_LE(fake::ReadAttempts(SettingsPath()), 21) << c.what;
+        const int readsAtStart = fake::ReadAttempts(SettingsPath());
         EXPECT_EQ(G.extraViews, c.loads ? 2u : 0u) << c.what;
         EXPECT_EQ(G.views[1].presetMs, c.loads ? 123000u : 300000u) << c.what;
         EXPECT_EQ(G.simpleModeLevel, 6u) << c.what;
+        // No first-run question; the notice only when the file was not read.
+        ASSERT_EQ(fake::Prompts().size(), c.loads ? 0u : 1u) << c.what;
+        if (!c.loads) {
+            const fake::PromptSeen notice = fake::Prompts()[0];
+            EXPECT_EQ(notice.text, kUnreadNotice) << c.what;
+            EXPECT_EQ(notice.yes, "OK") << c.what;
+            EXPECT_EQ(notice.no, "") << c.what;
+            EXPECT_FALSE(notice.owned) << c.what;  // there is no main window yet
+        }
 
-        // The session goes on, the other program lets go, Jix closes.
+        // The session goes on, the other program lets go (or not), Jix closes.
         fake::Advance(120000);
         G.views[2].presetMs = 999000;
         BoxesMatchRecord();
-        SaveSettings();
+        EXPECT_EQ(SaveSettings(), c.loads || c.freeAtFirstSave) << c.what;
         const Bytes after = ReadAll(SettingsPath());
-        EXPECT_EQ(after == users, !c.loads) << c.what;
-        EXPECT_FALSE(std::filesystem::exists(TempPath())) << c.what;
+        EXPECT_EQ(after == users, !c.loads && !c.freeAtFirstSave) << c.what;
+        if (!c.loads && c.freeAtFirstSave) {
+            EXPECT_TRUE(ReadAll(BackupPath()) == users) << c.what;
+            Restart();
+            LoadSettings();
+            EXPECT_EQ(G.views[2].presetMs, 999000u) << c.what;
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(BackupPath())) << c.what;
+        }
+        EXPECT_FALSE(AnyTempFile()) << c.what;
+        EXPECT_LE(fake::Prompts().size(), 1u) << c.what;  // a failed save says nothing more
+
+        // The read is tried once, at the first save, and not at every save after it.
+        if (!c.loads && !c.freeAtFirstSave) {
+            SaveSettings();
+            EXPECT_EQ(fake::ReadAttempts(SettingsPath()), readsAtStart + 1) << c.what;
+            EXPECT_TRUE(ReadAll(SettingsPath()) == users) << c.what;
+        }
     }
+}
+
+// A folder named dJixSet.dat is as unreadable as a file held open: the user
+// is told once, and no save ever takes its place.
+TEST_F(SettingsFile, FolderInPlaceOfTheFileIsToldAndKept) {
+    std::filesystem::create_directory(SettingsPath());
+    std::filesystem::create_directory(SettingsPath() + "/inside");
+    LoadSettings();
+    EXPECT_EQ(PromptsWith(kUnreadNotice), 1);
+    EXPECT_EQ(fake::Prompts().size(), 1u);  // and no first-run question
+    G.views[2].presetMs = 999000;
+    EXPECT_FALSE(SaveSettings());
+    EXPECT_FALSE(SaveSettings());
+    EXPECT_TRUE(std::filesystem::is_directory(SettingsPath() + "/inside"));
+    EXPECT_EQ(fake::Prompts().size(), 1u);
+    EXPECT_FALSE(AnyTempFile());
+}
+
+// Another copy of Jix, or an older version, is in the middle of its own save
+// while this one saves: neither writes into nor moves away the other's file.
+TEST_F(SettingsFile, SaveTouchesNoOtherCopysTempFile) {
+    const Bytes olderVersions(kSettingsFileSize, 'o');
+    const Bytes otherCopys(kSettingsFileSize, 'c');
+    WriteAll(TempPath(), olderVersions);
+    WriteAll(fake::TempDir() + "dJixSet.777.tmp", otherCopys);
+    UsersSettings();
+    EXPECT_TRUE(SaveSettings());
+    EXPECT_TRUE(ReadAll(TempPath()) == olderVersions);
+    EXPECT_TRUE(ReadAll(fake::TempDir() + "dJixSet.777.tmp") == otherCopys);
+    EXPECT_TRUE(ReadAll(SettingsPath()) == Image("JIXY1540"));
+    EXPECT_FALSE(std::filesystem::exists(fake::TempDir() + "dJixSet.4321.tmp"));
+}
+
+// The moment another copy moves its file over dJixSet.dat, ours cannot:
+// tried again for a bounded time, then given up with the old file whole,
+// and the user told once in the session.
+TEST_F(SettingsFile, BusyReplaceIsRetriedForABoundedTime) {
+    struct Case {
+        const char* what;
+        int busy;  // -1: busy for ever
+        bool saved;
+        int attempts;
+    } cases[] = {
+        {"free at once", 0, true, 1},
+        {"busy three times", 3, true, 4},
+        {"busy for ever", -1, false, 21},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        UsersSettings();
+        ASSERT_TRUE(SaveSettings());
+        const Bytes oldFile = ReadAll(SettingsPath());
+        G.views[1].presetMs = 456000;
+        fake::ScriptReplaceBusy(c.busy);
+        const int before = fake::ReplaceAttempts();
+        const uint32_t start = fake::Now();
+        EXPECT_EQ(SaveSettings(), c.saved) << c.what;
+        EXPECT_EQ(fake::ReplaceAttempts() - before, c.attempts) << c.what;
+        EXPECT_LE(fake::Now() - start, 1000u) << c.what;
+        EXPECT_EQ(ReadAll(SettingsPath()) == oldFile, !c.saved) << c.what;
+        EXPECT_FALSE(AnyTempFile()) << c.what;
+        EXPECT_EQ(PromptsWith(kSaveFailedNotice), c.saved ? 0 : 1) << c.what;
+        // Told once a session, however many saves fail after it.
+        EXPECT_EQ(SaveSettings(), c.saved) << c.what;
+        EXPECT_EQ(PromptsWith(kSaveFailedNotice), c.saved ? 0 : 1) << c.what;
+    }
+}
+
+// What a save killed half-way has left is removed at the next start; the
+// files of copies that still run, and names not of this form, are kept.
+TEST_F(SettingsFile, TempFilesOfEndedSavesAreRemovedAtStart) {
+    struct Name {
+        const char* name;
+        bool removed;
+    } names[] = {
+        {"dJixSet.tmp", true},        // an older version's
+        {"dJixSet.100.tmp", true},    // a process that has ended
+        {"dJixSet.4321.tmp", true},   // an earlier process with our id
+        {"dJixSet.200.tmp", false},   // a copy that runs
+        {"dJixSet.12ab.tmp", false},  // not a name a save writes
+        {"dJixSet.99999999999.tmp", false},
+    };
+    std::vector<std::string> listed;
+    for (const Name& n : names) {
+        WriteAll(fake::TempDir() + n.name, Bytes(100, 'z'));
+        if (std::string(n.name) != "dJixSet.tmp") listed.push_back(n.name);
+    }
+    fake::SetFolder(fake::TempDir() + "dJixSet.*.tmp", listed);
+    fake::SetRunningProcesses({200});
+    fake::ScriptPrompt(2);
+    LoadSettings();
+    for (const Name& n : names)
+        EXPECT_EQ(std::filesystem::exists(fake::TempDir() + n.name), !n.removed) << n.name;
+    EXPECT_EQ(fake::Prompts().size(), 1u);  // none of them is taken for settings: a first run
 }
 
 TEST_F(SettingsFile, ReadOnlyFileIsNeverWritten) {
