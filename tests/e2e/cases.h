@@ -32,6 +32,8 @@ int TimeUpCommandLineText(const std::string& folder);
 
 // The window: layout of the boxes by width, the views' cells and colours.
 int DaysBoxByWidth(const std::string& folder);
+// Every dialog opens wholly inside the work area, also with the window in a corner.
+int DialogsInsideWorkArea(const std::string& folder);
 int ViewCells(const std::string& folder);
 
 // The menus and window states: menu commands, the menu's entries, the tray,

@@ -27,6 +27,7 @@ const e2e::Case kCases[] = {
     {"position_remembered", e2e::PositionRemembered},
     {"settings_held_open", e2e::SettingsHeldOpen},
     {"days_box_by_width", e2e::DaysBoxByWidth},
+    {"dialogs_inside_work_area", e2e::DialogsInsideWorkArea},
     {"view_cells", e2e::ViewCells},
     {"menu_toggles_saved", e2e::MenuTogglesSaved},
     {"menu_window_sizes", e2e::MenuWindowSizes},
