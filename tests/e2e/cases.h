@@ -20,6 +20,8 @@ int CommandLineBoxes(const std::string& folder);
 int SettingsRoundTrip(const std::string& folder);
 int PositionRemembered(const std::string& folder);
 int SettingsHeldOpen(const std::string& folder);
+// The end of the session: settings saved when asked, the end only when it comes.
+int SessionEndCancelled(const std::string& folder);
 
 // The count: start, stop and reset by button and key; time up; the minimised title.
 int StartStopResetButtons(const std::string& folder);

@@ -26,6 +26,7 @@ const e2e::Case kCases[] = {
     {"settings_round_trip", e2e::SettingsRoundTrip},
     {"position_remembered", e2e::PositionRemembered},
     {"settings_held_open", e2e::SettingsHeldOpen},
+    {"session_end_cancelled", e2e::SessionEndCancelled},
     {"days_box_by_width", e2e::DaysBoxByWidth},
     {"dialogs_inside_work_area", e2e::DialogsInsideWorkArea},
     {"view_cells", e2e::ViewCells},
