@@ -1,18 +1,11 @@
 #include "core/move_inside.h"
 
-#include <cstdint>
-
-namespace {
-
-// The start of a span of size from start, moved into [roomStart, roomEnd).
-int64_t MovedStart(int64_t start, int64_t size, int64_t roomStart, int64_t roomEnd) {
+int32_t MovedStart(int64_t start, int64_t size, int32_t roomStart, int32_t roomEnd) {
     if (start + size > roomEnd) start = roomEnd - size;
     // Last, so that a span larger than the room begins where the room does.
     if (start < roomStart) start = roomStart;
-    return start;
+    return static_cast<int32_t>(start);
 }
-
-}  // namespace
 
 Rect32 MoveInside(const Rect32& rect, const Rect32& area) {
     const int64_t width = static_cast<int64_t>(rect.right) - rect.left;
