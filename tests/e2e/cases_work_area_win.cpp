@@ -1,9 +1,11 @@
 // Every window the program opens lies wholly inside the work area: with the
 // main window near the bottom right corner of the screen, the options sheet,
 // its font and colour choosers, the About sheet, the chess dialog and the
-// quick-set popup each open moved in, none hanging over an edge. The buttons
-// that open them are pressed, and the time area clicked, with the real pointer. At 96 DPI in the main
-// suite; the 144-DPI case runs it again at 150 %.
+// quick-set popup each open moved in, none hanging over an edge. First, with
+// the window in the middle, the popup is not moved: it opens at the pointer.
+// The buttons that open them are pressed, and the time area clicked, with the
+// real pointer. At 96 DPI in the main suite; the 144-DPI case runs it again
+// at 150 %.
 #include <windows.h>
 
 #include <cstdio>
@@ -144,17 +146,18 @@ HWND OpenByClick(HWND control, const char* what, Find find) {
 
 bool WaitGone(HWND window) { return WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, 5000); }
 
-// The main window at its Medium size, its bottom right corner kCornerMargin
-// from the work area's.
-bool PutInCorner(HWND main, std::string* why) {
+// The main window at its Medium size, in the middle of the work area or with
+// its bottom right corner kCornerMargin from the work area's.
+bool PlaceMain(HWND main, bool inCorner, std::string* why) {
   PostCommand(main, CMD_SIZE_MEDIUM);
   RECT r{};
   GetWindowRect(main, &r);
   const LONG startWidth = r.right - r.left;
   WaitUntil([&] { return GetWindowRect(main, &r), r.right - r.left > startWidth; }, 3000);
   const RECT work = WorkAreaOf(main);
-  const LONG x = work.right - kCornerMargin - (r.right - r.left);
-  const LONG y = work.bottom - kCornerMargin - (r.bottom - r.top);
+  const LONG width = r.right - r.left, height = r.bottom - r.top;
+  const LONG x = inCorner ? work.right - kCornerMargin - width : work.left + (work.right - work.left - width) / 2;
+  const LONG y = inCorner ? work.bottom - kCornerMargin - height : work.top + (work.bottom - work.top - height) / 2;
   SetWindowPos(main, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
   if (WaitUntil([&] { return GetWindowRect(main, &r), r.left == x && r.top == y; }, 3000)) return true;
   char text[160];
@@ -162,6 +165,44 @@ bool PutInCorner(HWND main, std::string* why) {
                 r.left, r.top, r.right, r.bottom);
   *why = text;
   return false;
+}
+
+// With room around the pointer the quick-set popup is not moved: its top
+// left corner lies up and left of the pointer by 50 pixels at 96 DPI.
+int CheckPopupAtPointer(HWND main, DWORD pid, const std::string& folder) {
+  const RECT area = TimeArea(main);
+  POINT centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+  ClientToScreen(main, &centre);
+  // A window just moved takes clicks at its new place once the display has it there.
+  WaitUntil([&] { return WindowFromPoint(centre) == main; }, 3000);
+  HWND popup = nullptr;
+  for (int attempt = 0; attempt < 2 && !popup; ++attempt) {
+    if (attempt) Note("the click on the time area opened nothing; clicking once more");
+    if (!RealClickAt(centre.x, centre.y)) return Fail("xdotool could not click the time area");
+    popup = WaitFor([&] { return FindPopup(pid); }, kOpenTimeoutMs / 2);
+  }
+  if (!popup) return Fail("two clicks on the time area showed no quick-set popup");
+  POINT at{};
+  GetCursorPos(&at);
+  HDC screen = GetDC(nullptr);
+  const int offset = MulDiv(50, GetDeviceCaps(screen, LOGPIXELSX), 96);
+  ReleaseDC(nullptr, screen);
+  RECT r{};
+  const bool atPointer = WaitUntil([&] {
+    GetWindowRect(popup, &r);
+    return r.left == at.x - offset && r.top == at.y - offset;
+  }, 2000);
+  int result = kPass;
+  if (!atPointer) {
+    SaveScreen(folder, "popup-in-middle.bmp");
+    result = Fail("with room around the pointer at (%ld,%ld) the quick-set popup opens at (%ld,%ld), not at "
+                  "(%ld,%ld) (see popup-in-middle.bmp)", at.x, at.y, r.left, r.top, at.x - offset, at.y - offset);
+  } else {
+    Note("quick-set popup at (%ld,%ld), %d pixels up and left of the pointer", r.left, r.top, offset);
+  }
+  Click(popup, IDCANCEL);
+  if (!WaitGone(popup)) return Fail("the quick-set popup did not close on Cancel");
+  return result;
 }
 
 }  // namespace
@@ -172,8 +213,10 @@ int DialogsInsideWorkArea(const std::string& folder) {
   Program jix;
   HWND main = jix.StartPastFirstRun(folder);
   if (!main) return kFail;
-  if (!PutInCorner(main, &why)) return Skip("%s", why.c_str());
   const DWORD pid = jix.Pid();
+  if (!PlaceMain(main, false, &why)) return Skip("%s", why.c_str());
+  if (CheckPopupAtPointer(main, pid, folder) != kPass) return kFail;
+  if (!PlaceMain(main, true, &why)) return Skip("%s", why.c_str());
 
   // The options sheet, by a click on Options.
   HWND sheet = OpenByClick(Control(main, IDC_BUTTON_OPTIONS), "Options", [&] { return FindSheet(pid); });
