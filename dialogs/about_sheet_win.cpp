@@ -7,6 +7,7 @@
 #include "core/dpi_win.h"
 #include "core/platform.h"
 #include "core/win_handles_win.h"
+#include "core/work_area_win.h"
 #include "dialogs/about_sheet.h"
 #include "dialogs/os_identify.h"
 #include "resources/resource.h"
@@ -34,6 +35,7 @@ INT_PTR CALLBACK AboutProc(HWND sheet, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_INITDIALOG:
             OnInit(sheet);
+            KeepInWorkArea(sheet);
             return FALSE;  // the focus is set: on "Close", not in the text
         case WM_COMMAND:
             if (AboutCommand(AsHandle(sheet), LOWORD(wParam), SystemName().text)) EndDialog(sheet, IDOK);

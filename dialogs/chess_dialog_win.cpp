@@ -3,6 +3,7 @@
 
 #include "core/platform.h"
 #include "core/win_handles_win.h"
+#include "core/work_area_win.h"
 #include "dialogs/chess_dialog.h"
 #include "resources/resource.h"
 #include "ui/tooltip_win.h"
@@ -18,6 +19,7 @@ INT_PTR CALLBACK ChessDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
     switch (message) {
         case WM_INITDIALOG:
             ChessDialogOpen(AsHandle(dialog));
+            KeepInWorkArea(dialog);
             return TRUE;
         case WM_COMMAND:
             switch (ChessDialogCommand(AsHandle(dialog), LOWORD(wParam), HIWORD(wParam))) {

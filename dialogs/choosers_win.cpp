@@ -9,6 +9,7 @@
 
 #include "core/system_library_win.h"
 #include "core/win_handles_win.h"
+#include "core/work_area_win.h"
 #include "resources/resource.h"
 
 namespace {
@@ -39,9 +40,12 @@ void CopyWhole(char* out, size_t cap, const char* src) {
     out[n] = '\0';
 }
 
-// Opens the folder chooser at the box's folder when it names one.
-int CALLBACK SelectStartFolder(HWND chooser, UINT message, LPARAM, LPARAM start) {
-    if (message == BFFM_INITIALIZED && start) SendMessageA(chooser, BFFM_SETSELECTIONA, TRUE, start);
+// Opens the folder chooser inside the work area, at the box's folder when it
+// names one.
+int CALLBACK OpenFolderChooser(HWND chooser, UINT message, LPARAM, LPARAM start) {
+    if (message != BFFM_INITIALIZED) return 0;
+    KeepInWorkArea(chooser);
+    if (reinterpret_cast<const char*>(start)[0]) SendMessageA(chooser, BFFM_SETSELECTIONA, TRUE, start);
     return 0;
 }
 
@@ -90,7 +94,7 @@ bool ShowFolderChooser(Handle owner, const char* startFolder, char* out, size_t 
     chooser.pszDisplayName = display;
     chooser.lpszTitle = "Choose Directory:";
     chooser.ulFlags = BIF_RETURNONLYFSDIRS | BIF_DONTGOBELOWDOMAIN | BIF_EDITBOX;
-    chooser.lpfn = start[0] ? SelectStartFolder : nullptr;
+    chooser.lpfn = OpenFolderChooser;
     chooser.lParam = reinterpret_cast<LPARAM>(start);
 
     bool chosen = false;

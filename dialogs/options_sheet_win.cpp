@@ -6,6 +6,7 @@
 
 #include "core/platform.h"
 #include "core/win_handles_win.h"
+#include "core/work_area_win.h"
 #include "dialogs/options_sheet.h"
 #include "dialogs/options_sheet_win.h"
 #include "resources/resource.h"
@@ -29,8 +30,12 @@ void ForgetHandles() {
 }
 
 // The sheet's own window replaces the first page's handle once it exists.
+// It opens at the main window's place, grown by its tabs and buttons since
+// it was made: only now is its size known to move it onto the work area.
 int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
-    if (message == PSCB_INITIALIZED) G.optionsSheetWindow = AsHandle(sheet);
+    if (message != PSCB_INITIALIZED) return 0;
+    G.optionsSheetWindow = AsHandle(sheet);
+    KeepInWorkArea(sheet);
     return 0;
 }
 

@@ -4,32 +4,67 @@
 
 namespace {
 
+// Which systems a row names: the server rows need the extended record's
+// product type (a domain controller is a server too).
+enum Product { kAnyProduct, kServer };
+
 struct NtRow {
     uint32_t major, minor;  // minor kAnyMinor matches every minor version
+    Product product;
+    uint32_t firstBuild;    // the row holds from this build on
     const char* name;
     uint32_t code;
 };
 
 constexpr uint32_t kAnyMinor = 0xFFFFFFFFu;
 
-// Looked up in order; the 5.1 editions are decided by the system metrics.
+// Looked up in order, so a version's servers come before its workstations
+// and its later builds before its earlier ones: Windows 11 and the servers
+// since 2016 all report NT 10.0 and differ only by build. The 5.1 editions
+// are decided by the system metrics. Every code above 18 has window alpha.
 constexpr NtRow kNtRows[] = {
-    {5, 0, "Windows 2000", 16},
-    {5, 2, "Windows Server 2003 family", 23},
-    {5, kAnyMinor, "Unknown Window 2000", 0},
-    {6, kAnyMinor, "Windows Vista", 24},
-    {4, 0, "Windows NT 4.0", 13},
-    {3, 1, "Windows NT 3.1", 8},
-    {3, 50, "Windows NT 3.5", 9},
-    {3, 51, "Windows NT 3.51", 10},
+    {5, 0, kAnyProduct, 0, "Windows 2000", 16},
+    {5, 2, kAnyProduct, 0, "Windows Server 2003 family", 23},
+    {5, kAnyMinor, kAnyProduct, 0, "Unknown Window 2000", 0},
+    {6, 0, kServer, 0, "Windows Server 2008", 30},
+    {6, 0, kAnyProduct, 0, "Windows Vista", 24},
+    {6, 1, kServer, 0, "Windows Server 2008 R2", 31},
+    {6, 1, kAnyProduct, 0, "Windows 7", 27},
+    {6, 2, kServer, 0, "Windows Server 2012", 32},
+    {6, 2, kAnyProduct, 0, "Windows 8", 28},
+    {6, 3, kServer, 0, "Windows Server 2012 R2", 33},
+    {6, 3, kAnyProduct, 0, "Windows 8.1", 29},
+    {10, 0, kServer, 26100, "Windows Server 2025", 37},
+    {10, 0, kServer, 20348, "Windows Server 2022", 36},
+    {10, 0, kServer, 17763, "Windows Server 2019", 35},
+    {10, 0, kServer, 0, "Windows Server 2016", 34},
+    {10, 0, kAnyProduct, 22000, "Windows 11", 26},
+    {10, 0, kAnyProduct, 0, "Windows 10", 25},
+    {4, 0, kAnyProduct, 0, "Windows NT 4.0", 13},
+    {3, 1, kAnyProduct, 0, "Windows NT 3.1", 8},
+    {3, 50, kAnyProduct, 0, "Windows NT 3.5", 9},
+    {3, 51, kAnyProduct, 0, "Windows NT 3.51", 10},
 };
 
-// Windows 11 still reports NT 10.0; its first release is build 22000.
-constexpr uint32_t kFirstWindows11Build = 22000;
+// Without the extended record nothing tells a server: it is named as a workstation.
+bool IsServer(const OsVersionInfo& info) {
+    return info.extended && (info.productType == 2 || info.productType == 3);
+}
+
+const NtRow* FindNtRow(const OsVersionInfo& info) {
+    for (const NtRow& row : kNtRows) {
+        if (row.major != info.major || (row.minor != kAnyMinor && row.minor != info.minor)) continue;
+        if (row.product == kServer && !IsServer(info)) continue;
+        if (info.build < row.firstBuild) continue;
+        return &row;
+    }
+    return nullptr;
+}
 
 uint32_t NameNt(const OsVersionInfo& info, char* name, size_t cap) {
     uint32_t code = 0;
     const char* text = "Unknown NT OS";
+    bool namesServer = false;  // the name says "Server" already
     if (info.major == 5 && info.minor == 1) {
         // The tablet test comes first: a tablet edition can report media center too.
         if (info.tablet) {
@@ -42,19 +77,10 @@ uint32_t NameNt(const OsVersionInfo& info, char* name, size_t cap) {
             text = "Windows XP";
             code = 19;
         }
-    } else if (info.major == 10 && info.minor == 0) {
-        // Both have window alpha: their codes lie above 18 like every system since XP.
-        const bool eleven = info.build >= kFirstWindows11Build;
-        text = eleven ? "Windows 11" : "Windows 10";
-        code = eleven ? 26 : 25;
-    } else {
-        for (const NtRow& row : kNtRows) {
-            if (row.major == info.major && (row.minor == kAnyMinor || row.minor == info.minor)) {
-                text = row.name;
-                code = row.code;
-                break;
-            }
-        }
+    } else if (const NtRow* row = FindNtRow(info)) {
+        text = row->name;
+        code = row->code;
+        namesServer = row->product == kServer;
     }
     TextCopy(name, text, cap);
 
@@ -65,7 +91,7 @@ uint32_t NameNt(const OsVersionInfo& info, char* name, size_t cap) {
                 TextAppend(name, "Workstation 4.0", cap);
             else
                 TextAppend(name, (info.suiteMask & 0x200) ? "Home Edition" : "Professional", cap);
-        } else if (info.productType == 3) {
+        } else if (info.productType == 3 && !namesServer) {
             TextAppend(name, " Server", cap);
         }
     }

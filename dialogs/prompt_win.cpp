@@ -8,6 +8,7 @@
 #include "core/dpi_win.h"
 #include "core/platform.h"
 #include "core/win_handles_win.h"
+#include "core/work_area_win.h"
 #include "dialogs/prompt.h"
 #include "resources/resource.h"
 
@@ -72,6 +73,7 @@ INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             SetWindowLongPtrA(dialog, DWLP_USER, lParam);
             PromptOpening();
             Fill(dialog, *reinterpret_cast<PromptDialog*>(lParam));
+            KeepInWorkArea(dialog);
             return TRUE;  // the focus goes to the first button
         case WM_COMMAND:
             // Esc arrives as the second button's command.

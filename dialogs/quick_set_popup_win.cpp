@@ -6,6 +6,7 @@
 #include "core/dpi_win.h"
 #include "core/platform.h"
 #include "core/win_handles_win.h"
+#include "core/work_area_win.h"
 #include "dialogs/quick_set_popup.h"
 #include "resources/resource.h"
 #include "ui/tooltip_win.h"
@@ -38,6 +39,8 @@ INT_PTR CALLBACK QuickSetPopupProc(HWND popup, UINT message, WPARAM wParam, LPAR
     switch (message) {
         case WM_INITDIALOG:
             Fill(popup);
+            // At the pointer near a screen edge the popup would hang over it.
+            KeepInWorkArea(popup);
             return TRUE;
         case WM_COMMAND:
             if (QuickSetPopupCommand(LOWORD(wParam))) EndDialog(popup, 0);

@@ -13,6 +13,7 @@
 #include "core/font_size.h"
 #include "core/system_library_win.h"
 #include "core/win_handles_win.h"
+#include "core/work_area_win.h"
 #include "dialogs/options_sheet_win.h"
 #include "dialogs/property_page_win.h"
 #include "dialogs/timer_page.h"
@@ -70,9 +71,10 @@ void ChooseViewFont(HWND page) {
     chooser.lStructSize = sizeof chooser;
     chooser.hwndOwner = page;
     chooser.lpLogFont = &font;
-    chooser.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE;
+    chooser.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE | CF_ENABLEHOOK;
     chooser.nSizeMin = kChooserPointsLeast;
     chooser.nSizeMax = kChooserPointsMost;
+    chooser.lpfnHook = KeepChooserInWorkArea;
     const auto chooseFont = EntryOf<decltype(&ChooseFontA)>(chooseFontEntry);
     if (chooseFont && chooseFont(&chooser)) TimerPageFontChosen(H(page), font.lfFaceName, font.lfHeight);
 }
@@ -84,7 +86,8 @@ void ChooseViewColour(HWND page, int buttonId) {
     chooser.rgbResult = TimerPageColour(buttonId);
     // The chooser keeps the user's custom colours here, and so they are saved.
     chooser.lpCustColors = reinterpret_cast<COLORREF*>(G.customColours);
-    chooser.Flags = CC_RGBINIT | CC_FULLOPEN;
+    chooser.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ENABLEHOOK;
+    chooser.lpfnHook = KeepChooserInWorkArea;
     const auto chooseColour = EntryOf<decltype(&ChooseColorA)>(chooseColourEntry);
     if (!chooseColour || !chooseColour(&chooser)) return;
     TimerPageColourChosen(buttonId, chooser.rgbResult & 0xFFFFFFu);

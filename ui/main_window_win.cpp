@@ -11,6 +11,7 @@
 #include "core/win_handles_win.h"
 #include "display/paint_win.h"
 #include "resources/resource.h"
+#include "store/settings_file.h"
 #include "store/words_file.h"
 #include "ui/band_layout.h"
 #include "ui/context_menu.h"
@@ -155,6 +156,18 @@ void OnClose() {
     PostQuitMessage(0);
 }
 
+// Another program may still refuse the sign-out or shutdown, and then Jix
+// goes on running; the settings are on the disk either way.
+LRESULT OnQueryEndSession() {
+    SaveSettings();
+    return TRUE;
+}
+
+// The session ends for certain only when the answer of every program was yes.
+void OnEndSession(bool ending) {
+    if (ending) OnClose();
+}
+
 LRESULT OnGetMinMaxInfo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (Ld(G.fullScreen) != 1) return DefWindowProcA(window, message, wParam, lParam);
     // The full-screen window has no caption and no frame: nothing lies
@@ -211,8 +224,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             OnClose();
             return 0;
         case WM_QUERYENDSESSION:
-            OnClose();
-            return TRUE;  // the session may end: the settings are saved
+            return OnQueryEndSession();
+        case WM_ENDSESSION:
+            OnEndSession(wParam != FALSE);
+            return 0;
         case WM_SIZE:
             OnSize(static_cast<uint32_t>(wParam));
             return 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/global_record.h"
+#include "core/move_inside.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "display/time_format.h"
@@ -98,16 +99,13 @@ WindowSize ScaledWindowSize(WindowSize size, uint32_t dpi) {
 
 Rect32 FitInWorkArea(const Rect32& rect, const Rect32& work) {
     // One axis at a time: the size first cut to the room there is, then the
-    // start moved so that both ends lie inside.
+    // start moved as a dialog's is, so that both ends lie inside.
     auto fit = [](int32_t start, int32_t end, int32_t roomStart, int32_t roomEnd, int32_t* outStart,
                   int32_t* outEnd) {
         const int64_t room = std::max<int64_t>(0, static_cast<int64_t>(roomEnd) - roomStart);
         const int64_t size = std::min<int64_t>(std::max<int64_t>(0, static_cast<int64_t>(end) - start), room);
-        int64_t s = start;
-        if (s + size > roomEnd) s = roomEnd - size;
-        if (s < roomStart) s = roomStart;
-        *outStart = static_cast<int32_t>(s);
-        *outEnd = static_cast<int32_t>(s + size);
+        *outStart = MovedStart(start, size, roomStart, roomEnd);
+        *outEnd = static_cast<int32_t>(*outStart + size);
     };
     Rect32 out{};
     fit(rect.left, rect.right, work.left, work.right, &out.left, &out.right);

@@ -22,6 +22,8 @@ int PositionRemembered(const std::string& folder);
 int DamagedWindowSettings(const std::string& folder);
 int SettingsHeldOpen(const std::string& folder);
 int SecondCopyBringsFirstForward(const std::string& folder);
+// The end of the session: settings saved when asked, the end only when it comes.
+int SessionEndCancelled(const std::string& folder);
 
 // The count: start, stop and reset by button and key; time up; the minimised title.
 int StartStopResetButtons(const std::string& folder);
@@ -34,6 +36,8 @@ int TimeUpCommandLineText(const std::string& folder);
 
 // The window: layout of the boxes by width, the views' cells and colours.
 int DaysBoxByWidth(const std::string& folder);
+// Every dialog opens wholly inside the work area, also with the window in a corner.
+int DialogsInsideWorkArea(const std::string& folder);
 int ViewCells(const std::string& folder);
 
 // The menus and window states: menu commands, the menu's entries, the tray,

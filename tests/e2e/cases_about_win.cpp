@@ -64,10 +64,20 @@ std::string ExpectedSystemName() {
   v.dwOSVersionInfoSize = sizeof v;
   if (!getVersion || getVersion(&v) != 0 || v.dwPlatformId != VER_PLATFORM_WIN32_NT) return "";
   std::string name;
-  if (v.dwMajorVersion == 10 && v.dwMinorVersion == 0) {
-    name = v.dwBuildNumber >= 22000 ? "Windows 11" : "Windows 10";
-  } else if (v.dwMajorVersion == 6) {
-    name = "Windows Vista";
+  const bool server = v.wProductType == VER_NT_SERVER || v.wProductType == VER_NT_DOMAIN_CONTROLLER;
+  const DWORD build = v.dwBuildNumber;
+  if (v.dwMajorVersion == 10 && v.dwMinorVersion == 0 && server) {
+    name = build >= 26100 ? "Windows Server 2025"
+           : build >= 20348 ? "Windows Server 2022"
+           : build >= 17763 ? "Windows Server 2019"
+                            : "Windows Server 2016";
+  } else if (v.dwMajorVersion == 10 && v.dwMinorVersion == 0) {
+    name = build >= 22000 ? "Windows 11" : "Windows 10";
+  } else if (v.dwMajorVersion == 6 && v.dwMinorVersion <= 3) {
+    static const char* const kWorkstations[] = {"Windows Vista", "Windows 7", "Windows 8", "Windows 8.1"};
+    static const char* const kServers[] = {"Windows Server 2008", "Windows Server 2008 R2", "Windows Server 2012",
+                                           "Windows Server 2012 R2"};
+    name = (server ? kServers : kWorkstations)[v.dwMinorVersion];
   } else if (v.dwMajorVersion == 5 && v.dwMinorVersion == 1 && !GetSystemMetrics(86) &&
              !GetSystemMetrics(87)) {
     name = "Windows XP";
@@ -78,7 +88,7 @@ std::string ExpectedSystemName() {
   }
   if (v.wProductType == VER_NT_WORKSTATION) {
     name += (v.wSuiteMask & VER_SUITE_PERSONAL) ? " Home Edition" : " Professional";
-  } else if (v.wProductType == VER_NT_SERVER) {
+  } else if (v.wProductType == VER_NT_SERVER && v.dwMajorVersion < 6) {  // later names say "Server"
     name += " Server";
   }
   if (v.szCSDVersion[0]) {

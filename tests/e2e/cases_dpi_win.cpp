@@ -1,7 +1,7 @@
 // The program on a 150 % screen (144 DPI): the window's sizes, the band's
 // controls, the digits and what the dialogs place in pixels are 1.5 times
 // their 100 % sizes, and the options sheet, the About sheet and the chess
-// dialog open whole on the screen. Run in a Wine prefix
+// dialog open whole on the screen, also from a corner of it. Run in a Wine prefix
 // of its own at 144 DPI (tests/e2e/dpi_run.sh); pictures of the main window
 // and the Timer page go to the case folder. Last, a window rectangle saved on
 // a monitor that is no longer there comes back whole on the screen.
@@ -360,6 +360,9 @@ int Dpi144(const std::string& folder) {
   SaveImage(CaptureWindow(main), JoinPath(folder, "main-144.bmp"));
   if (int failed = CheckDialogs(jix, main, folder)) return failed;
   if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
+  // At 150 % the dialogs are large enough to leave the screen from a corner.
+  // (A skip, for want of real input, leaves the rest of the case to run.)
+  if (DialogsInsideWorkArea(folder) == kFail) return kFail;
   return CheckRememberedRectangles(folder);
 }
 

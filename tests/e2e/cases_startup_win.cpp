@@ -704,4 +704,49 @@ int SecondCopyBringsFirstForward(const std::string& folder) {
   return kPass;
 }
 
+int SessionEndCancelled(const std::string& folder) {
+  // The system asks every program whether the session may end, then tells
+  // each whether it does: another program may refuse, and the sign-out is
+  // cancelled. These messages come sent, as the driver sends them here.
+  Program jix;
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  const std::string path = SettingsPath(folder);
+  const struct {
+    const char* minutes;
+    BOOL ending;
+  } rows[] = {{"9", FALSE}, {"11", TRUE}};
+  for (const auto& row : rows) {
+    if (!SetControlText(main, 1002, row.minutes)) return Fail("cannot type into the minutes box");
+    DeleteFileA(path.c_str());  // what the file holds afterwards was written for this row
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutA(main, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer))
+      return Fail("no answer to WM_QUERYENDSESSION within 5 s");
+    if (answer != TRUE) return Fail("WM_QUERYENDSESSION answered %lu: the program refused the end of the session",
+                                    static_cast<unsigned long>(answer));
+    std::vector<unsigned char> bytes;
+    std::string why;
+    if (!ReadSettings(folder, &bytes, &why))
+      return Fail("after WM_QUERYENDSESSION (before WM_ENDSESSION): %s", why.c_str());
+    const uint32_t saved = WordAt(bytes, kBoxMinutes);
+    if (std::to_string(saved) != row.minutes)
+      return Fail("after WM_QUERYENDSESSION the file holds %u minutes, expected %s", saved, row.minutes);
+    SendMessageTimeoutA(main, WM_ENDSESSION, static_cast<WPARAM>(row.ending), 0, SMTO_ABORTIFHUNG, 5000, &answer);
+    if (row.ending) {
+      if (!WaitUntil([&] { return !jix.Running(); }, 10000))
+        return Fail("the program did not end within 10 s of WM_ENDSESSION(TRUE)");
+      if (!ReadSettings(folder, &bytes, &why)) return Fail("after the session ended: %s", why.c_str());
+      if (WordAt(bytes, kBoxMinutes) != 11)
+        return Fail("after the session ended the file holds %u minutes, expected 11", WordAt(bytes, kBoxMinutes));
+    } else {
+      // A cancelled sign-out leaves the program as it was.
+      Sleep(1000);
+      if (!jix.Running() || !IsWindow(main) || !IsWindowVisible(main))
+        return Fail("the program %s after WM_QUERYENDSESSION and WM_ENDSESSION(FALSE): a cancelled sign-out ended it",
+                    jix.Running() ? "hid its window" : "ended");
+    }
+  }
+  return kPass;
+}
+
 }  // namespace e2e

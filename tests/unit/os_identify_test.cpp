@@ -38,8 +38,10 @@ TEST(OsIdentify, PlainRecords) {
         {2, 5, 2, false, false, "Windows Server 2003 family", 23},
         {2, 5, 7, false, false, "Unknown Window 2000", 0},
         {2, 6, 0, false, false, "Windows Vista", 24},
-        {2, 6, 1, false, false, "Windows Vista", 24},
-        {2, 6, 3, false, false, "Windows Vista", 24},
+        {2, 6, 1, false, false, "Windows 7", 27},
+        {2, 6, 2, false, false, "Windows 8", 28},
+        {2, 6, 3, false, false, "Windows 8.1", 29},
+        {2, 6, 4, false, false, "Unknown NT OS", 0},
         {2, 4, 0, false, false, "Windows NT 4.0", 13},
         {2, 3, 1, false, false, "Windows NT 3.1", 8},
         {2, 3, 50, false, false, "Windows NT 3.5", 9},
@@ -76,6 +78,49 @@ TEST(OsIdentify, Windows10And11KeepWindowAlpha) {
         EXPECT_EQ(Named(info, &code), c.name) << c.build;
         EXPECT_EQ(code, c.code);
         EXPECT_TRUE(SupportsLayeredWindows(code));
+    }
+}
+
+// Servers by their own names; a domain controller (2) is named as a server,
+// and without the extended record there is no telling one from a workstation.
+TEST(OsIdentify, ServersAndWorkstationsByVersionAndBuild) {
+    struct Case {
+        uint32_t major, minor, build;
+        bool extended;
+        uint32_t productType;
+        const char* servicePack;
+        const char* name;
+        uint32_t code;
+    } cases[] = {
+        {6, 0, 6002, true, 3, "Service Pack 2", "Windows Server 2008, Service Pack 2", 30},
+        {6, 0, 6002, true, 1, "Service Pack 2", "Windows Vista Professional, Service Pack 2", 24},
+        {6, 1, 7601, true, 1, "Service Pack 1", "Windows 7 Professional, Service Pack 1", 27},
+        {6, 1, 7601, true, 3, "Service Pack 1", "Windows Server 2008 R2, Service Pack 1", 31},
+        {6, 1, 7601, true, 2, "", "Windows Server 2008 R2", 31},
+        {6, 1, 7601, false, 3, "", "Windows 7", 27},
+        {6, 2, 9200, true, 1, "", "Windows 8 Professional", 28},
+        {6, 2, 9200, true, 3, "", "Windows Server 2012", 32},
+        {6, 3, 9600, true, 1, "", "Windows 8.1 Professional", 29},
+        {6, 3, 9600, true, 3, "", "Windows Server 2012 R2", 33},
+        {10, 0, 14393, true, 3, "", "Windows Server 2016", 34},
+        {10, 0, 17134, true, 3, "", "Windows Server 2016", 34},
+        {10, 0, 17763, true, 3, "", "Windows Server 2019", 35},
+        {10, 0, 20348, true, 2, "", "Windows Server 2022", 36},
+        {10, 0, 26100, true, 3, "", "Windows Server 2025", 37},
+        {10, 0, 26100, true, 1, "", "Windows 11 Professional", 26},
+        {10, 0, 21999, true, 1, "", "Windows 10 Professional", 25},
+        {10, 0, 22000, true, 1, "", "Windows 11 Professional", 26},
+        {10, 0, 20348, false, 3, "", "Windows 10", 25},
+    };
+    for (const auto& c : cases) {
+        OsVersionInfo info = Version(2, c.major, c.minor, c.servicePack);
+        info.build = c.build;
+        info.extended = c.extended;
+        info.productType = c.productType;
+        uint32_t code;
+        EXPECT_EQ(Named(info, &code), c.name) << c.major << "." << c.minor << " build " << c.build;
+        EXPECT_EQ(code, c.code) << c.name;
+        EXPECT_TRUE(SupportsLayeredWindows(code)) << c.name;
     }
 }
 
@@ -138,7 +183,7 @@ TEST(OsIdentify, NameIsCutToItsBufferAndServicePackNeedNotEnd) {
 }
 
 TEST(OsIdentify, WindowAlphaCodes) {
-    const uint32_t with[] = {16, 19, 21, 22, 23, 24, 25, 26};
+    const uint32_t with[] = {16, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37};
     const uint32_t without[] = {0, 8, 11, 12, 13, 14, 15, 17};
     for (uint32_t code : with) EXPECT_TRUE(SupportsLayeredWindows(code)) << code;
     for (uint32_t code : without) EXPECT_FALSE(SupportsLayeredWindows(code)) << code;
