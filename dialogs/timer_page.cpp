@@ -184,12 +184,19 @@ void TimerPageEnableRules(Handle page) {
 
 TimerPageFollowUp TimerPageCommand(Handle page, int id, int code) {
     constexpr int kClicked = 0;
+    constexpr int kSelectionChanged = 1;  // CBN_SELCHANGE
+    constexpr int kListClosed = 8;        // CBN_CLOSEUP
     switch (id) {
         case IDC_TIMER_VIEW: {
+            // The list also tells of its focus and of opening and closing:
+            // none of that is a choice, and storing then would keep what was
+            // typed even if the sheet is cancelled. Only another view stores.
+            if (code != kSelectionChanged && code != kListClosed) return kPageDone;
+            const int item = DlgListSelection(page, IDC_TIMER_VIEW);
+            if (item < 0 || item >= kViewCount || static_cast<uint32_t>(item) == ShownView()) return kPageDone;
             // The page's values belong to the view it showed until now.
             TimerPageStore(page);
-            int item = DlgListSelection(page, IDC_TIMER_VIEW);
-            if (item >= 0 && item < kViewCount) G.timerPageView = static_cast<uint32_t>(item);
+            G.timerPageView = static_cast<uint32_t>(item);
             TimerPageFill(page);
             return kPageRepaint;
         }

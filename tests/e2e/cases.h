@@ -58,6 +58,7 @@ int QuickSetEntryUsed(const std::string& folder);
 
 // The Timer page of the options sheet.
 int TimerPageIntervalClamped(const std::string& folder);
+int TimerPageSelectorThenCancel(const std::string& folder);
 int TimerPageFileBoxFollowsKind(const std::string& folder);
 int TimerPageTestButton(const std::string& folder);
 int TimerPageSwatches(const std::string& folder);

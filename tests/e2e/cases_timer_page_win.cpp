@@ -12,6 +12,7 @@
 #include "tests/e2e/cases.h"
 #include "tests/e2e/dialog_input_win.h"
 #include "tests/e2e/harness_win.h"
+#include "tests/e2e/real_input_win.h"
 
 namespace e2e {
 namespace {
@@ -59,6 +60,13 @@ int StartWithSheet(Program& jix, const std::string& folder, Sheet* sheet) {
 
 bool SheetGone(const Program& jix) {
   return WaitUntil([&] { return FindSheet(jix).window == nullptr; }, kOpenMs);
+}
+
+// Whether the drop-down list of combo box id is open; false also when it does not answer.
+bool ListDropped(HWND page, int id) {
+  DWORD_PTR dropped = 0;
+  return SendMessageTimeoutA(Control(page, id), CB_GETDROPPEDSTATE, 0, 0, SMTO_ABORTIFHUNG, 2000, &dropped) &&
+         dropped != 0;
 }
 
 bool Enabled(HWND page, int id) {
@@ -156,6 +164,48 @@ int TimerPageIntervalClamped(const std::string& folder) {
     return Fail("after OK dJixSet.dat holds repeatMs %u for view 0, expected 100", repeatMs);
   }
   if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  return kPass;
+}
+
+// Opening and closing the view selector's list chooses nothing, so Cancel
+// afterwards keeps nothing typed on the page. Clicks and keys as a person's.
+int TimerPageSelectorThenCancel(const std::string& folder) {
+  std::string why;
+  if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+  constexpr uint32_t kBefore = 2500;
+  if (!PrepareSettings(folder, {{kView0RepeatMs, kBefore}})) return kFail;
+  Program jix;
+  Sheet sheet;
+  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
+  auto fail = [&](const std::string& message) {
+    CloseAll(jix, sheet);
+    return Fail("%s", message.c_str());
+  };
+  if (!RealClick(Control(sheet.page, IDC_TIMER_REPEAT)) ||
+      !WaitUntil([&] { return Enabled(sheet.page, IDC_TIMER_INTERVAL); }, 2000))
+    return fail("a click on Repeat did not free the interval box");
+  // All the box's text selected, so the typing replaces it.
+  if (!RealClick(Control(sheet.page, IDC_TIMER_INTERVAL)) || !RealKey("End") || !RealKey("shift+Home") ||
+      !RealType("4444"))
+    return fail("could not type into the interval box");
+  std::string seen;
+  if (!WaitControlText(sheet.page, IDC_TIMER_INTERVAL, "4444", 2000, &seen))
+    return fail("after typing 4444 the interval box reads \"" + seen + "\"");
+  HWND selector = Control(sheet.page, IDC_TIMER_VIEW);
+  if (!RealClick(selector) || !WaitUntil([&] { return ListDropped(sheet.page, IDC_TIMER_VIEW); }, 2000))
+    return fail("a click on the view selector did not open its list");
+  if (!RealClick(selector) || !WaitUntil([&] { return !ListDropped(sheet.page, IDC_TIMER_VIEW); }, 2000))
+    return fail("a second click on the view selector did not close its list");
+  if (ListSelection(sheet.page, IDC_TIMER_VIEW) != 0) return fail("the selector left view One");
+  if (!RealClick(Control(sheet.window, IDCANCEL))) return fail("could not click Cancel");
+  if (!SheetGone(jix)) return fail("the sheet stayed open after a click on Cancel");
+  // The program saves what it holds when it ends, so the file tells.
+  if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  uint32_t after = 0;
+  if (!ReadRepeatMs(folder, &after)) return Fail("dJixSet.dat could not be read after the program ended");
+  if (after != kBefore)
+    return Fail("the list opened and closed, then Cancel: view 0's interval is %u in dJixSet.dat, expected %u", after,
+                kBefore);
   return kPass;
 }
 

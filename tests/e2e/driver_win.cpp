@@ -46,6 +46,7 @@ const e2e::Case kCases[] = {
     {"simple_mode_asks_first", e2e::SimpleModeAsksFirst},
     {"quick_set_entry_used", e2e::QuickSetEntryUsed},
     {"timer_page_interval_clamped", e2e::TimerPageIntervalClamped},
+    {"timer_page_selector_then_cancel", e2e::TimerPageSelectorThenCancel},
     {"timer_page_file_box_follows_kind", e2e::TimerPageFileBoxFollowsKind},
     {"timer_page_test_button", e2e::TimerPageTestButton},
     {"timer_page_swatches", e2e::TimerPageSwatches},

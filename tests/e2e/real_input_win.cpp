@@ -69,7 +69,10 @@ bool RealInputAvailable(std::string* why) {
 
 bool RealClickAt(int x, int y) {
   char args[96];
-  std::snprintf(args, sizeof args, "mousemove --sync %d %d click 1", x, y);
+  // No --sync: it waits for the pointer to move, for ever when it is there
+  // already (a second click at one place). The warp and the click go over
+  // one connection to the X server, which keeps their order.
+  std::snprintf(args, sizeof args, "mousemove %d %d sleep 0.05 click 1", x, y);
   return RunXdotool(args);
 }
 

@@ -230,6 +230,41 @@ TEST_F(TimerPage, SelectorStoresIntoTheViewShownBefore) {
     EXPECT_EQ(G.views[1].repeatMs, 4000u);
 }
 
+// Opening and closing the list, or passing the focus, chooses nothing: the
+// page stores nothing, so a Cancel afterwards keeps nothing typed.
+TEST_F(TimerPage, SelectorStoresOnlyOnAnotherView) {
+    const struct {
+        const char* what;
+        int code;
+        int selection;
+        bool stores;
+    } cases[] = {
+        {"list opened", 7 /* CBN_DROPDOWN */, 0, false},
+        {"list closed", 8 /* CBN_CLOSEUP */, 0, false},
+        {"closed by Escape", 10 /* CBN_SELENDCANCEL */, 0, false},
+        {"the same view picked", 9 /* CBN_SELENDOK */, 0, false},
+        {"the same view again", 1 /* CBN_SELCHANGE */, 0, false},
+        {"focus in", 3 /* CBN_SETFOCUS */, 0, false},
+        {"focus out", 4 /* CBN_KILLFOCUS */, 0, false},
+        {"view Three chosen", 1 /* CBN_SELCHANGE */, 2, true},
+        {"view Three, list closed on it", 8 /* CBN_CLOSEUP */, 2, true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        G.views[0].repeatMs = 1200;
+        Open(0);
+        C(IDC_TIMER_REPEAT).checked = true;
+        TimerPageCommand(kPage, IDC_TIMER_REPEAT, 0);
+        C(IDC_TIMER_INTERVAL).text = "4444";
+        C(IDC_TIMER_VIEW).selection = c.selection;
+        const TimerPageFollowUp followUp = TimerPageCommand(kPage, IDC_TIMER_VIEW, c.code);
+        EXPECT_EQ(G.views[0].repeatMs, c.stores ? 4444u : 1200u) << c.what;
+        EXPECT_EQ(G.timerPageView, c.stores ? 2u : 0u) << c.what;
+        EXPECT_EQ(followUp, c.stores ? kPageRepaint : kPageDone) << c.what;
+        EXPECT_EQ(C(IDC_TIMER_INTERVAL).text, c.stores ? "1500" : "4444") << c.what;
+    }
+}
+
 TEST_F(TimerPage, SelectorWithNothingSelectedStaysOnItsView) {
     Open(2);
     C(IDC_TIMER_VIEW).selection = -1;
