@@ -39,9 +39,14 @@ INT_PTR CALLBACK QuickSetPopupProc(HWND popup, UINT message, WPARAM wParam, LPAR
         case WM_INITDIALOG:
             Fill(popup);
             return TRUE;
-        case WM_COMMAND:
-            if (QuickSetPopupCommand(LOWORD(wParam))) EndDialog(popup, 0);
+        case WM_COMMAND: {
+            uint32_t id = LOWORD(wParam);
+            // No button is the default, so Enter comes as IDOK: it presses
+            // the focused button (the first one when the popup opens).
+            if (id == IDOK) id = QuickSetEnterCommand(static_cast<uint32_t>(GetDlgCtrlID(GetFocus())));
+            if (QuickSetPopupCommand(id)) EndDialog(popup, 0);
             return TRUE;
+        }
         case WM_DESTROY:
             // The buttons die with the popup; their tools must not stay behind.
             ForgetTooltips(popup);

@@ -73,6 +73,7 @@ int AboutSheet(const std::string& folder);
 // Input: a click on a view, the quick-set popup, keys with the focus in a time box.
 int ClickSelectsView(const std::string& folder);
 int QuickSetPopup(const std::string& folder);
+int QuickSetPopupEnter(const std::string& folder);
 int KeysInTimeBox(const std::string& folder);
 // At 150 %, in a prefix of its own (tests/e2e/dpi_run.sh): sizes, digits, dialogs.
 int Dpi144(const std::string& folder);

@@ -6,6 +6,7 @@
 
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
+#include "tests/e2e/real_input_win.h"
 
 namespace e2e {
 namespace {
@@ -172,6 +173,36 @@ int QuickSetPopup(const std::string& folder) {
     }
     if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
   }
+  return kPass;
+}
+
+// Enter right after the popup opens presses its focused entry, the first
+// one; the key Q and Enter are real key presses.
+int QuickSetPopupEnter(const std::string& folder) {
+  std::string why;
+  if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+  if (!PrepareSettings(folder, {{kQuickSetAutoStart, 0}})) return kFail;
+  Program jix;
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  SetForegroundWindow(main);
+  if (!WaitUntil([&] { return GetForegroundWindow() == main; }, 2000)) return Fail("the main window did not come to the front");
+  if (!RealKey("q")) return Fail("could not press the key Q");
+  HWND popup = WaitQuickSetPopup(jix, 3000);
+  if (!popup) return Fail("the key Q on the stopped timer opened no quick-set popup within 3 s");
+  if (!RealKey("Return")) return Fail("could not press Enter");
+  if (!WaitUntil([&] { return !FindQuickSetPopup(jix); }, 3000)) {
+    SaveImage(Capture(popup, RECT{0, 0, ClientSize(popup).cx, ClientSize(popup).cy}), JoinPath(folder, "popup.bmp"));
+    return Fail("Enter left the quick-set popup open (popup.bmp in the case folder)");
+  }
+  std::string seen;
+  if (!WaitUntil([&] { return (seen = BoxesText(main)) == "0 0 0 30"; }, 2000))
+    return Fail("after Enter in the popup the boxes read %s (d h m s), expected the first entry's 0 0 0 30", seen.c_str());
+  if (!WaitViewShows(main, "30", 50, 2000, &why)) {
+    SaveImage(Capture(main, TimeArea(main)), JoinPath(folder, "view.bmp"));
+    return Fail("after Enter in the popup the view should show 30: %s (view.bmp in the case folder)", why.c_str());
+  }
+  if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
   return kPass;
 }
 

@@ -57,6 +57,7 @@ const e2e::Case kCases[] = {
     {"about_sheet", e2e::AboutSheet},
     {"click_selects_view", e2e::ClickSelectsView},
     {"quick_set_popup", e2e::QuickSetPopup},
+    {"quick_set_popup_enter", e2e::QuickSetPopupEnter},
     {"keys_in_time_box", e2e::KeysInTimeBox},
     {"dpi_144", e2e::Dpi144},
 };
