@@ -74,6 +74,7 @@ int AboutSheet(const std::string& folder);
 int ClickSelectsView(const std::string& folder);
 int QuickSetPopup(const std::string& folder);
 int QuickSetPopupEnter(const std::string& folder);
+int QuickSetPopupCaptionsFit(const std::string& folder);
 int KeysInTimeBox(const std::string& folder);
 // At 150 %, in a prefix of its own (tests/e2e/dpi_run.sh): sizes, digits, dialogs.
 int Dpi144(const std::string& folder);

@@ -13,6 +13,8 @@ namespace {
 
 constexpr size_t kQuickSetEnabled = JIX_FILE_OFFSET(quickSetEnabled);
 constexpr size_t kQuickSetAutoStart = JIX_FILE_OFFSET(quickSetAutoStart);
+constexpr size_t kQuickSetValue0 = JIX_FILE_OFFSET(quickSetValue);
+constexpr size_t kQuickSetUnit0 = JIX_FILE_OFFSET(quickSetUnit);
 
 const char* const kCloseFailed = "the program did not end within 10 s of WM_CLOSE";
 
@@ -202,6 +204,71 @@ int QuickSetPopupEnter(const std::string& folder) {
     SaveImage(Capture(main, TimeArea(main)), JoinPath(folder, "view.bmp"));
     return Fail("after Enter in the popup the view should show 30: %s (view.bmp in the case folder)", why.c_str());
   }
+  if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
+  return kPass;
+}
+
+// Long captions fit their buttons: each caption's extent in the popup's font
+// (Times New Roman, 14 points at the screen's DPI) lies inside its button's
+// edges, and the presets keep their four rows of three with Cancel below.
+int QuickSetPopupCaptionsFit(const std::string& folder) {
+  const struct {
+    int entry;
+    uint32_t value, unit;
+  } long_entries[] = {{0, 32767, 2}, {1, 1500, 1}, {5, 32767, 3}, {7, 10000, 0}, {11, 1234, 1}};
+  std::vector<SettingsWord> words;
+  for (const auto& e : long_entries) {
+    words.push_back({kQuickSetValue0 + 4 * e.entry, e.value});
+    words.push_back({kQuickSetUnit0 + 4 * e.entry, e.unit});
+  }
+  if (!PrepareSettings(folder, words)) return kFail;
+  Program jix;
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  PressKey(main, 'Q');
+  HWND popup = WaitQuickSetPopup(jix, 3000);
+  if (!popup) return Fail("the key Q on the stopped timer opened no quick-set popup within 3 s");
+  const SIZE client = ClientSize(popup);
+  SaveImage(StableCapture(popup, RECT{0, 0, client.cx, client.cy}, 3000), JoinPath(folder, "popup.bmp"));
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  HFONT font = CreateFontA(-MulDiv(14, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Times New Roman");
+  HGDIOBJ old = SelectObject(screen, font);
+  // The button's edge and the focus rectangle inside it take two pixels a side.
+  constexpr int kEdges = 2 * 2;
+  std::string failure;
+  RECT buttons[12]{};
+  for (int i = 0; i < 12 && failure.empty(); ++i) {
+    const std::string caption = ControlText(popup, 1201 + i);
+    SIZE extent{};
+    GetTextExtentPoint32A(screen, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    buttons[i] = ControlRect(popup, 1201 + i);
+    const long width = buttons[i].right - buttons[i].left;
+    if (extent.cx + kEdges > width) {
+      failure = "button " + std::to_string(1201 + i) + " is " + std::to_string(width) + " px wide; its caption \"" +
+                caption + "\" needs " + std::to_string(extent.cx) + " px and its edges " + std::to_string(kEdges);
+    }
+    if (buttons[i].left < 0 || buttons[i].top < 0 || buttons[i].right > client.cx || buttons[i].bottom > client.cy)
+      failure = "button " + std::to_string(1201 + i) + " lies outside the popup";
+  }
+  SelectObject(screen, old);
+  DeleteObject(font);
+  ReleaseDC(nullptr, screen);
+  for (int i = 0; i < 12 && failure.empty(); ++i) {
+    const RECT& b = buttons[i];
+    const RECT& rowStart = buttons[i - i % 3];
+    if (b.top != rowStart.top || b.bottom != rowStart.bottom) failure = "the presets are not in rows of three";
+    if (i % 3 && b.left < buttons[i - 1].right) failure = "preset " + std::to_string(1201 + i) + " overlaps its left neighbour";
+    if (i >= 3 && b.top < buttons[i - 3].bottom) failure = "preset " + std::to_string(1201 + i) + " overlaps the row above";
+  }
+  const RECT cancel = ControlRect(popup, IDCANCEL);
+  if (failure.empty() && (cancel.top < buttons[11].bottom || cancel.left > buttons[0].left ||
+                          cancel.right < buttons[2].right || cancel.right > client.cx || cancel.bottom > client.cy))
+    failure = "Cancel does not lie under the whole grid inside the popup";
+  ClickAsync(popup, IDCANCEL);
+  WaitUntil([&] { return !FindQuickSetPopup(jix); }, 3000);
+  if (!failure.empty()) return Fail("%s (popup.bmp in the case folder)", failure.c_str());
   if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
   return kPass;
 }

@@ -58,6 +58,7 @@ const e2e::Case kCases[] = {
     {"click_selects_view", e2e::ClickSelectsView},
     {"quick_set_popup", e2e::QuickSetPopup},
     {"quick_set_popup_enter", e2e::QuickSetPopupEnter},
+    {"quick_set_popup_captions_fit", e2e::QuickSetPopupCaptionsFit},
     {"keys_in_time_box", e2e::KeysInTimeBox},
     {"dpi_144", e2e::Dpi144},
 };
