@@ -61,6 +61,7 @@ int TimerPageIntervalClamped(const std::string& folder);
 int TimerPageSelectorThenCancel(const std::string& folder);
 int TimerPageFileBoxFollowsKind(const std::string& folder);
 int TimerPageTestButton(const std::string& folder);
+int TimerPageWaveTestStop(const std::string& folder);
 int TimerPageSwatches(const std::string& folder);
 
 // The chess clock options.

@@ -407,6 +407,42 @@ TEST_F(TimerPage, TestWhileMediaPlaysStopsIt) {
     EXPECT_EQ(C(IDC_TIMER_TEST).text, "Test");
 }
 
+// A wave file plays without a media window: the button says Stop for as
+// long as the wave plays, and Stop (or closing the sheet) ends it.
+TEST_F(TimerPage, WaveTestSaysStopUntilItsSoundEnds) {
+    enum End { kByItself, kStopPressed, kSheetClosed };
+    const struct {
+        const char* what;
+        End end;
+    } cases[] = {{"the wave ends by itself", kByItself}, {"Stop pressed", kStopPressed}, {"the sheet closed", kSheetClosed}};
+    for (const auto& c : cases) {
+        SetUp();
+        Open();
+        C(IDC_TIMER_ALARM_KIND).selection = kAlarmAudio;
+        C(IDC_TIMER_ALARM_FILE).text = "C:\\ding.wav";
+        ASSERT_EQ(TimerPageCommand(kPage, IDC_TIMER_TEST, 0), kPageStartTestTimer) << c.what;
+        ASSERT_TRUE(fake::Called("wave C:\\ding.wav")) << c.what;
+        for (int tick = 0; tick < 3; ++tick) {
+            EXPECT_FALSE(TimerPageTestTick(kPage)) << c.what << ": tick " << tick << " while the wave plays";
+            EXPECT_EQ(C(IDC_TIMER_TEST).text, "Stop") << c.what << ", tick " << tick;
+        }
+        fake::ClearCalls();
+        fake::ClearPosted();
+        switch (c.end) {
+            case kByItself: fake::EndWave(); break;
+            case kStopPressed:
+                EXPECT_EQ(TimerPageCommand(kPage, IDC_TIMER_TEST, 0), kPageDone) << c.what;
+                EXPECT_EQ(fake::CountCalls("wave C:"), 0) << c.what << ": Stop played the wave again";
+                break;
+            case kSheetClosed: TimerPageClosing(kPage); break;
+        }
+        EXPECT_EQ(fake::Called("wave stop"), c.end != kByItself) << c.what;
+        if (c.end == kSheetClosed) continue;
+        EXPECT_TRUE(TimerPageTestTick(kPage)) << c.what;
+        EXPECT_EQ(C(IDC_TIMER_TEST).text, "Test") << c.what;
+    }
+}
+
 // Closing the sheet ends a test's media, also one still on its way to the
 // window thread; with no test under way it leaves any alarm sound alone.
 TEST_F(TimerPage, ClosingEndsATestStillPlaying) {
