@@ -179,7 +179,7 @@ int QuickSetPopup(const std::string& folder) {
 }
 
 // Enter right after the popup opens presses its focused entry, the first
-// one; the key Q and Enter are real key presses.
+// one, and after Tab the next one; the keys are real key presses.
 int QuickSetPopupEnter(const std::string& folder) {
   std::string why;
   if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
@@ -187,22 +187,34 @@ int QuickSetPopupEnter(const std::string& folder) {
   Program jix;
   HWND main = jix.StartPastFirstRun(folder);
   if (!main) return kFail;
-  SetForegroundWindow(main);
-  if (!WaitUntil([&] { return GetForegroundWindow() == main; }, 2000)) return Fail("the main window did not come to the front");
-  if (!RealKey("q")) return Fail("could not press the key Q");
-  HWND popup = WaitQuickSetPopup(jix, 3000);
-  if (!popup) return Fail("the key Q on the stopped timer opened no quick-set popup within 3 s");
-  if (!RealKey("Return")) return Fail("could not press Enter");
-  if (!WaitUntil([&] { return !FindQuickSetPopup(jix); }, 3000)) {
-    SaveImage(Capture(popup, RECT{0, 0, ClientSize(popup).cx, ClientSize(popup).cy}), JoinPath(folder, "popup.bmp"));
-    return Fail("Enter left the quick-set popup open (popup.bmp in the case folder)");
-  }
-  std::string seen;
-  if (!WaitUntil([&] { return (seen = BoxesText(main)) == "0 0 0 30"; }, 2000))
-    return Fail("after Enter in the popup the boxes read %s (d h m s), expected the first entry's 0 0 0 30", seen.c_str());
-  if (!WaitViewShows(main, "30", 50, 2000, &why)) {
-    SaveImage(Capture(main, TimeArea(main)), JoinPath(folder, "view.bmp"));
-    return Fail("after Enter in the popup the view should show 30: %s (view.bmp in the case folder)", why.c_str());
+  const struct {
+    const char* before;  // keys pressed before Enter, or nullptr
+    const char* entry;
+    const char* boxes;
+    const char* view;
+  } rows[] = {{nullptr, "30s", "0 0 0 30", "30"}, {"Tab", "60s", "0 0 1 0", "01:00"}};
+  for (const auto& row : rows) {
+    SetForegroundWindow(main);
+    if (!WaitUntil([&] { return GetForegroundWindow() == main; }, 2000)) return Fail("the main window did not come to the front");
+    if (!RealKey("q")) return Fail("could not press the key Q");
+    HWND popup = WaitQuickSetPopup(jix, 3000);
+    if (!popup) return Fail("the key Q on the stopped timer opened no quick-set popup within 3 s");
+    const char* keys = row.before ? row.before : "no key";
+    if (row.before && !RealKey(row.before)) return Fail("could not press %s", row.before);
+    if (!RealKey("Return")) return Fail("could not press Enter");
+    if (!WaitUntil([&] { return !FindQuickSetPopup(jix); }, 3000)) {
+      SaveImage(Capture(popup, RECT{0, 0, ClientSize(popup).cx, ClientSize(popup).cy}), JoinPath(folder, "popup.bmp"));
+      return Fail("%s, then Enter left the quick-set popup open (popup.bmp in the case folder)", keys);
+    }
+    std::string seen;
+    if (!WaitUntil([&] { return (seen = BoxesText(main)) == row.boxes; }, 2000))
+      return Fail("%s, then Enter in the popup: the boxes read %s (d h m s), expected %s's %s", keys, seen.c_str(),
+                  row.entry, row.boxes);
+    if (!WaitViewShows(main, row.view, 50, 2000, &why)) {
+      SaveImage(Capture(main, TimeArea(main)), JoinPath(folder, "view.bmp"));
+      return Fail("%s, then Enter in the popup: the view should show %s: %s (view.bmp in the case folder)", keys,
+                  row.view, why.c_str());
+    }
   }
   if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
   return kPass;
