@@ -1,6 +1,7 @@
 // Input on the time area and in the time boxes: a click selects the view
 // under it, a click or the key Q opens the quick-set popup whose entries set
 // the boxes, and the program's keys act whichever control has the focus.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,14 @@ int QuickSetPopupCaptionsFit(const std::string& folder) {
   SaveImage(StableCapture(popup, RECT{0, 0, client.cx, client.cy}, 3000), JoinPath(folder, "popup.bmp"));
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  // tests/e2e/dpi_run.sh runs this case again in its 144-DPI prefix.
+  const char* prefixDpi = std::getenv("JIX_E2E_DPI");
+  if (prefixDpi && dpi != std::atoi(prefixDpi)) {
+    ReleaseDC(nullptr, screen);
+    ClickAsync(popup, IDCANCEL);
+    return Fail("the screen is at %d DPI, the prefix at %s", dpi, prefixDpi);
+  }
+  Note("captions measured at %d DPI", dpi);
   HFONT font = CreateFontA(-MulDiv(14, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Times New Roman");
   HGDIOBJ old = SelectObject(screen, font);
