@@ -47,7 +47,9 @@ void PlatEnableControl(int id, bool enable);
 
 // ---- sound, media, shell ----
 void PlatBeep();                          // MessageBeep(MB_OK)
-void PlatPlayWave(const char* file);      // PlaySoundA, SND_FILENAME | SND_ASYNC
+void PlatPlayWave(const char* file);      // PlaySoundA, SND_FILENAME, returns at once; a new wave ends the last
+bool PlatWavePlaying();                   // a wave PlatPlayWave started has not ended yet
+void PlatStopWave();                      // PlaySoundA(NULL): the wave playing ends
 void PlatShellOpen(const char* file);     // ShellExecuteA, default verb, SW_SHOWNORMAL
 Handle PlatMediaCreate(const char* file);  // hidden MCI child window of mainWindow; 0 on failure
 uint32_t PlatMediaEnd(Handle media);       // MCIWNDM_GETEND

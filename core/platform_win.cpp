@@ -12,6 +12,7 @@
 #include <new>
 
 #include "core/platform.h"
+#include "core/shared_word.h"
 #include "core/system_library_win.h"
 #include "core/text_ops.h"
 #include "core/win_handles_win.h"
@@ -194,9 +195,51 @@ SystemEntry notifyIconEntry{"shell32.dll", "Shell_NotifyIconA"};
 
 void PlatBeep() { MessageBeep(MB_OK); }
 
+namespace {
+
+// A wave plays synchronously on a thread of its own, so that its end can be
+// seen: PlaySound returns when the sound is over, could not play, or was
+// ended by the next PlaySound of the process (a new wave, or a stop).
+uint32_t wavesPlaying = 0;   // threads inside PlaySound
+uint32_t waveStops = 0;      // PlatStopWave calls: a wave whose thread starts later stays silent
+
+struct WaveStart {
+    char file[sizeof G.alarmFileNow];
+    uint32_t stops;  // waveStops when it was asked for
+};
+
+void PlayWaveThread(uintptr_t arg) {
+    WaveStart* start = reinterpret_cast<WaveStart*>(arg);
+    const auto playSound = EntryOf<decltype(&PlaySoundA)>(playSoundEntry);
+    if (playSound && Ld(waveStops) == start->stops) playSound(start->file, nullptr, SND_FILENAME | SND_SYNC);
+    delete start;
+    AddTo(wavesPlaying, -1);
+}
+
+}  // namespace
+
 void PlatPlayWave(const char* file) {
     const auto playSound = EntryOf<decltype(&PlaySoundA)>(playSoundEntry);
-    if (playSound) playSound(file, nullptr, SND_FILENAME | SND_ASYNC);
+    if (!playSound) return;
+    auto* start = new (std::nothrow) WaveStart{};
+    if (start) {
+        TextCopy(start->file, file, sizeof start->file);
+        start->stops = Ld(waveStops);
+        AddTo(wavesPlaying, 1);
+        if (PlatStartThread(PlayWaveThread, reinterpret_cast<uintptr_t>(start))) return;
+        AddTo(wavesPlaying, -1);
+        delete start;
+    }
+    // No thread: it plays all the same, only its end goes unseen.
+    playSound(file, nullptr, SND_FILENAME | SND_ASYNC);
+}
+
+bool PlatWavePlaying() { return Ld(wavesPlaying) != 0; }
+
+void PlatStopWave() {
+    AddTo(waveStops, 1);
+    const auto playSound = EntryOf<decltype(&PlaySoundA)>(playSoundEntry);
+    if (playSound) playSound(nullptr, nullptr, 0);
 }
 
 void PlatShellOpen(const char* file) {

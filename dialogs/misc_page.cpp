@@ -162,8 +162,12 @@ void MiscPageFill(Handle page) {
 }
 
 void MiscPageStore(Handle page) {
-    // An empty or non-numeric box reads as 0: 0 % is opaque.
-    St(G.transparencyAlpha, PercentToAlpha(DlgGetUint(page, IDC_MISC_TRANSPARENCY, nullptr)));
+    // An empty or non-numeric box reads as 0: 0 % is opaque. The box shows
+    // the alpha rounded to a percentage, and most alphas do not come back
+    // from theirs (65 shows as 75 %, 75 % reads as 66): a percentage left as
+    // shown keeps the stored alpha.
+    const uint32_t percent = DlgGetUint(page, IDC_MISC_TRANSPARENCY, nullptr);
+    if (percent != AlphaToPercent(Ld(G.transparencyAlpha))) St(G.transparencyAlpha, PercentToAlpha(percent));
     StoreChecks(page, kWindowChecks);
     SetOnTop(Ld(G.onTopTimer));
     StoreChecks(page, kBehaviourChecks);

@@ -32,3 +32,8 @@ bool QuickSetPopupCommand(uint32_t id) {
     St(G.modalOpen, 0);
     return true;
 }
+
+uint32_t QuickSetEnterCommand(uint32_t focusedId) {
+    const bool preset = focusedId >= kQuickSetFirstButton && focusedId < kQuickSetFirstButton + kQuickSetEntries;
+    return preset || focusedId == 2 ? focusedId : 0;
+}

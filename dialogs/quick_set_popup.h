@@ -13,3 +13,6 @@ void QuickSetPopupOpening();  // modalOpen := 1, promptResult := 0
 void QuickSetCaption(uint32_t entry, char* text, size_t cap);
 // A command from a popup control; true when it closes the popup (Cancel or a preset).
 bool QuickSetPopupCommand(uint32_t id);
+// Enter arrives as IDOK (1): the command it stands for, the focused
+// control's (a preset or Cancel, 2), or 0 when the focus is on neither.
+uint32_t QuickSetEnterCommand(uint32_t focusedId);

@@ -123,6 +123,20 @@ void FillWords(Handle page) {
 
 void RepaintMainWindow() { PlatInvalidateWindow(false); }
 
+// The Test button says "Stop" from the test until its sound is seen gone.
+bool TestUnderWay(Handle page) {
+    char caption[8];
+    DlgGetText(page, IDC_TIMER_TEST, caption, sizeof caption);
+    return std::strcmp(caption, kStopCaption) == 0;
+}
+
+// Whatever the test played: a wave ends at once; media may even be queued
+// still, so its end is posted after it, whatever plays now.
+void EndTestSound() {
+    PlatStopWave();
+    PlatPostCommand(CMD_TERMINATE_SOUND);
+}
+
 }  // namespace
 
 void TimerPageCreate(Handle page) {
@@ -185,12 +199,19 @@ void TimerPageEnableRules(Handle page) {
 
 TimerPageFollowUp TimerPageCommand(Handle page, int id, int code) {
     constexpr int kClicked = 0;
+    constexpr int kSelectionChanged = 1;  // CBN_SELCHANGE
+    constexpr int kListClosed = 8;        // CBN_CLOSEUP
     switch (id) {
         case IDC_TIMER_VIEW: {
+            // The list also tells of its focus and of opening and closing:
+            // none of that is a choice, and storing then would keep what was
+            // typed even if the sheet is cancelled. Only another view stores.
+            if (code != kSelectionChanged && code != kListClosed) return kPageDone;
+            const int item = DlgListSelection(page, IDC_TIMER_VIEW);
+            if (item < 0 || item >= kViewCount || static_cast<uint32_t>(item) == ShownView()) return kPageDone;
             // The page's values belong to the view it showed until now.
             TimerPageStore(page);
-            int item = DlgListSelection(page, IDC_TIMER_VIEW);
-            if (item >= 0 && item < kViewCount) G.timerPageView = static_cast<uint32_t>(item);
+            G.timerPageView = static_cast<uint32_t>(item);
             TimerPageFill(page);
             return kPageRepaint;
         }
@@ -212,9 +233,10 @@ TimerPageFollowUp TimerPageCommand(Handle page, int id, int code) {
             return kPageDone;
         case IDC_TIMER_TEST:
             if (code != kClicked) return kPageDone;
-            if (Ld(G.mediaEndPos) != 0) {
-                // A media alarm plays: this press ends it; the timer sees it go.
-                PlatPostCommand(CMD_TERMINATE_SOUND);
+            if (TestUnderWay(page)) {
+                // The button says Stop: this press ends the test's sound;
+                // the test timer sees it go and turns the button back.
+                EndTestSound();
                 return kPageDone;
             }
             TryAlarm(page, IDC_TIMER_ALARM_KIND, IDC_TIMER_ALARM_FILE);
@@ -226,17 +248,14 @@ TimerPageFollowUp TimerPageCommand(Handle page, int id, int code) {
 }
 
 bool TimerPageTestTick(Handle page) {
-    if (Ld(G.mediaEndPos) != 0) return false;
+    // A media file plays in the media window, a wave file without one.
+    if (Ld(G.mediaEndPos) != 0 || PlatWavePlaying()) return false;
     DlgSetText(page, IDC_TIMER_TEST, kTestCaption);
     return true;
 }
 
 void TimerPageClosing(Handle page) {
-    char caption[8];
-    DlgGetText(page, IDC_TIMER_TEST, caption, sizeof caption);
-    // "Stop" means the test's media was asked for and not seen gone; it may
-    // even be queued still, so the end goes after it, whatever plays now.
-    if (std::strcmp(caption, kStopCaption) == 0) PlatPostCommand(CMD_TERMINATE_SOUND);
+    if (TestUnderWay(page)) EndTestSound();
 }
 
 void TimerPageFontStart(char* face, size_t cap, int32_t* height) {

@@ -64,9 +64,11 @@ int QuickSetEntryUsed(const std::string& folder);
 
 // The Timer page of the options sheet.
 int TimerPageIntervalClamped(const std::string& folder);
+int TimerPageSelectorThenCancel(const std::string& folder);
 int TimerPageFileBoxFollowsKind(const std::string& folder);
 int TimerPageTestButton(const std::string& folder);
 int TimerPageFontSizeLimited(const std::string& folder);
+int TimerPageWaveTestStop(const std::string& folder);
 int TimerPageSwatches(const std::string& folder);
 
 // The chess clock options.
@@ -79,6 +81,8 @@ int AboutSheet(const std::string& folder);
 // Input: a click on a view, the quick-set popup, keys with the focus in a time box.
 int ClickSelectsView(const std::string& folder);
 int QuickSetPopup(const std::string& folder);
+int QuickSetPopupEnter(const std::string& folder);
+int QuickSetPopupCaptionsFit(const std::string& folder);
 int KeysInTimeBox(const std::string& folder);
 // At 150 %, in a prefix of its own (tests/e2e/dpi_run.sh): sizes, digits, dialogs.
 int Dpi144(const std::string& folder);

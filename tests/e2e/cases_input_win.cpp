@@ -1,17 +1,21 @@
 // Input on the time area and in the time boxes: a click selects the view
 // under it, a click or the key Q opens the quick-set popup whose entries set
 // the boxes, and the program's keys act whichever control has the focus.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
+#include "tests/e2e/real_input_win.h"
 
 namespace e2e {
 namespace {
 
 constexpr size_t kQuickSetEnabled = JIX_FILE_OFFSET(quickSetEnabled);
 constexpr size_t kQuickSetAutoStart = JIX_FILE_OFFSET(quickSetAutoStart);
+constexpr size_t kQuickSetValue0 = JIX_FILE_OFFSET(quickSetValue);
+constexpr size_t kQuickSetUnit0 = JIX_FILE_OFFSET(quickSetUnit);
 
 const char* const kCloseFailed = "the program did not end within 10 s of WM_CLOSE";
 
@@ -172,6 +176,121 @@ int QuickSetPopup(const std::string& folder) {
     }
     if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
   }
+  return kPass;
+}
+
+// Enter right after the popup opens presses its focused entry, the first
+// one, and after Tab the next one; the keys are real key presses.
+int QuickSetPopupEnter(const std::string& folder) {
+  std::string why;
+  if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+  if (!PrepareSettings(folder, {{kQuickSetAutoStart, 0}})) return kFail;
+  Program jix;
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  const struct {
+    const char* before;  // keys pressed before Enter, or nullptr
+    const char* entry;
+    const char* boxes;
+    const char* view;
+  } rows[] = {{nullptr, "30s", "0 0 0 30", "30"}, {"Tab", "60s", "0 0 1 0", "01:00"}};
+  for (const auto& row : rows) {
+    SetForegroundWindow(main);
+    if (!WaitUntil([&] { return GetForegroundWindow() == main; }, 2000)) return Fail("the main window did not come to the front");
+    if (!RealKey("q")) return Fail("could not press the key Q");
+    HWND popup = WaitQuickSetPopup(jix, 3000);
+    if (!popup) return Fail("the key Q on the stopped timer opened no quick-set popup within 3 s");
+    const char* keys = row.before ? row.before : "no key";
+    if (row.before && !RealKey(row.before)) return Fail("could not press %s", row.before);
+    if (!RealKey("Return")) return Fail("could not press Enter");
+    if (!WaitUntil([&] { return !FindQuickSetPopup(jix); }, 3000)) {
+      SaveImage(Capture(popup, RECT{0, 0, ClientSize(popup).cx, ClientSize(popup).cy}), JoinPath(folder, "popup.bmp"));
+      return Fail("%s, then Enter left the quick-set popup open (popup.bmp in the case folder)", keys);
+    }
+    std::string seen;
+    if (!WaitUntil([&] { return (seen = BoxesText(main)) == row.boxes; }, 2000))
+      return Fail("%s, then Enter in the popup: the boxes read %s (d h m s), expected %s's %s", keys, seen.c_str(),
+                  row.entry, row.boxes);
+    if (!WaitViewShows(main, row.view, 50, 2000, &why)) {
+      SaveImage(Capture(main, TimeArea(main)), JoinPath(folder, "view.bmp"));
+      return Fail("%s, then Enter in the popup: the view should show %s: %s (view.bmp in the case folder)", keys,
+                  row.view, why.c_str());
+    }
+  }
+  if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
+  return kPass;
+}
+
+// Long captions fit their buttons: each caption's extent in the popup's font
+// (Times New Roman, 14 points at the screen's DPI) lies inside its button's
+// edges, and the presets keep their four rows of three with Cancel below.
+int QuickSetPopupCaptionsFit(const std::string& folder) {
+  const struct {
+    int entry;
+    uint32_t value, unit;
+  } long_entries[] = {{0, 32767, 2}, {1, 1500, 1}, {5, 32767, 3}, {7, 10000, 0}, {11, 1234, 1}};
+  std::vector<SettingsWord> words;
+  for (const auto& e : long_entries) {
+    words.push_back({kQuickSetValue0 + 4 * e.entry, e.value});
+    words.push_back({kQuickSetUnit0 + 4 * e.entry, e.unit});
+  }
+  if (!PrepareSettings(folder, words)) return kFail;
+  Program jix;
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  PressKey(main, 'Q');
+  HWND popup = WaitQuickSetPopup(jix, 3000);
+  if (!popup) return Fail("the key Q on the stopped timer opened no quick-set popup within 3 s");
+  const SIZE client = ClientSize(popup);
+  SaveImage(StableCapture(popup, RECT{0, 0, client.cx, client.cy}, 3000), JoinPath(folder, "popup.bmp"));
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  // tests/e2e/dpi_run.sh runs this case again in its 144-DPI prefix.
+  const char* prefixDpi = std::getenv("JIX_E2E_DPI");
+  if (prefixDpi && dpi != std::atoi(prefixDpi)) {
+    ReleaseDC(nullptr, screen);
+    ClickAsync(popup, IDCANCEL);
+    return Fail("the screen is at %d DPI, the prefix at %s", dpi, prefixDpi);
+  }
+  Note("captions measured at %d DPI", dpi);
+  HFONT font = CreateFontA(-MulDiv(14, dpi, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Times New Roman");
+  HGDIOBJ old = SelectObject(screen, font);
+  // The button's edge and the focus rectangle inside it take two pixels a side.
+  constexpr int kEdges = 2 * 2;
+  std::string failure;
+  RECT buttons[12]{};
+  for (int i = 0; i < 12 && failure.empty(); ++i) {
+    const std::string caption = ControlText(popup, 1201 + i);
+    SIZE extent{};
+    GetTextExtentPoint32A(screen, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    buttons[i] = ControlRect(popup, 1201 + i);
+    const long width = buttons[i].right - buttons[i].left;
+    if (extent.cx + kEdges > width) {
+      failure = "button " + std::to_string(1201 + i) + " is " + std::to_string(width) + " px wide; its caption \"" +
+                caption + "\" needs " + std::to_string(extent.cx) + " px and its edges " + std::to_string(kEdges);
+    }
+    if (buttons[i].left < 0 || buttons[i].top < 0 || buttons[i].right > client.cx || buttons[i].bottom > client.cy)
+      failure = "button " + std::to_string(1201 + i) + " lies outside the popup";
+  }
+  SelectObject(screen, old);
+  DeleteObject(font);
+  ReleaseDC(nullptr, screen);
+  for (int i = 0; i < 12 && failure.empty(); ++i) {
+    const RECT& b = buttons[i];
+    const RECT& rowStart = buttons[i - i % 3];
+    if (b.top != rowStart.top || b.bottom != rowStart.bottom) failure = "the presets are not in rows of three";
+    if (i % 3 && b.left < buttons[i - 1].right) failure = "preset " + std::to_string(1201 + i) + " overlaps its left neighbour";
+    if (i >= 3 && b.top < buttons[i - 3].bottom) failure = "preset " + std::to_string(1201 + i) + " overlaps the row above";
+  }
+  const RECT cancel = ControlRect(popup, IDCANCEL);
+  if (failure.empty() && (cancel.top < buttons[11].bottom || cancel.left > buttons[0].left ||
+                          cancel.right < buttons[2].right || cancel.right > client.cx || cancel.bottom > client.cy))
+    failure = "Cancel does not lie under the whole grid inside the popup";
+  ClickAsync(popup, IDCANCEL);
+  WaitUntil([&] { return !FindQuickSetPopup(jix); }, 3000);
+  if (!failure.empty()) return Fail("%s (popup.bmp in the case folder)", failure.c_str());
+  if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
   return kPass;
 }
 

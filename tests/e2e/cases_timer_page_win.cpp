@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,45 @@ int StartWithSheet(Program& jix, const std::string& folder, Sheet* sheet) {
 
 bool SheetGone(const Program& jix) {
   return WaitUntil([&] { return FindSheet(jix).window == nullptr; }, kOpenMs);
+}
+
+// Whether the drop-down list of combo box id is open; false also when it does not answer.
+bool ListDropped(HWND page, int id) {
+  DWORD_PTR dropped = 0;
+  return SendMessageTimeoutA(Control(page, id), CB_GETDROPPEDSTATE, 0, 0, SMTO_ABORTIFHUNG, 2000, &dropped) &&
+         dropped != 0;
+}
+
+// Wave output devices Wine offers (waveOutGetNumDevs).
+UINT WaveDevices() {
+  HMODULE winmm = LoadLibraryA("winmm.dll");
+  using CountFn = UINT(WINAPI*)();
+  auto count = winmm ? reinterpret_cast<CountFn>(reinterpret_cast<void*>(GetProcAddress(winmm, "waveOutGetNumDevs")))
+                     : nullptr;
+  return count ? count() : 0;
+}
+
+// A wave file of seconds of a quiet 8 kHz, 8-bit, one-channel square tone.
+bool WriteWave(const std::string& path, int seconds) {
+  constexpr uint32_t kRate = 8000;
+  const uint32_t samples = kRate * static_cast<uint32_t>(seconds);
+  std::vector<unsigned char> bytes(44 + samples);
+  auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&bytes[at], &v, 4); };
+  auto put16 = [&](size_t at, uint16_t v) { std::memcpy(&bytes[at], &v, 2); };
+  std::memcpy(&bytes[0], "RIFF", 4);
+  put32(4, 36 + samples);
+  std::memcpy(&bytes[8], "WAVEfmt ", 8);
+  put32(16, 16);     // the format chunk's size
+  put16(20, 1);      // PCM
+  put16(22, 1);      // one channel
+  put32(24, kRate);  // samples a second
+  put32(28, kRate);  // bytes a second
+  put16(32, 1);      // bytes a sample
+  put16(34, 8);      // bits a sample
+  std::memcpy(&bytes[36], "data", 4);
+  put32(40, samples);
+  for (uint32_t i = 0; i < samples; ++i) bytes[44 + i] = (i / 20) % 2 ? 136 : 120;
+  return WriteFileBytes(path, bytes);
 }
 
 bool Enabled(HWND page, int id) {
@@ -157,6 +197,48 @@ int TimerPageIntervalClamped(const std::string& folder) {
     return Fail("after OK dJixSet.dat holds repeatMs %u for view 0, expected 100", repeatMs);
   }
   if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  return kPass;
+}
+
+// Opening and closing the view selector's list chooses nothing, so Cancel
+// afterwards keeps nothing typed on the page. Clicks and keys as a person's.
+int TimerPageSelectorThenCancel(const std::string& folder) {
+  std::string why;
+  if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+  constexpr uint32_t kBefore = 2500;
+  if (!PrepareSettings(folder, {{kView0RepeatMs, kBefore}})) return kFail;
+  Program jix;
+  Sheet sheet;
+  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
+  auto fail = [&](const std::string& message) {
+    CloseAll(jix, sheet);
+    return Fail("%s", message.c_str());
+  };
+  if (!RealClick(Control(sheet.page, IDC_TIMER_REPEAT)) ||
+      !WaitUntil([&] { return Enabled(sheet.page, IDC_TIMER_INTERVAL); }, 2000))
+    return fail("a click on Repeat did not free the interval box");
+  // All the box's text selected, so the typing replaces it.
+  if (!RealClick(Control(sheet.page, IDC_TIMER_INTERVAL)) || !RealKey("End") || !RealKey("shift+Home") ||
+      !RealType("4444"))
+    return fail("could not type into the interval box");
+  std::string seen;
+  if (!WaitControlText(sheet.page, IDC_TIMER_INTERVAL, "4444", 2000, &seen))
+    return fail("after typing 4444 the interval box reads \"" + seen + "\"");
+  HWND selector = Control(sheet.page, IDC_TIMER_VIEW);
+  if (!RealClick(selector) || !WaitUntil([&] { return ListDropped(sheet.page, IDC_TIMER_VIEW); }, 2000))
+    return fail("a click on the view selector did not open its list");
+  if (!RealClick(selector) || !WaitUntil([&] { return !ListDropped(sheet.page, IDC_TIMER_VIEW); }, 2000))
+    return fail("a second click on the view selector did not close its list");
+  if (ListSelection(sheet.page, IDC_TIMER_VIEW) != 0) return fail("the selector left view One");
+  if (!RealClick(Control(sheet.window, IDCANCEL))) return fail("could not click Cancel");
+  if (!SheetGone(jix)) return fail("the sheet stayed open after a click on Cancel");
+  // The program saves what it holds when it ends, so the file tells.
+  if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  uint32_t after = 0;
+  if (!ReadRepeatMs(folder, &after)) return Fail("dJixSet.dat could not be read after the program ended");
+  if (after != kBefore)
+    return Fail("the list opened and closed, then Cancel: view 0's interval is %u in dJixSet.dat, expected %u", after,
+                kBefore);
   return kPass;
 }
 
@@ -306,6 +388,43 @@ int TimerPageFontSizeLimited(const std::string& folder) {
   }, 3000);
   jix.Close(10000);
   if (!saved) return Fail("after 1638 points and OK the file holds fontSize %u, expected 2183", fontSize);
+  return kPass;
+}
+
+// Test with a wave file: the button says Stop while the wave plays, well
+// past the test timer's first look, and a click on Stop ends the wave.
+int TimerPageWaveTestStop(const std::string& folder) {
+  std::string why;
+  if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+  if (WaveDevices() == 0) return Skip("Wine has no wave output device here (tests/e2e/run.sh gives it ALSA's null one)");
+  // Long enough that it cannot end by itself while the case looks.
+  const std::string wave = JoinPath(folder, "tone.wav");
+  if (!WriteWave(wave, 30)) return Fail("could not write %s", wave.c_str());
+  Program jix;
+  Sheet sheet;
+  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
+  auto fail = [&](const std::string& message) {
+    SaveImage(StableCapture(sheet.window, PageInSheet(sheet), 2000), JoinPath(folder, "timer-page.bmp"));
+    CloseAll(jix, sheet);
+    return Fail("%s (timer-page.bmp in the case folder)", message.c_str());
+  };
+  if (!ChooseListItem(sheet.page, IDC_TIMER_ALARM_KIND, 1) || !SetControlText(sheet.page, IDC_TIMER_ALARM_FILE, wave))
+    return fail("could not choose \"Audio File\" and name the wave file");
+  HWND test = Control(sheet.page, IDC_TIMER_TEST);
+  std::string seen;
+  if (!RealClick(test) || !WaitControlText(sheet.page, IDC_TIMER_TEST, "Stop", 1000, &seen))
+    return fail("after a click on Test the button reads \"" + seen + "\", expected \"Stop\"");
+  // The test timer looks every half second; the wave plays on for seconds.
+  Sleep(1500);
+  if ((seen = ControlText(sheet.page, IDC_TIMER_TEST)) != "Stop")
+    return fail("1.5 s into a 30 s wave the test button reads \"" + seen + "\", expected \"Stop\"");
+  if (!RealClick(test) || !WaitControlText(sheet.page, IDC_TIMER_TEST, "Test", 2000, &seen))
+    return fail("2 s after a click on Stop the button still reads \"" + seen + "\", expected \"Test\"");
+  // Stop ended the wave and started nothing new.
+  Sleep(800);
+  if ((seen = ControlText(sheet.page, IDC_TIMER_TEST)) != "Test")
+    return fail("after Stop the test button turned to \"" + seen + "\" again");
+  CloseAll(jix, sheet);
   return kPass;
 }
 

@@ -68,6 +68,10 @@ skipped=0
 failures=()
 rm -rf "$WORK"
 mkdir -p "$WORK"
+# A sound device that plays into nothing, so that Wine's PlaySound plays
+# wave files (without a device it fails at once), silently.
+printf 'pcm.!default {\n  type null\n}\n' >"$WORK/alsa-null.conf"
+export ALSA_CONFIG_PATH="$WORK/alsa-null.conf"
 
 for name in "${cases[@]}"; do
   folder="$WORK/$name"

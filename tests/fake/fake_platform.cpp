@@ -96,6 +96,8 @@ std::string MakeTempDir() {
 }
 
 void ResetDesktopAndMediaSwitches();  // in the block at the end
+void SetWavePlaying(bool playing);     // in the same block
+bool WavePlaying();
 void ResetFileScripts();              // in the block of the file scripts
 bool ReplaceIsBusy();                 // in the block of the file scripts
 void ResetWindowModel();              // in the window block at the end
@@ -446,7 +448,15 @@ void PlatEnableControl(int id, bool enable) {
 }
 
 void PlatBeep() { Log("beep"); }
-void PlatPlayWave(const char* file) { Log(std::string("wave ") + file); }
+void PlatPlayWave(const char* file) {
+    Log(std::string("wave ") + file);
+    SetWavePlaying(true);
+}
+bool PlatWavePlaying() { return WavePlaying(); }
+void PlatStopWave() {
+    Log("wave stop");
+    SetWavePlaying(false);
+}
 void PlatShellOpen(const char* file) { Log(std::string("shell ") + file); }
 uint32_t PlatMediaEnd(Handle) {
     std::lock_guard<std::recursive_mutex> lock(mu);
@@ -628,12 +638,18 @@ constexpr Handle kLockDesktop = 7003;
 int desktopFailure = fake::kDesktopOk;
 bool mediaCreateFails = false;
 std::atomic<Handle> screenDesktop{kInputDesktop};
+// Alarm threads play waves too.
+std::atomic<bool> wavePlaying{false};
 
 void ResetDesktopAndMediaSwitches() {
     desktopFailure = fake::kDesktopOk;
     mediaCreateFails = false;
     screenDesktop = kInputDesktop;
+    wavePlaying = false;
 }
+
+void SetWavePlaying(bool playing) { wavePlaying = playing; }
+bool WavePlaying() { return wavePlaying; }
 
 }  // namespace
 
@@ -643,6 +659,7 @@ void SetDesktopFailure(int failure) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     desktopFailure = failure;
 }
+void EndWave() { SetWavePlaying(false); }
 void SetMediaCreateFails(bool fails) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     mediaCreateFails = fails;

@@ -128,6 +128,9 @@ enum DesktopFailure : int {
 };
 void SetDesktopFailure(int failure);
 void SetMediaCreateFails(bool fails);  // PlatMediaCreate gives 0; reset by Reset()
+// A wave plays from PlatPlayWave ("wave <file>") until PlatStopWave ("wave
+// stop") or until the test ends it here; none plays after Reset().
+void EndWave();
 // The desktop the screen shows: the user's (7002) at Reset, then the last
 // one switched to successfully (the blank one is 7003).
 uintptr_t ScreenDesktop();

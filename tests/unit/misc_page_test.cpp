@@ -59,6 +59,34 @@ TEST_F(MiscPageTest, TransparencyPercentBecomesAlpha) {
     EXPECT_EQ(Ctl(IDC_MISC_TRANSPARENCY).text, "50");
 }
 
+// The box shows a rounded percentage; an alpha that does not come back from
+// its own percentage stays as stored when the user leaves the box alone, and
+// an edit of the box still stores the percentage typed.
+TEST_F(MiscPageTest, UntouchedPercentageKeepsTheStoredAlpha) {
+    const struct {
+        uint32_t alpha;
+        const char* shown;
+        const char* typed;   // the user's edit afterwards
+        uint32_t edited;     // the alpha it stores
+    } cases[] = {
+        {65, "75", "74", 68}, {0, "100", "99", 5}, {6, "98", "97", 10}, {64, "75", "76", 63},
+        {128, "50", "50", 128}, {200, "22", "21", 204}, {254, "1", "0", 255}, {1, "100", "", 255},
+    };
+    for (const auto& c : cases) {
+        G.transparencyAlpha = c.alpha;
+        MiscPageFill(kPage);
+        EXPECT_EQ(Ctl(IDC_MISC_TRANSPARENCY).text, c.shown) << c.alpha;
+        MiscPageStore(kPage);
+        EXPECT_EQ(G.transparencyAlpha, c.alpha) << "opened and closed with alpha " << c.alpha;
+        // Stored once more, as when the page is left and then OK pressed.
+        MiscPageStore(kPage);
+        EXPECT_EQ(G.transparencyAlpha, c.alpha) << "stored twice with alpha " << c.alpha;
+        Ctl(IDC_MISC_TRANSPARENCY).text = c.typed;
+        MiscPageStore(kPage);
+        EXPECT_EQ(G.transparencyAlpha, c.edited) << c.alpha << " then \"" << c.typed << '"';
+    }
+}
+
 // Each check box stores into its own field and no other.
 TEST_F(MiscPageTest, EachCheckBoxStoresItsField) {
     const struct {

@@ -50,4 +50,22 @@ TEST_F(QuickSetPopupTest, CommandsSetTheAnswer) {
     }
 }
 
+// Enter presses the focused button, and only a button of the popup.
+TEST_F(QuickSetPopupTest, EnterStandsForTheFocusedButton) {
+    struct Case {
+        uint32_t focused;
+        uint32_t command;
+    } cases[] = {
+        {1201, 1201}, {1207, 1207}, {1212, 1212}, {2, 2}, {0, 0}, {1, 0}, {1200, 0}, {1213, 0}, {1299, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        QuickSetPopupOpening();
+        const uint32_t command = QuickSetEnterCommand(c.focused);
+        EXPECT_EQ(command, c.command) << c.focused;
+        EXPECT_EQ(QuickSetPopupCommand(command), c.command != 0) << c.focused;
+        EXPECT_EQ(G.promptResult, c.command) << c.focused;
+    }
+}
+
 }  // namespace

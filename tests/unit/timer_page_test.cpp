@@ -232,6 +232,41 @@ TEST_F(TimerPage, SelectorStoresIntoTheViewShownBefore) {
     EXPECT_EQ(G.views[1].repeatMs, 4000u);
 }
 
+// Opening and closing the list, or passing the focus, chooses nothing: the
+// page stores nothing, so a Cancel afterwards keeps nothing typed.
+TEST_F(TimerPage, SelectorStoresOnlyOnAnotherView) {
+    const struct {
+        const char* what;
+        int code;
+        int selection;
+        bool stores;
+    } cases[] = {
+        {"list opened", 7 /* CBN_DROPDOWN */, 0, false},
+        {"list closed", 8 /* CBN_CLOSEUP */, 0, false},
+        {"closed by Escape", 10 /* CBN_SELENDCANCEL */, 0, false},
+        {"the same view picked", 9 /* CBN_SELENDOK */, 0, false},
+        {"the same view again", 1 /* CBN_SELCHANGE */, 0, false},
+        {"focus in", 3 /* CBN_SETFOCUS */, 0, false},
+        {"focus out", 4 /* CBN_KILLFOCUS */, 0, false},
+        {"view Three chosen", 1 /* CBN_SELCHANGE */, 2, true},
+        {"view Three, list closed on it", 8 /* CBN_CLOSEUP */, 2, true},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        G.views[0].repeatMs = 1200;
+        Open(0);
+        C(IDC_TIMER_REPEAT).checked = true;
+        TimerPageCommand(kPage, IDC_TIMER_REPEAT, 0);
+        C(IDC_TIMER_INTERVAL).text = "4444";
+        C(IDC_TIMER_VIEW).selection = c.selection;
+        const TimerPageFollowUp followUp = TimerPageCommand(kPage, IDC_TIMER_VIEW, c.code);
+        EXPECT_EQ(G.views[0].repeatMs, c.stores ? 4444u : 1200u) << c.what;
+        EXPECT_EQ(G.timerPageView, c.stores ? 2u : 0u) << c.what;
+        EXPECT_EQ(followUp, c.stores ? kPageRepaint : kPageDone) << c.what;
+        EXPECT_EQ(C(IDC_TIMER_INTERVAL).text, c.stores ? "1500" : "4444") << c.what;
+    }
+}
+
 TEST_F(TimerPage, SelectorWithNothingSelectedStaysOnItsView) {
     Open(2);
     C(IDC_TIMER_VIEW).selection = -1;
@@ -372,6 +407,42 @@ TEST_F(TimerPage, TestWhileMediaPlaysStopsIt) {
     G.mediaEndPos = 0;  // CloseMedia ran
     EXPECT_TRUE(TimerPageTestTick(kPage));
     EXPECT_EQ(C(IDC_TIMER_TEST).text, "Test");
+}
+
+// A wave file plays without a media window: the button says Stop for as
+// long as the wave plays, and Stop (or closing the sheet) ends it.
+TEST_F(TimerPage, WaveTestSaysStopUntilItsSoundEnds) {
+    enum End { kByItself, kStopPressed, kSheetClosed };
+    const struct {
+        const char* what;
+        End end;
+    } cases[] = {{"the wave ends by itself", kByItself}, {"Stop pressed", kStopPressed}, {"the sheet closed", kSheetClosed}};
+    for (const auto& c : cases) {
+        SetUp();
+        Open();
+        C(IDC_TIMER_ALARM_KIND).selection = kAlarmAudio;
+        C(IDC_TIMER_ALARM_FILE).text = "C:\\ding.wav";
+        ASSERT_EQ(TimerPageCommand(kPage, IDC_TIMER_TEST, 0), kPageStartTestTimer) << c.what;
+        ASSERT_TRUE(fake::Called("wave C:\\ding.wav")) << c.what;
+        for (int tick = 0; tick < 3; ++tick) {
+            EXPECT_FALSE(TimerPageTestTick(kPage)) << c.what << ": tick " << tick << " while the wave plays";
+            EXPECT_EQ(C(IDC_TIMER_TEST).text, "Stop") << c.what << ", tick " << tick;
+        }
+        fake::ClearCalls();
+        fake::ClearPosted();
+        switch (c.end) {
+            case kByItself: fake::EndWave(); break;
+            case kStopPressed:
+                EXPECT_EQ(TimerPageCommand(kPage, IDC_TIMER_TEST, 0), kPageDone) << c.what;
+                EXPECT_EQ(fake::CountCalls("wave C:"), 0) << c.what << ": Stop played the wave again";
+                break;
+            case kSheetClosed: TimerPageClosing(kPage); break;
+        }
+        EXPECT_EQ(fake::Called("wave stop"), c.end != kByItself) << c.what;
+        if (c.end == kSheetClosed) continue;
+        EXPECT_TRUE(TimerPageTestTick(kPage)) << c.what;
+        EXPECT_EQ(C(IDC_TIMER_TEST).text, "Test") << c.what;
+    }
 }
 
 // Closing the sheet ends a test's media, also one still on its way to the
