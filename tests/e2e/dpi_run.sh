@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The end-to-end case at 150 %: the real Jix.exe in a Wine prefix of its own
+# The end-to-end cases at 150 %: the real Jix.exe in a Wine prefix of its own
 # whose screen is at 144 DPI (LogPixels 144), so the main suite's prefix stays
-# at 96. The pictures of the case go to build/e2e-dpi/dpi_144/.
+# at 96: dpi_144, and dialog_layout again at this scale. The pictures of a
+# case go to build/e2e-dpi/<case>/.
 #
 #   tests/e2e/dpi_run.sh      (make test-e2e runs it after the main suite)
 set -uo pipefail
@@ -12,8 +13,7 @@ export WINEPREFIX="$ROOT/build/wineprefix-dpi144"
 source scripts/wine-env.sh
 
 BIN="$ROOT/build/win"
-NAME=dpi_144
-FOLDER="$ROOT/build/e2e-dpi/$NAME"
+NAMES=(dpi_144 dialog_layout)
 CASE_TIMEOUT="${JIX_E2E_TIMEOUT:-90}"
 for f in "$BIN/Jix.exe" "$BIN/jix_driver.exe"; do
   [ -f "$f" ] || { echo "FAIL $NAME: $f is missing; run 'make build' first"; exit 1; }
@@ -35,22 +35,27 @@ fi
 # Wine draws the frames here (Managed N above), so no window manager runs.
 unset DISPLAY
 export JIX_XVFB_SCREEN=1920x1080x24 JIX_WINDOW_MANAGER=none
-jix_display || { echo "FAIL $NAME: no Xvfb could be started"; exit 1; }
+jix_display || { echo "FAIL ${NAMES[*]}: no Xvfb could be started"; exit 1; }
 wine cmd /c exit >/dev/null 2>&1 || true
 
-rm -rf "$FOLDER"
-mkdir -p "$FOLDER"
-cp "$BIN/Jix.exe" "$FOLDER/"
-[ -f "$BIN/dWords.txt" ] && cp "$BIN/dWords.txt" "$FOLDER/"
-started=$(date +%s)
 export JIX_E2E_DPI=144  # the case runs only where this says the prefix is set up for it
-timeout -k 5 "$CASE_TIMEOUT" wine "$BIN/jix_driver.exe" "$NAME" "$FOLDER" 2>"$FOLDER/driver.stderr" | tr -d '\r'
-rc=${PIPESTATUS[0]}
-seconds=$(( $(date +%s) - started ))
-case "$rc" in
-  0) echo "ok   $NAME (${seconds}s)" ;;
-  77) ;;  # the driver printed the reason
-  124|137) echo "FAIL $NAME: did not finish within ${CASE_TIMEOUT}s" ;;
-  *) echo "FAIL $NAME (exit code $rc, ${seconds}s)" ;;
-esac
-[ "$rc" -eq 0 ] || [ "$rc" -eq 77 ]
+failed=0
+for NAME in "${NAMES[@]}"; do
+  FOLDER="$ROOT/build/e2e-dpi/$NAME"
+  rm -rf "$FOLDER"
+  mkdir -p "$FOLDER"
+  cp "$BIN/Jix.exe" "$FOLDER/"
+  [ -f "$BIN/dWords.txt" ] && cp "$BIN/dWords.txt" "$FOLDER/"
+  started=$(date +%s)
+  timeout -k 5 "$CASE_TIMEOUT" wine "$BIN/jix_driver.exe" "$NAME" "$FOLDER" 2>"$FOLDER/driver.stderr" | tr -d '\r'
+  rc=${PIPESTATUS[0]}
+  seconds=$(( $(date +%s) - started ))
+  case "$rc" in
+    0) echo "ok   $NAME at 144 DPI (${seconds}s)" ;;
+    77) ;;  # the driver printed the reason
+    124|137) echo "FAIL $NAME: did not finish within ${CASE_TIMEOUT}s" ;;
+    *) echo "FAIL $NAME (exit code $rc, ${seconds}s)" ;;
+  esac
+  [ "$rc" -eq 0 ] || [ "$rc" -eq 77 ] || failed=1
+done
+[ "$failed" -eq 0 ]

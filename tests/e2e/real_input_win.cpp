@@ -67,6 +67,12 @@ bool RealInputAvailable(std::string* why) {
   return true;
 }
 
+bool RealMoveTo(int x, int y) {
+  char args[64];
+  std::snprintf(args, sizeof args, "mousemove --sync %d %d", x, y);
+  return RunXdotool(args);
+}
+
 bool RealClickAt(int x, int y) {
   char args[96];
   std::snprintf(args, sizeof args, "mousemove --sync %d %d click 1", x, y);
