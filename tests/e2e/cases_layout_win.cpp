@@ -11,7 +11,6 @@
 #include <prsht.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -19,6 +18,7 @@
 
 #include "resources/resource.h"
 #include "tests/e2e/cases.h"
+#include "tests/e2e/dialog_font_win.h"
 #include "tests/e2e/harness_win.h"
 #include "tests/e2e/layout_check_win.h"
 
@@ -218,47 +218,6 @@ bool CheckProgram(const std::string& folder, Findings* findings) {
   return true;
 }
 
-// Reads a null-terminated UTF-16 string or a resource ordinal; returns the offset past it.
-size_t SkipNameOrOrdinal(const std::vector<BYTE>& t, size_t at) {
-  WORD first = 0;
-  std::memcpy(&first, &t[at], 2);
-  if (first == 0xFFFF) return at + 4;
-  for (;; at += 2) {
-    std::memcpy(&first, &t[at], 2);
-    if (first == 0) return at + 2;
-  }
-}
-
-size_t Aligned(size_t at) { return (at + 3) & ~size_t{3}; }
-
-// A copy of an extended dialog template with its font switched to face at
-// points; the controls follow unchanged, at their four-byte alignment.
-std::vector<BYTE> WithFont(const std::vector<BYTE>& t, const char* face, WORD points) {
-  DWORD style = 0;
-  std::memcpy(&style, &t[12], 4);
-  WORD signature = 0;
-  std::memcpy(&signature, &t[2], 2);
-  if (signature != 0xFFFF || !(style & DS_SETFONT)) return {};
-  size_t at = 26;                    // past the fixed header of an extended template
-  at = SkipNameOrOrdinal(t, at);     // menu
-  at = SkipNameOrOrdinal(t, at);     // window class
-  at = SkipNameOrOrdinal(t, at);     // caption
-  const size_t fontAt = at;          // point size, weight, italic, charset, face
-  const size_t controlsAt = Aligned(SkipNameOrOrdinal(t, fontAt + 6));
-  std::vector<BYTE> out(t.begin(), t.begin() + static_cast<long>(fontAt));
-  out.push_back(static_cast<BYTE>(points & 0xFF));
-  out.push_back(static_cast<BYTE>(points >> 8));
-  out.insert(out.end(), t.begin() + static_cast<long>(fontAt + 2), t.begin() + static_cast<long>(fontAt + 6));
-  for (const char* c = face;; ++c) {
-    out.push_back(static_cast<BYTE>(*c));
-    out.push_back(0);
-    if (!*c) break;
-  }
-  out.resize(Aligned(out.size()), 0);
-  out.insert(out.end(), t.begin() + static_cast<long>(controlsAt), t.end());
-  return out;
-}
-
 // The interval box shows six digits beside its up-down, and the text after
 // it ends short of the Test button. Measured in the driver's own dialog,
 // whose fonts it can select.
@@ -312,66 +271,6 @@ BOOL CALLBACK CollectDialog(HMODULE, LPCSTR, LPSTR name, LONG_PTR ids) {
   return TRUE;
 }
 
-int CALLBACK FaceSeen(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM seen) {
-  *reinterpret_cast<bool*>(seen) = true;
-  return 0;
-}
-
-bool FaceInstalled(const char* face) {
-  LOGFONTA font{};
-  font.lfCharSet = DEFAULT_CHARSET;
-  lstrcpynA(font.lfFaceName, face, LF_FACESIZE);
-  bool seen = false;
-  HDC screen = GetDC(nullptr);
-  EnumFontFamiliesExA(screen, &font, FaceSeen, reinterpret_cast<LPARAM>(&seen), 0);
-  ReleaseDC(nullptr, screen);
-  return seen;
-}
-
-// A dialog font's base units at 96 DPI, as the dialog manager measures them:
-// the mean width of the 52 letters and the cell height.
-SIZE BaseUnits(const char* face, int points) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HFONT font = CreateFontA(-MulDiv(points, 96, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
-                           0, 0, face);
-  HGDIOBJ old = SelectObject(dc, font);
-  const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-  SIZE all{};
-  GetTextExtentPoint32A(dc, letters, 52, &all);
-  TEXTMETRICA metric{};
-  GetTextMetricsA(dc, &metric);
-  SelectObject(dc, old);
-  DeleteObject(font);
-  DeleteDC(dc);
-  return SIZE{(all.cx / 26 + 1) / 2, metric.tmHeight};
-}
-
-struct Face {
-  std::string name;
-  WORD points = 0;
-};
-
-// Windows' dialog face when the prefix has it; else the installed face and
-// size whose base units come nearest to it (6 x 13 for 8-point Tahoma,
-// 7 x 15 for 9-point Segoe UI, at 96 DPI).
-Face WindowsFace(const char* face, WORD points, SIZE units) {
-  if (FaceInstalled(face)) return Face{face, points};
-  Face best;
-  long bestMiss = 1 << 20;
-  for (const char* standIn : {"Liberation Sans", "DejaVu Sans", "Nimbus Sans", "Liberation Sans Narrow", "Arial"}) {
-    if (!FaceInstalled(standIn)) continue;
-    for (WORD p = 7; p <= 10; ++p) {
-      const SIZE got = BaseUnits(standIn, p);
-      const long miss = std::labs(got.cx - units.cx) * 2 + std::labs(got.cy - units.cy);
-      if (miss < bestMiss) {
-        bestMiss = miss;
-        best = Face{standIn, p};
-      }
-    }
-  }
-  return best;
-}
-
 // Each template of Jix.exe with each face, made in the driver, shown, checked.
 bool CheckTemplates(const std::string& folder, Findings* findings) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_TAB_CLASSES};
@@ -381,6 +280,7 @@ bool CheckTemplates(const std::string& folder, Findings* findings) {
   if (!jix) return Fail("could not load the templates of %s (error %lu)", program.c_str(), GetLastError()) == kPass;
   std::vector<WORD> ids;
   EnumResourceNamesA(jix, reinterpret_cast<LPCSTR>(RT_DIALOG), CollectDialog, reinterpret_cast<LONG_PTR>(&ids));
+  // Windows' base units for them at 96 DPI: 6 x 13 and 7 x 15.
   const Face fonts[] = {Face{}, WindowsFace("Tahoma", 8, SIZE{6, 13}), WindowsFace("Segoe UI", 9, SIZE{7, 15})};
   for (const Face& f : fonts) {
     if (f.points) {
