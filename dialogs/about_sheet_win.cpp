@@ -1,23 +1,55 @@
 // The About sheet (template 1025): the dialog procedure hands every command
-// to about_sheet.cpp; here live only the pixel place of the text box and the
+// to about_sheet.cpp; here live only the place of the text box and the
 // system's name, read afresh from the platform.
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/dpi_scale.h"
-#include "core/dpi_win.h"
 #include "core/platform.h"
 #include "core/win_handles_win.h"
 #include "core/work_area_win.h"
 #include "dialogs/about_sheet.h"
+#include "dialogs/box_between.h"
 #include "dialogs/os_identify.h"
 #include "resources/resource.h"
 #include "ui/tooltip_win.h"
 
 namespace {
 
-// The text box's place in client pixels at 96 DPI, whatever the dialog font
-// makes of the template's units; scaled to the sheet's DPI.
-constexpr int kTextLeft = 5, kTextTop = 190, kTextWidth = 290, kTextHeight = 140;
+// The row under the text box; everything else (icon, name, description) is above it.
+constexpr int kLowerRow[] = {IDC_ABOUT_PAGE_LIST, IDC_ABOUT_OPEN_DIRS, IDC_ABOUT_CLOSE};
+// Dialog units between the text box and the rows around it.
+constexpr int kTextGap = 4;
+
+Edges ClientEdges(HWND sheet, HWND control) {
+    RECT r{};
+    GetWindowRect(control, &r);
+    MapWindowPoints(HWND_DESKTOP, sheet, reinterpret_cast<POINT*>(&r), 2);
+    return Edges{r.left, r.top, r.right, r.bottom};
+}
+
+// The icon takes the system's icon size, not the template's units, so the
+// box is placed from the rectangles the controls really have.
+void PlaceText(HWND sheet) {
+    HWND text = GetDlgItem(sheet, IDC_ABOUT_TEXT);
+    Edges above[8];
+    size_t aboveCount = 0;
+    Edges below[std::size(kLowerRow)];
+    size_t belowCount = 0;
+    for (int id : kLowerRow)
+        if (HWND control = GetDlgItem(sheet, id)) below[belowCount++] = ClientEdges(sheet, control);
+    for (HWND child = GetWindow(sheet, GW_CHILD); child && aboveCount < std::size(above);
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        const bool lower = std::ranges::find(kLowerRow, GetDlgCtrlID(child)) != std::end(kLowerRow);
+        if (child != text && !lower) above[aboveCount++] = ClientEdges(sheet, child);
+    }
+    RECT gap{0, 0, kTextGap, kTextGap};
+    MapDialogRect(sheet, &gap);
+    const Edges e = BoxBetween(above, aboveCount, below, belowCount, gap.bottom);
+    MoveWindow(text, e.left, e.top, e.right - e.left, e.bottom - e.top, TRUE);
+}
 
 struct SystemName {
     char text[128];
@@ -25,8 +57,7 @@ struct SystemName {
 };
 
 void OnInit(HWND sheet) {
-    const Edges e = ScaleEdges(kTextLeft, kTextTop, kTextWidth, kTextHeight, DpiOfWindow(sheet));
-    MoveWindow(GetDlgItem(sheet, IDC_ABOUT_TEXT), e.left, e.top, e.right - e.left, e.bottom - e.top, TRUE);
+    PlaceText(sheet);
     AboutFill(AsHandle(sheet), SystemName().text);
     SetFocus(GetDlgItem(sheet, IDC_ABOUT_CLOSE));
 }

@@ -1,6 +1,6 @@
 // The Timer page's procedure: the page protocol of the options sheet, the
 // commands of its controls, the font and colour choosers, the test timer and
-// the two colour swatches painted on the page.
+// the two colour swatches the page draws.
 #include <windows.h>
 #include <commctrl.h>
 #include <commdlg.h>
@@ -26,16 +26,6 @@ static_assert(sizeof(COLORREF) == sizeof(uint32_t), "customColours is the choose
 namespace {
 
 constexpr UINT_PTR kTestTimer = 1;
-// In pixels of the page at 96 DPI, level with "Text Colour" and "Back Colour".
-constexpr RECT kTextSwatch{100, 72, 300, 92};
-constexpr RECT kBackSwatch{100, 99, 300, 119};
-
-// A swatch at the page's own DPI.
-RECT Swatch(HWND page, const RECT& at96) {
-    const Edges e =
-        ScaleEdges(at96.left, at96.top, at96.right - at96.left, at96.bottom - at96.top, DpiOfWindow(page));
-    return RECT{e.left, e.top, e.right, e.bottom};
-}
 
 // DWLP_USER: the controls hold the page's values (set once creation filled them).
 constexpr LONG_PTR kFilled = 1;
@@ -56,9 +46,8 @@ void DropSplitCharacter(char* text) {
 
 // The swatches cover their rectangles whole, so nothing needs erasing first.
 void RepaintSwatches(HWND page) {
-    const RECT text = Swatch(page, kTextSwatch), back = Swatch(page, kBackSwatch);
-    InvalidateRect(page, &text, FALSE);
-    InvalidateRect(page, &back, FALSE);
+    InvalidateRect(GetDlgItem(page, IDC_TIMER_TEXT_SWATCH), nullptr, FALSE);
+    InvalidateRect(GetDlgItem(page, IDC_TIMER_BACK_SWATCH), nullptr, FALSE);
 }
 
 void ChooseViewFont(HWND page) {
@@ -94,19 +83,16 @@ void ChooseViewColour(HWND page, int buttonId) {
     RepaintSwatches(page);
 }
 
-void PaintSwatches(HWND page, HDC dc) {
-    BrushHolder text(TimerPageTextColour());
-    BrushHolder back(TimerPageBackColour());
-    const RECT textSwatch = Swatch(page, kTextSwatch), backSwatch = Swatch(page, kBackSwatch);
-    FillRect(dc, &textSwatch, text.get());
-    FillRect(dc, &backSwatch, back.get());
-}
-
-void OnPaint(HWND page) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(page, &paint);
-    if (dc) PaintSwatches(page, dc);
-    EndPaint(page, &paint);
+// A one-pixel frame in the page's text colour, so that a swatch of the
+// page's own colour (white digits on a white page) still shows its place.
+bool DrawSwatch(const DRAWITEMSTRUCT& item) {
+    if (item.CtlID != IDC_TIMER_TEXT_SWATCH && item.CtlID != IDC_TIMER_BACK_SWATCH) return false;
+    BrushHolder fill(item.CtlID == IDC_TIMER_TEXT_SWATCH ? TimerPageTextColour() : TimerPageBackColour());
+    RECT r = item.rcItem;
+    FrameRect(item.hDC, &r, GetSysColorBrush(COLOR_BTNTEXT));
+    InflateRect(&r, -1, -1);
+    FillRect(item.hDC, &r, fill.get());
+    return true;
 }
 
 void OnCommand(HWND page, int id, int code) {
@@ -153,9 +139,8 @@ INT_PTR CALLBACK TimerPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
         case WM_TIMER:
             if (wParam == kTestTimer && TimerPageTestTick(H(page))) KillTimer(page, kTestTimer);
             return TRUE;
-        case WM_PAINT:
-            OnPaint(page);
-            return TRUE;
+        case WM_DRAWITEM:
+            return DrawSwatch(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
         case WM_DESTROY:
             // Before the controls go: the Test button tells whether a test plays.
             TimerPageClosing(H(page));

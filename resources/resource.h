@@ -102,6 +102,8 @@
 #define IDC_TIMER_RESTART 1015
 #define IDC_TIMER_FLASH 1005
 #define IDC_TIMER_AUTO_START 1030
+#define IDC_TIMER_TEXT_SWATCH 1510
+#define IDC_TIMER_BACK_SWATCH 1511
 
 // (end of the Timer page)
 

@@ -2,13 +2,22 @@
 
 #include <commctrl.h>
 
+#include "core/dpi_scale.h"
+#include "core/dpi_win.h"
 #include "core/win_handles_win.h"
+
+namespace {
+// Long tips wrap at this width (pixels at 96 DPI) instead of running as one
+// line off the screen's edge.
+constexpr int kTipWidth = 320;
+}  // namespace
 
 void CreateTooltipControl() {
     if (G.tooltipWindow) return;
     HWND tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, ModuleInstance(),
                                    nullptr);
+    if (tooltip) SendMessageA(tooltip, TTM_SETMAXTIPWIDTH, 0, Scale(kTipWidth, ScreenDpi()));
     G.tooltipWindow = AsHandle(tooltip);
 }
 
@@ -22,19 +31,38 @@ TOOLINFOA ToolFor(HWND control) {
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     return tool;
 }
+
+// A combo box that can be typed in has an edit child over most of it, which
+// takes the mouse messages there: it needs the tool as well.
+HWND EditOfCombo(HWND control) {
+    char name[16] = {};
+    GetClassNameA(control, name, sizeof name);
+    if (lstrcmpiA(name, "ComboBox") != 0) return nullptr;
+    return FindWindowExA(control, nullptr, "Edit", nullptr);
+}
+
+void AddTool(HWND control, const char* text) {
+    TOOLINFOA tool = ToolFor(control);
+    tool.lpszText = const_cast<char*>(text);
+    SendMessageA(AsWin<HWND>(G.tooltipWindow), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void DeleteTool(HWND control) {
+    TOOLINFOA tool = ToolFor(control);
+    SendMessageA(AsWin<HWND>(G.tooltipWindow), TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
 }  // namespace
 
 void AttachTooltip(HWND control, const char* text) {
     // Made on first need: a window may ask before the main window's own tools are in.
     if (control) CreateTooltipControl();
     if (!G.tooltipWindow || !control) return;
-    TOOLINFOA tool = ToolFor(control);
-    tool.lpszText = const_cast<char*>(text);
-    SendMessageA(AsWin<HWND>(G.tooltipWindow), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    AddTool(control, text);
+    if (HWND edit = EditOfCombo(control)) AddTool(edit, text);
 }
 
 void DetachTooltip(HWND control) {
     if (!G.tooltipWindow || !control) return;
-    TOOLINFOA tool = ToolFor(control);
-    SendMessageA(AsWin<HWND>(G.tooltipWindow), TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    if (HWND edit = EditOfCombo(control)) DeleteTool(edit);
+    DeleteTool(control);
 }

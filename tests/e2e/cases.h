@@ -70,6 +70,7 @@ int TimerPageTestButton(const std::string& folder);
 int TimerPageFontSizeLimited(const std::string& folder);
 int TimerPageWaveTestStop(const std::string& folder);
 int TimerPageSwatches(const std::string& folder);
+int TimerPageTooltips(const std::string& folder);
 
 // The chess clock options.
 int ChessDialogGame(const std::string& folder);
@@ -78,6 +79,9 @@ int ChessHourglassSum(const std::string& folder);
 int ChessAtStart(const std::string& folder);
 // The About sheet: its pages, its one way out, one at a time.
 int AboutSheet(const std::string& folder);
+// Every dialog and page: controls inside, apart, each reached by a click at
+// its centre; with Wine's fonts and with Windows' dialog faces.
+int DialogLayout(const std::string& folder);
 // Input: a click on a view, the quick-set popup, keys with the focus in a time box.
 int ClickSelectsView(const std::string& folder);
 int QuickSetPopup(const std::string& folder);

@@ -6,6 +6,8 @@
 
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
+#include "tests/e2e/layout_check_win.h"
+#include "tests/e2e/real_input_win.h"
 
 namespace e2e {
 namespace {
@@ -104,6 +106,8 @@ std::string ExpectedSystemName() {
 int AboutSheet(const std::string& folder) {
   const std::string systemName = ExpectedSystemName();
   if (systemName.empty()) return Skip("Wine reports a system version this case does not name");
+  std::string why;
+  if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
 
   Program jix;
   HWND main = jix.StartPastFirstRun(folder);
@@ -129,10 +133,13 @@ int AboutSheet(const std::string& folder) {
     return Fail("button 3 reads \"%s\" on \"Prog Dirs\", expected a shown \"Open Dirs\"",
                 ControlText(sheet, kOpenDirs).c_str());
   }
-  const RECT box = ControlRect(sheet, kPageText);
-  if (box.left != 5 || box.top != 190 || box.right - box.left != 290 || box.bottom - box.top != 140) {
-    return Fail("the text box is at (%ld,%ld) %ldx%ld pixels, expected (5,190) 290x140", box.left, box.top,
-                box.right - box.left, box.bottom - box.top);
+  // The text box fits between the rows around it, whatever the font made of them.
+  const std::string faults = LayoutFaults(sheet, "About");
+  if (!faults.empty()) {
+    RECT client{};
+    GetClientRect(sheet, &client);
+    SaveImage(Capture(sheet, client), JoinPath(folder, "about.bmp"));
+    return Fail("the sheet's layout (see about.bmp):\n%s", faults.c_str());
   }
 
   // Esc does not close it, and a second About while it is open is dropped.
@@ -153,8 +160,12 @@ int AboutSheet(const std::string& folder) {
   }
   if (ControlVisible(sheet, kOpenDirs)) return Fail("button 3 is shown on \"Diagnostics\"");
 
-  Click(sheet, kClose);
-  if (!WaitUntil([&] { return AboutSheets(jix.Pid()).empty(); }, 5000)) return Fail("\"Close\" left the sheet open");
+  // A person's click at the middle of Close, hit-tested by the window system.
+  if (!RealClick(Control(sheet, kClose))) return Fail("xdotool could not click \"Close\"");
+  if (!WaitUntil([&] { return AboutSheets(jix.Pid()).empty(); }, 5000)) {
+    return Fail("a click at the centre of \"Close\" %s left the sheet open",
+                DescribeControl(sheet, Control(sheet, kClose)).c_str());
+  }
 
   // Closed, it opens again, on its first page: nothing is remembered.
   ClickAsync(main, kAboutButton);

@@ -1,7 +1,8 @@
 // The program on a 150 % screen (144 DPI): the window's sizes, the band's
-// controls, the digits and what the dialogs place in pixels are 1.5 times
-// their 100 % sizes, and the options sheet, the About sheet and the chess
-// dialog open whole on the screen, also from a corner of it. Run in a Wine prefix
+// controls and the digits are 1.5 times their 100 % sizes, the colour swatch
+// and the About text box keep to their places among the dialogs' controls,
+// and the options sheet, the About sheet and the chess dialog open whole on
+// the screen, also from a corner of it. Run in a Wine prefix
 // of its own at 144 DPI (tests/e2e/dpi_run.sh); pictures of the main window
 // and the Timer page go to the case folder. Last, a window rectangle saved on
 // a monitor that is no longer there comes back whole on the screen.
@@ -15,6 +16,7 @@
 #include "resources/resource.h"
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
+#include "tests/e2e/layout_check_win.h"
 #include "ui/band_layout.h"
 
 namespace e2e {
@@ -211,11 +213,9 @@ void CloseDialogs(const Program& jix) {
   WaitUntil([&] { return !FindDialog(jix, true) && !FindDialog(jix, false); }, 3000);
 }
 
-// The Timer page's back-colour swatch, black for view One, at 1.5 x its 100 %
-// rectangle (100,99)-(300,119) in the page. (The text swatch is white, the
-// page's own colour under Wine, so it cannot be told apart; it is placed by
-// the same code.) The combo box below overlaps the swatch's lower left, so
-// the bottom edge is looked at on the right.
+// The Timer page's back-colour swatch, black for view One: its control is
+// filled black inside its frame, and the page around it is not black. (Its
+// place among the other controls is dialog_layout's to check, at this scale too.)
 int CheckSwatches(HWND sheet, const std::string& folder) {
   HWND page = nullptr;
   for (HWND child = FindWindowExA(sheet, nullptr, "#32770", nullptr); child && !page;
@@ -227,21 +227,22 @@ int CheckSwatches(HWND sheet, const std::string& folder) {
   MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&inSheet), 2);
   const Image image = StableCapture(sheet, inSheet, 3000);
   SaveImage(image, JoinPath(folder, "timer-page-144.bmp"));
-  const int l = static_cast<int>(100 * kFactor), r = static_cast<int>(300 * kFactor);
-  const int t = static_cast<int>(99 * kFactor), b = static_cast<int>(119 * kFactor);
-  if (r + 4 >= image.width || b + 4 >= image.height)
-    return Fail("the Timer page is %dx%d, too small for the swatch at 150 %%", image.width, image.height);
+  const RECT swatch = ControlRect(page, IDC_TIMER_BACK_SWATCH);
+  const int l = swatch.left, r = swatch.right, t = swatch.top, b = swatch.bottom;
+  if (r <= l || l < 4 || t < 4 || r + 4 >= image.width || b + 4 >= image.height)
+    return Fail("the back-colour swatch (%d,%d)-(%d,%d) does not lie inside the %dx%d page", l, t, r, b, image.width,
+                image.height);
   const struct {
     int x, y;
     bool inside;
-  } points[] = {{l + 2, t + 2, true},   {(l + r) / 2, t + 2, true}, {r - 2, t + 2, true}, {r - 2, b - 2, true},
-                {l - 4, t + 2, false},  {r + 4, t + 2, false},      {(l + r) / 2, t - 4, false},
-                {r - 2, b + 4, false}};
+  } points[] = {{l + 2, t + 2, true},  {(l + r) / 2, t + 2, true}, {r - 3, t + 2, true}, {r - 3, b - 3, true},
+                {l - 3, t + 2, false}, {r + 3, t + 2, false},      {(l + r) / 2, t - 3, false},
+                {r - 2, b + 3, false}};
   for (const auto& p : points) {
     const bool black = image.At(p.x, p.y) == 0x000000;
     if (black != p.inside)
-      return Fail("the back-colour swatch is not 1.5 x (100,99)-(300,119): (%d,%d) is 0x%06X (see timer-page-144.bmp)",
-                  p.x, p.y, image.At(p.x, p.y));
+      return Fail("the back-colour swatch (%d,%d)-(%d,%d) is not black inside and alone: (%d,%d) is 0x%06X "
+                  "(see timer-page-144.bmp)", l, t, r, b, p.x, p.y, image.At(p.x, p.y));
   }
   return kPass;
 }
@@ -264,7 +265,7 @@ int CheckDialogs(const Program& jix, HWND main, const std::string& folder) {
   CloseDialogs(jix);
   if (FindDialog(jix, true)) return Fail("the options sheet did not close on Cancel");
 
-  // The About sheet's text box is placed in pixels: (5,190) 290 x 140 at 100 %.
+  // The About sheet's text box fits between its rows at this scale too.
   ClickAsync(main, IDC_BUTTON_ABOUT);
   HWND about = nullptr;
   WaitUntil([&] {
@@ -273,12 +274,10 @@ int CheckDialogs(const Program& jix, HWND main, const std::string& folder) {
     return about != nullptr;
   }, 5000);
   if (!about) return Fail("the About button showed no \"About Jix\" within 5 s");
-  const RECT box = ControlRect(about, IDC_ABOUT_TEXT);
+  const std::string faults = LayoutFaults(about, "About at 150 %");
   const bool aboutWhole = OnScreen(about, &where);
   Click(about, IDC_ABOUT_CLOSE);
-  if (!Scaled(box.left, 5) || !Scaled(box.top, 190) || !Scaled(box.right, 295) || !Scaled(box.bottom, 330))
-    return Fail("the About text box is at (%ld,%ld)-(%ld,%ld), expected 1.5 x (5,190)-(295,330)", box.left, box.top,
-                box.right, box.bottom);
+  if (!faults.empty()) return Fail("the About sheet's layout:\n%s", faults.c_str());
   if (!aboutWhole) return Fail("the About sheet is not whole on the screen: %s", where.c_str());
 
   PostCommand(main, CMD_CHESS);

@@ -1,7 +1,8 @@
 // The Timer page of the options sheet as a user meets it: the interval is
 // raised to its least value when the page is left and saved when the sheet
 // closes, the alarm kind greys or frees the file box at once, Test turns into
-// Stop and back, and the two colour swatches show the view's colours.
+// Stop and back, and the two colour swatches, framed beside their labels,
+// show the view's colours.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -129,43 +130,22 @@ RECT PageInSheet(const Sheet& sheet) {
   return r;
 }
 
-struct Rects {
-  HWND page;
-  std::vector<RECT>* found;
-};
-
-BOOL CALLBACK CollectControl(HWND child, LPARAM data) {
-  auto* rects = reinterpret_cast<Rects*>(data);
-  const LONG style = GetWindowLongA(child, GWL_STYLE);
-  // A group box frames the swatches; it paints only its edge.
-  const bool groupBox = ClassName(child) == "Button" && (style & BS_TYPEMASK) == BS_GROUPBOX;
-  if (!groupBox && (style & WS_VISIBLE)) {
-    RECT r{};
-    GetWindowRect(child, &r);
-    MapWindowPoints(HWND_DESKTOP, rects->page, reinterpret_cast<POINT*>(&r), 2);
-    rects->found->push_back(r);
-  }
-  return TRUE;
-}
-
-// Pixels of the swatch r (page pixels) not under a control, and how many of
-// them have colour rgb. The swatches' places are fixed in pixels while the
-// controls scale with the dialog font, so a control may lie over an edge.
-void CountSwatch(const Image& image, const RECT& r, HWND page, uint32_t rgb, int* open, int* matching) {
-  std::vector<RECT> controls;
-  Rects data{page, &controls};
-  EnumChildWindows(page, CollectControl, reinterpret_cast<LPARAM>(&data));
-  *open = 0;
-  *matching = 0;
+// The swatch's frame and fill as the screen shows them: every pixel of the
+// one-pixel ring in frame, every pixel inside in fill; counts the others.
+void CountSwatch(const Image& image, const RECT& r, uint32_t frame, uint32_t fill, int* badRing, int* badFill) {
+  *badRing = 0;
+  *badFill = 0;
   for (int y = r.top; y < r.bottom; ++y) {
     for (int x = r.left; x < r.right; ++x) {
-      bool covered = false;
-      for (const RECT& c : controls) covered = covered || (x >= c.left && x < c.right && y >= c.top && y < c.bottom);
-      if (covered) continue;
-      ++*open;
-      if (image.At(x, y) == rgb) ++*matching;
+      const bool ring = x == r.left || y == r.top || x == r.right - 1 || y == r.bottom - 1;
+      if (image.At(x, y) != (ring ? frame : fill)) ++*(ring ? badRing : badFill);
     }
   }
+}
+
+uint32_t SystemPixel(int index) {
+  const COLORREF c = GetSysColor(index);
+  return (static_cast<uint32_t>(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c);
 }
 
 // Closes the sheet with Cancel and the program, whatever a case left open.
@@ -173,6 +153,43 @@ void CloseAll(Program& jix, const Sheet& sheet) {
   if (sheet.window && IsWindow(sheet.window)) ClickAsync(sheet.window, IDCANCEL);
   SheetGone(jix);
   jix.Close(10000);
+}
+
+// The program's tooltip control, shown or not.
+HWND TooltipWindow(DWORD pid) {
+  struct Find {
+    DWORD pid;
+    HWND found;
+  } find{pid, nullptr};
+  EnumWindows(
+      [](HWND w, LPARAM data) -> BOOL {
+        auto* f = reinterpret_cast<Find*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner != f->pid || lstrcmpiA(ClassName(w).c_str(), TOOLTIPS_CLASSA) != 0) return TRUE;
+        f->found = w;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&find));
+  return find.found;
+}
+
+bool TipShown(HWND tip) { return IsWindowVisible(tip) != 0; }
+
+// Rests the pointer at the centre of window and waits for the tip to show.
+bool HoverShowsTip(HWND window, HWND tip) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  if (!RealMoveTo((r.left + r.right) / 2, (r.top + r.bottom) / 2)) return false;
+  return WaitUntil([&] { return TipShown(tip); }, 4000);
+}
+
+// Moves the pointer off the sheet and waits for the tip to go.
+bool TipGone(const Sheet& sheet, HWND tip) {
+  RECT r{};
+  GetWindowRect(sheet.window, &r);
+  RealMoveTo(r.right + 40, r.top + 10);
+  return WaitUntil([&] { return !TipShown(tip); }, 4000);
 }
 
 }  // namespace
@@ -434,7 +451,7 @@ int TimerPageSwatches(const std::string& folder) {
   if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
   const RECT page = PageInSheet(sheet);
   // The defaults: view "One" white digits on black, view "Two" cyan on black.
-  // The page itself is neither, so a swatch that is not painted shows.
+  // White may be the page's own colour: the frame still shows the swatch.
   const struct {
     int view;
     uint32_t text, back;
@@ -452,26 +469,99 @@ int TimerPageSwatches(const std::string& folder) {
       return Fail("could not capture the Timer page");
     }
     const struct {
-      RECT r;
+      int id;  // its label comes just before it in the page's z-order
       uint32_t rgb;
       const char* name;
-    } swatches[] = {{{100, 72, 300, 92}, v.text, "text colour"}, {{100, 99, 300, 119}, v.back, "back colour"}};
+    } swatches[] = {{IDC_TIMER_TEXT_SWATCH, v.text, "text colour"}, {IDC_TIMER_BACK_SWATCH, v.back, "back colour"}};
     for (const auto& s : swatches) {
-      const RECT& r = s.r;
-      if (r.right > image.width || r.bottom > image.height) {
+      HWND swatch = Control(sheet.page, s.id);
+      HWND label = swatch ? GetWindow(swatch, GW_HWNDPREV) : nullptr;
+      const RECT r = ControlRect(sheet.page, s.id);
+      if (!swatch || !IsWindowVisible(swatch) || r.right > image.width || r.bottom > image.height || r.left < 2) {
         CloseAll(jix, sheet);
-        return Fail("the page is %dx%d pixels, too small for the %s swatch", image.width, image.height, s.name);
+        return Fail("view %d: no shown %s swatch inside the page (%ld,%ld)-(%ld,%ld)", v.view + 1, s.name, r.left,
+                    r.top, r.right, r.bottom);
       }
-      int open = 0;
-      int got = 0;
-      CountSwatch(image, r, sheet.page, s.rgb, &open, &got);
-      if (open < (r.right - r.left) * (r.bottom - r.top) / 2 || got != open) {
+      // Level with its label: the label's middle row crosses the swatch.
+      RECT l{};
+      GetWindowRect(label, &l);
+      MapWindowPoints(HWND_DESKTOP, sheet.page, reinterpret_cast<POINT*>(&l), 2);
+      const long middle = (l.top + l.bottom) / 2;
+      if (middle < r.top || middle >= r.bottom || l.right > r.left) {
+        CloseAll(jix, sheet);
+        return Fail("view %d: the %s swatch (%ld,%ld)-(%ld,%ld) is not beside its label \"%s\" (%ld,%ld)-(%ld,%ld)",
+                    v.view + 1, s.name, r.left, r.top, r.right, r.bottom, WindowText(label).c_str(), l.left, l.top,
+                    l.right, l.bottom);
+      }
+      int badRing = 0;
+      int badFill = 0;
+      const uint32_t frame = SystemPixel(COLOR_BTNTEXT);
+      CountSwatch(image, r, frame, s.rgb, &badRing, &badFill);
+      // The frame shows the swatch's place whatever its colour: it differs from the page beside it.
+      const uint32_t beside = image.At(r.left - 2, (r.top + r.bottom) / 2);
+      if (badRing || badFill || beside == frame) {
         std::string colours = DescribeColours(image, r, 4);
         CloseAll(jix, sheet);
-        return Fail("view %d: the %s swatch has %d of its %d open pixels of 0x%06X; it shows %s (see %s)",
-                    v.view + 1, s.name, got, open, s.rgb, colours.c_str(), v.picture);
+        return Fail("view %d: the %s swatch (%ld,%ld)-(%ld,%ld) has %d pixels of its frame not 0x%06X and %d inside "
+                    "not 0x%06X, the page beside it 0x%06X; it shows %s (see %s)",
+                    v.view + 1, s.name, r.left, r.top, r.right, r.bottom, badRing, frame, badFill, s.rgb, beside,
+                    colours.c_str(), v.picture);
       }
     }
+  }
+  CloseAll(jix, sheet);
+  return kPass;
+}
+
+// Tips as the pointer finds them: a long one wraps instead of running as one
+// line to the screen's edge, and the time-up text box shows its tip over its
+// typing field, not only over its arrow.
+int TimerPageTooltips(const std::string& folder) {
+  std::string why;
+  if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+  Program jix;
+  Sheet sheet;
+  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
+  HWND tip = TooltipWindow(jix.Pid());
+  if (!tip) {
+    CloseAll(jix, sheet);
+    return Fail("the program has no tooltip control");
+  }
+  // The driver quiets tips for its pictures; here they are wanted.
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(tip, TTM_ACTIVATE, TRUE, 0, SMTO_ABORTIFHUNG, 3000, &ignored);
+  TipGone(sheet, tip);
+
+  HWND font = Control(sheet.page, IDC_TIMER_FONT);
+  if (!HoverShowsTip(font, tip)) {
+    CloseAll(jix, sheet);
+    return Fail("resting on the font's Change button showed no tip within 4 s");
+  }
+  RECT shown{};
+  GetWindowRect(tip, &shown);
+  RECT page{};
+  GetWindowRect(sheet.page, &page);
+  // The font's tip is over 100 characters: wrapped, it is narrower than the page.
+  const long width = shown.right - shown.left, pageWidth = page.right - page.left;
+  if (width >= pageWidth) {
+    CloseAll(jix, sheet);
+    return Fail("the font button's tip is %ld pixels wide and %ld tall, wider than the %ld-pixel page", width,
+                shown.bottom - shown.top, pageWidth);
+  }
+  if (!TipGone(sheet, tip)) {
+    CloseAll(jix, sheet);
+    return Fail("the tip stayed up with the pointer off the sheet");
+  }
+
+  HWND combo = Control(sheet.page, IDC_TIMER_TIME_UP_TEXT);
+  HWND field = combo ? FindWindowExA(combo, nullptr, "Edit", nullptr) : nullptr;
+  if (!field) {
+    CloseAll(jix, sheet);
+    return Fail("the time-up text box has no typing field");
+  }
+  if (!HoverShowsTip(field, tip)) {
+    CloseAll(jix, sheet);
+    return Fail("resting on the time-up text box's typing field showed no tip within 4 s");
   }
   CloseAll(jix, sheet);
   return kPass;

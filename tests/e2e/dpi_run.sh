@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The end-to-end cases at 150 %: the real Jix.exe in a Wine prefix of its own
 # whose screen is at 144 DPI (LogPixels 144), so the main suite's prefix stays
-# at 96. The pictures of a case go to build/e2e-dpi/<case>/.
+# at 96: dpi_144, and cases of the main suite worth a second run at this
+# scale. The pictures of a case go to build/e2e-dpi/<case>/.
 #
 #   tests/e2e/dpi_run.sh      (make test-e2e runs it after the main suite)
 set -uo pipefail
@@ -13,7 +14,7 @@ source scripts/wine-env.sh
 
 BIN="$ROOT/build/win"
 # dpi_144 itself, and cases of the main suite worth a second run at this scale.
-NAMES=(dpi_144 quick_set_popup_captions_fit)
+NAMES=(dpi_144 quick_set_popup_captions_fit dialog_layout)
 CASE_TIMEOUT="${JIX_E2E_TIMEOUT:-90}"
 for f in "$BIN/Jix.exe" "$BIN/jix_driver.exe"; do
   [ -f "$f" ] || { echo "FAIL ${NAMES[0]}: $f is missing; run 'make build' first"; exit 1; }
@@ -51,7 +52,7 @@ for NAME in "${NAMES[@]}"; do
   rc=${PIPESTATUS[0]}
   seconds=$(( $(date +%s) - started ))
   case "$rc" in
-    0) echo "ok   $NAME (${seconds}s)" ;;
+    0) echo "ok   $NAME at 144 DPI (${seconds}s)" ;;
     77) ;;  # the driver printed the reason
     124|137) echo "FAIL $NAME: did not finish within ${CASE_TIMEOUT}s" ;;
     *) echo "FAIL $NAME (exit code $rc, ${seconds}s)" ;;

@@ -1,0 +1,121 @@
+#include "tests/e2e/layout_check_win.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "tests/e2e/harness_win.h"
+
+namespace e2e {
+namespace {
+
+struct Shown {
+  HWND window;
+  RECT r;  // in the dialog's client pixels
+  bool container;
+};
+
+// A group box and a tab control frame other controls: the window system
+// passes a click on them (HTTRANSPARENT) to the control underneath.
+bool Container(HWND control) {
+  const std::string name = ClassName(control);
+  const LONG style = GetWindowLongA(control, GWL_STYLE);
+  return (lstrcmpiA(name.c_str(), "Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX) ||
+         lstrcmpiA(name.c_str(), "SysTabControl32") == 0;
+}
+
+// An up-down set at its buddy's side lies over the buddy's border, as the
+// control itself places it.
+bool UpDownOf(HWND upDown, HWND buddy) {
+  if (lstrcmpiA(ClassName(upDown).c_str(), UPDOWN_CLASSA) != 0) return false;
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(upDown, UDM_GETBUDDY, 0, 0, SMTO_ABORTIFHUNG, 3000, &result);
+  return reinterpret_cast<HWND>(result) == buddy;
+}
+
+RECT InDialog(HWND dialog, HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+  RECT both{};
+  return IntersectRect(&both, &a, &b) != 0;
+}
+
+// The dialog's own shown children in z-order, the topmost first.
+std::vector<Shown> ShownControls(HWND dialog) {
+  std::vector<Shown> shown;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!(GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE)) continue;
+    shown.push_back(Shown{child, InDialog(dialog, child), Container(child)});
+  }
+  return shown;
+}
+
+// What a click at p (client pixels) reaches: the topmost shown child there,
+// passing over the frames that let clicks through.
+HWND HitAt(HWND dialog, const std::vector<Shown>& shown, POINT p) {
+  HWND hit = ChildWindowFromPointEx(dialog, p, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+  if (!hit || hit == dialog || !Container(hit)) return hit;
+  for (const Shown& s : shown) {
+    if (!s.container && PtInRect(&s.r, p)) return s.window;
+  }
+  return hit;
+}
+
+}  // namespace
+
+std::string DescribeControl(HWND dialog, HWND control) {
+  std::string text = WindowText(control);
+  if (text.size() > 24) text = text.substr(0, 24) + "...";
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < ' ') c = ' ';
+  }
+  const RECT r = InDialog(dialog, control);
+  char line[256];
+  std::snprintf(line, sizeof line, "%s %d \"%s\" (%ld,%ld)-(%ld,%ld)", ClassName(control).c_str(),
+                GetDlgCtrlID(control), text.c_str(), r.left, r.top, r.right, r.bottom);
+  return line;
+}
+
+std::string LayoutFaults(HWND dialog, const std::string& what) {
+  RECT client{};
+  GetClientRect(dialog, &client);
+  const std::vector<Shown> shown = ShownControls(dialog);
+  std::string faults;
+  auto fault = [&](const std::string& line) { faults += what + ": " + line + "\n"; };
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const Shown& a = shown[i];
+    if (!Inside(a.r, client)) {
+      char size[64];
+      std::snprintf(size, sizeof size, " lies outside the client area %ldx%ld", client.right, client.bottom);
+      fault(DescribeControl(dialog, a.window) + size);
+    }
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Shown& b = shown[j];
+      if (!Overlap(a.r, b.r)) continue;
+      if ((a.container && Inside(b.r, a.r)) || (b.container && Inside(a.r, b.r))) continue;
+      if (UpDownOf(a.window, b.window) || UpDownOf(b.window, a.window)) continue;
+      fault(DescribeControl(dialog, a.window) + " overlaps " + DescribeControl(dialog, b.window));
+    }
+    if (a.container || a.r.right <= a.r.left || a.r.bottom <= a.r.top) continue;
+    const POINT centre{(a.r.left + a.r.right) / 2, (a.r.top + a.r.bottom) / 2};
+    HWND hit = HitAt(dialog, shown, centre);
+    if (hit != a.window) {
+      fault("a click at the centre of " + DescribeControl(dialog, a.window) + " reaches " +
+            (hit && hit != dialog ? DescribeControl(dialog, hit) : std::string("the dialog itself")));
+    }
+  }
+  return faults;
+}
+
+}  // namespace e2e
