@@ -31,8 +31,8 @@ Rect32 ViewCellRect(uint32_t view, uint32_t extraViews, uint32_t width, uint32_t
 uint32_t DigitHeight(uint32_t width, uint32_t height, uint32_t fontSize, uint32_t textSizeMode, uint32_t weight,
                      uint32_t extraViews, uint32_t dpi = kBaseDpi);
 // The digit height at which a digit's ink (about two thirds of its font's
-// height) fills the smallest view cell of a W x H area: half the cell's height
-// more. The low-area rule sizes digits exactly so.
+// height) fills the smallest view cell of an area of that height: half the
+// cell's height more. The low-area rule sizes digits exactly so.
 uint32_t TallestDigitHeight(uint32_t height, uint32_t extraViews);
 bool FlashInverted(uint32_t flashDisplay, uint32_t runState);
 bool ShowsTimeUpText(uint32_t textMode, uint32_t runState);

@@ -44,7 +44,10 @@ constexpr uint32_t kMouseRightDown = 0x204;  // WM_RBUTTONDOWN
 // A placement that was never saved (first run, or a file of defaults) is all
 // zero; applying it would shrink the window to nothing. One smaller than the
 // small size at dpi (a damaged file: a window of only a title bar) is not
-// used either: the window then keeps the size it is made at.
+// used either: the window then keeps the size it is made at. A window the
+// user dragged smaller than that cannot be told from a damaged one, and
+// comes back at the small size, centred. dpi: that of the monitor it comes
+// back on.
 bool PlacementUsable(const Placement32& placement, uint32_t dpi = WindowDpi());
 // The command for one of our own system-menu entries (1, 3, 2017), else 0.
 uint32_t SystemMenuCommand(uint64_t wParam);
