@@ -13,6 +13,7 @@
 
 #include "resources/resource.h"
 #include "tests/e2e/cases.h"
+#include "tests/e2e/dialog_input_win.h"
 #include "tests/e2e/harness_win.h"
 #include "tests/e2e/real_input_win.h"
 
@@ -224,16 +225,23 @@ int DialogsInsideWorkArea(const std::string& folder) {
   // Each window is looked at, so that one failure does not hide another.
   int result = CheckInside(sheet, "options sheet", folder, "sheet-in-corner.bmp");
 
-  // The Timer page's font and colour choosers, owned by the page.
+  // The Timer page's choosers, owned by the page: the font and colour ones,
+  // and the folder and file ones behind Change, as the alarm kind chooses.
+  constexpr int kKeepKind = -1;
   const struct {
     int button;
+    int alarmKind;  // chosen in the alarm kind list first, unless kKeepKind
     const char* what;
     const char* picture;
-  } choosers[] = {{IDC_TIMER_FONT, "font chooser", "font-in-corner.bmp"},
-                  {IDC_TIMER_TEXT_COLOUR, "colour chooser", "colour-in-corner.bmp"}};
+  } choosers[] = {{IDC_TIMER_FONT, kKeepKind, "font chooser", "font-in-corner.bmp"},
+                  {IDC_TIMER_TEXT_COLOUR, kKeepKind, "colour chooser", "colour-in-corner.bmp"},
+                  {IDC_TIMER_ALARM_CHANGE, 4, "folder chooser", "folder-in-corner.bmp"},
+                  {IDC_TIMER_ALARM_CHANGE, 1, "file chooser", "file-in-corner.bmp"}};
   HWND page = PageWith(sheet, IDC_TIMER_FONT);
   for (const auto& c : choosers) {
     if (!page || !IsWindowVisible(page)) return Fail("the sheet does not show its Timer page first");
+    if (c.alarmKind != kKeepKind && !ChooseListItem(page, IDC_TIMER_ALARM_KIND, c.alarmKind))
+      return Fail("could not choose alarm kind %d for the %s", c.alarmKind, c.what);
     HWND chooser = OpenByClick(Control(page, c.button), c.what, [&] { return FindOtherDialog(pid, sheet); });
     if (!chooser) return Fail("a click on the %s's button showed no chooser", c.what);
     if (CheckInside(chooser, c.what, folder, c.picture) != kPass) result = kFail;
