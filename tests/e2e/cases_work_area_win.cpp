@@ -1,11 +1,11 @@
 // Every window the program opens lies wholly inside the work area: with the
-// main window near the bottom right corner of the screen, the options sheet,
-// its font and colour choosers, the About sheet, the chess dialog and the
-// quick-set popup each open moved in, none hanging over an edge. First, with
-// the window in the middle, the popup is not moved: it opens at the pointer.
-// The buttons that open them are pressed, and the time area clicked, with the
-// real pointer. At 96 DPI in the main suite; the 144-DPI case runs it again
-// at 150 %.
+// main window near the bottom right corner of the screen, the prompt, the
+// options sheet, its font, colour, folder and file choosers, the About sheet,
+// the chess dialog and the quick-set popup each open moved in, none hanging
+// over an edge. First, with the window in the middle, the popup is not
+// moved: it opens at the pointer. The buttons that open them are pressed, and
+// the time area clicked, with the real pointer. At 96 DPI in the main suite;
+// the 144-DPI case runs it again at 150 %.
 #include <windows.h>
 
 #include <cstdio>
@@ -76,6 +76,12 @@ HWND FindSheet(DWORD pid) {
 HWND FindCaption(DWORD pid, const char* caption) {
   for (HWND w : TopWindows(pid, "#32770"))
     if (WindowText(w) == caption) return w;
+  return nullptr;
+}
+
+HWND FindPrompt(DWORD pid) {
+  for (HWND w : TopWindows(pid, "#32770"))
+    if (Control(w, IDC_PROMPT_MESSAGE)) return w;
   return nullptr;
 }
 
@@ -211,6 +217,8 @@ int CheckPopupAtPointer(HWND main, DWORD pid, const std::string& folder) {
 int DialogsInsideWorkArea(const std::string& folder) {
   std::string why;
   if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+  // In Simple mode Options asks first, so that the prompt opens from the corner too.
+  if (!PrepareSettings(folder, {{JIX_FILE_OFFSET(simpleModeLevel), 0}})) return kFail;
   Program jix;
   HWND main = jix.StartPastFirstRun(folder);
   if (!main) return kFail;
@@ -219,11 +227,14 @@ int DialogsInsideWorkArea(const std::string& folder) {
   if (CheckPopupAtPointer(main, pid, folder) != kPass) return kFail;
   if (!PlaceMain(main, true, &why)) return Skip("%s", why.c_str());
 
-  // The options sheet, by a click on Options.
-  HWND sheet = OpenByClick(Control(main, IDC_BUTTON_OPTIONS), "Options", [&] { return FindSheet(pid); });
-  if (!sheet) return Fail("a click on Options showed no options sheet");
+  // The prompt, by a click on Options, and the options sheet by its first button.
+  HWND prompt = OpenByClick(Control(main, IDC_BUTTON_OPTIONS), "Options", [&] { return FindPrompt(pid); });
+  if (!prompt) return Fail("in Simple mode a click on Options asked no question");
   // Each window is looked at, so that one failure does not hide another.
-  int result = CheckInside(sheet, "options sheet", folder, "sheet-in-corner.bmp");
+  int result = CheckInside(prompt, "prompt", folder, "prompt-in-corner.bmp");
+  HWND sheet = OpenByClick(Control(prompt, IDOK), "the prompt's first button", [&] { return FindSheet(pid); });
+  if (!sheet) return Fail("the prompt's first button showed no options sheet");
+  if (CheckInside(sheet, "options sheet", folder, "sheet-in-corner.bmp") != kPass) result = kFail;
 
   // The Timer page's choosers, owned by the page: the font and colour ones,
   // and the folder and file ones behind Change, as the alarm kind chooses.
