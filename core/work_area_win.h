@@ -13,3 +13,14 @@ void KeepInWorkArea(HWND window);
 // The hook of the font and colour choosers: moves the chooser in as it opens
 // (the system places it by its owner) and leaves every message to the chooser.
 UINT_PTR CALLBACK KeepChooserInWorkArea(HWND chooser, UINT message, WPARAM wParam, LPARAM lParam);
+
+// While it lives, the first dialog that the calling thread activates is moved
+// into the work area, once: for the file chooser, which takes no hook of its
+// own without turning into the old-style one.
+class KeepNextDialogInWorkArea {
+public:
+    KeepNextDialogInWorkArea();
+    ~KeepNextDialogInWorkArea();
+    KeepNextDialogInWorkArea(const KeepNextDialogInWorkArea&) = delete;
+    KeepNextDialogInWorkArea& operator=(const KeepNextDialogInWorkArea&) = delete;
+};

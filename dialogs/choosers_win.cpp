@@ -73,6 +73,7 @@ bool ShowFileChooser(Handle owner, const char* startFile, char* out, size_t cap)
     chooser.lpstrTitle = JIX_VERSION_TEXT;
     chooser.Flags = OFN_EXPLORER | OFN_LONGNAMES | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
     // False for Cancel and for a chooser that could not be shown alike.
+    const KeepNextDialogInWorkArea keepInside;
     if (!openFile(&chooser)) return false;
     CopyWhole(out, cap, name);
     return true;

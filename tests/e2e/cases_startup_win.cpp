@@ -708,42 +708,69 @@ int SessionEndCancelled(const std::string& folder) {
   // The system asks every program whether the session may end, then tells
   // each whether it does: another program may refuse, and the sign-out is
   // cancelled. These messages come sent, as the driver sends them here.
+  // Full screen, the placement saved is the window's own, never the monitor's.
   Program jix;
   HWND main = jix.StartPastFirstRun(folder);
   if (!main) return kFail;
+  if (!SetOuterSize(main, 480, 320)) return Skip("Wine did not size the window to 480x320");
   const std::string path = SettingsPath(folder);
+  MONITORINFO monitorInfo{};
+  monitorInfo.cbSize = sizeof monitorInfo;
+  if (!GetMonitorInfoA(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitorInfo))
+    return Fail("no monitor found for the main window");
+  const RECT monitor = monitorInfo.rcMonitor;
+  auto isFullScreen = [&] {
+    RECT r{};
+    GetWindowRect(main, &r);
+    return EqualRect(&r, &monitor) != FALSE;
+  };
   const struct {
     const char* minutes;
     BOOL ending;
-  } rows[] = {{"9", FALSE}, {"11", TRUE}};
+    bool fullScreen;
+  } rows[] = {{"9", FALSE, false}, {"7", FALSE, true}, {"11", TRUE, true}};
   for (const auto& row : rows) {
     if (!SetControlText(main, 1002, row.minutes)) return Fail("cannot type into the minutes box");
+    if (row.fullScreen != isFullScreen()) {
+      PostCommand(main, 2007);  // Full Screen, on or off
+      if (!WaitUntil([&] { return isFullScreen() == row.fullScreen; }, 3000))
+        return Fail("Full Screen did not %s", row.fullScreen ? "cover the monitor" : "end");
+    }
+    const char* state = row.fullScreen ? " (full screen)" : "";
     DeleteFileA(path.c_str());  // what the file holds afterwards was written for this row
     DWORD_PTR answer = 0;
     if (!SendMessageTimeoutA(main, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer))
-      return Fail("no answer to WM_QUERYENDSESSION within 5 s");
-    if (answer != TRUE) return Fail("WM_QUERYENDSESSION answered %lu: the program refused the end of the session",
-                                    static_cast<unsigned long>(answer));
+      return Fail("no answer to WM_QUERYENDSESSION within 5 s%s", state);
+    if (answer != TRUE) return Fail("WM_QUERYENDSESSION answered %lu%s: the program refused the end of the session",
+                                    static_cast<unsigned long>(answer), state);
     std::vector<unsigned char> bytes;
     std::string why;
-    if (!ReadSettings(folder, &bytes, &why))
-      return Fail("after WM_QUERYENDSESSION (before WM_ENDSESSION): %s", why.c_str());
-    const uint32_t saved = WordAt(bytes, kBoxMinutes);
-    if (std::to_string(saved) != row.minutes)
-      return Fail("after WM_QUERYENDSESSION the file holds %u minutes, expected %s", saved, row.minutes);
+    auto checkFile = [&](const char* when) {
+      if (!ReadSettings(folder, &bytes, &why)) return Fail("%s%s: %s", when, state, why.c_str());
+      const uint32_t saved = WordAt(bytes, kBoxMinutes);
+      if (std::to_string(saved) != row.minutes)
+        return Fail("%s%s the file holds %u minutes, expected %s", when, state, saved, row.minutes);
+      const size_t normal = JIX_FILE_OFFSET(windowPlacement) + 28;  // rcNormalPosition
+      const LONG width = static_cast<LONG>(WordAt(bytes, normal + 8) - WordAt(bytes, normal));
+      const LONG height = static_cast<LONG>(WordAt(bytes, normal + 12) - WordAt(bytes, normal + 4));
+      if (width != 480 || height != 320)
+        return Fail("%s%s the file holds a %ldx%ld window, not the window's own 480x320", when, state, width, height);
+      return kPass;
+    };
+    if (checkFile("after WM_QUERYENDSESSION (before WM_ENDSESSION)") != kPass) return kFail;
     SendMessageTimeoutA(main, WM_ENDSESSION, static_cast<WPARAM>(row.ending), 0, SMTO_ABORTIFHUNG, 5000, &answer);
     if (row.ending) {
       if (!WaitUntil([&] { return !jix.Running(); }, 10000))
-        return Fail("the program did not end within 10 s of WM_ENDSESSION(TRUE)");
-      if (!ReadSettings(folder, &bytes, &why)) return Fail("after the session ended: %s", why.c_str());
-      if (WordAt(bytes, kBoxMinutes) != 11)
-        return Fail("after the session ended the file holds %u minutes, expected 11", WordAt(bytes, kBoxMinutes));
+        return Fail("the program did not end within 10 s of WM_ENDSESSION(TRUE)%s", state);
+      if (checkFile("after the session ended") != kPass) return kFail;
     } else {
       // A cancelled sign-out leaves the program as it was.
       Sleep(1000);
       if (!jix.Running() || !IsWindow(main) || !IsWindowVisible(main))
-        return Fail("the program %s after WM_QUERYENDSESSION and WM_ENDSESSION(FALSE): a cancelled sign-out ended it",
-                    jix.Running() ? "hid its window" : "ended");
+        return Fail("the program %s after WM_QUERYENDSESSION and WM_ENDSESSION(FALSE)%s: a cancelled sign-out ended it",
+                    jix.Running() ? "hid its window" : "ended", state);
+      if (isFullScreen() != row.fullScreen)
+        return Fail("a cancelled sign-out %s full screen", row.fullScreen ? "left" : "entered");
     }
   }
   return kPass;

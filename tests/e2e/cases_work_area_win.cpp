@@ -1,11 +1,11 @@
 // Every window the program opens lies wholly inside the work area: with the
-// main window near the bottom right corner of the screen, the options sheet,
-// its font and colour choosers, the About sheet, the chess dialog and the
-// quick-set popup each open moved in, none hanging over an edge. First, with
-// the window in the middle, the popup is not moved: it opens at the pointer.
-// The buttons that open them are pressed, and the time area clicked, with the
-// real pointer. At 96 DPI in the main suite; the 144-DPI case runs it again
-// at 150 %.
+// main window near the bottom right corner of the screen, the prompt, the
+// options sheet, its font, colour, folder and file choosers, the About sheet,
+// the chess dialog and the quick-set popup each open moved in, none hanging
+// over an edge. First, with the window in the middle, the popup is not
+// moved: it opens at the pointer. The buttons that open them are pressed, and
+// the time area clicked, with the real pointer. At 96 DPI in the main suite;
+// the 144-DPI case runs it again at 150 %.
 #include <windows.h>
 
 #include <cstdio>
@@ -13,6 +13,7 @@
 
 #include "resources/resource.h"
 #include "tests/e2e/cases.h"
+#include "tests/e2e/dialog_input_win.h"
 #include "tests/e2e/harness_win.h"
 #include "tests/e2e/real_input_win.h"
 
@@ -75,6 +76,12 @@ HWND FindSheet(DWORD pid) {
 HWND FindCaption(DWORD pid, const char* caption) {
   for (HWND w : TopWindows(pid, "#32770"))
     if (WindowText(w) == caption) return w;
+  return nullptr;
+}
+
+HWND FindPrompt(DWORD pid) {
+  for (HWND w : TopWindows(pid, "#32770"))
+    if (Control(w, IDC_PROMPT_MESSAGE)) return w;
   return nullptr;
 }
 
@@ -210,6 +217,8 @@ int CheckPopupAtPointer(HWND main, DWORD pid, const std::string& folder) {
 int DialogsInsideWorkArea(const std::string& folder) {
   std::string why;
   if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+  // In Simple mode Options asks first, so that the prompt opens from the corner too.
+  if (!PrepareSettings(folder, {{JIX_FILE_OFFSET(simpleModeLevel), 0}})) return kFail;
   Program jix;
   HWND main = jix.StartPastFirstRun(folder);
   if (!main) return kFail;
@@ -218,22 +227,32 @@ int DialogsInsideWorkArea(const std::string& folder) {
   if (CheckPopupAtPointer(main, pid, folder) != kPass) return kFail;
   if (!PlaceMain(main, true, &why)) return Skip("%s", why.c_str());
 
-  // The options sheet, by a click on Options.
-  HWND sheet = OpenByClick(Control(main, IDC_BUTTON_OPTIONS), "Options", [&] { return FindSheet(pid); });
-  if (!sheet) return Fail("a click on Options showed no options sheet");
+  // The prompt, by a click on Options, and the options sheet by its first button.
+  HWND prompt = OpenByClick(Control(main, IDC_BUTTON_OPTIONS), "Options", [&] { return FindPrompt(pid); });
+  if (!prompt) return Fail("in Simple mode a click on Options asked no question");
   // Each window is looked at, so that one failure does not hide another.
-  int result = CheckInside(sheet, "options sheet", folder, "sheet-in-corner.bmp");
+  int result = CheckInside(prompt, "prompt", folder, "prompt-in-corner.bmp");
+  HWND sheet = OpenByClick(Control(prompt, IDOK), "the prompt's first button", [&] { return FindSheet(pid); });
+  if (!sheet) return Fail("the prompt's first button showed no options sheet");
+  if (CheckInside(sheet, "options sheet", folder, "sheet-in-corner.bmp") != kPass) result = kFail;
 
-  // The Timer page's font and colour choosers, owned by the page.
+  // The Timer page's choosers, owned by the page: the font and colour ones,
+  // and the folder and file ones behind Change, as the alarm kind chooses.
+  constexpr int kKeepKind = -1;
   const struct {
     int button;
+    int alarmKind;  // chosen in the alarm kind list first, unless kKeepKind
     const char* what;
     const char* picture;
-  } choosers[] = {{IDC_TIMER_FONT, "font chooser", "font-in-corner.bmp"},
-                  {IDC_TIMER_TEXT_COLOUR, "colour chooser", "colour-in-corner.bmp"}};
+  } choosers[] = {{IDC_TIMER_FONT, kKeepKind, "font chooser", "font-in-corner.bmp"},
+                  {IDC_TIMER_TEXT_COLOUR, kKeepKind, "colour chooser", "colour-in-corner.bmp"},
+                  {IDC_TIMER_ALARM_CHANGE, 4, "folder chooser", "folder-in-corner.bmp"},
+                  {IDC_TIMER_ALARM_CHANGE, 1, "file chooser", "file-in-corner.bmp"}};
   HWND page = PageWith(sheet, IDC_TIMER_FONT);
   for (const auto& c : choosers) {
     if (!page || !IsWindowVisible(page)) return Fail("the sheet does not show its Timer page first");
+    if (c.alarmKind != kKeepKind && !ChooseListItem(page, IDC_TIMER_ALARM_KIND, c.alarmKind))
+      return Fail("could not choose alarm kind %d for the %s", c.alarmKind, c.what);
     HWND chooser = OpenByClick(Control(page, c.button), c.what, [&] { return FindOtherDialog(pid, sheet); });
     if (!chooser) return Fail("a click on the %s's button showed no chooser", c.what);
     if (CheckInside(chooser, c.what, folder, c.picture) != kPass) result = kFail;
