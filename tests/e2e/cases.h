@@ -62,6 +62,7 @@ int TimerPageSelectorThenCancel(const std::string& folder);
 int TimerPageFileBoxFollowsKind(const std::string& folder);
 int TimerPageTestButton(const std::string& folder);
 int TimerPageWaveTestStop(const std::string& folder);
+int WaveThreadsEnd(const std::string& folder);
 int TimerPageSwatches(const std::string& folder);
 
 // The chess clock options.

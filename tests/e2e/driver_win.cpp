@@ -50,6 +50,7 @@ const e2e::Case kCases[] = {
     {"timer_page_file_box_follows_kind", e2e::TimerPageFileBoxFollowsKind},
     {"timer_page_test_button", e2e::TimerPageTestButton},
     {"timer_page_wave_test_stop", e2e::TimerPageWaveTestStop},
+    {"wave_threads_end", e2e::WaveThreadsEnd},
     {"timer_page_swatches", e2e::TimerPageSwatches},
     {"chess_dialog_game", e2e::ChessDialogGame},
     {"chess_moves", e2e::ChessMoves},
