@@ -202,10 +202,22 @@ int TimerPageIntervalClamped(const std::string& folder) {
   return kPass;
 }
 
-// Opening and closing the view selector's list chooses nothing, so Cancel
-// afterwards keeps nothing typed on the page; arrow keys on the closed
-// selector choose at once, and what was typed goes with the view it was
-// typed for. Clicks and keys as a person's.
+// The centre of item of combo box id's open list on the screen; the list
+// opens right under the box, inside a one-pixel frame.
+bool ListItemCentre(HWND page, int id, int item, POINT* at) {
+  RECT box{};
+  const LRESULT height = SendMessageA(Control(page, id), CB_GETITEMHEIGHT, 0, 0);
+  if (!GetWindowRect(Control(page, id), &box) || height <= 0) return false;
+  const LONG h = static_cast<LONG>(height);
+  *at = POINT{(box.left + box.right) / 2, box.bottom + 1 + h * item + h / 2};
+  return true;
+}
+
+// Opening and closing the view selector's list chooses nothing, also when
+// the pointer rested on another view before Escape, so Cancel afterwards
+// keeps nothing typed on the page; arrow keys on the closed selector choose
+// at once, and what was typed goes with the view it was typed for. Clicks
+// and keys as a person's.
 int TimerPageSelectorThenCancel(const std::string& folder) {
   std::string why;
   if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
@@ -213,10 +225,12 @@ int TimerPageSelectorThenCancel(const std::string& folder) {
   constexpr uint32_t kViewTwo = 3300;
   const struct {
     const char* what;
-    bool arrows;  // Escape closes the list, then Down and Up choose Two and One again
+    bool pointAtThree;  // the pointer rests on view Three in the open list, and Escape closes it
+    bool arrows;        // Escape closes the list, then Down and Up choose Two and One again
   } rows[] = {
-      {"the list opened and closed by a second click", false},
-      {"Down, then Up, on the closed selector", true},
+      {"the list opened and closed by a second click", false, false},
+      {"the pointer on Three in the open list, then Escape", true, false},
+      {"Down, then Up, on the closed selector", false, true},
   };
   for (const auto& row : rows) {
     // Repeat is stored as it is ticked: each row starts with it off.
@@ -244,7 +258,13 @@ int TimerPageSelectorThenCancel(const std::string& folder) {
     HWND selector = Control(sheet.page, IDC_TIMER_VIEW);
     if (!RealClick(selector) || !WaitUntil([&] { return ListDropped(sheet.page, IDC_TIMER_VIEW); }, 2000))
       return fail("a click on the view selector did not open its list");
-    const bool closed = row.arrows ? RealKey("Escape") : RealClick(selector);
+    if (row.pointAtThree) {
+      POINT three{};
+      if (!ListItemCentre(sheet.page, IDC_TIMER_VIEW, 2, &three) || !RealMoveTo(three.x, three.y))
+        return fail("could not move the pointer onto Three in the open list");
+      Sleep(300);
+    }
+    const bool closed = row.arrows || row.pointAtThree ? RealKey("Escape") : RealClick(selector);
     if (!closed || !WaitUntil([&] { return !ListDropped(sheet.page, IDC_TIMER_VIEW); }, 2000))
       return fail("the list did not close");
     if (ListSelection(sheet.page, IDC_TIMER_VIEW) != 0) return fail("the selector left view One");

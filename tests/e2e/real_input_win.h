@@ -14,6 +14,8 @@ namespace e2e {
 bool RealInputAvailable(std::string* why);
 // Moves the pointer to screen x, y and clicks the left button there.
 bool RealClickAt(int x, int y);
+// Moves the pointer to screen x, y without a click.
+bool RealMoveTo(int x, int y);
 // A left click at the centre of window's rectangle on the screen.
 bool RealClick(HWND window);
 // A left click at client x, y of window.
