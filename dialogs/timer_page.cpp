@@ -201,8 +201,16 @@ TimerPageFollowUp TimerPageCommand(Handle page, int id, int code) {
     constexpr int kClicked = 0;
     constexpr int kSelectionChanged = 1;  // CBN_SELCHANGE
     constexpr int kListClosed = 8;        // CBN_CLOSEUP
+    constexpr int kListCancelled = 10;    // CBN_SELENDCANCEL
     switch (id) {
         case IDC_TIMER_VIEW: {
+            // Escape or a click away closed the list without a choice, but
+            // Wine's list keeps the item the pointer last rested on: the
+            // selector goes back to the view shown, before the close-up.
+            if (code == kListCancelled) {
+                DlgListSelect(page, IDC_TIMER_VIEW, static_cast<int>(ShownView()));
+                return kPageDone;
+            }
             // The list also tells of its focus and of opening and closing:
             // none of that is a choice, and storing then would keep what was
             // typed even if the sheet is cancelled. Only another view stores.

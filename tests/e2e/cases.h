@@ -69,6 +69,7 @@ int TimerPageFileBoxFollowsKind(const std::string& folder);
 int TimerPageTestButton(const std::string& folder);
 int TimerPageFontSizeLimited(const std::string& folder);
 int TimerPageWaveTestStop(const std::string& folder);
+int WaveThreadsEnd(const std::string& folder);
 int TimerPageSwatches(const std::string& folder);
 int TimerPageTooltips(const std::string& folder);
 

@@ -5,7 +5,9 @@
 // show the view's colours.
 #include <windows.h>
 #include <commctrl.h>
+#include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -217,45 +219,101 @@ int TimerPageIntervalClamped(const std::string& folder) {
   return kPass;
 }
 
-// Opening and closing the view selector's list chooses nothing, so Cancel
-// afterwards keeps nothing typed on the page. Clicks and keys as a person's.
+// The centre of item of combo box id's open list on the screen; the list
+// opens right under the box, inside a one-pixel frame.
+bool ListItemCentre(HWND page, int id, int item, POINT* at) {
+  RECT box{};
+  const LRESULT height = SendMessageA(Control(page, id), CB_GETITEMHEIGHT, 0, 0);
+  if (!GetWindowRect(Control(page, id), &box) || height <= 0) return false;
+  const LONG h = static_cast<LONG>(height);
+  *at = POINT{(box.left + box.right) / 2, box.bottom + 1 + h * item + h / 2};
+  return true;
+}
+
+// Opening and closing the view selector's list chooses nothing, also when
+// the pointer rested on another view before Escape, so Cancel afterwards
+// keeps nothing typed on the page; arrow keys on the closed selector choose
+// at once, and what was typed goes with the view it was typed for. Clicks
+// and keys as a person's.
 int TimerPageSelectorThenCancel(const std::string& folder) {
   std::string why;
   if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
   constexpr uint32_t kBefore = 2500;
-  if (!PrepareSettings(folder, {{kView0RepeatMs, kBefore}})) return kFail;
-  Program jix;
-  Sheet sheet;
-  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
-  auto fail = [&](const std::string& message) {
-    CloseAll(jix, sheet);
-    return Fail("%s", message.c_str());
+  constexpr uint32_t kViewTwo = 3300;
+  const struct {
+    const char* what;
+    bool pointAtThree;  // the pointer rests on view Three in the open list, and Escape closes it
+    bool arrows;        // Escape closes the list, then Down and Up choose Two and One again
+  } rows[] = {
+      {"the list opened and closed by a second click", false, false},
+      {"the pointer on Three in the open list, then Escape", true, false},
+      {"Down, then Up, on the closed selector", false, true},
   };
-  if (!RealClick(Control(sheet.page, IDC_TIMER_REPEAT)) ||
-      !WaitUntil([&] { return Enabled(sheet.page, IDC_TIMER_INTERVAL); }, 2000))
-    return fail("a click on Repeat did not free the interval box");
-  // All the box's text selected, so the typing replaces it.
-  if (!RealClick(Control(sheet.page, IDC_TIMER_INTERVAL)) || !RealKey("End") || !RealKey("shift+Home") ||
-      !RealType("4444"))
-    return fail("could not type into the interval box");
-  std::string seen;
-  if (!WaitControlText(sheet.page, IDC_TIMER_INTERVAL, "4444", 2000, &seen))
-    return fail("after typing 4444 the interval box reads \"" + seen + "\"");
-  HWND selector = Control(sheet.page, IDC_TIMER_VIEW);
-  if (!RealClick(selector) || !WaitUntil([&] { return ListDropped(sheet.page, IDC_TIMER_VIEW); }, 2000))
-    return fail("a click on the view selector did not open its list");
-  if (!RealClick(selector) || !WaitUntil([&] { return !ListDropped(sheet.page, IDC_TIMER_VIEW); }, 2000))
-    return fail("a second click on the view selector did not close its list");
-  if (ListSelection(sheet.page, IDC_TIMER_VIEW) != 0) return fail("the selector left view One");
-  if (!RealClick(Control(sheet.window, IDCANCEL))) return fail("could not click Cancel");
-  if (!SheetGone(jix)) return fail("the sheet stayed open after a click on Cancel");
-  // The program saves what it holds when it ends, so the file tells.
-  if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
-  uint32_t after = 0;
-  if (!ReadRepeatMs(folder, &after)) return Fail("dJixSet.dat could not be read after the program ended");
-  if (after != kBefore)
-    return Fail("the list opened and closed, then Cancel: view 0's interval is %u in dJixSet.dat, expected %u", after,
-                kBefore);
+  for (const auto& row : rows) {
+    // Repeat is stored as it is ticked: each row starts with it off.
+    if (!PrepareSettings(folder, {{kView0RepeatMs, kBefore},
+                                  {JIX_FILE_OFFSET(views[0].repeatSound), 0},
+                                  {JIX_FILE_OFFSET(views[1].repeatMs), kViewTwo}}))
+      return kFail;
+    Program jix;
+    Sheet sheet;
+    if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
+    auto fail = [&](const std::string& message) {
+      CloseAll(jix, sheet);
+      return Fail("%s: %s", row.what, message.c_str());
+    };
+    if (!RealClick(Control(sheet.page, IDC_TIMER_REPEAT)) ||
+        !WaitUntil([&] { return Enabled(sheet.page, IDC_TIMER_INTERVAL); }, 2000))
+      return fail("a click on Repeat did not free the interval box");
+    // All the box's text selected, so the typing replaces it.
+    if (!RealClick(Control(sheet.page, IDC_TIMER_INTERVAL)) || !RealKey("End") || !RealKey("shift+Home") ||
+        !RealType("4444"))
+      return fail("could not type into the interval box");
+    std::string seen;
+    if (!WaitControlText(sheet.page, IDC_TIMER_INTERVAL, "4444", 2000, &seen))
+      return fail("after typing 4444 the interval box reads \"" + seen + "\"");
+    HWND selector = Control(sheet.page, IDC_TIMER_VIEW);
+    if (!RealClick(selector) || !WaitUntil([&] { return ListDropped(sheet.page, IDC_TIMER_VIEW); }, 2000))
+      return fail("a click on the view selector did not open its list");
+    if (row.pointAtThree) {
+      POINT three{};
+      if (!ListItemCentre(sheet.page, IDC_TIMER_VIEW, 2, &three) || !RealMoveTo(three.x, three.y))
+        return fail("could not move the pointer onto Three in the open list");
+      Sleep(300);
+    }
+    const bool closed = row.arrows || row.pointAtThree ? RealKey("Escape") : RealClick(selector);
+    if (!closed || !WaitUntil([&] { return !ListDropped(sheet.page, IDC_TIMER_VIEW); }, 2000))
+      return fail("the list did not close");
+    if (ListSelection(sheet.page, IDC_TIMER_VIEW) != 0) return fail("the selector left view One");
+    if ((seen = ControlText(sheet.page, IDC_TIMER_INTERVAL)) != "4444")
+      return fail("the interval box reads \"" + seen + "\", not the 4444 typed");
+    if (row.arrows) {
+      const struct {
+        const char* key;
+        int view;
+        std::string interval;
+      } steps[] = {{"Down", 1, std::to_string(kViewTwo)}, {"Up", 0, "4444"}};
+      for (const auto& step : steps) {
+        const bool chosen = RealKey(step.key) &&
+                            WaitUntil([&] { return ListSelection(sheet.page, IDC_TIMER_VIEW) == step.view; }, 2000);
+        if (!chosen)
+          return fail(std::string(step.key) + " did not choose view " + std::to_string(step.view + 1));
+        if (!WaitControlText(sheet.page, IDC_TIMER_INTERVAL, step.interval, 2000, &seen))
+          return fail(std::string("after ") + step.key + " the interval box reads \"" + seen + "\", expected " +
+                      step.interval);
+      }
+      CloseAll(jix, sheet);
+      continue;
+    }
+    if (!RealClick(Control(sheet.window, IDCANCEL))) return fail("could not click Cancel");
+    if (!SheetGone(jix)) return fail("the sheet stayed open after a click on Cancel");
+    // The program saves what it holds when it ends, so the file tells.
+    if (!jix.Close(10000)) return Fail("%s: the program did not end within 10 s of WM_CLOSE", row.what);
+    uint32_t after = 0;
+    if (!ReadRepeatMs(folder, &after)) return Fail("dJixSet.dat could not be read after the program ended");
+    if (after != kBefore)
+      return Fail("%s, then Cancel: view 0's interval is %u in dJixSet.dat, expected %u", row.what, after, kBefore);
+  }
   return kPass;
 }
 
@@ -442,6 +500,92 @@ int TimerPageWaveTestStop(const std::string& folder) {
   if ((seen = ControlText(sheet.page, IDC_TIMER_TEST)) != "Test")
     return fail("after Stop the test button turned to \"" + seen + "\" again");
   CloseAll(jix, sheet);
+  return kPass;
+}
+
+// The threads of process pid, or -1 when they cannot be listed.
+int ThreadCount(DWORD pid) {
+  HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  int count = 0;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+    if (entry.th32OwnerProcessID == pid) ++count;
+  CloseHandle(snapshot);
+  return count;
+}
+
+// Every wave plays on a thread of its own until it ends or the next sound
+// cuts it: many waves in a row, by Test and Stop pressed again and again or
+// by an alarm that repeats every 100 ms, never pile up threads, and once the
+// sound is stopped its threads are gone.
+int WaveThreadsEnd(const std::string& folder) {
+  std::string why;
+  if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+  if (WaveDevices() == 0) return Skip("Wine has no wave output device here (tests/e2e/run.sh gives it ALSA's null one)");
+  const std::string wave = JoinPath(folder, "tone.wav");
+  if (!WriteWave(wave, 30)) return Fail("could not write %s", wave.c_str());
+  // The sound system keeps a thread or two of its own once a sound has
+  // played; a leak of one thread a wave is ten or more.
+  constexpr int kSlack = 3;
+  {
+    Program jix;
+    Sheet sheet;
+    if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
+    auto fail = [&](const std::string& message) {
+      CloseAll(jix, sheet);
+      return Fail("%s", message.c_str());
+    };
+    if (!ChooseListItem(sheet.page, IDC_TIMER_ALARM_KIND, 1) || !SetControlText(sheet.page, IDC_TIMER_ALARM_FILE, wave))
+      return fail("could not choose \"Audio File\" and name the wave file");
+    const int before = ThreadCount(jix.Pid());
+    if (before < 0) return fail("the program's threads could not be listed");
+    HWND test = Control(sheet.page, IDC_TIMER_TEST);
+    std::string seen;
+    for (int round = 0; round < 10; ++round) {
+      if (!RealClick(test) || !WaitControlText(sheet.page, IDC_TIMER_TEST, "Stop", 2000, &seen))
+        return fail("test " + std::to_string(round + 1) + ": the button reads \"" + seen + "\", expected \"Stop\"");
+      if (!RealClick(test) || !WaitControlText(sheet.page, IDC_TIMER_TEST, "Test", 2000, &seen))
+        return fail("Stop " + std::to_string(round + 1) + ": the button reads \"" + seen + "\", expected \"Test\"");
+    }
+    int after = 0;
+    if (!WaitUntil([&] { return (after = ThreadCount(jix.Pid())) <= before + kSlack; }, 3000))
+      return fail("after ten tests of a wave, each stopped, the program has " + std::to_string(after) +
+                  " threads, " + std::to_string(before) + " before them");
+    CloseAll(jix, sheet);
+  }
+  // View 0 plays the wave at its time-up and again every 100 ms.
+  std::vector<SettingsWord> words = {{JIX_FILE_OFFSET(views[0].alarmKind), 1},
+                                     {JIX_FILE_OFFSET(views[0].repeatSound), 1},
+                                     {kView0RepeatMs, 100}};
+  if (!PrepareSettings(folder, words)) return kFail;
+  const std::string settings = JoinPath(folder, "dJixSet.dat");
+  std::vector<unsigned char> bytes;
+  if (!ReadFileBytes(settings, &bytes) || bytes.size() <= JIX_FILE_OFFSET(views[0].alarmFile) + wave.size())
+    return Fail("dJixSet.dat could not be read");
+  std::memcpy(&bytes[JIX_FILE_OFFSET(views[0].alarmFile)], wave.c_str(), wave.size() + 1);
+  if (!WriteFileBytes(settings, bytes)) return Fail("dJixSet.dat could not be written");
+  Program jix;
+  // A count-down of 3 s, started at once.
+  if (!jix.StartPastFirstRun(folder, "/s=3 g")) return kFail;
+  HWND prompt = jix.WaitPrompt(10000);
+  if (!prompt) return Fail("no time-up prompt within 10 s of the start");
+  // The alarm thread, the prompt's and the sound system's are there by now.
+  Sleep(500);
+  const int settled = ThreadCount(jix.Pid());
+  if (settled < 0) return Fail("the program's threads could not be listed");
+  // Thirty repetitions or so while the prompt shows.
+  int most = settled;
+  const DWORD until = GetTickCount() + 3000;
+  while (static_cast<LONG>(until - GetTickCount()) > 0) {
+    most = std::max(most, ThreadCount(jix.Pid()));
+    Sleep(100);
+  }
+  Click(prompt, 1);
+  if (most > settled + kSlack)
+    return Fail("while a wave alarm repeats every 100 ms the program's threads grow from %d to %d", settled, most);
+  if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE with a wave playing");
   return kPass;
 }
 

@@ -55,6 +55,7 @@ const e2e::Case kCases[] = {
     {"timer_page_test_button", e2e::TimerPageTestButton},
     {"timer_page_font_size_limited", e2e::TimerPageFontSizeLimited},
     {"timer_page_wave_test_stop", e2e::TimerPageWaveTestStop},
+    {"wave_threads_end", e2e::WaveThreadsEnd},
     {"timer_page_swatches", e2e::TimerPageSwatches},
     {"timer_page_tooltips", e2e::TimerPageTooltips},
     {"chess_dialog_game", e2e::ChessDialogGame},

@@ -82,6 +82,12 @@ bool RealClickAt(int x, int y) {
   return RunXdotool(args);
 }
 
+bool RealMoveTo(int x, int y) {
+  char args[64];
+  std::snprintf(args, sizeof args, "mousemove %d %d", x, y);
+  return RunXdotool(args);
+}
+
 bool RealClick(HWND window) {
   RECT r{};
   if (!GetWindowRect(window, &r)) return false;

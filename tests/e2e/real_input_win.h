@@ -16,6 +16,8 @@ bool RealInputAvailable(std::string* why);
 bool RealMoveTo(int x, int y);
 // Moves the pointer to screen x, y and clicks the left button there.
 bool RealClickAt(int x, int y);
+// Moves the pointer to screen x, y without a click.
+bool RealMoveTo(int x, int y);
 // A left click at the centre of window's rectangle on the screen.
 bool RealClick(HWND window);
 // A left click at client x, y of window.

@@ -267,6 +267,32 @@ TEST_F(TimerPage, SelectorStoresOnlyOnAnotherView) {
     }
 }
 
+// The list's notifications as they come when it closes: a close without a
+// choice (Escape, a click away) leaves the view shown, whatever item the
+// list last highlighted; a click on an item chooses it.
+TEST_F(TimerPage, SelectorClosedWithoutAChoiceKeepsItsView) {
+    const struct {
+        const char* what;
+        std::vector<int> codes;
+        uint32_t shown;  // the view the page and the selector show afterwards
+    } cases[] = {
+        {"Escape with Three highlighted", {10 /* CBN_SELENDCANCEL */, 8 /* CBN_CLOSEUP */}, 0},
+        {"a click on Three", {1 /* CBN_SELCHANGE */, 9 /* CBN_SELENDOK */, 8}, 2},
+        {"a click on Three, close-up first", {8, 1, 9}, 2},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        G.views[0].repeatMs = 1200;
+        Open(0);
+        C(IDC_TIMER_INTERVAL).text = "4444";
+        C(IDC_TIMER_VIEW).selection = 2;
+        for (int code : c.codes) TimerPageCommand(kPage, IDC_TIMER_VIEW, code);
+        EXPECT_EQ(G.timerPageView, c.shown) << c.what;
+        EXPECT_EQ(C(IDC_TIMER_VIEW).selection, static_cast<int>(c.shown)) << c.what;
+        EXPECT_EQ(G.views[0].repeatMs, c.shown == 0 ? 1200u : 4444u) << c.what;
+    }
+}
+
 TEST_F(TimerPage, SelectorWithNothingSelectedStaysOnItsView) {
     Open(2);
     C(IDC_TIMER_VIEW).selection = -1;
