@@ -67,12 +67,6 @@ bool RealInputAvailable(std::string* why) {
   return true;
 }
 
-bool RealMoveTo(int x, int y) {
-  char args[64];
-  std::snprintf(args, sizeof args, "mousemove --sync %d %d", x, y);
-  return RunXdotool(args);
-}
-
 bool RealClickAt(int x, int y) {
   // A synced move waits for the pointer to leave where it was, for ever when
   // it is already at x, y (a second click at the same place): it sets off

@@ -12,8 +12,6 @@ namespace e2e {
 
 // Whether xdotool can be run; a case that needs it skips with this reason.
 bool RealInputAvailable(std::string* why);
-// Moves the pointer to screen x, y without a click (for hovering).
-bool RealMoveTo(int x, int y);
 // Moves the pointer to screen x, y and clicks the left button there.
 bool RealClickAt(int x, int y);
 // Moves the pointer to screen x, y without a click.
