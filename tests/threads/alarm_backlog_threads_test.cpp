@@ -50,8 +50,16 @@ constexpr uint32_t kRunMs = 90000;        // on the fake clock
 constexpr uint32_t kAnswerLateMs = 3000;
 constexpr uint32_t kGiveUpMs = 10 * kRunMs;
 
-std::string Sound(uint32_t view) { return "C:\\v" + std::to_string(view) + ".wav"; }
-std::string Text(uint32_t view) { return "v" + std::to_string(view); }
+std::string Sound(uint32_t view) {
+    char text[16];
+    std::snprintf(text, sizeof text, "C:\\v%u.wav", view);
+    return text;
+}
+std::string Text(uint32_t view) {
+    char text[8];
+    std::snprintf(text, sizeof text, "v%u", view);
+    return text;
+}
 
 // The alarms each view has sounded in calls[from...].
 std::vector<int> SoundedSince(const std::vector<std::string>& calls, size_t from, uint32_t views) {
