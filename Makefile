@@ -53,6 +53,7 @@ test-fuzz:
 test-e2e:
 	@tests/e2e/run.sh
 	@tests/e2e/dpi_run.sh
+	@tests/e2e/soak_run.sh
 
 # The help page: its links, anchors and pictures resolve (and the checker finds what it is for).
 test-docs:

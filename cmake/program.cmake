@@ -45,7 +45,7 @@ file(GLOB JIX_DRIVER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_w
 if(JIX_DRIVER_SOURCES)
   add_executable(jix_driver ${JIX_DRIVER_SOURCES})
   target_include_directories(jix_driver PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(jix_driver PRIVATE user32 gdi32 comctl32)
+  target_link_libraries(jix_driver PRIVATE user32 gdi32 comctl32 psapi)
   target_link_options(jix_driver PRIVATE -static)
   jix_warnings(jix_driver)
   set_target_properties(jix_driver PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -231,6 +231,12 @@ struct GlobalRecord {
     // known), so that each is set again only when its text changes.
     char titleShown[64];
     char trayTipShown[64];
+    // Per view, 0 while the view has no alarm thread; else the expiries its
+    // one alarm, waiting or showing, stands for. Later expiries only count.
+    uint32_t alarmPending[kViewCount];
+    // The view whose alarm took the last turn (kNoView: none yet); the
+    // waiting alarms follow it in the order of the views.
+    int32_t alarmLastTurn;
 };
 
 extern GlobalRecord G;

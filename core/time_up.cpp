@@ -27,6 +27,13 @@ uint32_t lockPromptResult = 0;
 // repeats: the step to kTimeUp + kCycleSteps goes back two.
 constexpr uint32_t kCycleSteps = 3;
 
+// Another view's alarm waits for its turn or shows.
+bool OtherAlarmPending(uint32_t view) {
+    for (uint32_t k = 0; k < kViewCount; ++k)
+        if (k != view && Ld(G.alarmPending[k]) != 0) return true;
+    return false;
+}
+
 // The next view of a series, wrapping after the last shown one.
 uint32_t NextShownView(uint32_t view) { return view >= LastShownView() ? 0 : view + 1; }
 
@@ -132,7 +139,10 @@ void OnExpiry(uint32_t view, uint32_t seenState) {
     // stopped since, which only its next step would clear. The new alarm
     // thread would take it for this alarm's and end without a word. Only a
     // view that restarted by itself (11 to 16) still repeats its last alarm.
-    if (!IsRestarted(seenState)) EndRepetitionOf(static_cast<int32_t>(view));
+    // A view that restarts itself within its own repetition would otherwise
+    // repeat for ever and hold back every other view's alarm: it gives way
+    // when another alarm is pending.
+    if (!IsRestarted(seenState) || OtherAlarmPending(view)) EndRepetitionOf(static_cast<int32_t>(view));
     if (Ld(G.mediaEndPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
     if (Ld(v.restartMode) == kRestartAtEnd && Ld(v.targetMs) > kRestartMinMs) {
         RestartAtExpiry(view);
@@ -140,7 +150,11 @@ void OnExpiry(uint32_t view, uint32_t seenState) {
         SetViewTime(view, 0);
         St(G.redrawRequest, 1);
     }
-    PlatStartThread(AlarmThreadProc, view);
+    // One alarm thread per view at most: an expiry while the view's alarm
+    // waits or shows is only counted, so that alarms cannot pile up when
+    // expiries come faster than the prompts are answered.
+    if (AddTo(G.alarmPending[view], 1) == 1 && !PlatStartThread(AlarmThreadProc, view))
+        St(G.alarmPending[view], 0);
 }
 
 // The warning steps store their state only if it is still the one read: a
@@ -165,19 +179,45 @@ void CountOn(uint32_t view, uint32_t now) {
     BuildSystemMenu();
 }
 
+// The views take turns: the first view after the last turn's with an alarm
+// waiting goes next, not whichever waiting thread happens to look first.
+// Worked out afresh at every look, so an alarm that has gone meanwhile
+// (its view stopped, its word cleared) never holds the others up.
+bool MayTakeTurn(uint32_t view) {
+    int32_t last = Ld(G.alarmLastTurn);
+    uint32_t from = IsView(last) ? static_cast<uint32_t>(last) + 1 : 0;
+    for (uint32_t k = 0; k < kViewCount; ++k) {
+        uint32_t next = (from + k) % kViewCount;
+        if (next == view) return true;
+        if (Ld(G.alarmPending[next]) != 0) return false;
+    }
+    return true;
+}
+
 // Waits its turn: one compare-exchange claims alarmBusy, and the repetition
 // is looked at only while holding it, because only a thread that holds it can
 // mark a new repetition.
-void WaitForTurn() {
+void WaitForTurn(uint32_t view) {
     for (;;) {
-        if (Claim(G.alarmBusy, 0, 1)) {
+        if (MayTakeTurn(view) && Claim(G.alarmBusy, 0, 1)) {
             if (Ld(G.repeatView) == kNoView) break;
             St(G.alarmBusy, 0);
         }
         St(G.alarmWaiting, 1);
         PlatSleep(kAlarmWaitMs);
     }
+    St(G.alarmLastTurn, view);
     St(G.alarmWaiting, 0);
+}
+
+// The prompt's text, with how many expiries it stands for when more than one.
+void AppendTimes(char* message, size_t cap, uint32_t times) {
+    if (times < 2) return;
+    char number[12];
+    NumberToText(static_cast<int32_t>(times), number, sizeof number);
+    TextAppend(message, " (", cap);
+    TextAppend(message, number, cap);
+    TextAppend(message, " times)", cap);
 }
 
 // The blank desktop: returns the answer, or 0 when the prompt could not be
@@ -272,6 +312,64 @@ void BuildChessMessage(uint32_t view, char* message, size_t cap) {
     TextCopy(name, view == 0 ? G.chessLeftName : G.chessRightName, sizeof name);
     TextCopy(message, "Time has expired for ", cap);
     TextAppend(message, name, cap);
+}
+
+// One view's alarm, from waiting its turn to acting on the answer.
+void RunAlarm(uint32_t view) {
+    // An alarm of this view is already being repeated.
+    if (Ld(G.repeatView) == static_cast<int32_t>(view)) return;
+    WaitForTurn(view);
+
+    bool chess = Ld(G.chessMode) != 0;
+    // A view acknowledged while its alarm waited its turn (Start/Stop, Stop
+    // All, another view started in MutEx) has nothing left to announce.
+    if (!chess && Ld(G.views[view].runState) == kStopped) {
+        St(G.alarmBusy, 0);
+        return;
+    }
+    SelectAlarm(view);
+    const ViewRecord& s = G.views[chess ? 0 : view];
+    St(G.repeatInterval, Ld(s.repeatMs));
+
+    // The prompt shows a copy: the texts must stay valid and whole while it is
+    // open, and the window thread may be choosing a new text from the menu.
+    char message[sizeof s.timeUpText + 24];
+    if (chess)
+        BuildChessMessage(view, message, sizeof message);
+    else
+        LoadSharedText(message, s.timeUpText, sizeof s.timeUpText);
+    AppendTimes(message, sizeof message, Ld(G.alarmPending[view]));
+
+    PlayAlarm();
+    MarkRepeatView(static_cast<int32_t>(view));
+
+    if (chess && Ld(G.chessHourglass)) {
+        // The opponent's clock counts on in hourglass timing.
+        uint32_t other = view == 0 ? 1 : 0;
+        if (Ld(G.views[other].runState) >= kRunning) {
+            St(G.currentView, other);
+            PlatPostCommand(CMD_START_STOP);
+        }
+    }
+
+    uint32_t c = Ld(s.restartMode);
+    uint32_t r = 1;
+    if (Ld(s.textMode) == kTextWindow || chess || c == kRestartOnButton) {
+        uint32_t autoClose = c == kRestartAtEnd ? kAutoCloseSecs : 0;
+        const char* no = c == kRestartOff ? "Repeat Time" : "Stop Repeat";
+        r = 0;
+        if (Ld(s.blankScreen) == 1 && !chess) r = AskOnBlankDesktop(message, no, autoClose);
+        if (r == 0) r = AskOnUserDesktop(message, no, autoClose);
+        if (Ld(G.mediaEndPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
+    } else {
+        St(G.promptResult, 1);
+    }
+
+    if (chess)
+        EndChessGame(view);
+    else
+        ActOnAnswer(view, s, r);
+    St(G.alarmBusy, 0);
 }
 
 }  // namespace
@@ -369,59 +467,9 @@ void RepeatStep(uint32_t view) {
 void AlarmThreadProc(uintptr_t arg) {
     if (!IsView(static_cast<int64_t>(arg))) return;
     uint32_t view = static_cast<uint32_t>(arg);
-    // An alarm of this view is already being repeated.
-    if (Ld(G.repeatView) == static_cast<int32_t>(view)) return;
-    WaitForTurn();
-
-    bool chess = Ld(G.chessMode) != 0;
-    // A view acknowledged while its alarm waited its turn (Start/Stop, Stop
-    // All, another view started in MutEx) has nothing left to announce.
-    if (!chess && Ld(G.views[view].runState) == kStopped) {
-        St(G.alarmBusy, 0);
-        return;
-    }
-    SelectAlarm(view);
-    const ViewRecord& s = G.views[chess ? 0 : view];
-    St(G.repeatInterval, Ld(s.repeatMs));
-
-    // The prompt shows a copy: the texts must stay valid and whole while it is
-    // open, and the window thread may be choosing a new text from the menu.
-    char message[sizeof s.timeUpText];
-    if (chess)
-        BuildChessMessage(view, message, sizeof message);
-    else
-        LoadSharedText(message, s.timeUpText, sizeof message);
-
-    PlayAlarm();
-    MarkRepeatView(static_cast<int32_t>(view));
-
-    if (chess && Ld(G.chessHourglass)) {
-        // The opponent's clock counts on in hourglass timing.
-        uint32_t other = view == 0 ? 1 : 0;
-        if (Ld(G.views[other].runState) >= kRunning) {
-            St(G.currentView, other);
-            PlatPostCommand(CMD_START_STOP);
-        }
-    }
-
-    uint32_t c = Ld(s.restartMode);
-    uint32_t r = 1;
-    if (Ld(s.textMode) == kTextWindow || chess || c == kRestartOnButton) {
-        uint32_t autoClose = c == kRestartAtEnd ? kAutoCloseSecs : 0;
-        const char* no = c == kRestartOff ? "Repeat Time" : "Stop Repeat";
-        r = 0;
-        if (Ld(s.blankScreen) == 1 && !chess) r = AskOnBlankDesktop(message, no, autoClose);
-        if (r == 0) r = AskOnUserDesktop(message, no, autoClose);
-        if (Ld(G.mediaEndPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
-    } else {
-        St(G.promptResult, 1);
-    }
-
-    if (chess)
-        EndChessGame(view);
-    else
-        ActOnAnswer(view, s, r);
-    St(G.alarmBusy, 0);
+    RunAlarm(view);
+    // The last word: a later expiry of this view starts a new alarm.
+    St(G.alarmPending[view], 0);
 }
 
 void LockThreadProc(uintptr_t) {

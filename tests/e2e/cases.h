@@ -33,6 +33,9 @@ int MinimisedTitleCounts(const std::string& folder);
 int TimeUpOk(const std::string& folder);
 int TimeUpRepeat(const std::string& folder);
 int TimeUpCommandLineText(const std::string& folder);
+// Ten minutes of four 3-second views restarting themselves (tests/e2e/soak_run.sh):
+// the alarms' threads and the memory stay flat.
+int AlarmSoak(const std::string& folder);
 
 // The window: layout of the boxes by width, the views' cells and colours.
 int DaysBoxByWidth(const std::string& folder);

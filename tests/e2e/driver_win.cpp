@@ -23,6 +23,7 @@ const e2e::Case kCases[] = {
     {"time_up_ok", e2e::TimeUpOk},
     {"time_up_repeat", e2e::TimeUpRepeat},
     {"time_up_command_line_text", e2e::TimeUpCommandLineText},
+    {"alarm_soak", e2e::AlarmSoak},
     {"settings_round_trip", e2e::SettingsRoundTrip},
     {"position_remembered", e2e::PositionRemembered},
     {"damaged_window_settings", e2e::DamagedWindowSettings},

@@ -53,7 +53,8 @@ if [ "$#" -gt 0 ]; then
   cases=("$@")
 else
   # dpi_144 needs a prefix of its own at 144 DPI: tests/e2e/dpi_run.sh runs it.
-  mapfile -t cases < <(timeout 60 wine "$DRIVER" --list 2>/dev/null | tr -d '\r' | grep -vx 'dpi_144')
+  # alarm_soak takes ten minutes: tests/e2e/soak_run.sh runs it after the suite.
+  mapfile -t cases < <(timeout 60 wine "$DRIVER" --list 2>/dev/null | tr -d '\r' | grep -vx -e 'dpi_144' -e 'alarm_soak')
 fi
 if [ "${#cases[@]}" -eq 0 ]; then
   echo "e2e: the driver listed no cases" >&2

@@ -49,6 +49,15 @@ bool realThreads = false;
 bool threadStartFails = false;
 std::deque<std::pair<void (*)(uintptr_t), uintptr_t>> pending;
 std::vector<std::thread> running;
+std::atomic<int> liveThreads{0}, mostLiveThreads{0};
+
+void ThreadBegins() {
+    int now = ++liveThreads;
+    int most = mostLiveThreads.load();
+    while (now > most && !mostLiveThreads.compare_exchange_weak(most, now)) {
+    }
+}
+void ThreadEnds() { --liveThreads; }
 std::function<void(const std::string&)> seamHook;
 
 // A wait that never ends (a broken turn-taking) must fail the test, not hang
@@ -58,6 +67,8 @@ std::atomic<uint64_t> resetEpoch{0};
 thread_local uint64_t sleepEpoch = 0;
 thread_local uint64_t sleepsThisEpoch = 0;
 thread_local bool inSeamHook = false;
+std::atomic<bool> clockDriven{false};
+thread_local bool drivesClock = false;
 
 void RunSeamHook(const std::string& call) {
     std::function<void(const std::string&)> hook;
@@ -150,6 +161,9 @@ void Reset() {
     realThreads = false;
     threadStartFails = false;
     pending.clear();
+    clockDriven = false;
+    liveThreads = 0;  // the real ones are joined; deferred ones are dropped unrun
+    mostLiveThreads = 0;
     seamHook = nullptr;
     ++resetEpoch;
 }
@@ -315,8 +329,15 @@ void RunPendingThreads() {
             pending.pop_front();
         }
         next.first(next.second);
+        ThreadEnds();
     }
 }
+void DriveClockFromThisThread(bool drive) {
+    drivesClock = drive;
+    clockDriven = drive;
+}
+int LiveThreads() { return liveThreads.load(); }
+int MostLiveThreads() { return mostLiveThreads.load(); }
 void JoinThreads() {
     for (;;) {
         std::vector<std::thread> batch;
@@ -346,7 +367,14 @@ void PlatSleep(uint32_t ms) {
     }
     if (++sleepsThisEpoch > kSleepBudget) throw fake::WaitNeverEnds();
     CountSleep();
-    clockNow += ms;
+    if (clockDriven && !drivesClock) {
+        const uint32_t from = clockNow;
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (clockDriven && clockNow - from < ms && std::chrono::steady_clock::now() < bound)
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+    } else {
+        clockNow += ms;
+    }
     // A real pause, however short, lets the other threads run between two
     // turns of a waiting loop.
     if (realThreads) std::this_thread::sleep_for(std::chrono::microseconds(20));
@@ -365,6 +393,7 @@ bool PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg) {
         return false;
     }
     calls.push_back("thread");
+    ThreadBegins();
     if (realThreads) {
         running.emplace_back([proc, arg] {
             try {
@@ -373,6 +402,7 @@ bool PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg) {
                 std::fprintf(stderr, "%s\n", e.what());
                 std::abort();
             }
+            ThreadEnds();
         });
     } else {
         pending.emplace_back(proc, arg);

@@ -112,6 +112,14 @@ void SetRealThreads(bool real);
 size_t PendingThreads();
 void RunPendingThreads();  // runs deferred ones (and ones they start) to the end
 void JoinThreads();        // waits for real ones
+// Threads started and not yet ended (deferred ones count from their start),
+// and the most there were at once since Reset.
+int LiveThreads();
+int MostLiveThreads();
+// From now on only the calling thread's sleeps move the clock, as the one
+// clock of a real machine; another thread's sleep lasts until the clock has
+// moved as far (at most a real second). false: every sleep moves it again.
+void DriveClockFromThisThread(bool drive);
 
 }  // namespace fake
 

@@ -400,16 +400,19 @@ TEST_F(TickerTest, ACountDownStartedAgainBeforeTheNextRepeatStepAlarmsAgain) {
 
 // A view that restarted by itself still repeats its last alarm when it
 // expires again: the new expiry adds no alarm of its own. A view counting
-// at 10 has no alarm left to repeat, so its expiry alarms afresh.
+// at 10 has no alarm left to repeat, so its expiry alarms afresh. So does one
+// whose repetition would hold back another view's waiting alarm for ever.
 TEST_F(TickerTest, AnExpiryWhileTheLastAlarmRepeatsAlarmsOnlyWhenNotRestartedByItself) {
     const struct Case {
         const char* what;
         uint32_t countingState;
         size_t prompts;
         int32_t repeating;  // repeatView after the expiry's alarm thread ran
+        uint32_t otherPending;  // another view's alarm waits (its thread is not run here)
     } cases[] = {
-        {"restarted by itself", kRestartedFirst, 0, 0},
-        {"started again by the user", kRunning, 1, 0},
+        {"restarted by itself", kRestartedFirst, 0, 0, 0},
+        {"started again by the user", kRunning, 1, 0, 0},
+        {"restarted by itself, another view's alarm waiting", kRestartedFirst, 1, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -419,6 +422,7 @@ TEST_F(TickerTest, AnExpiryWhileTheLastAlarmRepeatsAlarmsOnlyWhenNotRestartedByI
         StartStopCurrentView();
         v.runState = c.countingState;
         G.repeatInterval = 100000;
+        G.alarmPending[1] = c.otherPending;
         G.repeatView = 0;  // the last period's alarm is being repeated
         fake::SetSleepHook([] { fake::RunPendingThreads(); });
         for (int pass = 0; pass < 10; ++pass) TickerPass();

@@ -160,6 +160,7 @@ TEST_F(TimeUp, AutomaticRestartKeepsItsPhaseOverThousandsOfPeriods) {
         ViewPass(0);
         if (fake::PendingThreads() == restarts) continue;
         ++restarts;
+        G.alarmPending[0] = 0;  // each period's alarm is over before the next one's
         uint32_t periodEnd = kStart + static_cast<uint32_t>(restarts) * period;
         ASSERT_EQ(G.views[0].startTick, periodEnd);
         ASSERT_EQ(G.views[0].runState, 11u);
@@ -213,6 +214,7 @@ TEST_F(TimeUp, AutomaticRestartFiresOncePerPeriodWithoutDriftForEveryLength) {
                 continue;
             }
             ++restarts;
+            G.alarmPending[0] = 0;  // each period's alarm is over before the next one's
             ASSERT_EQ(G.views[0].startTick, static_cast<uint32_t>(end));  // 0 ms drift
             ASSERT_EQ(G.views[0].runState, kRestartedFirst);
             ASSERT_GT(end - now, 0u);
@@ -581,6 +583,52 @@ TEST_F(TimeUp, AlarmWaitingForAViewAcknowledgedMeanwhileStaysSilent) {
     EXPECT_EQ(G.views[1].runState, kStopped);
     EXPECT_EQ(G.repeatView, kNoView);
     EXPECT_EQ(G.alarmBusy, 0u);
+}
+
+// An automatic restart that expires again and again while its alarm waits
+// for its turn starts no second alarm thread: it counts, and the one prompt
+// says how many times the time ran out. Once that alarm is over, the next
+// expiry has an alarm of its own.
+TEST_F(TimeUp, ExpiriesWhileTheAlarmWaitsOnlyCountAndThePromptSaysHowMany) {
+    const struct {
+        int expiries;
+        const char* prompt;
+    } cases[] = {
+        {1, "Tea is ready"},
+        {2, "Tea is ready (2 times)"},
+        {7, "Tea is ready (7 times)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expiries);
+        ResetGlobalRecord();
+        fake::Reset();
+        fake::SetNow(kStart);
+        G.extraViews = 1;
+        RunCountDown(0, 3000);
+        ViewRecord& v = G.views[0];
+        v.restartMode = kRestartAtEnd;
+        v.textMode = kTextWindow;
+        std::strcpy(v.timeUpText, "Tea is ready");
+        auto expireTimes = [&](int n) {
+            for (int seen = 0, pass = 0; seen < n && pass < 100; ++pass) {
+                uint32_t start = v.startTick;
+                fake::Advance(500);
+                ViewPass(0);
+                if (v.startTick != start) ++seen;
+            }
+        };
+        expireTimes(c.expiries);
+        EXPECT_EQ(fake::CountCalls("thread"), 1);
+        EXPECT_EQ(G.alarmPending[0], static_cast<uint32_t>(c.expiries));
+        fake::RunPendingThreads();
+        ASSERT_EQ(fake::Prompts().size(), 1u);
+        EXPECT_EQ(fake::Prompts()[0].text, c.prompt);
+        EXPECT_EQ(G.alarmPending[0], 0u);
+
+        expireTimes(1);
+        EXPECT_EQ(fake::CountCalls("thread"), 2);
+        EXPECT_EQ(G.alarmPending[0], 1u);
+    }
 }
 
 // ---- the blank desktop ----
