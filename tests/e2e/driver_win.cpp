@@ -56,6 +56,7 @@ const e2e::Case kCases[] = {
     {"chess_at_start", e2e::ChessAtStart},
     {"about_sheet", e2e::AboutSheet},
     {"dialog_layout", e2e::DialogLayout},
+    {"layout_rules", e2e::LayoutRules},
     {"click_selects_view", e2e::ClickSelectsView},
     {"quick_set_popup", e2e::QuickSetPopup},
     {"keys_in_time_box", e2e::KeysInTimeBox},

@@ -41,6 +41,19 @@ RECT InDialog(HWND dialog, HWND control) {
   return r;
 }
 
+// The up-down may cover its buddy's border, never the text the buddy shows.
+bool CoversBuddyText(HWND dialog, HWND upDown, HWND buddy) {
+  if (lstrcmpiA(ClassName(buddy).c_str(), "Edit") != 0) return false;
+  RECT text{};
+  DWORD_PTR ignored = 0;
+  if (!SendMessageTimeoutA(buddy, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text), SMTO_ABORTIFHUNG, 3000, &ignored))
+    return false;
+  MapWindowPoints(buddy, dialog, reinterpret_cast<POINT*>(&text), 2);
+  const RECT arrows = InDialog(dialog, upDown);
+  RECT both{};
+  return IntersectRect(&both, &text, &arrows) != 0;
+}
+
 bool Inside(const RECT& inner, const RECT& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
@@ -104,7 +117,13 @@ std::string LayoutFaults(HWND dialog, const std::string& what) {
       const Shown& b = shown[j];
       if (!Overlap(a.r, b.r)) continue;
       if ((a.container && Inside(b.r, a.r)) || (b.container && Inside(a.r, b.r))) continue;
-      if (UpDownOf(a.window, b.window) || UpDownOf(b.window, a.window)) continue;
+      const bool aArrows = UpDownOf(a.window, b.window);
+      if (aArrows || UpDownOf(b.window, a.window)) {
+        HWND arrows = aArrows ? a.window : b.window, buddy = aArrows ? b.window : a.window;
+        if (CoversBuddyText(dialog, arrows, buddy))
+          fault(DescribeControl(dialog, arrows) + " covers the text of its buddy " + DescribeControl(dialog, buddy));
+        continue;
+      }
       fault(DescribeControl(dialog, a.window) + " overlaps " + DescribeControl(dialog, b.window));
     }
     if (a.container || a.r.right <= a.r.left || a.r.bottom <= a.r.top) continue;
