@@ -328,10 +328,12 @@ int TimerPageTooltips(const std::string& folder) {
   GetWindowRect(sheet.page, &page);
   // The font's tip is over 100 characters: wrapped, it is narrower than the page.
   const long width = shown.right - shown.left, pageWidth = page.right - page.left;
-  if (width >= pageWidth) {
+  // Both scale with the screen, so a wrapping width that did not (one line
+  // of tip per 320 pixels at 150 % too) shows as a tip too narrow for the page.
+  if (width >= pageWidth || width * 3 < pageWidth * 2) {
     CloseAll(jix, sheet);
-    return Fail("the font button's tip is %ld pixels wide and %ld tall, wider than the %ld-pixel page", width,
-                shown.bottom - shown.top, pageWidth);
+    return Fail("the font button's tip is %ld pixels wide and %ld tall, the page %ld: expected it wrapped between "
+                "two thirds of the page's width and the whole", width, shown.bottom - shown.top, pageWidth);
   }
   if (!TipGone(sheet, tip)) {
     CloseAll(jix, sheet);
