@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -282,11 +283,12 @@ bool CheckTemplates(const std::string& folder, Findings* findings) {
   EnumResourceNamesA(jix, reinterpret_cast<LPCSTR>(RT_DIALOG), CollectDialog, reinterpret_cast<LONG_PTR>(&ids));
   // Windows' base units for them at 96 DPI: 6 x 13 and 7 x 15.
   const Face fonts[] = {Face{}, WindowsFace("Tahoma", 8, SIZE{6, 13}), WindowsFace("Segoe UI", 9, SIZE{7, 15})};
-  for (const Face& f : fonts) {
-    if (f.points) {
-      const SIZE units = BaseUnits(f.name.c_str(), f.points);
-      Note("face %s %u: base units %ld x %ld", f.name.c_str(), f.points, units.cx, units.cy);
-    }
+  for (size_t i = 1; i < std::size(fonts); ++i) {
+    const Face& f = fonts[i];
+    // Without a face the templates would be checked in their own font only, and pass unseen.
+    if (!f.points) return Fail("neither a Windows dialog face nor a stand-in for it is installed") == kPass;
+    const SIZE units = BaseUnits(f.name.c_str(), f.points);
+    Note("face %s %u: base units %ld x %ld", f.name.c_str(), f.points, units.cx, units.cy);
   }
   // Pages are child templates: they get a shown window to live in.
   HWND host = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 900, 900, nullptr, nullptr,
@@ -300,7 +302,6 @@ bool CheckTemplates(const std::string& folder, Findings* findings) {
     if (!bytes) continue;
     const std::vector<BYTE> original(bytes, bytes + SizeofResource(jix, found));
     for (const Face& f : fonts) {
-      if (f.name.empty() && f.points) continue;
       const std::vector<BYTE> t = f.points ? WithFont(original, f.name.c_str(), f.points) : original;
       if (t.empty()) {
         ok = Fail("template %u is not an extended template with a font", id) == kPass;
