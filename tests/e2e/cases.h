@@ -62,6 +62,7 @@ int TimerPageFileBoxFollowsKind(const std::string& folder);
 int TimerPageTestButton(const std::string& folder);
 int TimerPageSwatches(const std::string& folder);
 int TimerPageTooltips(const std::string& folder);
+int TimerPageSwatchFollowsChooser(const std::string& folder);
 
 // The chess clock options.
 int ChessDialogGame(const std::string& folder);

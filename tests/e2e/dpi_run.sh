@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The end-to-end cases at 150 %: the real Jix.exe in a Wine prefix of its own
 # whose screen is at 144 DPI (LogPixels 144), so the main suite's prefix stays
-# at 96: dpi_144, and dialog_layout, layout_rules and timer_page_tooltips
-# (whose tips wrap at a width that scales) again at this scale. The pictures of a
+# at 96: dpi_144, and dialog_layout, layout_rules, timer_page_tooltips (whose
+# tips wrap at a width that scales) and timer_page_swatch_follows_chooser again
+# at this scale. The pictures of a
 # case go to build/e2e-dpi/<case>/.
 #
 #   tests/e2e/dpi_run.sh      (make test-e2e runs it after the main suite)
@@ -14,7 +15,7 @@ export WINEPREFIX="$ROOT/build/wineprefix-dpi144"
 source scripts/wine-env.sh
 
 BIN="$ROOT/build/win"
-NAMES=(dpi_144 dialog_layout layout_rules timer_page_tooltips)
+NAMES=(dpi_144 dialog_layout layout_rules timer_page_tooltips timer_page_swatch_follows_chooser)
 CASE_TIMEOUT="${JIX_E2E_TIMEOUT:-90}"
 for f in "$BIN/Jix.exe" "$BIN/jix_driver.exe"; do
   [ -f "$f" ] || { echo "FAIL $NAME: $f is missing; run 'make build' first"; exit 1; }

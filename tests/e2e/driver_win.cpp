@@ -50,6 +50,7 @@ const e2e::Case kCases[] = {
     {"timer_page_test_button", e2e::TimerPageTestButton},
     {"timer_page_swatches", e2e::TimerPageSwatches},
     {"timer_page_tooltips", e2e::TimerPageTooltips},
+    {"timer_page_swatch_follows_chooser", e2e::TimerPageSwatchFollowsChooser},
     {"chess_dialog_game", e2e::ChessDialogGame},
     {"chess_moves", e2e::ChessMoves},
     {"chess_hourglass_sum", e2e::ChessHourglassSum},
