@@ -16,13 +16,32 @@ struct Shown {
   bool container;
 };
 
+bool GroupBox(HWND control) {
+  return lstrcmpiA(ClassName(control).c_str(), "Button") == 0 &&
+         (GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
 // A group box and a tab control frame other controls: the window system
 // passes a click on them (HTTRANSPARENT) to the control underneath.
 bool Container(HWND control) {
-  const std::string name = ClassName(control);
-  const LONG style = GetWindowLongA(control, GWL_STYLE);
-  return (lstrcmpiA(name.c_str(), "Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX) ||
-         lstrcmpiA(name.c_str(), "SysTabControl32") == 0;
+  return GroupBox(control) || lstrcmpiA(ClassName(control).c_str(), "SysTabControl32") == 0;
+}
+
+// A group box's top edge as tall as its font's cells, where its caption and
+// top line are drawn: what it holds must stay below. Measured only in the
+// driver's own windows, as a font handle means nothing in another process;
+// empty for the program's.
+RECT CaptionBand(HWND box, const RECT& r) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(box, &pid);
+  if (pid != GetCurrentProcessId() || !GroupBox(box)) return RECT{};
+  HDC dc = GetDC(box);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(box, WM_GETFONT, 0, 0)));
+  TEXTMETRICA metric{};
+  GetTextMetricsA(dc, &metric);
+  SelectObject(dc, old);
+  ReleaseDC(box, dc);
+  return RECT{r.left, r.top, r.right, r.top + metric.tmHeight};
 }
 
 // An up-down set at its buddy's side lies over the buddy's border, as the
@@ -116,7 +135,14 @@ std::string LayoutFaults(HWND dialog, const std::string& what) {
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const Shown& b = shown[j];
       if (!Overlap(a.r, b.r)) continue;
-      if ((a.container && Inside(b.r, a.r)) || (b.container && Inside(a.r, b.r))) continue;
+      const bool aHolds = a.container && Inside(b.r, a.r);
+      if (aHolds || (b.container && Inside(a.r, b.r))) {
+        const Shown& box = aHolds ? a : b;
+        const Shown& held = aHolds ? b : a;
+        if (Overlap(held.r, CaptionBand(box.window, box.r)))
+          fault(DescribeControl(dialog, held.window) + " lies over the caption of " + DescribeControl(dialog, box.window));
+        continue;
+      }
       const bool aArrows = UpDownOf(a.window, b.window);
       if (aArrows || UpDownOf(b.window, a.window)) {
         HWND arrows = aArrows ? a.window : b.window, buddy = aArrows ? b.window : a.window;
