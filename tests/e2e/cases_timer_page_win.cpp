@@ -1,8 +1,9 @@
 // The Timer page of the options sheet as a user meets it: the interval is
 // raised to its least value when the page is left and saved when the sheet
 // closes, the alarm kind greys or frees the file box at once, Test turns into
-// Stop and back, and the two colour swatches, framed beside their labels,
-// show the view's colours.
+// Stop and back, the two colour swatches, framed beside their labels, show
+// the view's colours and take a chosen one at once, and the tips wrap and
+// show over a combo box's typing field.
 #include <windows.h>
 #include <commctrl.h>
 
