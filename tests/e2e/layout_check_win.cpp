@@ -140,7 +140,8 @@ std::string LayoutFaults(HWND dialog, const std::string& what) {
         const Shown& box = aHolds ? a : b;
         const Shown& held = aHolds ? b : a;
         if (Overlap(held.r, CaptionBand(box.window, box.r)))
-          fault(DescribeControl(dialog, held.window) + " lies over the caption of " + DescribeControl(dialog, box.window));
+          fault(DescribeControl(dialog, held.window) + " lies over the caption of " +
+                DescribeControl(dialog, box.window));
         continue;
       }
       const bool aArrows = UpDownOf(a.window, b.window);
