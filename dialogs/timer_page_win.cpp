@@ -83,8 +83,8 @@ void ChooseViewColour(HWND page, int buttonId) {
     RepaintSwatches(page);
 }
 
-// A one-pixel frame in the page's text colour, so that a swatch of the
-// page's own colour (white digits on a white page) still shows its place.
+// A one-pixel frame in the system's button-text colour, so that a swatch of
+// the page's own colour (white digits on a white page) still shows its place.
 bool DrawSwatch(const DRAWITEMSTRUCT& item) {
     if (item.CtlID != IDC_TIMER_TEXT_SWATCH && item.CtlID != IDC_TIMER_BACK_SWATCH) return false;
     BrushHolder fill(item.CtlID == IDC_TIMER_TEXT_SWATCH ? TimerPageTextColour() : TimerPageBackColour());

@@ -75,6 +75,7 @@ int TimerPageWaveTestStop(const std::string& folder);
 int WaveThreadsEnd(const std::string& folder);
 int TimerPageSwatches(const std::string& folder);
 int TimerPageTooltips(const std::string& folder);
+int TimerPageSwatchFollowsChooser(const std::string& folder);
 
 // The chess clock options.
 int ChessDialogGame(const std::string& folder);
@@ -86,6 +87,8 @@ int AboutSheet(const std::string& folder);
 // Every dialog and page: controls inside, apart, each reached by a click at
 // its centre; with Wine's fonts and with Windows' dialog faces.
 int DialogLayout(const std::string& folder);
+// The layout rules themselves, on made-up windows that break or keep them.
+int LayoutRules(const std::string& folder);
 // Input: a click on a view, the quick-set popup, keys with the focus in a time box.
 int ClickSelectsView(const std::string& folder);
 int QuickSetPopup(const std::string& folder);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -282,11 +283,12 @@ bool CheckTemplates(const std::string& folder, Findings* findings) {
   EnumResourceNamesA(jix, reinterpret_cast<LPCSTR>(RT_DIALOG), CollectDialog, reinterpret_cast<LONG_PTR>(&ids));
   // Windows' base units for them at 96 DPI: 6 x 13 and 7 x 15.
   const Face fonts[] = {Face{}, WindowsFace("Tahoma", 8, SIZE{6, 13}), WindowsFace("Segoe UI", 9, SIZE{7, 15})};
-  for (const Face& f : fonts) {
-    if (f.points) {
-      const SIZE units = BaseUnits(f.name.c_str(), f.points);
-      Note("face %s %u: base units %ld x %ld", f.name.c_str(), f.points, units.cx, units.cy);
-    }
+  for (size_t i = 1; i < std::size(fonts); ++i) {
+    const Face& f = fonts[i];
+    // Without a face the templates would be checked in their own font only, and pass unseen.
+    if (!f.points) return Fail("neither a Windows dialog face nor a stand-in for it is installed") == kPass;
+    const SIZE units = BaseUnits(f.name.c_str(), f.points);
+    Note("face %s %u: base units %ld x %ld", f.name.c_str(), f.points, units.cx, units.cy);
   }
   // Pages are child templates: they get a shown window to live in.
   HWND host = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 900, 900, nullptr, nullptr,
@@ -300,7 +302,6 @@ bool CheckTemplates(const std::string& folder, Findings* findings) {
     if (!bytes) continue;
     const std::vector<BYTE> original(bytes, bytes + SizeofResource(jix, found));
     for (const Face& f : fonts) {
-      if (f.name.empty() && f.points) continue;
       const std::vector<BYTE> t = f.points ? WithFont(original, f.name.c_str(), f.points) : original;
       if (t.empty()) {
         ok = Fail("template %u is not an extended template with a font", id) == kPass;
@@ -329,7 +330,93 @@ bool CheckTemplates(const std::string& folder, Findings* findings) {
   return ok;
 }
 
+// A window of made-up controls, each row one layout the rules judge: the
+// rules' exceptions (group boxes, an up-down on its buddy's border) must not
+// hide a real fault.
+struct Made {
+  const char* cls;
+  DWORD style;
+  DWORD exStyle;
+  RECT r;
+  int buddy;  // for an up-down: the row's index of its buddy, else -1
+};
+
+struct RuleCase {
+  const char* what;
+  std::vector<Made> controls;
+  const char* want;  // a word every fault report must hold, "" for none
+};
+
+constexpr DWORD kGroup = BS_GROUPBOX;
+constexpr DWORD kEdge = WS_EX_CLIENTEDGE;
+
+const RuleCase kRuleCases[] = {
+    {"two buttons apart",
+     {{"Button", 0, 0, {10, 10, 90, 30}, -1}, {"Button", 0, 0, {100, 10, 180, 30}, -1}},
+     ""},
+    {"two buttons one over the other",
+     {{"Button", 0, 0, {10, 10, 90, 30}, -1}, {"Button", 0, 0, {80, 10, 160, 30}, -1}},
+     "overlaps"},
+    {"a button inside a group box",
+     {{"Button", kGroup, 0, {5, 5, 200, 100}, -1}, {"Button", 0, 0, {20, 30, 100, 50}, -1}},
+     ""},
+    {"a button over a group box's caption",
+     {{"Button", kGroup, 0, {5, 5, 200, 100}, -1}, {"Button", 0, 0, {20, 8, 100, 28}, -1}},
+     "caption"},
+    {"a group box across a button",
+     {{"Button", kGroup, 0, {5, 5, 100, 100}, -1}, {"Button", 0, 0, {80, 30, 160, 50}, -1}},
+     "overlaps"},
+    {"a button past the window's edge", {{"Button", 0, 0, {250, 10, 400, 30}, -1}}, "outside"},
+    {"an up-down set on its edit's right end",
+     {{"Edit", 0, kEdge, {10, 10, 110, 32}, -1}, {UPDOWN_CLASSA, UDS_ALIGNRIGHT, 0, {0, 0, 18, 22}, 0}},
+     ""},
+    {"an up-down over its edit's text",
+     {{"Edit", 0, kEdge, {10, 10, 110, 32}, -1}, {UPDOWN_CLASSA, 0, 0, {40, 10, 58, 32}, 0}},
+     "covers the text"},
+    {"an up-down over an edit not its buddy",
+     {{"Edit", 0, kEdge, {10, 10, 110, 32}, -1},
+      {"Edit", 0, kEdge, {10, 40, 110, 62}, -1},
+      {UPDOWN_CLASSA, 0, 0, {40, 10, 58, 32}, 1}},
+     "overlaps"},
+};
+
+// Faults of the row's window, "" when the rules find none.
+std::string RowFaults(const RuleCase& c) {
+  HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+  if (!window) return "no window";
+  std::vector<HWND> made;
+  for (const Made& m : c.controls) {
+    made.push_back(CreateWindowExA(m.exStyle, m.cls, "", WS_CHILD | WS_VISIBLE | m.style, m.r.left, m.r.top,
+                                   m.r.right - m.r.left, m.r.bottom - m.r.top, window,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + made.size())),
+                                   GetModuleHandleA(nullptr), nullptr));
+    if (m.buddy < 0) continue;
+    SendMessageA(made.back(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(made[m.buddy]), 0);
+    // Above its buddy, a click at its centre reaches it: only the text rule can tell.
+    SetWindowPos(made.back(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  const std::string faults = LayoutFaults(window, c.what);
+  DestroyWindow(window);
+  return faults;
+}
+
 }  // namespace
+
+int LayoutRules(const std::string&) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+  InitCommonControlsEx(&controls);
+  std::string wrong;
+  for (const RuleCase& c : kRuleCases) {
+    const std::string faults = RowFaults(c);
+    const bool want = *c.want != '\0';
+    if (want ? faults.find(c.want) == std::string::npos : !faults.empty()) {
+      wrong += std::string(c.what) + ": expected " + (want ? std::string("a fault with \"") + c.want + "\"" : "none") +
+               ", the rules found " + (faults.empty() ? std::string("none\n") : "\n" + faults);
+    }
+  }
+  return wrong.empty() ? kPass : Fail("%s", wrong.c_str());
+}
 
 int DialogLayout(const std::string& folder) {
   BeDpiAware();

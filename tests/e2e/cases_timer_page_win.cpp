@@ -1,8 +1,9 @@
 // The Timer page of the options sheet as a user meets it: the interval is
 // raised to its least value when the page is left and saved when the sheet
 // closes, the alarm kind greys or frees the file box at once, Test turns into
-// Stop and back, and the two colour swatches, framed beside their labels,
-// show the view's colours.
+// Stop and back, the two colour swatches, framed beside their labels, show
+// the view's colours and take a chosen one at once, and the tips wrap and
+// show over a combo box's typing field.
 #include <windows.h>
 #include <commctrl.h>
 #include <tlhelp32.h>
@@ -687,10 +688,12 @@ int TimerPageTooltips(const std::string& folder) {
   GetWindowRect(sheet.page, &page);
   // The font's tip is over 100 characters: wrapped, it is narrower than the page.
   const long width = shown.right - shown.left, pageWidth = page.right - page.left;
-  if (width >= pageWidth) {
+  // Both scale with the screen, so a wrapping width that did not (one line
+  // of tip per 320 pixels at 150 % too) shows as a tip too narrow for the page.
+  if (width >= pageWidth || width * 3 < pageWidth * 2) {
     CloseAll(jix, sheet);
-    return Fail("the font button's tip is %ld pixels wide and %ld tall, wider than the %ld-pixel page", width,
-                shown.bottom - shown.top, pageWidth);
+    return Fail("the font button's tip is %ld pixels wide and %ld tall, the page %ld: expected it wrapped between "
+                "two thirds of the page's width and the whole", width, shown.bottom - shown.top, pageWidth);
   }
   if (!TipGone(sheet, tip)) {
     CloseAll(jix, sheet);
@@ -706,6 +709,67 @@ int TimerPageTooltips(const std::string& folder) {
   if (!HoverShowsTip(field, tip)) {
     CloseAll(jix, sheet);
     return Fail("resting on the time-up text box's typing field showed no tip within 4 s");
+  }
+  CloseAll(jix, sheet);
+  return kPass;
+}
+
+// A colour chosen in the chooser shows in its swatch at once, while the
+// sheet is still open: the page repaints the swatch when the chooser closes.
+int TimerPageSwatchFollowsChooser(const std::string& folder) {
+  std::string why;
+  if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+  Program jix;
+  Sheet sheet;
+  if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
+  // The chooser's red, green and blue boxes, as the system's colour dialog numbers them.
+  const struct {
+    int id;
+    const char* value;
+  } boxes[] = {{706, "51"}, {707, "204"}, {708, "102"}};
+  constexpr uint32_t kChosen = 0x33CC66;
+  if (!RealClick(Control(sheet.page, IDC_TIMER_BACK_COLOUR))) {
+    CloseAll(jix, sheet);
+    return Fail("xdotool could not click the back colour's Change");
+  }
+  HWND chooser = nullptr;
+  WaitUntil([&] {
+    for (HWND w : TopWindows(jix.Pid(), "#32770")) {
+      if (w != sheet.window && GetDlgItem(w, boxes[0].id)) return (chooser = w) != nullptr;
+    }
+    return false;
+  }, 5000);
+  if (!chooser) {
+    CloseAll(jix, sheet);
+    return Fail("Change showed no colour chooser within 5 s");
+  }
+  for (const auto& b : boxes) {
+    HWND box = GetDlgItem(chooser, b.id);
+    bool typed = box && RealClick(box) && RealKey("End");
+    for (int i = 0; typed && i < 3; ++i) typed = RealKey("BackSpace");
+    if (!typed || !RealType(b.value)) {
+      CloseAll(jix, sheet);
+      return Fail("could not type %s into the chooser's box %d", b.value, b.id);
+    }
+  }
+  if (!RealClick(GetDlgItem(chooser, IDOK)) || !WaitUntil([&] { return !IsWindow(chooser); }, 5000)) {
+    CloseAll(jix, sheet);
+    return Fail("the chooser's OK did not close it within 5 s");
+  }
+  const RECT page = PageInSheet(sheet);
+  const RECT r = ControlRect(sheet.page, IDC_TIMER_BACK_SWATCH);
+  const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  uint32_t seen = 0;
+  const bool shown = WaitUntil([&] {
+    const Image image = Capture(sheet.window, page);
+    seen = image.Empty() ? 0 : image.At(middle.x, middle.y);
+    return seen == kChosen;
+  }, 3000);
+  if (!shown) {
+    SaveImage(Capture(sheet.window, page), JoinPath(folder, "timer-page.bmp"));
+    CloseAll(jix, sheet);
+    return Fail("after choosing 0x%06X the back colour swatch shows 0x%06X at its middle (see timer-page.bmp)", kChosen,
+                seen);
   }
   CloseAll(jix, sheet);
   return kPass;

@@ -16,13 +16,32 @@ struct Shown {
   bool container;
 };
 
+bool GroupBox(HWND control) {
+  return lstrcmpiA(ClassName(control).c_str(), "Button") == 0 &&
+         (GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
 // A group box and a tab control frame other controls: the window system
 // passes a click on them (HTTRANSPARENT) to the control underneath.
 bool Container(HWND control) {
-  const std::string name = ClassName(control);
-  const LONG style = GetWindowLongA(control, GWL_STYLE);
-  return (lstrcmpiA(name.c_str(), "Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX) ||
-         lstrcmpiA(name.c_str(), "SysTabControl32") == 0;
+  return GroupBox(control) || lstrcmpiA(ClassName(control).c_str(), "SysTabControl32") == 0;
+}
+
+// A group box's top edge as tall as its font's cells, where its caption and
+// top line are drawn: what it holds must stay below. Measured only in the
+// driver's own windows, as a font handle means nothing in another process;
+// empty for the program's.
+RECT CaptionBand(HWND box, const RECT& r) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(box, &pid);
+  if (pid != GetCurrentProcessId() || !GroupBox(box)) return RECT{};
+  HDC dc = GetDC(box);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(box, WM_GETFONT, 0, 0)));
+  TEXTMETRICA metric{};
+  GetTextMetricsA(dc, &metric);
+  SelectObject(dc, old);
+  ReleaseDC(box, dc);
+  return RECT{r.left, r.top, r.right, r.top + metric.tmHeight};
 }
 
 // An up-down set at its buddy's side lies over the buddy's border, as the
@@ -39,6 +58,19 @@ RECT InDialog(HWND dialog, HWND control) {
   GetWindowRect(control, &r);
   MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&r), 2);
   return r;
+}
+
+// The up-down may cover its buddy's border, never the text the buddy shows.
+bool CoversBuddyText(HWND dialog, HWND upDown, HWND buddy) {
+  if (lstrcmpiA(ClassName(buddy).c_str(), "Edit") != 0) return false;
+  RECT text{};
+  DWORD_PTR ignored = 0;
+  if (!SendMessageTimeoutA(buddy, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text), SMTO_ABORTIFHUNG, 3000, &ignored))
+    return false;
+  MapWindowPoints(buddy, dialog, reinterpret_cast<POINT*>(&text), 2);
+  const RECT arrows = InDialog(dialog, upDown);
+  RECT both{};
+  return IntersectRect(&both, &text, &arrows) != 0;
 }
 
 bool Inside(const RECT& inner, const RECT& outer) {
@@ -103,8 +135,22 @@ std::string LayoutFaults(HWND dialog, const std::string& what) {
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const Shown& b = shown[j];
       if (!Overlap(a.r, b.r)) continue;
-      if ((a.container && Inside(b.r, a.r)) || (b.container && Inside(a.r, b.r))) continue;
-      if (UpDownOf(a.window, b.window) || UpDownOf(b.window, a.window)) continue;
+      const bool aHolds = a.container && Inside(b.r, a.r);
+      if (aHolds || (b.container && Inside(a.r, b.r))) {
+        const Shown& box = aHolds ? a : b;
+        const Shown& held = aHolds ? b : a;
+        if (Overlap(held.r, CaptionBand(box.window, box.r)))
+          fault(DescribeControl(dialog, held.window) + " lies over the caption of " +
+                DescribeControl(dialog, box.window));
+        continue;
+      }
+      const bool aArrows = UpDownOf(a.window, b.window);
+      if (aArrows || UpDownOf(b.window, a.window)) {
+        HWND arrows = aArrows ? a.window : b.window, buddy = aArrows ? b.window : a.window;
+        if (CoversBuddyText(dialog, arrows, buddy))
+          fault(DescribeControl(dialog, arrows) + " covers the text of its buddy " + DescribeControl(dialog, buddy));
+        continue;
+      }
       fault(DescribeControl(dialog, a.window) + " overlaps " + DescribeControl(dialog, b.window));
     }
     if (a.container || a.r.right <= a.r.left || a.r.bottom <= a.r.top) continue;

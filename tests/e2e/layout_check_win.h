@@ -1,7 +1,9 @@
 // The rules every dialog's layout keeps, whatever its font and DPI: each
 // shown control lies inside the dialog's client area, no two shown controls
-// overlap (a group box or a tab control and what lies inside it aside), and
-// a click at a control's centre lands on that control.
+// overlap (a group box or a tab control and what lies inside it aside, though
+// never over a group box's caption, and an up-down on its buddy's border,
+// never over the buddy's text), and a click at a control's centre lands on
+// that control.
 #pragma once
 
 #include <windows.h>
