@@ -236,6 +236,55 @@ TEST_F(SettingsFile, FileHeldOpenAtStartIsNeverLost) {
     }
 }
 
+// The file held at start is free at the first save. A session that has
+// changed nothing since its start leaves it as it is: no backup, nothing
+// written, the user's settings there at the next start. Only a change makes
+// the save replace it, and then the old file is kept as dJixSet.bak.
+TEST_F(SettingsFile, UnreadFileStaysWhileTheSessionChangesNothing) {
+    struct Case {
+        const char* what;
+        void (*change)();
+        bool changed;
+    } cases[] = {
+        {"nothing changed", [] {}, false},
+        {"changed and changed back", [] { G.views[1].presetMs = 42000; G.views[1].presetMs = 300000; }, false},
+        {"a view's time changed", [] { G.views[2].presetMs = 999000; }, true},
+        {"a text changed", [] { TextCopy(G.views[0].timeUpText, "Tea"); }, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        UsersSettings();
+        BoxesMatchRecord();
+        ASSERT_TRUE(SaveSettings());
+        const Bytes users = ReadAll(SettingsPath());
+        Restart();
+        fake::LockFile(SettingsPath(), 60000);
+        LoadSettings();
+        ASSERT_EQ(G.extraViews, 0u) << c.what;  // on the defaults
+        BoxesMatchRecord();
+        NoteStartSettings();
+
+        fake::Advance(120000);
+        c.change();
+        EXPECT_TRUE(SaveSettings()) << c.what;
+        EXPECT_EQ(ReadAll(SettingsPath()) == users, !c.changed) << c.what;
+        EXPECT_EQ(std::filesystem::exists(BackupPath()), c.changed) << c.what;
+        if (c.changed) {
+            EXPECT_TRUE(ReadAll(BackupPath()) == users) << c.what;
+        }
+        EXPECT_FALSE(AnyTempFile()) << c.what;
+
+        // A change made after an unchanged first save is kept as any change is.
+        G.views[3].presetMs = 777000;
+        EXPECT_TRUE(SaveSettings()) << c.what;
+        EXPECT_TRUE(ReadAll(BackupPath()) == users) << c.what;
+        Restart();
+        LoadSettings();
+        EXPECT_EQ(G.views[3].presetMs, 777000u) << c.what;
+        EXPECT_EQ(fake::Prompts().size(), 1u) << c.what;  // the notice at start, nothing more
+    }
+}
+
 // A folder named dJixSet.dat is as unreadable as a file held open: the user
 // is told once, and no save ever takes its place.
 TEST_F(SettingsFile, FolderInPlaceOfTheFileIsToldAndKept) {
