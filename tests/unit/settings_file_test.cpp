@@ -364,6 +364,12 @@ TEST_F(SettingsFile, TempFilesOfEndedSavesAreRemovedAtStart) {
         {"dJixSet.200.tmp", false},   // a copy that runs
         {"dJixSet.12ab.tmp", false},  // not a name a save writes
         {"dJixSet.99999999999.tmp", false},
+        {"dJixSet.0100.tmp", false},  // a save writes no leading zero
+        {"dJixSet.00.tmp", false},
+        {"dJixSet.-100.tmp", false},
+        {"dJixSet..tmp", false},
+        {"dJixSet.100.tmp.tmp", false},
+        {"dJixSet.100 .tmp", false},
     };
     std::vector<std::string> listed;
     for (const Name& n : names) {
@@ -377,6 +383,26 @@ TEST_F(SettingsFile, TempFilesOfEndedSavesAreRemovedAtStart) {
     for (const Name& n : names)
         EXPECT_EQ(std::filesystem::exists(fake::TempDir() + n.name), !n.removed) << n.name;
     EXPECT_EQ(fake::Prompts().size(), 1u);  // none of them is taken for settings: a first run
+}
+
+// Under Windows each name listed walks the folder from its start. A folder
+// with thousands of names of that form (a fault's, or someone's joke) is
+// looked at only in its first part, so the start is never held up by it;
+// what lies past that part stays for a later start.
+TEST_F(SettingsFile, TempFileCleanUpLooksAtABoundedNumberOfNames) {
+    std::vector<std::string> listed;
+    std::vector<uint32_t> running;
+    for (uint32_t pid = 1000; pid < 6000; ++pid) {
+        listed.push_back("dJixSet." + std::to_string(pid) + ".tmp");
+        running.push_back(pid);
+    }
+    listed.push_back("dJixSet.100.tmp");
+    WriteAll(fake::TempDir() + "dJixSet.100.tmp", Bytes(100, 'z'));
+    fake::SetFolder(fake::TempDir() + "dJixSet.*.tmp", listed);
+    fake::SetRunningProcesses(running);
+    fake::ScriptPrompt(2);
+    LoadSettings();
+    EXPECT_TRUE(std::filesystem::exists(fake::TempDir() + "dJixSet.100.tmp"));
 }
 
 TEST_F(SettingsFile, ReadOnlyFileIsNeverWritten) {
