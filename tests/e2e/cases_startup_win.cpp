@@ -27,6 +27,7 @@ constexpr size_t kSimpleModeLevel = JIX_FILE_OFFSET(simpleModeLevel);
 constexpr size_t kView0FontSize = JIX_FILE_OFFSET(views[0].fontSize);
 constexpr size_t kOnTopTimer = JIX_FILE_OFFSET(onTopTimer);
 constexpr size_t kTrayIconMode = JIX_FILE_OFFSET(trayIconMode);
+constexpr size_t kView0CountDown = JIX_FILE_OFFSET(views[0].countDown);
 
 std::string SettingsPath(const std::string& folder) { return JoinPath(folder, "dJixSet.dat"); }
 
@@ -370,7 +371,8 @@ int SettingsHeldOpen(const std::string& folder) {
   // dJixSet.dat open as Jix starts. Jix must not take that for a first run:
   // it reads the file when it can, and never writes its defaults over it
   // unseen. Held past its patience, the user is told; the first save reads
-  // once more, and a file free by then is kept as dJixSet.bak and saved over.
+  // once more, and a file free by then stays as it is while the session has
+  // changed nothing; after a change it is kept as dJixSet.bak and saved over.
   constexpr DWORD kKeep = 0xFFFFFFFF;
   enum Outcome { kReadAtStart, kNeverRead, kReadAtFirstSave, kNotReplaceable };
   const struct {
@@ -378,14 +380,16 @@ int SettingsHeldOpen(const std::string& folder) {
     DWORD releaseMs;  // kKeep: held until the program has ended
     const char* holder;
     Outcome outcome;
+    bool reverse;     // the user turns view 0's direction with the V key during the run
   } rows[] = {
-      {FILE_SHARE_READ, 1000, "a reader that lets other readers in, for a second", kReadAtStart},
+      {FILE_SHARE_READ, 1000, "a reader that lets other readers in, for a second", kReadAtStart, false},
       // Read, but a file open without delete sharing cannot be replaced: the
       // save at exit fails, and says so.
-      {FILE_SHARE_READ, kKeep, "a reader that lets other readers in, for the whole run", kNotReplaceable},
-      {0, 1000, "a reader that lets nobody in, for a second", kReadAtStart},
-      {0, kKeep, "a reader that lets nobody in, for the whole run", kNeverRead},
-      {0, 5000, "a reader that lets nobody in, for five seconds", kReadAtFirstSave},
+      {FILE_SHARE_READ, kKeep, "a reader that lets other readers in, for the whole run", kNotReplaceable, false},
+      {0, 1000, "a reader that lets nobody in, for a second", kReadAtStart, false},
+      {0, kKeep, "a reader that lets nobody in, for the whole run", kNeverRead, false},
+      {0, 5000, "a reader that lets nobody in, for five seconds, and nothing changed", kReadAtFirstSave, false},
+      {0, 5000, "a reader that lets nobody in, for five seconds, and V pressed", kReadAtFirstSave, true},
   };
   const std::string path = SettingsPath(folder);
   const std::string backup = JoinPath(folder, "dJixSet.bak");
@@ -446,6 +450,17 @@ int SettingsHeldOpen(const std::string& folder) {
         return Fail("%s held dJixSet.dat at start: the saved On Top is lost (the window is not top-most)", row.holder);
       }
     }
+    if (row.reverse) {
+      SetForegroundWindow(main);
+      if (!WaitUntil([&] { return GetForegroundWindow() == main; }, 5000)) {
+        release();
+        return Fail("%s: the main window did not come to the front for the key", row.holder);
+      }
+      if (!RealKey("v")) {
+        release();
+        return Fail("%s: the V key could not be given", row.holder);
+      }
+    }
     if (row.outcome == kReadAtFirstSave) {
       WaitUntil([&] {
         releaseWhenDue();
@@ -483,6 +498,18 @@ int SettingsHeldOpen(const std::string& folder) {
         }
         break;
       case kReadAtFirstSave:
+        if (!row.reverse) {
+          // The session ran on the defaults and changed nothing: the file is the user's.
+          if (after != before || hasBackup) {
+            return Fail("%s held dJixSet.dat until after start: a session that changed nothing %s", row.holder,
+                        after != before ? "replaced it at exit" : "made a dJixSet.bak");
+          }
+          break;
+        }
+        if (WordAt(after, kView0CountDown) == WordAt(before, kView0CountDown)) {
+          return Fail("%s held dJixSet.dat until after start: the direction turned by V is not in the file after the run",
+                      row.holder);
+        }
         if (!hasBackup || kept != before) {
           return Fail("%s held dJixSet.dat: the save at exit replaced it without keeping it as dJixSet.bak (%s)",
                       row.holder, hasBackup ? "dJixSet.bak differs from it" : "no dJixSet.bak");
@@ -499,7 +526,7 @@ int SettingsHeldOpen(const std::string& folder) {
         if (hasBackup) return Fail("%s held dJixSet.dat: a dJixSet.bak was made although the file was read", row.holder);
         break;
     }
-    if (row.outcome != kReadAtFirstSave &&
+    if ((row.outcome != kReadAtFirstSave || !row.reverse) &&
         (WordAt(after, kBoxMinutes) != 7 || WordAt(after, kBoxSeconds) != 30 || WordAt(after, kOnTopTimer) != 1)) {
       return Fail("%s held dJixSet.dat: after the run the file holds %u minutes %u seconds and On Top %u, expected 7, 30 and 1",
                   row.holder, WordAt(after, kBoxMinutes), WordAt(after, kBoxSeconds), WordAt(after, kOnTopTimer));
