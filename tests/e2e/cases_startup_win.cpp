@@ -551,6 +551,74 @@ int SettingsHeldOpen(const std::string& folder) {
   return kPass;
 }
 
+namespace {
+
+HWND FindOptionsSheet(const Program& jix) {
+  for (HWND w : TopWindows(jix.Pid(), "#32770"))
+    if (FindWindowExA(w, nullptr, "SysTabControl32", nullptr)) return w;
+  return nullptr;
+}
+
+bool BringToFront(HWND window) {
+  SetForegroundWindow(window);
+  return WaitUntil([&] { return GetForegroundWindow() == window; }, 5000);
+}
+
+// The first copy busy with a modal dialog, or not answering at all: the
+// second still ends within a bounded time, and what it brings forward is
+// the dialog, the window the user can act on.
+int SecondCopyMeetsABusyFirst(const std::string& folder, const std::string& other) {
+  Program first;
+  HWND main = first.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  if (!BringToFront(main)) return Fail("the first copy's window did not come to the front for the key O");
+  // The X focus can follow Wine's foreground a moment late; a key lost on
+  // the way is pressed again, a bounded number of times.
+  HWND sheet = nullptr;
+  for (int press = 0; press < 3 && !sheet; ++press) {
+    if (!RealKey("o")) return Fail("the key O could not be given");
+    WaitUntil([&] { return (sheet = FindOptionsSheet(first)) != nullptr; }, 3000);
+  }
+  if (!sheet) return Fail("three presses of the key O opened no options sheet");
+  // Another window in front, as when the user has gone on to other work.
+  Program elsewhere;
+  HWND otherMain = elsewhere.StartPastFirstRun(other);
+  if (!otherMain) return kFail;
+  if (!BringToFront(otherMain)) return Fail("the copy in the other folder did not come to the front");
+
+  Program second;
+  if (!second.Start(folder)) return kFail;
+  if (!WaitUntil([&] { return !second.Running(); }, 10000))
+    return Fail("with the first copy's options open, a second copy still runs 10 s after its start");
+  if (!WaitUntil([&] { return GetForegroundWindow() == sheet; }, 10000)) {
+    HWND front = GetForegroundWindow();
+    return Fail("with the first copy's options open, the second start left %s in front",
+                front == main ? "the first copy's disabled main window" : "another window");
+  }
+
+  // Not answering at all: its window thread stopped.
+  DWORD pid = 0;
+  HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(main, &pid));
+  if (!thread || SuspendThread(thread) == static_cast<DWORD>(-1)) {
+    if (thread) CloseHandle(thread);
+    return Skip("the first copy's window thread cannot be stopped here (error %lu)", GetLastError());
+  }
+  Program third;
+  const bool started = third.Start(folder);
+  const DWORD since = GetTickCount();
+  const bool ended = started && WaitUntil([&] { return !third.Running(); }, 15000);
+  ResumeThread(thread);
+  CloseHandle(thread);
+  if (!started) return kFail;
+  if (!ended) return Fail("with the first copy hung, a second copy still runs 15 s after its start");
+  Note("with the first copy hung, the second ended after %lu ms", GetTickCount() - since);
+  first.Kill();
+  elsewhere.Kill();
+  return kPass;
+}
+
+}  // namespace
+
 // A second Jix started on the same settings file brings the first forward
 // and ends: two copies saving one file would each undo the other's changes.
 // With the second-copy switch, or from another folder, it runs.
@@ -558,8 +626,21 @@ int SecondCopyBringsFirstForward(const std::string& folder) {
   const struct {
     uint32_t trayIconMode;
     const char* away;  // where minimising puts the first copy's window
-  } rows[] = {{0, "minimised on the taskbar"}, {1, "hidden in the tray"}};
+    bool shortName;    // the second started by the folder's short 8.3 name: still the same file
+  } rows[] = {{0, "minimised on the taskbar", false},
+              {1, "hidden in the tray", false},
+              {0, "minimised on the taskbar (the second started by the short name)", true}};
   for (const auto& row : rows) {
+    std::string secondFolder = folder;
+    if (row.shortName) {
+      char shortPath[MAX_PATH] = {};
+      const DWORD n = GetShortPathNameA(folder.c_str(), shortPath, sizeof shortPath);
+      if (n == 0 || n >= sizeof shortPath || lstrcmpiA(shortPath, folder.c_str()) == 0) {
+        Note("the folder has no short name of its own here: that row is not run");
+        continue;
+      }
+      secondFolder = shortPath;
+    }
     if (!PrepareSettings(folder, {{kTrayIconMode, row.trayIconMode}})) return kFail;
     Program first;
     HWND main = first.StartPastFirstRun(folder);
@@ -570,7 +651,7 @@ int SecondCopyBringsFirstForward(const std::string& folder) {
       return Skip("Wine did not put the minimised window where it belongs (%s)", row.away);
 
     Program second;
-    if (!second.Start(folder, "/m=42 g")) return kFail;
+    if (!second.Start(secondFolder, "/m=42 g")) return kFail;
     if (!WaitUntil([&] { return !second.Running(); }, 10000)) {
       return Fail("with the first copy %s, a second one on the same settings file still runs 10 s after its start%s",
                   row.away, second.FindMain() ? ", with a main window of its own" : "");
@@ -626,7 +707,7 @@ int SecondCopyBringsFirstForward(const std::string& folder) {
       return Fail("a temporary file %s is left in %s", found.cFileName, where.c_str());
     }
   }
-  return kPass;
+  return SecondCopyMeetsABusyFirst(folder, other);
 }
 
 }  // namespace e2e
