@@ -151,9 +151,11 @@ SaveChoice ChooseForUnreadFile(const char* target, const uint8_t* image) {
     return kWrite;
 }
 
+void Notice(const char* text) { AskPrompt(11, text, "OK", "", Ld(G.mainWindow) != 0); }
+
 void TellOnce(uint32_t& told, const char* text) {
     if (Swap(told, 1u) == 1) return;
-    AskPrompt(11, text, "OK", "", Ld(G.mainWindow) != 0);
+    Notice(text);
 }
 
 }  // namespace
@@ -190,10 +192,7 @@ void LoadSettings() {
     std::memcpy(G.blockAtStart, BlockBytes(), kBlockSize);
     // Held by another program past the patience, or not a file at all (a
     // folder of that name): the user must know that this session is not kept.
-    if (Ld(G.settingsUnreadable) == 1) {
-        uint32_t told = 0;
-        TellOnce(told, kUnreadNotice);
-    }
+    if (Ld(G.settingsUnreadable) == 1) Notice(kUnreadNotice);
 }
 
 namespace {
