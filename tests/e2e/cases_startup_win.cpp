@@ -650,6 +650,13 @@ int SecondCopyBringsFirstForward(const std::string& folder) {
     if (!WaitUntil([&] { return row.trayIconMode == 0 ? IsIconic(main) != 0 : !IsWindowVisible(main); }, 10000))
       return Skip("Wine did not put the minimised window where it belongs (%s)", row.away);
 
+    // The second copy touches nothing of the first one's: not the settings,
+    // not a temporary file that only a start of its own would clear away
+    // (no process has an id that is not a multiple of four).
+    std::vector<unsigned char> settingsBefore;
+    if (!ReadFileBytes(SettingsPath(folder), &settingsBefore)) return Fail("cannot read dJixSet.dat");
+    const std::string stray = JoinPath(folder, "dJixSet.3.tmp");
+    if (!WriteFileBytes(stray, {'t'})) return Fail("cannot write %s", stray.c_str());
     Program second;
     if (!second.Start(secondFolder, "/m=42 g")) return kFail;
     if (!WaitUntil([&] { return !second.Running(); }, 10000)) {
@@ -657,6 +664,10 @@ int SecondCopyBringsFirstForward(const std::string& folder) {
                   row.away, second.FindMain() ? ", with a main window of its own" : "");
     }
     if (second.ExitCode() != 0) return Fail("the second copy ended with exit code %lu", second.ExitCode());
+    std::vector<unsigned char> settingsAfter;
+    if (!ReadFileBytes(SettingsPath(folder), &settingsAfter) || settingsAfter != settingsBefore)
+      return Fail("the second copy, which was to end at once, changed dJixSet.dat");
+    if (!FileExists(stray)) return Fail("the second copy cleared away a temporary file in the first one's folder");
     // Wine's stand-in tray can keep a program waiting a few seconds as its icon goes.
     if (!WaitUntil([&] { return IsWindowVisible(main) && !IsIconic(main) && GetForegroundWindow() == main; },
                    10000)) {
