@@ -456,9 +456,21 @@ int SettingsHeldOpen(const std::string& folder) {
         release();
         return Fail("%s: the main window did not come to the front for the key", row.holder);
       }
-      if (!RealKey("v")) {
+      // The X focus can follow Wine's foreground a moment late; a key lost
+      // on the way is pressed again, a bounded number of times, until the
+      // direction button shows the turn.
+      const std::string direction = ControlText(main, 1009);
+      bool turned = false;
+      for (int press = 0; press < 3 && !turned; ++press) {
+        if (!RealKey("v")) {
+          release();
+          return Fail("%s: the V key could not be given", row.holder);
+        }
+        turned = WaitUntil([&] { return ControlText(main, 1009) != direction; }, 3000);
+      }
+      if (!turned) {
         release();
-        return Fail("%s: the V key could not be given", row.holder);
+        return Fail("%s: three presses of V left the direction button at \"%s\"", row.holder, direction.c_str());
       }
     }
     if (row.outcome == kReadAtFirstSave) {
