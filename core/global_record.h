@@ -214,8 +214,14 @@ struct GlobalRecord {
     char savedTimeUpTextLong[600];
     // 1 when dJixSet.dat existed at start but could not be read: the session
     // runs on the defaults and no save may replace the user's file. The
-    // first save reads it once more: 0 when it then reads, 2 when not again.
+    // first save reads it once more: 2 when it cannot again, 3 when it can
+    // (the file is replaced only once the session has changed a setting), 0
+    // once it has been.
     uint32_t settingsUnreadable;
+    // The block as a save would have written it when the start-up was over:
+    // a session that has changed nothing since leaves a file it could not
+    // read at start alone.
+    uint8_t blockAtStart[11000];
     // 1 once the user has been told that a save failed: once a session is enough.
     uint32_t saveFailureTold;
     // 1 while a request for the window thread to set the buttons' texts is
@@ -243,6 +249,7 @@ extern GlobalRecord G;
 
 constexpr size_t kBlockOffset = 144;
 constexpr size_t kBlockSize = 11000;
+static_assert(sizeof G.blockAtStart == kBlockSize);
 constexpr size_t kWordTextSize = 200;
 constexpr size_t kWordSoundSize = 300;
 constexpr size_t kWordSoundNameSize = 30;

@@ -116,26 +116,46 @@ bool WriteImage(const uint8_t* image, const char* target) {
     return false;
 }
 
-// A file that could not be read at start is read once more at the first
-// save: the program that held it may have let go. If it reads now, what the
-// user did in this session is saved, and the file as it was is kept beside
-// it as dJixSet.bak first, so that nothing of the user's is lost.
-bool MaySaveOverUnreadFile(const char* target) {
-    if (Ld(G.settingsUnreadable) == 0) return true;
-    if (!Claim(G.settingsUnreadable, 1u, 2u)) return false;  // the one retry is spent
+// What a save may do with the file, which it may not have read at start.
+enum SaveChoice : int { kWrite, kLeaveFile, kNotSaved };
+
+bool KeepBackup(const char* target) {
     uint8_t probe[kSettingsFileSize];
     const int64_t size = PlatReadFile(target, probe, sizeof probe, false);
     if (size == kReadRefused) return false;
     char backup[kPathSize];
     DataFile(backup, "dJixSet.bak");
-    if (size != kReadNotFound && !PlatFileCopy(target, backup)) return false;
-    St(G.settingsUnreadable, 0u);
-    return true;
+    return size == kReadNotFound || PlatFileCopy(target, backup);
 }
+
+// A file that could not be read at start is read once more at the first
+// save: the program that held it may have let go. If it reads now, the file
+// stays as it is while the session has changed nothing: those are the
+// user's settings, and this session's are only the defaults. Once something
+// has changed, the session is saved, the file as it was kept beside it as
+// dJixSet.bak first, so that nothing of the user's is lost.
+SaveChoice ChooseForUnreadFile(const char* target, const uint8_t* image) {
+    uint32_t state = Ld(G.settingsUnreadable);
+    if (state == 0) return kWrite;
+    if (state == 1) {
+        if (!Claim(G.settingsUnreadable, 1u, 2u)) return kNotSaved;  // the one retry is spent
+        uint8_t probe[kSettingsFileSize];
+        if (PlatReadFile(target, probe, sizeof probe, false) == kReadRefused) return kNotSaved;
+        St(G.settingsUnreadable, 3u);
+        state = 3;
+    }
+    if (state != 3) return kNotSaved;
+    if (std::memcmp(image + kHeaderSize, G.blockAtStart, kBlockSize) == 0) return kLeaveFile;
+    if (!KeepBackup(target)) return kNotSaved;
+    St(G.settingsUnreadable, 0u);
+    return kWrite;
+}
+
+void Notice(const char* text) { AskPrompt(11, text, "OK", "", Ld(G.mainWindow) != 0); }
 
 void TellOnce(uint32_t& told, const char* text) {
     if (Swap(told, 1u) == 1) return;
-    AskPrompt(11, text, "OK", "", Ld(G.mainWindow) != 0);
+    Notice(text);
 }
 
 }  // namespace
@@ -168,15 +188,17 @@ void LoadSettings() {
     RemoveLeftTempFiles(G.dataFolder);
     int64_t size = ReadFileWhenFree(path, image, sizeof image, false);
     if (ApplySettingsImage(image, size)) AskForSimpleMode();
+    // Until the start-up is over and notes it again, the block as loaded.
+    std::memcpy(G.blockAtStart, BlockBytes(), kBlockSize);
     // Held by another program past the patience, or not a file at all (a
     // folder of that name): the user must know that this session is not kept.
-    if (Ld(G.settingsUnreadable) == 1) {
-        uint32_t told = 0;
-        TellOnce(told, kUnreadNotice);
-    }
+    if (Ld(G.settingsUnreadable) == 1) Notice(kUnreadNotice);
 }
 
-bool SaveSettings() {
+namespace {
+
+// The image a save writes, from the record as it is now.
+void TakeSessionImage(uint8_t* image) {
     // In full screen the window's own placement is the monitor's rectangle;
     // the one to keep is the placement from before, which entering full
     // screen has left in windowPlacement.
@@ -186,16 +208,28 @@ bool SaveSettings() {
     }
 
     ReadTime(kNoView);
-    uint8_t image[kSettingsFileSize];
     TakeImage(image);
     if (Ld(G.timeUpTextFromCommandLine) == 1) PutUsersTimeUpText(image);
+}
 
+}  // namespace
+
+void NoteStartSettings() {
+    uint8_t image[kSettingsFileSize];
+    TakeSessionImage(image);
+    std::memcpy(G.blockAtStart, image + kHeaderSize, kBlockSize);
+}
+
+bool SaveSettings() {
+    uint8_t image[kSettingsFileSize];
+    TakeSessionImage(image);
     char target[kPathSize];
     DataFile(target, "dJixSet.dat");
-    // Told at start already: this session's settings are not kept.
-    if (!MaySaveOverUnreadFile(target)) return false;
     // A read-only file is the user's way of saying "keep these settings".
     if (PlatFileReadOnly(target)) return true;
+    // Told at start already when the file could not be read.
+    const SaveChoice choice = ChooseForUnreadFile(target, image);
+    if (choice != kWrite) return choice == kLeaveFile;
     if (WriteImage(image, target)) return true;
     TellOnce(G.saveFailureTold, kSaveFailedNotice);
     return false;

@@ -8,9 +8,13 @@ constexpr size_t kSettingsFileSize = 8 + 11000;
 
 // May show the first-run prompt, or the notice that the file could not be read.
 void LoadSettings();
+// At the end of the start-up (the window placed, the command line read):
+// what the session's settings are measured against for "changed nothing".
+void NoteStartSettings();
 // The old file stays whole when any step fails. A read-only file is not
 // written (true: the user keeps it so). One that could not be read at start
-// is read once more at the first save and written only if it reads then.
+// is read once more at the first save and written only if it reads then,
+// and only once the session has changed something (true until then).
 // False when the settings were not saved; the first failed write of a
 // session tells the user.
 bool SaveSettings();

@@ -12,6 +12,9 @@ constexpr char kSuffix[] = ".tmp";
 constexpr size_t kPathSize = 600 + kTempNameSize;
 // A folder full of such names is no one's doing but a fault's; the rest go next start.
 constexpr uint32_t kMostRemovedAtOnce = 32;
+// Each name listed walks the folder from its start: a folder holding
+// thousands of names of that form must not hold up the start for long.
+constexpr uint32_t kMostLookedAt = 128;
 
 void InFolder(char* path, const char* folder, const char* name) {
     TextCopy(path, folder, kPathSize);
@@ -46,6 +49,8 @@ bool TempFileOwner(const char* name, uint32_t* pid) {
     TextLower(lowered);
     if (std::strncmp(lowered, "djixset.", prefix) != 0 || std::strcmp(lowered + length - suffix, kSuffix) != 0)
         return false;
+    // A save writes no leading zero: "dJixSet.0100.tmp" is someone else's.
+    if (name[prefix] == '0' && length - suffix - prefix > 1) return false;
     uint64_t value = 0;
     for (size_t i = prefix; i < length - suffix; ++i) {
         if (name[i] < '0' || name[i] > '9') return false;
@@ -66,7 +71,8 @@ void RemoveLeftTempFiles(const char* folder) {
     InFolder(mask, folder, "dJixSet.*.tmp");
     char stale[kMostRemovedAtOnce][kTempNameSize];
     uint32_t staleCount = 0;
-    const uint32_t listed = PlatFolderCount(mask);
+    uint32_t listed = PlatFolderCount(mask);
+    if (listed > kMostLookedAt) listed = kMostLookedAt;
     const uint32_t self = PlatProcessId();
     for (uint32_t n = 1; n <= listed && staleCount < kMostRemovedAtOnce; ++n) {
         char name[kTempNameSize * 2];

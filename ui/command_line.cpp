@@ -40,13 +40,36 @@ void MakeWorkingCopy(const char* commandLine, WorkingCopy* copy) {
 
 bool Separates(const WorkingCopy& copy, size_t i) { return copy.text[i] == ' ' && !copy.guarded[i]; }
 
-// Where the program's own path ends: after any leading blanks, at the first
-// blank outside double quotes. The path can be as long as a folder allows,
+char FoldedPathChar(char c) {
+    if (c >= 'A' && c <= 'Z') return static_cast<char>(c - 'A' + 'a');
+    return c == '/' ? '\\' : c;
+}
+
+// The length of the program's own folder when the line starts with it,
+// else 0. Unquoted, a path with blanks is still run (the system tries the
+// longer names in turn), so the blanks in our own folder end nothing.
+size_t OwnFolderLength(const char* text) {
+    const char* folder = G.programFolder;
+    size_t i = 0;
+    for (; i < sizeof G.programFolder && folder[i]; ++i)
+        if (!text[i] || FoldedPathChar(text[i]) != FoldedPathChar(folder[i])) return 0;
+    return i;
+}
+
+// Where the program's own path ends, after any leading blanks. Quoted, at
+// its closing quote, as the system takes it to find the program, so that an
+// argument right behind the quote is read; else at the first blank outside
+// quotes past our own folder. The path can be as long as a folder allows,
 // so it is found on the line itself and never takes room in the copy.
 size_t ProgramPathEnd(const char* commandLine, size_t* start) {
     size_t i = 0;
     while (IsBlank(commandLine[i])) ++i;
     *start = i;
+    if (commandLine[i] == '"') {
+        const char* close = std::strchr(commandLine + i + 1, '"');
+        return close ? static_cast<size_t>(close - commandLine) + 1 : std::strlen(commandLine);
+    }
+    i += OwnFolderLength(commandLine + i);
     bool inQuotes = false;
     for (; commandLine[i] && (inQuotes || !IsBlank(commandLine[i])); ++i)
         if (commandLine[i] == '"') inQuotes = !inQuotes;

@@ -14,15 +14,21 @@ const char kClassName[] = "DazUrer";
 constexpr DWORD kFindWindowMs = 5000;
 constexpr DWORD kFindStepMs = 100;
 
-char settingsPath[MAX_PATH * 2];
+// As long as the data folder can be, with the file's name.
+char settingsPath[sizeof G.dataFolder + 16];
 
 void FindSettingsPath() {
-    char given[sizeof settingsPath];
-    TextCopy(given, G.dataFolder);
-    TextAppend(given, "dJixSet.dat");
-    // One file reached by a relative path or a ".." is still one file.
-    const DWORD length = GetFullPathNameA(given, sizeof settingsPath, settingsPath, nullptr);
-    if (length == 0 || length >= sizeof settingsPath) TextCopy(settingsPath, given);
+    // One folder reached by a relative path, a ".." or its short 8.3 name
+    // is still one folder.
+    char folder[sizeof settingsPath];
+    TextCopy(folder, G.dataFolder[0] ? G.dataFolder : ".\\");
+    char full[sizeof settingsPath];
+    DWORD length = GetFullPathNameA(folder, sizeof full, full, nullptr);
+    if (length == 0 || length >= sizeof full) TextCopy(full, folder);
+    length = GetLongPathNameA(full, folder, sizeof folder);
+    if (length == 0 || length >= sizeof folder) TextCopy(folder, full);
+    TextCopy(settingsPath, folder);
+    TextAppend(settingsPath, "dJixSet.dat");
 }
 
 struct Search {
@@ -60,7 +66,8 @@ void BringForward(HWND window) {
         return;
     }
     if (IsIconic(window)) ShowWindowAsync(window, SW_RESTORE);
-    SetForegroundWindow(window);
+    // A dialog it shows (the options, a prompt) is what the user must see.
+    SetForegroundWindow(GetLastActivePopup(window));
 }
 
 }  // namespace
@@ -71,7 +78,9 @@ bool HandedToFirstCopy(const char* commandLine) {
     OneCopyName(settingsPath, name, sizeof name);
     // Never closed: the end of the process lets the name go.
     HANDLE mutex = CreateMutexA(nullptr, FALSE, name);
-    const bool another = mutex && GetLastError() == ERROR_ALREADY_EXISTS;
+    // Denied: it exists, made by a copy of higher rights (run as administrator).
+    const DWORD error = GetLastError();
+    const bool another = mutex ? error == ERROR_ALREADY_EXISTS : error == ERROR_ACCESS_DENIED;
     if (ChooseStart(another, commandLine) == kRunThisCopy) return false;
     if (HWND first = FindFirstCopysWindow(OneCopyMark(settingsPath))) BringForward(first);
     return true;

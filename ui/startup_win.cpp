@@ -116,6 +116,8 @@ void ApplyPlacement(HWND window) {
 
 void RunMessageLoop(HWND window) {
     ShowWindow(window, SW_SHOWNORMAL);
+    // The start-up is over: whatever differs from this at a save, the user did.
+    NoteStartSettings();
     MSG message{};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         if (message.message == WM_KEYDOWN) {

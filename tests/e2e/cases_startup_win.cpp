@@ -31,6 +31,7 @@ constexpr size_t kSimpleModeLevel = JIX_FILE_OFFSET(simpleModeLevel);
 constexpr size_t kView0FontSize = JIX_FILE_OFFSET(views[0].fontSize);
 constexpr size_t kOnTopTimer = JIX_FILE_OFFSET(onTopTimer);
 constexpr size_t kTrayIconMode = JIX_FILE_OFFSET(trayIconMode);
+constexpr size_t kView0CountDown = JIX_FILE_OFFSET(views[0].countDown);
 
 std::string SettingsPath(const std::string& folder) { return JoinPath(folder, "dJixSet.dat"); }
 
@@ -472,7 +473,8 @@ int SettingsHeldOpen(const std::string& folder) {
   // dJixSet.dat open as Jix starts. Jix must not take that for a first run:
   // it reads the file when it can, and never writes its defaults over it
   // unseen. Held past its patience, the user is told; the first save reads
-  // once more, and a file free by then is kept as dJixSet.bak and saved over.
+  // once more, and a file free by then stays as it is while the session has
+  // changed nothing; after a change it is kept as dJixSet.bak and saved over.
   constexpr DWORD kKeep = 0xFFFFFFFF;
   enum Outcome { kReadAtStart, kNeverRead, kReadAtFirstSave, kNotReplaceable };
   const struct {
@@ -480,14 +482,16 @@ int SettingsHeldOpen(const std::string& folder) {
     DWORD releaseMs;  // kKeep: held until the program has ended
     const char* holder;
     Outcome outcome;
+    bool reverse;     // the user turns view 0's direction with the V key during the run
   } rows[] = {
-      {FILE_SHARE_READ, 1000, "a reader that lets other readers in, for a second", kReadAtStart},
+      {FILE_SHARE_READ, 1000, "a reader that lets other readers in, for a second", kReadAtStart, false},
       // Read, but a file open without delete sharing cannot be replaced: the
       // save at exit fails, and says so.
-      {FILE_SHARE_READ, kKeep, "a reader that lets other readers in, for the whole run", kNotReplaceable},
-      {0, 1000, "a reader that lets nobody in, for a second", kReadAtStart},
-      {0, kKeep, "a reader that lets nobody in, for the whole run", kNeverRead},
-      {0, 5000, "a reader that lets nobody in, for five seconds", kReadAtFirstSave},
+      {FILE_SHARE_READ, kKeep, "a reader that lets other readers in, for the whole run", kNotReplaceable, false},
+      {0, 1000, "a reader that lets nobody in, for a second", kReadAtStart, false},
+      {0, kKeep, "a reader that lets nobody in, for the whole run", kNeverRead, false},
+      {0, 5000, "a reader that lets nobody in, for five seconds, and nothing changed", kReadAtFirstSave, false},
+      {0, 5000, "a reader that lets nobody in, for five seconds, and V pressed", kReadAtFirstSave, true},
   };
   const std::string path = SettingsPath(folder);
   const std::string backup = JoinPath(folder, "dJixSet.bak");
@@ -548,6 +552,29 @@ int SettingsHeldOpen(const std::string& folder) {
         return Fail("%s held dJixSet.dat at start: the saved On Top is lost (the window is not top-most)", row.holder);
       }
     }
+    if (row.reverse) {
+      SetForegroundWindow(main);
+      if (!WaitUntil([&] { return GetForegroundWindow() == main; }, 5000)) {
+        release();
+        return Fail("%s: the main window did not come to the front for the key", row.holder);
+      }
+      // The X focus can follow Wine's foreground a moment late; a key lost
+      // on the way is pressed again, a bounded number of times, until the
+      // direction button shows the turn.
+      const std::string direction = ControlText(main, 1009);
+      bool turned = false;
+      for (int press = 0; press < 3 && !turned; ++press) {
+        if (!RealKey("v")) {
+          release();
+          return Fail("%s: the V key could not be given", row.holder);
+        }
+        turned = WaitUntil([&] { return ControlText(main, 1009) != direction; }, 3000);
+      }
+      if (!turned) {
+        release();
+        return Fail("%s: three presses of V left the direction button at \"%s\"", row.holder, direction.c_str());
+      }
+    }
     if (row.outcome == kReadAtFirstSave) {
       WaitUntil([&] {
         releaseWhenDue();
@@ -585,6 +612,18 @@ int SettingsHeldOpen(const std::string& folder) {
         }
         break;
       case kReadAtFirstSave:
+        if (!row.reverse) {
+          // The session ran on the defaults and changed nothing: the file is the user's.
+          if (after != before || hasBackup) {
+            return Fail("%s held dJixSet.dat until after start: a session that changed nothing %s", row.holder,
+                        after != before ? "replaced it at exit" : "made a dJixSet.bak");
+          }
+          break;
+        }
+        if (WordAt(after, kView0CountDown) == WordAt(before, kView0CountDown)) {
+          return Fail("%s held dJixSet.dat until after start: the direction turned by V is not in the file after the run",
+                      row.holder);
+        }
         if (!hasBackup || kept != before) {
           return Fail("%s held dJixSet.dat: the save at exit replaced it without keeping it as dJixSet.bak (%s)",
                       row.holder, hasBackup ? "dJixSet.bak differs from it" : "no dJixSet.bak");
@@ -601,7 +640,7 @@ int SettingsHeldOpen(const std::string& folder) {
         if (hasBackup) return Fail("%s held dJixSet.dat: a dJixSet.bak was made although the file was read", row.holder);
         break;
     }
-    if (row.outcome != kReadAtFirstSave &&
+    if ((row.outcome != kReadAtFirstSave || !row.reverse) &&
         (WordAt(after, kBoxMinutes) != 7 || WordAt(after, kBoxSeconds) != 30 || WordAt(after, kOnTopTimer) != 1)) {
       return Fail("%s held dJixSet.dat: after the run the file holds %u minutes %u seconds and On Top %u, expected 7, 30 and 1",
                   row.holder, WordAt(after, kBoxMinutes), WordAt(after, kBoxSeconds), WordAt(after, kOnTopTimer));
@@ -626,6 +665,74 @@ int SettingsHeldOpen(const std::string& folder) {
   return kPass;
 }
 
+namespace {
+
+HWND FindOptionsSheet(const Program& jix) {
+  for (HWND w : TopWindows(jix.Pid(), "#32770"))
+    if (FindWindowExA(w, nullptr, "SysTabControl32", nullptr)) return w;
+  return nullptr;
+}
+
+bool BringToFront(HWND window) {
+  SetForegroundWindow(window);
+  return WaitUntil([&] { return GetForegroundWindow() == window; }, 5000);
+}
+
+// The first copy busy with a modal dialog, or not answering at all: the
+// second still ends within a bounded time, and what it brings forward is
+// the dialog, the window the user can act on.
+int SecondCopyMeetsABusyFirst(const std::string& folder, const std::string& other) {
+  Program first;
+  HWND main = first.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  if (!BringToFront(main)) return Fail("the first copy's window did not come to the front for the key O");
+  // The X focus can follow Wine's foreground a moment late; a key lost on
+  // the way is pressed again, a bounded number of times.
+  HWND sheet = nullptr;
+  for (int press = 0; press < 3 && !sheet; ++press) {
+    if (!RealKey("o")) return Fail("the key O could not be given");
+    WaitUntil([&] { return (sheet = FindOptionsSheet(first)) != nullptr; }, 3000);
+  }
+  if (!sheet) return Fail("three presses of the key O opened no options sheet");
+  // Another window in front, as when the user has gone on to other work.
+  Program elsewhere;
+  HWND otherMain = elsewhere.StartPastFirstRun(other);
+  if (!otherMain) return kFail;
+  if (!BringToFront(otherMain)) return Fail("the copy in the other folder did not come to the front");
+
+  Program second;
+  if (!second.Start(folder)) return kFail;
+  if (!WaitUntil([&] { return !second.Running(); }, 10000))
+    return Fail("with the first copy's options open, a second copy still runs 10 s after its start");
+  if (!WaitUntil([&] { return GetForegroundWindow() == sheet; }, 10000)) {
+    HWND front = GetForegroundWindow();
+    return Fail("with the first copy's options open, the second start left %s in front",
+                front == main ? "the first copy's disabled main window" : "another window");
+  }
+
+  // Not answering at all: its window thread stopped.
+  DWORD pid = 0;
+  HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(main, &pid));
+  if (!thread || SuspendThread(thread) == static_cast<DWORD>(-1)) {
+    if (thread) CloseHandle(thread);
+    return Skip("the first copy's window thread cannot be stopped here (error %lu)", GetLastError());
+  }
+  Program third;
+  const bool started = third.Start(folder);
+  const DWORD since = GetTickCount();
+  const bool ended = started && WaitUntil([&] { return !third.Running(); }, 15000);
+  ResumeThread(thread);
+  CloseHandle(thread);
+  if (!started) return kFail;
+  if (!ended) return Fail("with the first copy hung, a second copy still runs 15 s after its start");
+  Note("with the first copy hung, the second ended after %lu ms", GetTickCount() - since);
+  first.Kill();
+  elsewhere.Kill();
+  return kPass;
+}
+
+}  // namespace
+
 // A second Jix started on the same settings file brings the first forward
 // and ends: two copies saving one file would each undo the other's changes.
 // With the second-copy switch, or from another folder, it runs.
@@ -633,8 +740,21 @@ int SecondCopyBringsFirstForward(const std::string& folder) {
   const struct {
     uint32_t trayIconMode;
     const char* away;  // where minimising puts the first copy's window
-  } rows[] = {{0, "minimised on the taskbar"}, {1, "hidden in the tray"}};
+    bool shortName;    // the second started by the folder's short 8.3 name: still the same file
+  } rows[] = {{0, "minimised on the taskbar", false},
+              {1, "hidden in the tray", false},
+              {0, "minimised on the taskbar (the second started by the short name)", true}};
   for (const auto& row : rows) {
+    std::string secondFolder = folder;
+    if (row.shortName) {
+      char shortPath[MAX_PATH] = {};
+      const DWORD n = GetShortPathNameA(folder.c_str(), shortPath, sizeof shortPath);
+      if (n == 0 || n >= sizeof shortPath || lstrcmpiA(shortPath, folder.c_str()) == 0) {
+        Note("the folder has no short name of its own here: that row is not run");
+        continue;
+      }
+      secondFolder = shortPath;
+    }
     if (!PrepareSettings(folder, {{kTrayIconMode, row.trayIconMode}})) return kFail;
     Program first;
     HWND main = first.StartPastFirstRun(folder);
@@ -644,13 +764,24 @@ int SecondCopyBringsFirstForward(const std::string& folder) {
     if (!WaitUntil([&] { return row.trayIconMode == 0 ? IsIconic(main) != 0 : !IsWindowVisible(main); }, 10000))
       return Skip("Wine did not put the minimised window where it belongs (%s)", row.away);
 
+    // The second copy touches nothing of the first one's: not the settings,
+    // not a temporary file that only a start of its own would clear away
+    // (no process has an id that is not a multiple of four).
+    std::vector<unsigned char> settingsBefore;
+    if (!ReadFileBytes(SettingsPath(folder), &settingsBefore)) return Fail("cannot read dJixSet.dat");
+    const std::string stray = JoinPath(folder, "dJixSet.3.tmp");
+    if (!WriteFileBytes(stray, {'t'})) return Fail("cannot write %s", stray.c_str());
     Program second;
-    if (!second.Start(folder, "/m=42 g")) return kFail;
+    if (!second.Start(secondFolder, "/m=42 g")) return kFail;
     if (!WaitUntil([&] { return !second.Running(); }, 10000)) {
       return Fail("with the first copy %s, a second one on the same settings file still runs 10 s after its start%s",
                   row.away, second.FindMain() ? ", with a main window of its own" : "");
     }
     if (second.ExitCode() != 0) return Fail("the second copy ended with exit code %lu", second.ExitCode());
+    std::vector<unsigned char> settingsAfter;
+    if (!ReadFileBytes(SettingsPath(folder), &settingsAfter) || settingsAfter != settingsBefore)
+      return Fail("the second copy, which was to end at once, changed dJixSet.dat");
+    if (!FileExists(stray)) return Fail("the second copy cleared away a temporary file in the first one's folder");
     // Wine's stand-in tray can keep a program waiting a few seconds as its icon goes.
     if (!WaitUntil([&] { return IsWindowVisible(main) && !IsIconic(main) && GetForegroundWindow() == main; },
                    10000)) {
@@ -701,7 +832,7 @@ int SecondCopyBringsFirstForward(const std::string& folder) {
       return Fail("a temporary file %s is left in %s", found.cFileName, where.c_str());
     }
   }
-  return kPass;
+  return SecondCopyMeetsABusyFirst(folder, other);
 }
 
 int SessionEndCancelled(const std::string& folder) {

@@ -121,17 +121,27 @@ TEST(CommandLineArgument, OverlongLineIsCutBeforeTheArgumentTheCutRunsThrough) {
 TEST_F(CommandLine, LongProgramPathLeavesTheArgumentsWhole) {
     const std::string folder = "C:\\" + std::string(191, 'f') + "\\Jix.exe";
     const std::string withSpaces = "C:\\Program Files\\" + std::string(185, 'f') + " x\\Jix.exe";
+    const std::string bigThing = "C:\\Program Files\\Big Thing\\";  // "Files\Big" would start the count
     const struct {
-        std::string line, path;
+        std::string line, path, ownFolder;
     } cases[] = {
-        {folder + " /m=42", folder},
-        {"\"" + folder + "\" /m=42", folder},
-        {"\"" + withSpaces + "\" /m=42", withSpaces},
-        {"  \"" + withSpaces + "\"\t/m=42", withSpaces},
-        {std::string(100000, 'p') + " /m=42", std::string(kArgumentSize - 1, 'p')},
+        {folder + " /m=42", folder, ""},
+        {"\"" + folder + "\" /m=42", folder, ""},
+        {"\"" + withSpaces + "\" /m=42", withSpaces, ""},
+        {"  \"" + withSpaces + "\"\t/m=42", withSpaces, ""},
+        {std::string(100000, 'p') + " /m=42", std::string(kArgumentSize - 1, 'p'), ""},
+        // Right behind the closing quote: the system has run the program named inside them.
+        {"\"" + withSpaces + "\"/m=42", withSpaces, ""},
+        {"\"" + folder + "\"/m=42", folder, ""},
+        // Unquoted with blanks in our own folder, in any case and either slash.
+        {withSpaces + " /m=42", withSpaces, withSpaces.substr(0, withSpaces.size() - 7)},
+        {bigThing + "Jix.exe /m=42", bigThing + "Jix.exe", bigThing},
+        {bigThing + "Jix.exe /m=42", bigThing + "Jix.exe", "c:/program files/big thing/"},
+        {"C:\\Other\\Jix.exe /m=42", "C:\\Other\\Jix.exe", bigThing},
     };
     for (const auto& c : cases) {
         SetUp();
+        TextCopy(G.programFolder, c.ownFolder.c_str());
         uint32_t result;
         EXPECT_EQ(Argument(c.line.c_str(), 0, &result), c.path.substr(0, kArgumentSize - 1)) << c.line;
         EXPECT_EQ(Argument(c.line.c_str(), 1, &result), "/m=42") << c.line;

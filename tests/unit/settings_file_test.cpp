@@ -236,6 +236,55 @@ TEST_F(SettingsFile, FileHeldOpenAtStartIsNeverLost) {
     }
 }
 
+// The file held at start is free at the first save. A session that has
+// changed nothing since its start leaves it as it is: no backup, nothing
+// written, the user's settings there at the next start. Only a change makes
+// the save replace it, and then the old file is kept as dJixSet.bak.
+TEST_F(SettingsFile, UnreadFileStaysWhileTheSessionChangesNothing) {
+    struct Case {
+        const char* what;
+        void (*change)();
+        bool changed;
+    } cases[] = {
+        {"nothing changed", [] {}, false},
+        {"changed and changed back", [] { G.views[1].presetMs = 42000; G.views[1].presetMs = 300000; }, false},
+        {"a view's time changed", [] { G.views[2].presetMs = 999000; }, true},
+        {"a text changed", [] { TextCopy(G.views[0].timeUpText, "Tea"); }, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        UsersSettings();
+        BoxesMatchRecord();
+        ASSERT_TRUE(SaveSettings());
+        const Bytes users = ReadAll(SettingsPath());
+        Restart();
+        fake::LockFile(SettingsPath(), 60000);
+        LoadSettings();
+        ASSERT_EQ(G.extraViews, 0u) << c.what;  // on the defaults
+        BoxesMatchRecord();
+        NoteStartSettings();
+
+        fake::Advance(120000);
+        c.change();
+        EXPECT_TRUE(SaveSettings()) << c.what;
+        EXPECT_EQ(ReadAll(SettingsPath()) == users, !c.changed) << c.what;
+        EXPECT_EQ(std::filesystem::exists(BackupPath()), c.changed) << c.what;
+        if (c.changed) {
+            EXPECT_TRUE(ReadAll(BackupPath()) == users) << c.what;
+        }
+        EXPECT_FALSE(AnyTempFile()) << c.what;
+
+        // A change made after an unchanged first save is kept as any change is.
+        G.views[3].presetMs = 777000;
+        EXPECT_TRUE(SaveSettings()) << c.what;
+        EXPECT_TRUE(ReadAll(BackupPath()) == users) << c.what;
+        Restart();
+        LoadSettings();
+        EXPECT_EQ(G.views[3].presetMs, 777000u) << c.what;
+        EXPECT_EQ(fake::Prompts().size(), 1u) << c.what;  // the notice at start, nothing more
+    }
+}
+
 // A folder named dJixSet.dat is as unreadable as a file held open: the user
 // is told once, and no save ever takes its place.
 TEST_F(SettingsFile, FolderInPlaceOfTheFileIsToldAndKept) {
@@ -315,6 +364,12 @@ TEST_F(SettingsFile, TempFilesOfEndedSavesAreRemovedAtStart) {
         {"dJixSet.200.tmp", false},   // a copy that runs
         {"dJixSet.12ab.tmp", false},  // not a name a save writes
         {"dJixSet.99999999999.tmp", false},
+        {"dJixSet.0100.tmp", false},  // a save writes no leading zero
+        {"dJixSet.00.tmp", false},
+        {"dJixSet.-100.tmp", false},
+        {"dJixSet..tmp", false},
+        {"dJixSet.100.tmp.tmp", false},
+        {"dJixSet.100 .tmp", false},
     };
     std::vector<std::string> listed;
     for (const Name& n : names) {
@@ -328,6 +383,26 @@ TEST_F(SettingsFile, TempFilesOfEndedSavesAreRemovedAtStart) {
     for (const Name& n : names)
         EXPECT_EQ(std::filesystem::exists(fake::TempDir() + n.name), !n.removed) << n.name;
     EXPECT_EQ(fake::Prompts().size(), 1u);  // none of them is taken for settings: a first run
+}
+
+// Under Windows each name listed walks the folder from its start. A folder
+// with thousands of names of that form (a fault's, or someone's joke) is
+// looked at only in its first part, so the start is never held up by it;
+// what lies past that part stays for a later start.
+TEST_F(SettingsFile, TempFileCleanUpLooksAtABoundedNumberOfNames) {
+    std::vector<std::string> listed;
+    std::vector<uint32_t> running;
+    for (uint32_t pid = 1000; pid < 6000; ++pid) {
+        listed.push_back("dJixSet." + std::to_string(pid) + ".tmp");
+        running.push_back(pid);
+    }
+    listed.push_back("dJixSet.100.tmp");
+    WriteAll(fake::TempDir() + "dJixSet.100.tmp", Bytes(100, 'z'));
+    fake::SetFolder(fake::TempDir() + "dJixSet.*.tmp", listed);
+    fake::SetRunningProcesses(running);
+    fake::ScriptPrompt(2);
+    LoadSettings();
+    EXPECT_TRUE(std::filesystem::exists(fake::TempDir() + "dJixSet.100.tmp"));
 }
 
 TEST_F(SettingsFile, ReadOnlyFileIsNeverWritten) {
