@@ -220,7 +220,7 @@ void NoteStartSettings() {
     std::memcpy(G.blockAtStart, image + kHeaderSize, kBlockSize);
 }
 
-bool SaveSettings() {
+bool SaveSettings(SaveNotice notice) {
     uint8_t image[kSettingsFileSize];
     TakeSessionImage(image);
     char target[kPathSize];
@@ -231,6 +231,6 @@ bool SaveSettings() {
     const SaveChoice choice = ChooseForUnreadFile(target, image);
     if (choice != kWrite) return choice == kLeaveFile;
     if (WriteImage(image, target)) return true;
-    TellOnce(G.saveFailureTold, kSaveFailedNotice);
+    if (notice == SaveNotice::kTell) TellOnce(G.saveFailureTold, kSaveFailedNotice);
     return false;
 }

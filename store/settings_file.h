@@ -17,7 +17,10 @@ void NoteStartSettings();
 // and only once the session has changed something (true until then).
 // False when the settings were not saved; the first failed write of a
 // session tells the user.
-bool SaveSettings();
+// Quiet: no notice when the write fails, for a session that is ending,
+// where a prompt would hold up the sign-out or shutdown.
+enum class SaveNotice { kTell, kQuiet };
+bool SaveSettings(SaveNotice notice = SaveNotice::kTell);
 // Applies a file's bytes to the record as LoadSettings does; size is what
 // PlatReadFile gave (kReadNotFound, kReadRefused or a byte count). Returns
 // true when the first-run prompt is due (no file). Used by the fuzzer as well.

@@ -151,21 +151,22 @@ LRESULT OnCreate(HWND window) {
     return 0;
 }
 
-void OnClose() {
-    CloseMainWindow();
+void OnClose(SaveNotice notice = SaveNotice::kTell) {
+    CloseMainWindow(notice);
     PostQuitMessage(0);
 }
 
 // Another program may still refuse the sign-out or shutdown, and then Jix
-// goes on running; the settings are on the disk either way.
+// goes on running; the settings are on the disk either way. No notice of a
+// failed save here or at the end: a prompt would hold the sign-out up.
 LRESULT OnQueryEndSession() {
-    SaveSettings();
+    SaveSettings(SaveNotice::kQuiet);
     return TRUE;
 }
 
 // The session ends for certain only when the answer of every program was yes.
 void OnEndSession(bool ending) {
-    if (ending) OnClose();
+    if (ending) OnClose(SaveNotice::kQuiet);
 }
 
 LRESULT OnGetMinMaxInfo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -156,9 +156,9 @@ void ToggleFullScreen() {
         LeaveFullScreen();
 }
 
-void CloseMainWindow() {
+void CloseMainWindow(SaveNotice notice) {
     if (Ld(G.fullScreen) == 1) LeaveFullScreen();
-    SaveSettings();
+    SaveSettings(notice);
     PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/dpi_scale.h"
 #include "core/global_record.h"
+#include "store/settings_file.h"
 
 struct MinMaxLimits {
     int32_t maxWidth, maxHeight;  // maximised size
@@ -69,7 +70,7 @@ void ToggleFullScreen();
 bool KeepFullScreenAtDpi(uint32_t oldDpi, uint32_t newDpi);
 // Close, destroy, end of session: the settings are saved with the window's
 // own placement (never the full-screen rectangle) and the tray icon goes.
-void CloseMainWindow();
+void CloseMainWindow(SaveNotice notice = SaveNotice::kTell);
 // The taskbar was made anew (the shell restarted) without our icon.
 void OnTaskbarCreated();
 uint32_t AlphaToPercent(uint32_t alpha);  // as the Misc page shows it

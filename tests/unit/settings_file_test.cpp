@@ -351,6 +351,23 @@ TEST_F(SettingsFile, BusyReplaceIsRetriedForABoundedTime) {
     }
 }
 
+// At the end of a session a failed save must not stop the sign-out with a
+// prompt: it says nothing, and a later save of a session that goes on (the
+// sign-out was cancelled) still tells the user once.
+TEST_F(SettingsFile, QuietSaveOfAnEndingSessionAsksNothing) {
+    UsersSettings();
+    ASSERT_TRUE(SaveSettings());
+    const Bytes oldFile = ReadAll(SettingsPath());
+    G.views[1].presetMs = 456000;
+    fake::ScriptReplaceBusy(-1);
+    EXPECT_FALSE(SaveSettings(SaveNotice::kQuiet));
+    EXPECT_TRUE(ReadAll(SettingsPath()) == oldFile);
+    EXPECT_FALSE(AnyTempFile());
+    EXPECT_TRUE(fake::Prompts().empty());
+    EXPECT_FALSE(SaveSettings());
+    EXPECT_EQ(PromptsWith(kSaveFailedNotice), 1);
+}
+
 // What a save killed half-way has left is removed at the next start; the
 // files of copies that still run, and names not of this form, are kept.
 TEST_F(SettingsFile, TempFilesOfEndedSavesAreRemovedAtStart) {
