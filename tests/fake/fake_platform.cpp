@@ -46,6 +46,7 @@ int clientW = 139, clientH = 54;
 std::string tempDir;
 int failStep = 0, fileSteps = 0;
 bool realThreads = false;
+bool realSleeps = false;
 bool threadStartFails = false;
 std::deque<std::pair<void (*)(uintptr_t), uintptr_t>> pending;
 std::vector<std::thread> running;
@@ -159,6 +160,7 @@ void Reset() {
     tempDir = MakeTempDir();
     failStep = fileSteps = 0;
     realThreads = false;
+    realSleeps = false;
     threadStartFails = false;
     pending.clear();
     clockDriven = false;
@@ -315,6 +317,10 @@ void SetRealThreads(bool real) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     realThreads = real;
 }
+void SetRealSleeps(bool real) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    realSleeps = real;
+}
 size_t PendingThreads() {
     std::lock_guard<std::recursive_mutex> lock(mu);
     return pending.size();
@@ -377,7 +383,10 @@ void PlatSleep(uint32_t ms) {
     }
     // A real pause, however short, lets the other threads run between two
     // turns of a waiting loop.
-    if (realThreads) std::this_thread::sleep_for(std::chrono::microseconds(20));
+    if (realSleeps)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    else if (realThreads)
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
     std::function<void()> hook;
     {
         std::lock_guard<std::recursive_mutex> lock(mu);

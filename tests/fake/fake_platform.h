@@ -109,6 +109,9 @@ struct WaitNeverEnds : std::runtime_error {
 // Threads: deferred (kept for the test to run) or real (std::thread).
 void SetThreadStartFails(bool fails);  // PlatStartThread refuses ("thread refused")
 void SetRealThreads(bool real);
+// PlatSleep pauses for as long as asked in real time too: a retry loop
+// between real threads then spans what it spans on Windows.
+void SetRealSleeps(bool real);
 size_t PendingThreads();
 void RunPendingThreads();  // runs deferred ones (and ones they start) to the end
 void JoinThreads();        // waits for real ones

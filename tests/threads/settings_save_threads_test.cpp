@@ -89,6 +89,10 @@ TEST(SettingsSaveThreads, CommandLineTextStaysWhileAnAlarmShowsIt) {
 // processes; a third reads the file as the next start of Jix would.
 TEST(SettingsSaveThreads, TwoCopiesSavingAtOnceBothLand) {
     DefaultsInAFreshFolder();
+    // The busy replace is retried for a second of real time, as on Windows;
+    // the fake clock alone would spend the retries in a fraction of a
+    // millisecond, which a loaded machine can outlast.
+    fake::SetRealSleeps(true);
     ASSERT_TRUE(SaveSettings());
     namespace fs = std::filesystem;
     const std::string path = fake::TempDir() + "dJixSet.dat";
