@@ -372,6 +372,9 @@ uint32_t RunAlarm(uint32_t view) {
         EndChessGame(view);
     else
         ActOnAnswer(view, s, r);
+    // "Stop Repeat" stops the view through the window thread, later: the
+    // expiries counted meanwhile go with it rather than prompt again.
+    if (!chess && c == kRestartAtEnd && r == 2) told = Ld(G.alarmPending[view]);
     St(G.alarmBusy, 0);
     return told;
 }

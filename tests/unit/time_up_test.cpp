@@ -637,17 +637,20 @@ TEST_F(TimeUp, ExpiriesWhileTheAlarmWaitsOnlyCountAndThePromptSaysHowMany) {
 TEST_F(TimeUp, ExpiriesWhileThePromptShowsGetTheirAlarmAfterTheWaitingView) {
     const struct {
         int expiriesWhileShowing;
+        uint32_t answer;  // 2: "Stop Repeat", which stops the view through the window
         std::vector<std::string> prompts;
     } cases[] = {
-        {0, {"v0", "v1"}},
-        {1, {"v0", "v1", "v0"}},
-        {3, {"v0", "v1", "v0 (3 times)"}},
+        {0, 1, {"v0", "v1"}},
+        {1, 1, {"v0", "v1", "v0"}},
+        {3, 1, {"v0", "v1", "v0 (3 times)"}},
+        {3, 2, {"v0", "v1"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.expiriesWhileShowing);
+        SCOPED_TRACE(std::to_string(c.expiriesWhileShowing) + " expiries, answer " + std::to_string(c.answer));
         ResetGlobalRecord();
         fake::Reset();
         fake::SetNow(kStart);
+        fake::ScriptPrompt(c.answer);
         G.extraViews = 1;
         for (uint32_t k = 0; k < 2; ++k) {
             RunCountDown(k, 3000);
