@@ -314,18 +314,20 @@ void BuildChessMessage(uint32_t view, char* message, size_t cap) {
     TextAppend(message, name, cap);
 }
 
-// One view's alarm, from waiting its turn to acting on the answer.
-void RunAlarm(uint32_t view) {
+// One view's alarm, from waiting its turn to acting on the answer. Returns
+// the expiries it stood for; later ones are left for the next pass.
+uint32_t RunAlarm(uint32_t view) {
     // An alarm of this view is already being repeated.
-    if (Ld(G.repeatView) == static_cast<int32_t>(view)) return;
+    if (Ld(G.repeatView) == static_cast<int32_t>(view)) return Ld(G.alarmPending[view]);
     WaitForTurn(view);
 
     bool chess = Ld(G.chessMode) != 0;
     // A view acknowledged while its alarm waited its turn (Start/Stop, Stop
     // All, another view started in MutEx) has nothing left to announce.
     if (!chess && Ld(G.views[view].runState) == kStopped) {
+        uint32_t told = Ld(G.alarmPending[view]);
         St(G.alarmBusy, 0);
-        return;
+        return told;
     }
     SelectAlarm(view);
     const ViewRecord& s = G.views[chess ? 0 : view];
@@ -338,7 +340,8 @@ void RunAlarm(uint32_t view) {
         BuildChessMessage(view, message, sizeof message);
     else
         LoadSharedText(message, s.timeUpText, sizeof s.timeUpText);
-    AppendTimes(message, sizeof message, Ld(G.alarmPending[view]));
+    uint32_t told = Ld(G.alarmPending[view]);
+    AppendTimes(message, sizeof message, told);
 
     PlayAlarm();
     MarkRepeatView(static_cast<int32_t>(view));
@@ -369,7 +372,11 @@ void RunAlarm(uint32_t view) {
         EndChessGame(view);
     else
         ActOnAnswer(view, s, r);
+    // "Stop Repeat" stops the view through the window thread, later: the
+    // expiries counted meanwhile go with it rather than prompt again.
+    if (!chess && c == kRestartAtEnd && r == 2) told = Ld(G.alarmPending[view]);
     St(G.alarmBusy, 0);
+    return told;
 }
 
 }  // namespace
@@ -467,9 +474,20 @@ void RepeatStep(uint32_t view) {
 void AlarmThreadProc(uintptr_t arg) {
     if (!IsView(static_cast<int64_t>(arg))) return;
     uint32_t view = static_cast<uint32_t>(arg);
-    RunAlarm(view);
-    // The last word: a later expiry of this view starts a new alarm.
-    St(G.alarmPending[view], 0);
+    // Only the expiries announced are taken off: one that came after the
+    // prompt was built (the view started again and run out while it showed,
+    // or just as it was answered) found this thread alive and started none,
+    // so this thread gives it its alarm. The count reaching 0 is the last
+    // word: a later expiry of this view starts a new alarm thread.
+    for (;;) {
+        uint32_t told = RunAlarm(view);
+        uint32_t seen = 0, left = 0;
+        do {
+            seen = Ld(G.alarmPending[view]);
+            left = seen > told ? seen - told : 0;
+        } while (!Claim(G.alarmPending[view], seen, left));
+        if (left == 0) return;
+    }
 }
 
 void LockThreadProc(uintptr_t) {

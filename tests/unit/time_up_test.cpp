@@ -631,6 +631,75 @@ TEST_F(TimeUp, ExpiriesWhileTheAlarmWaitsOnlyCountAndThePromptSaysHowMany) {
     }
 }
 
+// A view that runs out again while its own prompt shows is not forgotten
+// when that prompt is answered: its alarm comes again after the view that
+// was waiting, saying how many times when more than once.
+TEST_F(TimeUp, ExpiriesWhileThePromptShowsGetTheirAlarmAfterTheWaitingView) {
+    const struct {
+        int expiriesWhileShowing;
+        uint32_t answer;  // 2: "Stop Repeat", which stops the view through the window
+        std::vector<std::string> prompts;
+    } cases[] = {
+        {0, 1, {"v0", "v1"}},
+        {1, 1, {"v0", "v1", "v0"}},
+        {3, 1, {"v0", "v1", "v0 (3 times)"}},
+        {3, 2, {"v0", "v1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.expiriesWhileShowing) + " expiries, answer " + std::to_string(c.answer));
+        ResetGlobalRecord();
+        fake::Reset();
+        fake::SetNow(kStart);
+        fake::ScriptPrompt(c.answer);
+        G.extraViews = 1;
+        for (uint32_t k = 0; k < 2; ++k) {
+            RunCountDown(k, 3000);
+            G.views[k].restartMode = kRestartAtEnd;
+            G.views[k].textMode = kTextWindow;
+            std::strcpy(G.views[k].timeUpText, k == 0 ? "v0" : "v1");
+        }
+        fake::Advance(3100);
+        ViewPass(0);
+        ViewPass(1);
+        ASSERT_EQ(fake::PendingThreads(), 2);
+
+        ViewRecord& v = G.views[0];
+        bool first = true;
+        fake::SetPromptHook([&] {
+            if (!first) return;
+            first = false;
+            for (int seen = 0, pass = 0; seen < c.expiriesWhileShowing && pass < 100; ++pass) {
+                uint32_t start = v.startTick;
+                fake::Advance(500);
+                ViewPass(0);
+                if (v.startTick != start) ++seen;
+            }
+        });
+        // While an alarm waits its turn, the other alarm thread runs; the
+        // repetition of the alarm shown last ends at its view's next expiry,
+        // as another view's alarm waits.
+        bool nested = false;
+        fake::SetSleepHook([&] {
+            if (nested) return;
+            nested = true;
+            fake::RunPendingThreads();
+            nested = false;
+            EndRepetitionOf(0);
+            EndRepetitionOf(1);
+        });
+        fake::RunPendingThreads();
+
+        std::vector<std::string> shown;
+        for (const auto& p : fake::Prompts()) shown.push_back(p.text);
+        EXPECT_EQ(shown, c.prompts);
+        EXPECT_EQ(G.alarmPending[0], 0u);
+        EXPECT_EQ(G.alarmPending[1], 0u);
+        EXPECT_EQ(fake::CountCalls("thread"), 2);
+        fake::SetPromptHook(nullptr);
+        fake::SetSleepHook(nullptr);
+    }
+}
+
 // ---- the blank desktop ----
 
 class BlankDesktop : public TimeUp {
