@@ -112,3 +112,28 @@ jix_display() {
   jix_virtual_display || return 1
   jix_window_manager || true
 }
+
+# Runs one end-to-end case in a fresh folder holding Jix.exe (and dWords.txt)
+# under a time limit, and prints its line ("ok NAME (Ns)" or why it failed; a
+# skip's reason the driver prints itself). Returns the driver's code: 0 pass,
+# 77 skip, anything else a failure.
+#   jix_run_case NAME FOLDER SECONDS [WHERE]   WHERE is added to the ok line
+jix_run_case() {
+  local name="$1" folder="$2" limit="$3" where="${4:+ $4}" bin="$JIX_ROOT/build/win"
+  local started rc seconds
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  cp "$bin/Jix.exe" "$folder/"
+  [ -f "$bin/dWords.txt" ] && cp "$bin/dWords.txt" "$folder/"
+  started=$(date +%s)
+  timeout -k 5 "$limit" wine "$bin/jix_driver.exe" "$name" "$folder" 2>"$folder/driver.stderr" | tr -d '\r'
+  rc=${PIPESTATUS[0]}
+  seconds=$(( $(date +%s) - started ))
+  case "$rc" in
+    0) echo "ok   $name$where (${seconds}s)" ;;
+    77) ;;
+    124|137) echo "FAIL $name: did not finish within ${limit}s" ;;
+    *) echo "FAIL $name (exit code $rc, ${seconds}s)" ;;
+  esac
+  return "$rc"
+}

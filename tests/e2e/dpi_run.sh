@@ -44,21 +44,8 @@ wine cmd /c exit >/dev/null 2>&1 || true
 export JIX_E2E_DPI=144  # the cases that need it run only where this says the prefix is set up for it
 failed=0
 for NAME in "${NAMES[@]}"; do
-  FOLDER="$ROOT/build/e2e-dpi/$NAME"
-  rm -rf "$FOLDER"
-  mkdir -p "$FOLDER"
-  cp "$BIN/Jix.exe" "$FOLDER/"
-  [ -f "$BIN/dWords.txt" ] && cp "$BIN/dWords.txt" "$FOLDER/"
-  started=$(date +%s)
-  timeout -k 5 "$CASE_TIMEOUT" wine "$BIN/jix_driver.exe" "$NAME" "$FOLDER" 2>"$FOLDER/driver.stderr" | tr -d '\r'
-  rc=${PIPESTATUS[0]}
-  seconds=$(( $(date +%s) - started ))
-  case "$rc" in
-    0) echo "ok   $NAME at 144 DPI (${seconds}s)" ;;
-    77) ;;  # the driver printed the reason
-    124|137) echo "FAIL $NAME: did not finish within ${CASE_TIMEOUT}s" ;;
-    *) echo "FAIL $NAME (exit code $rc, ${seconds}s)" ;;
-  esac
+  jix_run_case "$NAME" "$ROOT/build/e2e-dpi/$NAME" "$CASE_TIMEOUT" "at 144 DPI"
+  rc=$?
   [ "$rc" -eq 0 ] || [ "$rc" -eq 77 ] || failed=$((failed + 1))
 done
 [ "$failed" -eq 0 ]

@@ -76,34 +76,17 @@ export ALSA_CONFIG_PATH="$WORK/alsa-null.conf"
 
 for name in "${cases[@]}"; do
   folder="$WORK/$name"
-  mkdir -p "$folder"
   if [ ! -f "$PROGRAM" ]; then
     echo "SKIP $name: build/win/Jix.exe is not built"
     skipped=$((skipped + 1))
     continue
   fi
-  cp "$PROGRAM" "$folder/"
-  [ -f "$BIN/dWords.txt" ] && cp "$BIN/dWords.txt" "$folder/"
-
-  started=$(date +%s)
-  timeout -k 5 "$CASE_TIMEOUT" wine "$DRIVER" "$name" "$folder" 2>"$folder/driver.stderr" | tr -d '\r'
-  rc=${PIPESTATUS[0]}
-  seconds=$(( $(date +%s) - started ))
+  jix_run_case "$name" "$folder" "$CASE_TIMEOUT"
+  rc=$?
   case "$rc" in
-    0)
-      echo "ok   $name (${seconds}s)"
-      passed=$((passed + 1))
-      ;;
-    77)
-      skipped=$((skipped + 1))
-      ;;
-    124|137)
-      echo "FAIL $name: did not finish within ${CASE_TIMEOUT}s"
-      failed=$((failed + 1))
-      failures+=("$name")
-      ;;
+    0) passed=$((passed + 1)) ;;
+    77) skipped=$((skipped + 1)) ;;
     *)
-      echo "FAIL $name (exit code $rc, ${seconds}s)"
       failed=$((failed + 1))
       failures+=("$name")
       ;;

@@ -34,18 +34,6 @@ wineserver -k >/dev/null 2>&1 || true
 wineserver -p >/dev/null 2>&1 || true
 wine cmd /c exit >/dev/null 2>&1 || true
 
-rm -rf "$FOLDER"
-mkdir -p "$FOLDER"
-cp "$BIN/Jix.exe" "$FOLDER/"
-[ -f "$BIN/dWords.txt" ] && cp "$BIN/dWords.txt" "$FOLDER/"
-started=$(date +%s)
-timeout -k 5 "$CASE_TIMEOUT" wine "$BIN/jix_driver.exe" "$NAME" "$FOLDER" 2>"$FOLDER/driver.stderr" | tr -d '\r'
-rc=${PIPESTATUS[0]}
-seconds=$(( $(date +%s) - started ))
-case "$rc" in
-  0) echo "ok   $NAME (${seconds}s)" ;;
-  77) ;;  # the driver printed the reason
-  124|137) echo "FAIL $NAME: did not finish within ${CASE_TIMEOUT}s" ;;
-  *) echo "FAIL $NAME (exit code $rc, ${seconds}s)" ;;
-esac
+jix_run_case "$NAME" "$FOLDER" "$CASE_TIMEOUT"
+rc=$?
 [ "$rc" -eq 0 ] || [ "$rc" -eq 77 ]
