@@ -1,6 +1,7 @@
 #include "core/defaults.h"
 
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
@@ -8,136 +9,159 @@
 
 namespace {
 
-constexpr uint32_t kDefaultTextColours[kViewCount] = {0x04FFFFFF, 0x04FFFF00, 0x04FF00FF, 0x0400FFFF};
+// The row's name is its field's, written once.
+#define JIX_WORD(field) #field, &G.field
+#define JIX_VIEW_WORD(field) #field, &ViewRecord::field
+#define JIX_TEXT(field) #field, G.field, sizeof G.field
+#define JIX_VIEW_TEXT(field) #field, &ViewRecord::field
 
-// The twelve quick-set entries, ended by 99 as the tables always were.
-constexpr uint32_t kQuickSetValues[] = {30, 60, 90, 5, 10, 15, 30, 60, 90, 6, 12, 2, 99};
-constexpr uint32_t kQuickSetUnits[] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 3, 3, 99};
+constexpr uint32_t kOn = 1, kOff = 0;
 
-const char kTimeUpText[] = "The Jix is Done";
-const char kFontFace[] = "Arial";
+constexpr WordDefault kWordDefaults[] = {
+    // The window and start-up settings: Simple mode gives them their defaults again.
+    {JIX_WORD(rememberTimes), kOn, kOn},
+    {JIX_WORD(mute), kOff, kOff},
+    {JIX_WORD(onTopTimer), kOff, kOff},
+    {JIX_WORD(hideButtons), kOff, kOff},
+    {JIX_WORD(rememberPosition), kOn, kOn},
+    {JIX_WORD(autoReset), kOff, kOff},
+    {JIX_WORD(quickSetEnabled), kOn, kOn},
+    {JIX_WORD(quickSetAutoStart), kOn, kOn},
+    {JIX_WORD(autoMinimise), kOff, kOff},
+    {JIX_WORD(showSeconds), kOn, kOn},
+    {JIX_WORD(onTopAlarm), kOn, kOn},
+    {JIX_WORD(transparent), kOff, kOff},
+    {JIX_WORD(lessButtons), kOff, kOff},
+    {JIX_WORD(chessAtStart), kOff, kOff},
+    {JIX_WORD(extraViews), 0, 0},
+    {JIX_WORD(trayIconMode), kTrayIconNone, kTrayIconNone},
+    {JIX_WORD(dayView), 2, 2},
+    // The rest Simple mode leaves alone.
+    {JIX_WORD(chessHourglass), kOff, kKeeps},
+    {JIX_WORD(chessDelayOn), kOff, kKeeps},
+    {JIX_WORD(menuWindowSize), kOn, kKeeps},
+    {JIX_WORD(reverseReverse), kOff, kKeeps},
+    {JIX_WORD(menuMode), kOn, kKeeps},
+    {JIX_WORD(menuDayView), kOn, kKeeps},
+    {JIX_WORD(menuOnTop), kOn, kKeeps},
+    {JIX_WORD(menuTransparent), kOn, kKeeps},
+    {JIX_WORD(menuMute), kOn, kKeeps},
+    {JIX_WORD(menuHideButtons), kOn, kKeeps},
+    {JIX_WORD(menuSeconds), kOn, kKeeps},
+    {JIX_WORD(menuRandom), kOn, kKeeps},
+    {JIX_WORD(menuSound), kOn, kKeeps},
+    {JIX_WORD(menuText), kOn, kKeeps},
+    {JIX_WORD(boxDays), 0, kKeeps},
+    {JIX_WORD(boxHours), 0, kKeeps},
+    {JIX_WORD(boxMinutes), 5, kKeeps},
+    {JIX_WORD(boxSeconds), 0, kKeeps},
+    {JIX_WORD(chessLeftSeconds), 0, kKeeps},
+    {JIX_WORD(chessRightSeconds), 0, kKeeps},
+    {JIX_WORD(chessAlarmKind), kAlarmSystem, kKeeps},
+    {JIX_WORD(startStopKey), 0, kKeeps},
+    {JIX_WORD(transparencyAlpha), 65, kKeeps},
+    {JIX_WORD(randomBaseMinutes), 5, kKeeps},
+    {JIX_WORD(randomSpreadMinutes), 55, kKeeps},
+    {JIX_WORD(chessLeftMinutes), 60, kKeeps},
+    {JIX_WORD(chessRightMinutes), 60, kKeeps},
+    {JIX_WORD(chessDelaySecs), 5, kKeeps},
+    // The callers of Simple mode set the level themselves.
+    {JIX_WORD(simpleModeLevel), kNormalModeLevel, kKeeps},
+    {JIX_WORD(mutExMode), kOff, kKeeps},
+    {JIX_WORD(seriesMode), kOff, kKeeps},
+};
 
-// The window and start-up settings that the defaults and Simple mode share.
-void SetPlainWindowSettings() {
-    St(G.rememberTimes, 1);
-    St(G.mute, 0);
-    St(G.onTopTimer, 0);
-    St(G.hideButtons, 0);
-    St(G.rememberPosition, 1);
-    St(G.autoReset, 0);
-    St(G.quickSetEnabled, 1);
-    St(G.quickSetAutoStart, 1);
-    St(G.autoMinimise, 0);
-    St(G.showSeconds, 1);
-    St(G.onTopAlarm, 1);
-    St(G.transparent, 0);
-}
+constexpr std::array<uint32_t, kViewCount> Each(uint32_t value) { return {value, value, value, value}; }
+
+constexpr ViewWordDefault kViewWordDefaults[] = {
+    {JIX_VIEW_WORD(presetMs), Each(300000), kKeeps, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(repeatMs), Each(1500), 1500, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(fontSize), Each(50), 60, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(textSizeMode), Each(1), 1, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(countDown), Each(kOn), kOn, SimpleViews::kAll},
+    {JIX_VIEW_WORD(textMode), Each(kTextWindow), kTextWindow, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(warnBeeps), Each(kOff), kOff, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(autoStart), Each(kOff), kOff, SimpleViews::kAll},
+    {JIX_VIEW_WORD(blankScreen), Each(kOff), kKeeps, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(repeatSound), Each(kOff), kKeeps, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(flashDisplay), Each(kOn), kOn, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(backColour), Each(0), 0, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(restartMode), Each(kRestartOff), kRestartOff, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(alarmKind), Each(kAlarmSystem), kAlarmSystem, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(offsetMs), Each(0), kKeeps, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(targetMs), Each(0), kKeeps, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(startTick), Each(0), kKeeps, SimpleViews::kFirst},
+    {JIX_VIEW_WORD(runState), Each(kStopped), kKeeps, SimpleViews::kFirst},
+    // White, yellow, magenta and cyan, the top byte as the colour words always had it.
+    {JIX_VIEW_WORD(textColour), {0x04FFFFFF, 0x04FFFF00, 0x04FF00FF, 0x0400FFFF}, 0x04FFFFFF, SimpleViews::kFirst},
+};
+
+constexpr TextDefault kTextDefaults[] = {
+    {JIX_TEXT(chessLeftName), "White"},
+    {JIX_TEXT(chessRightName), "Black"},
+};
+
+constexpr ViewTextDefault kViewTextDefaults[] = {
+    {JIX_VIEW_TEXT(timeUpText), "The Jix is Done", true},
+    {JIX_VIEW_TEXT(fontFace), "Arial", true},
+};
+
+constexpr QuickSetDefault kQuickSetDefaults[12] = {
+    {30, 0}, {60, 0}, {90, 0}, {5, 1}, {10, 1}, {15, 1}, {30, 1}, {60, 1}, {90, 1}, {6, 2}, {12, 3}, {2, 3},
+};
+
+#undef JIX_WORD
+#undef JIX_VIEW_WORD
+#undef JIX_TEXT
+#undef JIX_VIEW_TEXT
 
 }  // namespace
 
+std::span<const WordDefault> WordDefaults() { return kWordDefaults; }
+std::span<const ViewWordDefault> ViewWordDefaults() { return kViewWordDefaults; }
+std::span<const TextDefault> TextDefaults() { return kTextDefaults; }
+std::span<const ViewTextDefault> ViewTextDefaults() { return kViewTextDefaults; }
+std::span<const QuickSetDefault, 12> QuickSetDefaults() { return std::span<const QuickSetDefault, 12>(kQuickSetDefaults); }
+
 // Both run while the ticking and alarm threads read the record (Reset on the
 // Misc page, the options sheet closing in Simple mode), so every word is
-// written whole through the shared-word accessors.
+// written whole through the shared-word accessors, and the views' texts
+// through the shared-text ones (an alarm thread may be reading them).
 void LoadDefaults() {
-    for (ViewRecord& v : G.views) {
-        St(v.presetMs, 300000);
-        St(v.repeatMs, 1500);
-        St(v.fontSize, 50);
-        St(v.textSizeMode, 1);
-        St(v.countDown, 1);
-        St(v.textMode, 1);
-        St(v.warnBeeps, 0);
-        St(v.autoStart, 0);
-        St(v.blankScreen, 0);
-        St(v.repeatSound, 0);
-        St(v.flashDisplay, 1);
-        St(v.backColour, 0);
-        St(v.restartMode, 0);
-        St(v.alarmKind, 0);
-        St(v.offsetMs, 0);
-        St(v.targetMs, 0);
-        St(v.startTick, 0);
-        St(v.runState, 0);
-        StoreSharedText(v.timeUpText, kTimeUpText, sizeof v.timeUpText);  // an alarm thread may be reading it
-        StoreSharedText(v.fontFace, kFontFace, sizeof v.fontFace);
+    for (const WordDefault& row : kWordDefaults) St(*row.word, row.value);
+    for (const ViewWordDefault& row : kViewWordDefaults)
+        for (int k = 0; k < kViewCount; ++k) St(G.views[k].*row.word, row.value[k]);
+    for (const TextDefault& row : kTextDefaults) TextCopy(row.text, row.value, row.size);
+    for (const ViewTextDefault& row : kViewTextDefaults)
+        for (ViewRecord& v : G.views) StoreSharedText(v.*row.text, row.value, sizeof(v.*row.text));
+    for (int i = 0; i < 12; ++i) {
+        St(G.quickSetValue[i], kQuickSetDefaults[i].value);
+        St(G.quickSetUnit[i], kQuickSetDefaults[i].unit);
+        G.quickSetText[i][0] = '\0';
     }
-
-    SetPlainWindowSettings();
-    St(G.chessHourglass, 0);
-    St(G.chessDelayOn, 0);
-    St(G.chessAtStart, 0);
-    St(G.lessButtons, 0);
-    St(G.menuWindowSize, 1);
-    St(G.reverseReverse, 0);
-    for (uint32_t* flag : {&G.menuMode, &G.menuDayView, &G.menuOnTop, &G.menuTransparent, &G.menuMute,
-                           &G.menuHideButtons, &G.menuSeconds, &G.menuRandom, &G.menuSound, &G.menuText})
-        St(*flag, 1);
-    St(G.trayIconMode, 0);
-    St(G.extraViews, 0);
-    St(G.boxDays, 0);
-    St(G.boxHours, 0);
-    St(G.boxMinutes, 5);
-    St(G.boxSeconds, 0);
-    St(G.chessLeftSeconds, 0);
-    St(G.chessRightSeconds, 0);
-    St(G.chessAlarmKind, 0);
-    St(G.startStopKey, 0);
-    St(G.transparencyAlpha, 65);
-    St(G.randomBaseMinutes, 5);
-    St(G.randomSpreadMinutes, 55);
-    St(G.dayView, 2);
-    St(G.chessLeftMinutes, 60);
-    St(G.chessRightMinutes, 60);
-    St(G.chessDelaySecs, 5);
-    St(G.simpleModeLevel, 6);
-
-    for (int k = 0; k < kViewCount; ++k) St(G.views[k].textColour, kDefaultTextColours[k]);
-
-    for (int i = 0; i < 12 && kQuickSetValues[i] != 99; ++i) {
-        St(G.quickSetValue[i], kQuickSetValues[i]);
-        St(G.quickSetUnit[i], kQuickSetUnits[i]);
-    }
-
-    TextCopy(G.chessLeftName, "White");
-    TextCopy(G.chessRightName, "Black");
-    for (auto& text : G.quickSetText) text[0] = '\0';
-    St(G.mutExMode, 0);
-    St(G.seriesMode, 0);
 }
 
 void WindowFollowsSettings(uint32_t wasTransparent, uint32_t oldTrayMode) {
     PlatSetOnTop(Ld(G.onTopTimer) == 1);
     if (wasTransparent == 1 && Ld(G.transparent) == 0) PlatClearExStyle();
     // A window hidden in the tray keeps its icon: it is the only way back.
-    if (oldTrayMode != 0 && Ld(G.trayIconMode) == 0 && Ld(G.windowState) != kWindowInTray)
+    if (oldTrayMode != kTrayIconNone && Ld(G.trayIconMode) == kTrayIconNone && Ld(G.windowState) != kWindowInTray)
         PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
 }
 
 void ApplySimpleMode() {
-    ViewRecord& v0 = G.views[0];
     const uint32_t wasTransparent = Ld(G.transparent);
     const uint32_t oldTrayMode = Ld(G.trayIconMode);
-    SetPlainWindowSettings();
-    St(v0.flashDisplay, 1);
-    St(v0.warnBeeps, 0);
-    St(G.lessButtons, 0);
-    St(G.chessAtStart, 0);
-    St(v0.restartMode, 0);
-    St(G.extraViews, 0);
-    St(G.currentView, 0);
-    St(v0.alarmKind, 0);
-    St(v0.backColour, 0);
-    St(G.trayIconMode, 0);
-    St(v0.repeatMs, 1500);
-    St(v0.textColour, 0x04FFFFFF);
-    St(v0.fontSize, 60);
-    St(v0.textSizeMode, 1);
-    St(G.dayView, 2);
-    for (ViewRecord& v : G.views) St(v.countDown, 1);
-    St(v0.textMode, 1);
-    for (ViewRecord& v : G.views) St(v.autoStart, 0);
-    StoreSharedText(v0.timeUpText, kTimeUpText, sizeof v0.timeUpText);
-    StoreSharedText(v0.fontFace, kFontFace, sizeof v0.fontFace);
+    for (const WordDefault& row : kWordDefaults)
+        if (row.simple) St(*row.word, *row.simple);
+    for (const ViewWordDefault& row : kViewWordDefaults) {
+        if (!row.simple) continue;
+        const int views = row.simpleViews == SimpleViews::kAll ? kViewCount : 1;
+        for (int k = 0; k < views; ++k) St(G.views[k].*row.word, *row.simple);
+    }
+    for (const ViewTextDefault& row : kViewTextDefaults)
+        if (row.simpleFirstView) StoreSharedText(G.views[0].*row.text, row.value, sizeof(G.views[0].*row.text));
+    St(G.currentView, 0);  // the one view Simple mode shows
     // At the first start there is no window yet to act on.
     if (Ld(G.mainWindow) != 0) {
         WindowFollowsSettings(wasTransparent, oldTrayMode);

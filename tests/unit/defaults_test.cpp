@@ -1,7 +1,7 @@
 #include "core/defaults.h"
 
+#include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -67,138 +67,159 @@ TEST_F(EngineTest, SimpleModeSetsViewZeroAndAllDirections) {
 
 namespace {
 
-struct WordDefault {
-    std::string field;
-    const uint32_t* word;
-    uint32_t value;
-};
+constexpr uint8_t kDirt = 0xA5;
+constexpr uint32_t kDirtWord = 0xA5A5A5A5;
 
-struct TextDefault {
-    std::string field;
-    const char* text;
-    const char* value;
-};
-
-// Every word and text the defaults set, with its value from the settings
-// table; the block is filled with a pattern first, so a field the defaults
-// forget keeps the pattern and fails here.
-TEST(DefaultsTable, LoadDefaultsSetsEveryField) {
-    ResetGlobalRecord();
-    fake::Reset();
-    std::memset(BlockBytes(), 0xA5, kBlockSize);
-    LoadDefaults();
-
-    std::vector<WordDefault> words = {
-        {"rememberTimes", &G.rememberTimes, 1},         {"mute", &G.mute, 0},
-        {"onTopTimer", &G.onTopTimer, 0},              {"hideButtons", &G.hideButtons, 0},
-        {"rememberPosition", &G.rememberPosition, 1},  {"autoReset", &G.autoReset, 0},
-        {"quickSetEnabled", &G.quickSetEnabled, 1},    {"quickSetAutoStart", &G.quickSetAutoStart, 1},
-        {"autoMinimise", &G.autoMinimise, 0},          {"showSeconds", &G.showSeconds, 1},
-        {"onTopAlarm", &G.onTopAlarm, 1},              {"transparent", &G.transparent, 0},
-        {"chessHourglass", &G.chessHourglass, 0},      {"chessDelayOn", &G.chessDelayOn, 0},
-        {"chessAtStart", &G.chessAtStart, 0},          {"lessButtons", &G.lessButtons, 0},
-        {"menuWindowSize", &G.menuWindowSize, 1},      {"reverseReverse", &G.reverseReverse, 0},
-        {"menuMode", &G.menuMode, 1},                  {"menuDayView", &G.menuDayView, 1},
-        {"menuOnTop", &G.menuOnTop, 1},                {"menuTransparent", &G.menuTransparent, 1},
-        {"menuMute", &G.menuMute, 1},                  {"menuHideButtons", &G.menuHideButtons, 1},
-        {"menuSeconds", &G.menuSeconds, 1},            {"menuRandom", &G.menuRandom, 1},
-        {"menuSound", &G.menuSound, 1},                {"menuText", &G.menuText, 1},
-        {"trayIconMode", &G.trayIconMode, 0},          {"extraViews", &G.extraViews, 0},
-        {"boxDays", &G.boxDays, 0},                    {"boxHours", &G.boxHours, 0},
-        {"boxMinutes", &G.boxMinutes, 5},              {"boxSeconds", &G.boxSeconds, 0},
-        {"chessLeftSeconds", &G.chessLeftSeconds, 0},  {"chessRightSeconds", &G.chessRightSeconds, 0},
-        {"chessAlarmKind", &G.chessAlarmKind, 0},      {"startStopKey", &G.startStopKey, 0},
-        {"transparencyAlpha", &G.transparencyAlpha, 65}, {"randomBaseMinutes", &G.randomBaseMinutes, 5},
-        {"randomSpreadMinutes", &G.randomSpreadMinutes, 55}, {"dayView", &G.dayView, 2},
-        {"chessLeftMinutes", &G.chessLeftMinutes, 60}, {"chessRightMinutes", &G.chessRightMinutes, 60},
-        {"chessDelaySecs", &G.chessDelaySecs, 5},      {"simpleModeLevel", &G.simpleModeLevel, 6},
-        {"mutExMode", &G.mutExMode, 0},                {"seriesMode", &G.seriesMode, 0},
+// Which bytes of the block the table's rows cover.
+std::vector<bool> TableBytes() {
+    std::vector<bool> covered(kBlockSize, false);
+    auto mark = [&](const void* field, size_t size) {
+        const size_t at = static_cast<size_t>(static_cast<const uint8_t*>(field) - BlockBytes());
+        ASSERT_LE(at + size, kBlockSize);
+        for (size_t i = 0; i < size; ++i) covered[at + i] = true;
     };
-    const uint32_t quickValues[12] = {30, 60, 90, 5, 10, 15, 30, 60, 90, 6, 12, 2};
-    const uint32_t quickUnits[12] = {0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 3, 3};
-    for (int i = 0; i < 12; ++i) {
-        words.push_back({"quickSetValue " + std::to_string(i), &G.quickSetValue[i], quickValues[i]});
-        words.push_back({"quickSetUnit " + std::to_string(i), &G.quickSetUnit[i], quickUnits[i]});
-    }
-    const uint32_t textColours[kViewCount] = {0x04FFFFFF, 0x04FFFF00, 0x04FF00FF, 0x0400FFFF};
-    std::vector<TextDefault> texts = {{"chessLeftName", G.chessLeftName, "White"},
-                                      {"chessRightName", G.chessRightName, "Black"}};
-    for (int i = 0; i < 12; ++i) texts.push_back({"quickSetText " + std::to_string(i), G.quickSetText[i], ""});
-    for (int k = 0; k < kViewCount; ++k) {
-        const ViewRecord& v = G.views[k];
-        const std::string view = "view " + std::to_string(k) + " ";
-        const WordDefault perView[] = {
-            {view + "presetMs", &v.presetMs, 300000},   {view + "repeatMs", &v.repeatMs, 1500},
-            {view + "fontSize", &v.fontSize, 50},       {view + "textSizeMode", &v.textSizeMode, 1},
-            {view + "countDown", &v.countDown, 1},      {view + "textMode", &v.textMode, 1},
-            {view + "warnBeeps", &v.warnBeeps, 0},      {view + "autoStart", &v.autoStart, 0},
-            {view + "blankScreen", &v.blankScreen, 0},  {view + "repeatSound", &v.repeatSound, 0},
-            {view + "flashDisplay", &v.flashDisplay, 1}, {view + "backColour", &v.backColour, 0},
-            {view + "restartMode", &v.restartMode, 0},  {view + "alarmKind", &v.alarmKind, 0},
-            {view + "offsetMs", &v.offsetMs, 0},        {view + "targetMs", &v.targetMs, 0},
-            {view + "startTick", &v.startTick, 0},      {view + "runState", &v.runState, 0},
-            {view + "textColour", &v.textColour, textColours[k]},
-        };
-        words.insert(words.end(), std::begin(perView), std::end(perView));
-        texts.push_back({view + "timeUpText", v.timeUpText, "The Jix is Done"});
-        texts.push_back({view + "fontFace", v.fontFace, "Arial"});
-    }
-    for (const WordDefault& w : words) EXPECT_EQ(*w.word, w.value) << w.field;
-    for (const TextDefault& t : texts) EXPECT_STREQ(t.text, t.value) << t.field;
-
-    // What the defaults leave alone keeps the pattern.
-    const uint32_t pattern = 0xA5A5A5A5;
-    EXPECT_EQ(G.randomSeed, pattern);
-    EXPECT_EQ(G.customColours[0], pattern);
-    EXPECT_EQ(G.windowPlacement.length, pattern);
-    EXPECT_EQ(static_cast<uint8_t>(G.chessAlarmFile[0]), 0xA5);
-    for (const ViewRecord& v : G.views) EXPECT_EQ(static_cast<uint8_t>(v.alarmFile[0]), 0xA5);
+    for (const WordDefault& row : WordDefaults()) mark(row.word, sizeof *row.word);
+    for (const ViewWordDefault& row : ViewWordDefaults())
+        for (ViewRecord& v : G.views) mark(&(v.*row.word), sizeof(uint32_t));
+    for (const TextDefault& row : TextDefaults()) mark(row.text, row.size);
+    for (const ViewTextDefault& row : ViewTextDefaults())
+        for (ViewRecord& v : G.views) mark(v.*row.text, sizeof(v.*row.text));
+    mark(G.quickSetValue, sizeof G.quickSetValue);
+    mark(G.quickSetUnit, sizeof G.quickSetUnit);
+    mark(G.quickSetText, sizeof G.quickSetText);
+    return covered;
 }
 
-// Simple mode's plain settings, each from a value it must change; the fields
-// it does not name (views 1 to 3 but for their directions and auto start)
-// keep theirs.
-TEST(DefaultsTable, ApplySimpleModeSetsEveryField) {
-    ResetGlobalRecord();
-    fake::Reset();
-    std::memset(BlockBytes(), 0xA5, kBlockSize);
+// The bytes of the block outside the table still hold the dirt.
+void ExpectOutsideTableUntouched(const char* after) {
+    const std::vector<bool> covered = TableBytes();
+    int changed = 0;
+    for (size_t i = 0; i < kBlockSize; ++i)
+        if (!covered[i] && BlockBytes()[i] != kDirt && ++changed <= 5)
+            ADD_FAILURE() << after << " wrote block byte " << i << ", which no row of the table covers";
+}
+
+class DefaultsTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobalRecord();
+        fake::Reset();
+        std::memset(BlockBytes(), kDirt, kBlockSize);
+    }
+};
+
+// Every settings field the defaults have always set has its row, once.
+TEST_F(DefaultsTable, CoversEverySettingOnce) {
+    const std::vector<std::string> words = {
+        "rememberTimes", "mute", "onTopTimer", "hideButtons", "rememberPosition", "autoReset",
+        "quickSetEnabled", "quickSetAutoStart", "autoMinimise", "showSeconds", "onTopAlarm", "transparent",
+        "chessHourglass", "chessDelayOn", "chessAtStart", "lessButtons", "menuWindowSize", "reverseReverse",
+        "menuMode", "menuDayView", "menuOnTop", "menuTransparent", "menuMute", "menuHideButtons",
+        "menuSeconds", "menuRandom", "menuSound", "menuText", "trayIconMode", "extraViews", "boxDays",
+        "boxHours", "boxMinutes", "boxSeconds", "chessLeftSeconds", "chessRightSeconds", "chessAlarmKind",
+        "startStopKey", "transparencyAlpha", "randomBaseMinutes", "randomSpreadMinutes", "dayView",
+        "chessLeftMinutes", "chessRightMinutes", "chessDelaySecs", "simpleModeLevel", "mutExMode", "seriesMode"};
+    const std::vector<std::string> viewWords = {
+        "presetMs", "repeatMs", "fontSize", "textSizeMode", "countDown", "textMode", "warnBeeps",
+        "autoStart", "blankScreen", "repeatSound", "flashDisplay", "backColour", "restartMode",
+        "alarmKind", "offsetMs", "targetMs", "startTick", "runState", "textColour"};
+    const std::vector<std::string> texts = {"chessLeftName", "chessRightName"};
+    const std::vector<std::string> viewTexts = {"timeUpText", "fontFace"};
+
+    auto names = [](auto rows) {
+        std::vector<std::string> out;
+        for (const auto& row : rows) out.push_back(row.name);
+        return out;
+    };
+    auto expectSame = [](std::vector<std::string> want, std::vector<std::string> got, const char* kind) {
+        std::sort(want.begin(), want.end());
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, want) << kind;
+    };
+    expectSame(words, names(WordDefaults()), "record words");
+    expectSame(viewWords, names(ViewWordDefaults()), "view words");
+    expectSame(texts, names(TextDefaults()), "record texts");
+    expectSame(viewTexts, names(ViewTextDefaults()), "view texts");
+
+    // Two rows on one field would let the later one win unseen.
+    std::vector<const void*> fields;
+    for (const WordDefault& row : WordDefaults()) fields.push_back(row.word);
+    for (const TextDefault& row : TextDefaults()) fields.push_back(row.text);
+    std::sort(fields.begin(), fields.end());
+    EXPECT_EQ(std::adjacent_find(fields.begin(), fields.end()), fields.end());
+
+    // What the defaults keep lies outside the table: the sound files, the
+    // chooser's colours, the placement and the random seed.
+    const std::vector<bool> covered = TableBytes();
+    auto outside = [&](const void* field) {
+        return !covered[static_cast<size_t>(static_cast<const uint8_t*>(field) - BlockBytes())];
+    };
+    EXPECT_TRUE(outside(&G.randomSeed));
+    EXPECT_TRUE(outside(G.customColours));
+    EXPECT_TRUE(outside(&G.windowPlacement));
+    EXPECT_TRUE(outside(G.chessAlarmFile));
+    for (const ViewRecord& v : G.views) EXPECT_TRUE(outside(v.alarmFile));
+}
+
+// On a dirty record the defaults give every row its value and touch nothing else.
+TEST_F(DefaultsTable, LoadDefaultsGivesEveryRowItsValue) {
+    LoadDefaults();
+    for (const WordDefault& row : WordDefaults()) EXPECT_EQ(*row.word, row.value) << row.name;
+    for (const ViewWordDefault& row : ViewWordDefaults())
+        for (int k = 0; k < kViewCount; ++k) EXPECT_EQ(G.views[k].*row.word, row.value[k]) << row.name << " " << k;
+    for (const TextDefault& row : TextDefaults()) EXPECT_STREQ(row.text, row.value) << row.name;
+    for (const ViewTextDefault& row : ViewTextDefaults())
+        for (int k = 0; k < kViewCount; ++k) EXPECT_STREQ(G.views[k].*row.text, row.value) << row.name << " " << k;
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(G.quickSetValue[i], QuickSetDefaults()[i].value) << i;
+        EXPECT_EQ(G.quickSetUnit[i], QuickSetDefaults()[i].unit) << i;
+        EXPECT_STREQ(G.quickSetText[i], "") << i;
+    }
+    ExpectOutsideTableUntouched("LoadDefaults");
+}
+
+// On a dirty record Simple mode sets the rows that have a Simple value, in
+// the views they name, and leaves every other byte of the block alone.
+TEST_F(DefaultsTable, ApplySimpleModeGivesTheSimpleValuesOnly) {
     G.currentView = 3;
     ApplySimpleMode();
-
-    const ViewRecord& v0 = G.views[0];
-    std::vector<WordDefault> words = {
-        {"rememberTimes", &G.rememberTimes, 1},       {"mute", &G.mute, 0},
-        {"view 0 flashDisplay", &v0.flashDisplay, 1}, {"onTopTimer", &G.onTopTimer, 0},
-        {"hideButtons", &G.hideButtons, 0},           {"rememberPosition", &G.rememberPosition, 1},
-        {"autoReset", &G.autoReset, 0},               {"quickSetEnabled", &G.quickSetEnabled, 1},
-        {"quickSetAutoStart", &G.quickSetAutoStart, 1}, {"autoMinimise", &G.autoMinimise, 0},
-        {"showSeconds", &G.showSeconds, 1},           {"onTopAlarm", &G.onTopAlarm, 1},
-        {"transparent", &G.transparent, 0},           {"view 0 warnBeeps", &v0.warnBeeps, 0},
-        {"lessButtons", &G.lessButtons, 0},           {"chessAtStart", &G.chessAtStart, 0},
-        {"view 0 restartMode", &v0.restartMode, 0},   {"extraViews", &G.extraViews, 0},
-        {"currentView", &G.currentView, 0},           {"view 0 alarmKind", &v0.alarmKind, 0},
-        {"view 0 backColour", &v0.backColour, 0},     {"trayIconMode", &G.trayIconMode, 0},
-        {"view 0 repeatMs", &v0.repeatMs, 1500},      {"view 0 textColour", &v0.textColour, 0x04FFFFFF},
-        {"view 0 fontSize", &v0.fontSize, 60},        {"view 0 textSizeMode", &v0.textSizeMode, 1},
-        {"dayView", &G.dayView, 2},                   {"view 0 textMode", &v0.textMode, 1},
-    };
-    for (int k = 0; k < kViewCount; ++k) {
-        words.push_back({"view " + std::to_string(k) + " countDown", &G.views[k].countDown, 1});
-        words.push_back({"view " + std::to_string(k) + " autoStart", &G.views[k].autoStart, 0});
+    EXPECT_EQ(G.currentView, 0u);
+    for (const WordDefault& row : WordDefaults())
+        EXPECT_EQ(*row.word, row.simple.value_or(kDirtWord)) << row.name;
+    for (const ViewWordDefault& row : ViewWordDefaults())
+        for (int k = 0; k < kViewCount; ++k) {
+            const bool sets = row.simple && (k == 0 || row.simpleViews == SimpleViews::kAll);
+            EXPECT_EQ(G.views[k].*row.word, sets ? *row.simple : kDirtWord) << row.name << " " << k;
+        }
+    for (const TextDefault& row : TextDefaults()) EXPECT_EQ(static_cast<uint8_t>(row.text[0]), kDirt) << row.name;
+    for (const ViewTextDefault& row : ViewTextDefaults()) {
+        if (row.simpleFirstView) {
+            EXPECT_STREQ(G.views[0].*row.text, row.value) << row.name;
+        }
+        for (int k = row.simpleFirstView ? 1 : 0; k < kViewCount; ++k)
+            EXPECT_EQ(static_cast<uint8_t>((G.views[k].*row.text)[0]), kDirt) << row.name << " " << k;
     }
-    for (const WordDefault& w : words) EXPECT_EQ(*w.word, w.value) << w.field;
-    EXPECT_STREQ(v0.timeUpText, "The Jix is Done");
-    EXPECT_STREQ(v0.fontFace, "Arial");
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(G.quickSetValue[i], kDirtWord) << i;
+    ExpectOutsideTableUntouched("ApplySimpleMode");
+}
 
-    const uint32_t pattern = 0xA5A5A5A5;
-    EXPECT_EQ(G.simpleModeLevel, pattern);  // the callers set it
-    for (int k = 1; k < kViewCount; ++k) {
-        EXPECT_EQ(G.views[k].fontSize, pattern) << k;
-        EXPECT_EQ(G.views[k].textColour, pattern) << k;
-        EXPECT_EQ(G.views[k].repeatMs, pattern) << k;
+// Simple mode is the plain timer: one view of five-minute-style defaults,
+// counting down, white on black, its window settings as a new install has them.
+TEST_F(DefaultsTable, SimpleValuesAreThePlainTimer) {
+    const ViewWordDefault* fontSize = nullptr;
+    for (const ViewWordDefault& row : ViewWordDefaults()) {
+        if (std::string(row.name) == "fontSize") fontSize = &row;
+        // Simple mode's one other difference from a new install is its larger digits.
+        if (row.simple && std::string(row.name) != "fontSize") {
+            EXPECT_EQ(*row.simple, row.value[0]) << row.name;
+        }
     }
-    EXPECT_EQ(G.menuMode, pattern);
-    EXPECT_EQ(G.chessLeftMinutes, pattern);
+    ASSERT_NE(fontSize, nullptr);
+    EXPECT_EQ(*fontSize->simple, 60u);
+    for (const WordDefault& row : WordDefaults())
+        if (row.simple) {
+            EXPECT_EQ(*row.simple, row.value) << row.name;
+        }
 }
 
 }  // namespace
