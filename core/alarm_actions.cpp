@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/shared_word.h"
@@ -34,7 +35,7 @@ void SelectAlarm(uint32_t view) {
     if (!IsView(view)) return;
     const ViewRecord& v = G.views[view];
     // A flag fall sounds what the chess clock options chose for it ("Action").
-    const bool chess = Ld(G.chessMode) != 0 && view < 2;
+    const bool chess = Ld(G.chessMode) != kChessOff && view < 2;
     // Picked in a buffer of our own and published whole: the ticking thread
     // may be replaying the previous alarm from alarmFileNow, and the window
     // thread may be choosing a sound for the view from the menu.

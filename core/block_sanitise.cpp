@@ -5,6 +5,7 @@
 
 #include "core/font_size.h"
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/text_ops.h"
 
 // A block read from a file is whatever the file held: a foreign layout, a
@@ -98,13 +99,13 @@ void MakeBlockSafe() {
     // past the four view records.
     EnumInRange(G.extraViews, 3, 0);
     EnumInRange(G.dayView, 2, 2);
-    EnumInRange(G.trayIconMode, 2, 0);
+    EnumInRange(G.trayIconMode, kTrayIconAlways, kTrayIconNone);
     EnumInRange(G.startStopKey, 1, 0);
     EnumInRange(G.chessAlarmKind, 4, 0);
     // quickSetUnit is left as loaded: its readers take any value above 2 as days.
     // Only 0 (Simple) and 6 (Normal) are ever stored; the menu and the
     // options sheet would disagree about anything between.
-    if (G.simpleModeLevel != 0) G.simpleModeLevel = 6;
+    if (G.simpleModeLevel != kSimpleModeLevel) G.simpleModeLevel = kNormalModeLevel;
 
     MakeFlagsSafe();
 

@@ -1,6 +1,7 @@
 #include "core/chess.h"
 
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/ticker.h"
@@ -9,9 +10,6 @@
 #include "resources/resource.h"
 
 namespace {
-
-constexpr uint32_t kChessOn = 2;
-constexpr uint32_t kChessMoving = 1;
 
 uint32_t Other(uint32_t side) { return side == 0 ? 1 : 0; }
 

@@ -4,5 +4,5 @@
 #include <cstdint>
 
 void ChessStart(uint32_t colour);  // 0: the left player has White
-void ChessMove();                  // Space or a click while chessMode is 2
+void ChessMove();                  // Space or a click while a game is on (kChessOn)
 void ChessDelayCheck();            // per-view pass of a view that is not running

@@ -2,6 +2,7 @@
 
 #include "core/alarm_actions.h"
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/taskbar_progress.h"
@@ -79,7 +80,7 @@ void CarryOutStartupRequest() {
 // Nothing that a pass looks after needs it: no view, clock or repetition
 // runs, no media window plays, and the taskbar shows what it should.
 bool NothingToWatch() {
-    return Ld(G.anyViewActive) == 0 && Ld(G.chessMode) != 2 && Ld(G.repeatView) == kNoView &&
+    return Ld(G.anyViewActive) == 0 && Ld(G.chessMode) != kChessOn && Ld(G.repeatView) == kNoView &&
            Ld(G.mediaWindow) == 0 && TaskbarSettled();
 }
 
@@ -141,7 +142,7 @@ void TickerStartup() {
 }
 
 void TickerPass() {
-    bool activeOrChess = Ld(G.anyViewActive) == 1 || Ld(G.chessMode) == 2;
+    bool activeOrChess = Ld(G.anyViewActive) == 1 || Ld(G.chessMode) == kChessOn;
     if (activeOrChess || Ld(G.repeatView) != kNoView) {
         if (activeOrChess)
             for (uint32_t v = 0; v <= LastShownView(); ++v) ViewPass(v);

@@ -3,6 +3,7 @@
 #include "core/alarm_actions.h"
 #include "core/chess.h"
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
@@ -303,7 +304,7 @@ void EndChessGame(uint32_t view) {
     EndAlarmAtFullTime(view);
     MarkRepeatView(static_cast<int32_t>(view));
     RefreshActiveFlag();
-    St(G.chessMode, 0);
+    St(G.chessMode, kChessOff);
     PlatPostCommand(CMD_CHESS);
 }
 
@@ -321,7 +322,7 @@ uint32_t RunAlarm(uint32_t view) {
     if (Ld(G.repeatView) == static_cast<int32_t>(view)) return Ld(G.alarmPending[view]);
     WaitForTurn(view);
 
-    bool chess = Ld(G.chessMode) != 0;
+    bool chess = Ld(G.chessMode) != kChessOff;
     // A view acknowledged while its alarm waited its turn (Start/Stop, Stop
     // All, another view started in MutEx) has nothing left to announce.
     if (!chess && Ld(G.views[view].runState) == kStopped) {
@@ -412,7 +413,7 @@ void ViewPass(uint32_t view) {
         ChessDelayCheck();
         return;
     }
-    if (Ld(G.chessMode) == 2) {
+    if (Ld(G.chessMode) == kChessOn) {
         // Chess clocks never flash, warn, repeat or restart.
         St(v.flashDisplay, 0);
         St(v.restartMode, 0);

@@ -1,6 +1,7 @@
 #include "core/timer_engine.h"
 
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/shared_word.h"
@@ -238,7 +239,7 @@ void StartStopCurrentView() {
         // thread woken by the stop above may have looked before it.
         WakeTicker();
     } else {
-        if (Ld(G.autoReset) == 1 && Ld(G.chessMode) == 0) {
+        if (Ld(G.autoReset) == 1 && Ld(G.chessMode) == kChessOff) {
             ReadTime(static_cast<int32_t>(view));
             if (Ld(G.anyViewActive) == 0) PlatInvalidateWindow(false);
         }

@@ -1,6 +1,7 @@
 #include "dialogs/misc_page.h"
 
 #include "core/defaults.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
@@ -128,7 +129,7 @@ void ChooseSimpleMode() {
                   "In Simple mode most settings are disabled. (To turn off this mode simply open the options "
                   "window.) Change to Simple Mode?",
                   "Yes, this would be easier", "No, do not do this", true) == 1)
-        St(G.simpleModeLevel, 0);
+        St(G.simpleModeLevel, kSimpleModeLevel);
 }
 
 }  // namespace
@@ -182,9 +183,9 @@ void MiscPageStore(Handle page) {
 
 void ApplyTrayOption(uint32_t newMode) {
     const uint32_t oldMode = Ld(G.trayIconMode);
-    if (newMode == 2 && oldMode != 2) {
+    if (newMode == kTrayIconAlways && oldMode != kTrayIconAlways) {
         ShowTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
-    } else if (oldMode != 0 && newMode <= 1 && Ld(G.windowState) != kWindowInTray) {
+    } else if (oldMode != kTrayIconNone && newMode != kTrayIconAlways && Ld(G.windowState) != kWindowInTray) {
         // A window hidden in the tray keeps its icon: it is the only way back.
         PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
     }

@@ -2,15 +2,13 @@
 
 #include "core/defaults.h"
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "dialogs/prompt.h"
 #include "store/settings_file.h"
 
 namespace {
-
-constexpr uint32_t kSimpleMode = 0;
-constexpr uint32_t kNormalMode = 6;
 
 bool NoViewRuns() {
     for (const ViewRecord& v : G.views)
@@ -22,18 +20,18 @@ bool NoViewRuns() {
 
 void OpenOptionsSheet(void (*showSheet)()) {
     if (!Claim(G.optionsOpen, 0, 1)) return;
-    if (Ld(G.simpleModeLevel) == kSimpleMode) {
+    if (IsSimpleMode(Ld(G.simpleModeLevel))) {
         if (AskPrompt(11, "This will cancel Simple mode and return Jix to Normal mode?", "Yes, I can handle it",
                       "No, do not do this", true) != 1) {
             St(G.optionsOpen, 0);
             return;
         }
-        St(G.simpleModeLevel, kNormalMode);
+        St(G.simpleModeLevel, kNormalModeLevel);
     }
     showSheet();
     St(G.optionsOpen, 0);
     // After the pages have stored theirs, so Simple mode's settings win.
-    if (Ld(G.simpleModeLevel) == kSimpleMode) ApplySimpleMode();
+    if (IsSimpleMode(Ld(G.simpleModeLevel))) ApplySimpleMode();
     SaveSettings();
     if (NoViewRuns()) PlatInvalidateWindow(false);
 }

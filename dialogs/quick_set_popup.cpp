@@ -22,9 +22,9 @@ void QuickSetCaption(uint32_t entry, char* text, size_t cap) {
 }
 
 bool QuickSetPopupCommand(uint32_t id) {
-    if (id == 2) {
-        St(G.promptResult, 2);
-    } else if (id >= 1201 && id <= 1299) {
+    if (id == IDC_QUICK_SET_CANCEL) {
+        St(G.promptResult, IDC_QUICK_SET_CANCEL);
+    } else if (id >= IDC_QUICK_SET_BUTTON_1 && id <= IDC_QUICK_SET_BUTTON_END) {
         St(G.promptResult, id);
     } else {
         return false;

@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr int kQuickSetFirstButton = 1201;
+#include "resources/resource.h"
+
+constexpr int kQuickSetFirstButton = IDC_QUICK_SET_BUTTON_1;
 constexpr int kQuickSetEntries = 12;
 
 void QuickSetPopupOpening();  // modalOpen := 1, promptResult := 0
-// Caption of button 1201 + entry: the stored amount and a unit letter ("30s", "1500m").
+// Caption of button kQuickSetFirstButton + entry: the stored amount and a unit letter ("30s", "1500m").
 void QuickSetCaption(uint32_t entry, char* text, size_t cap);
 // A command from a popup control; true when it closes the popup (Cancel or a preset).
 bool QuickSetPopupCommand(uint32_t id);

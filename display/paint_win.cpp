@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
@@ -192,5 +193,5 @@ void PaintTimeArea(HWND window) {
                    memory, drawn.left, drawn.top - y, SRCCOPY);
     }
     St(G.redrawRequest, 0);
-    if (Ld(G.chessMode) != 0) PaintChessBand(paint.get());
+    if (Ld(G.chessMode) != kChessOff) PaintChessBand(paint.get());
 }

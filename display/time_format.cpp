@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
@@ -86,7 +87,7 @@ void SetViewTime(uint32_t view, uint32_t ms) {
     ViewRecord& v = G.views[view];
     St(v.timeTextWeight, FormatTime(ms, v.timeText));
     uint32_t state = Ld(G.windowState);
-    bool trayIconShown = state == kWindowInTray || Ld(G.trayIconMode) == 2;
+    bool trayIconShown = state == kWindowInTray || Ld(G.trayIconMode) == kTrayIconAlways;
     if ((state == kWindowMinimised || trayIconShown) && TitleView() == view) {
         char text[kTimeTextSize];
         LoadSharedText(text, v.timeText, kTimeTextSize);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/modes.h"
+
 namespace {
 
 Rect32 MakeRect(uint32_t left, uint32_t top, uint32_t right, uint32_t bottom) {
@@ -88,7 +90,7 @@ void SplitCell(const Rect32& cell, Rect32* upper, Rect32* lower) {
 bool ShowsMarker(uint32_t view, uint32_t currentView, uint32_t chessMode, uint32_t extraViews, uint32_t width,
                  uint32_t height, uint32_t dpi) {
     const uint32_t least = static_cast<uint32_t>(Scale(kLowArea, dpi));
-    return view == currentView && chessMode == 0 && extraViews != 0 && width > least && height > least;
+    return view == currentView && chessMode == kChessOff && extraViews != 0 && width > least && height > least;
 }
 
 Rect32 MarkerRect(const Rect32& cell, uint32_t dpi) {
@@ -98,7 +100,7 @@ Rect32 MarkerRect(const Rect32& cell, uint32_t dpi) {
 
 int32_t ViewsCopyY(uint32_t hideButtons, uint32_t chessMode, uint32_t anyViewActive, int32_t repeatView,
                    uint32_t dpi) {
-    const bool bandDropped = hideButtons == 1 && chessMode == 0 && (anyViewActive == 1 || repeatView != kNoView);
+    const bool bandDropped = hideButtons == 1 && chessMode == kChessOff && (anyViewActive == 1 || repeatView != kNoView);
     return bandDropped ? 0 : Scale(kBandHeight, dpi);
 }
 

@@ -75,6 +75,22 @@
 #define IDD_PROMPT 1601
 #define IDC_PROMPT_MESSAGE 1601
 #define IDD_QUICK_SET_POPUP 1006
+// The quick-set popup's twelve entries, in their order; the popup answers
+// any id from the first up to IDC_QUICK_SET_BUTTON_END with that id.
+#define IDC_QUICK_SET_BUTTON_1 1201
+#define IDC_QUICK_SET_BUTTON_2 1202
+#define IDC_QUICK_SET_BUTTON_3 1203
+#define IDC_QUICK_SET_BUTTON_4 1204
+#define IDC_QUICK_SET_BUTTON_5 1205
+#define IDC_QUICK_SET_BUTTON_6 1206
+#define IDC_QUICK_SET_BUTTON_7 1207
+#define IDC_QUICK_SET_BUTTON_8 1208
+#define IDC_QUICK_SET_BUTTON_9 1209
+#define IDC_QUICK_SET_BUTTON_10 1210
+#define IDC_QUICK_SET_BUTTON_11 1211
+#define IDC_QUICK_SET_BUTTON_12 1212
+#define IDC_QUICK_SET_BUTTON_END 1299
+#define IDC_QUICK_SET_CANCEL 2  // IDCANCEL: Esc closes the popup as Cancel does
 #define IDD_CHESS 1600
 #define IDD_TIMER_PAGE 1028
 #define IDD_MISC_PAGE 1007

@@ -6,6 +6,7 @@
 #include "core/block_sanitise.h"
 #include "core/defaults.h"
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
@@ -48,10 +49,10 @@ void AskForSimpleMode() {
                                 "or to see the help file. Do you want Jix to be in Simple mode?",
                                 "Yes, this would be easier", "No, do not do this", false);
     if (answer == 1) {
-        G.simpleModeLevel = 0;
+        G.simpleModeLevel = kSimpleModeLevel;
         ApplySimpleMode();
     } else {
-        G.simpleModeLevel = 6;
+        G.simpleModeLevel = kNormalModeLevel;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/context_menu.h"
 
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
@@ -23,7 +24,7 @@ bool On(const uint32_t& flag) { return Ld(flag) == 1; }
 
 void ModeSubmenu(MenuList& m) {
     Begin(m, "Mode");
-    if (Ld(G.chessMode) == 0) {
+    if (Ld(G.chessMode) == kChessOff) {
         static const char* const kViewNames[] = {"Single", "Double", "Triple", "Quad"};
         uint32_t extra = Ld(G.extraViews);
         for (uint32_t k = 0; k < 4; ++k) Item(m, CMD_VIEWS_SINGLE + k, kViewNames[k], extra == k);
@@ -32,7 +33,7 @@ void ModeSubmenu(MenuList& m) {
             Item(m, CMD_SERIES, "Series", On(G.seriesMode));
         }
     }
-    Item(m, CMD_CHESS, "Chess", Ld(G.chessMode) != 0);
+    Item(m, CMD_CHESS, "Chess", Ld(G.chessMode) != kChessOff);
     End(m);
 }
 
@@ -53,15 +54,15 @@ void ListSubmenu(MenuList& m, const char* title, uint32_t firstId, uint32_t last
 // The buttons may be out of reach: hidden, in the tray, or several views.
 bool NeedsControlBlock() {
     return Ld(G.windowState) == kWindowInTray || On(G.hideButtons) || Ld(G.extraViews) > 0 ||
-           Ld(G.trayIconMode) == 2;
+           Ld(G.trayIconMode) == kTrayIconAlways;
 }
 
 }  // namespace
 
 void BuildContextMenu(MenuList& m) {
     m.count = 0;
-    bool normal = Ld(G.simpleModeLevel) > 5;
-    bool chess = Ld(G.chessMode) != 0;
+    bool normal = !IsSimpleMode(Ld(G.simpleModeLevel));
+    bool chess = Ld(G.chessMode) != kChessOff;
     bool fullScreen = On(G.fullScreen);
 
     Item(m, CMD_HELP, "Help");

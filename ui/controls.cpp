@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/ticker.h"
@@ -31,7 +32,7 @@ constexpr uint32_t kButtonStop = 1;  // else "Start"
 constexpr uint32_t kButtonUp = 2;    // else "Down"
 
 uint32_t ButtonTextsWanted() {
-    if (Ld(G.chessMode) != 0) return kButtonsUntouched;
+    if (Ld(G.chessMode) != kChessOff) return kButtonsUntouched;
     const uint32_t current = Ld(G.currentView);
     if (current >= static_cast<uint32_t>(kViewCount)) return kButtonsUntouched;
     const ViewRecord& v = G.views[current];
@@ -66,12 +67,12 @@ LayoutPlan PlanLayout(int clientWidth, int clientHeight, uint32_t hideButtons, u
     const int width = clientWidth > 0 ? clientWidth : 0;
     const int height = clientHeight > 0 ? clientHeight : 0;
     const int top =
-        (ButtonsHiddenWhileRunning(hideButtons, anyViewActive) && chessMode == 0) ? 0 : Scale(kBandHeight, dpi);
+        (ButtonsHiddenWhileRunning(hideButtons, anyViewActive) && chessMode == kChessOff) ? 0 : Scale(kBandHeight, dpi);
     plan.displayRect = Rect32{0, top, width, height};
     plan.displayWidth = static_cast<uint32_t>(width);
     plan.displayHeight = static_cast<uint32_t>(height > top ? height - top : 0);
     plan.daysVisibility = -1;
-    plan.placeBoxes = chessMode == 0;
+    plan.placeBoxes = chessMode == kChessOff;
     if (!plan.placeBoxes) return plan;
 
     // The boxes are planned in 96-DPI units and only their edges scaled: a
@@ -130,7 +131,7 @@ void LayoutControls() {
         PlatMoveControl(p.id, p.x, p.y, p.width, p.height);
     }
     const int32_t w = static_cast<int32_t>(plan.displayWidth);
-    if (chessMode != 0) {
+    if (chessMode != kChessOff) {
         StoreRect(G.chessBandRect, Rect32{0, 0, w, Scale(kBandHeight, dpi)});
         St(G.chessBitmapStale, 1);
     }
@@ -154,7 +155,7 @@ void ApplyWindowDpi(uint32_t dpi) {
 
 void ShowHideControls() {
     const uint32_t chessMode = Ld(G.chessMode);
-    bool show = !(ButtonsHiddenWhileRunning(Ld(G.hideButtons), Ld(G.anyViewActive)) || chessMode != 0);
+    bool show = !(ButtonsHiddenWhileRunning(Ld(G.hideButtons), Ld(G.anyViewActive)) || chessMode != kChessOff);
     static constexpr int kTimeControls[] = {IDC_SPIN_HOURS,   IDC_SPIN_MINUTES, IDC_SPIN_SECONDS, IDC_SPIN_DAYS,
                                             IDC_BUTTON_START, IDC_BOX_HOURS,    IDC_BOX_MINUTES,  IDC_BOX_SECONDS,
                                             IDC_BUTTON_RESET, IDC_BOX_DAYS};
@@ -163,7 +164,7 @@ void ShowHideControls() {
     static constexpr int kExtraButtons[] = {IDC_BUTTON_OPTIONS, IDC_BUTTON_ABOUT, IDC_BUTTON_DIRECTION};
     for (int id : kExtraButtons) PlatShowControl(id, show);
     LayoutControls();  // hides the days box again in a narrow window
-    if (chessMode == 0) PlatInvalidateWindow(true);
+    if (chessMode == kChessOff) PlatInvalidateWindow(true);
 }
 
 void UpdateButtonTexts() {

@@ -2,6 +2,7 @@
 
 #include "core/chess.h"
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "resources/resource.h"
@@ -53,11 +54,11 @@ constexpr KeyRow kKeyTable[] = {
 bool Holds(When when, bool ctrlHeld) {
     switch (when) {
         case kAlways: return true;
-        case kChessRunning: return Ld(G.chessMode) == 2;
+        case kChessRunning: return Ld(G.chessMode) == kChessOn;
         case kSpaceStartsStops: return Ld(G.startStopKey) == 1;
         case kCtrlUp: return !ctrlHeld;
         case kCtrlDown: return ctrlHeld;
-        case kSeveralViews: return Ld(G.extraViews) > 0 && Ld(G.chessMode) == 0;
+        case kSeveralViews: return Ld(G.extraViews) > 0 && Ld(G.chessMode) == kChessOff;
     }
     return false;
 }

@@ -1,6 +1,7 @@
 // A left click on the main window: view selection, then the acknowledgement
 // of an alarm, a chess move or the quick-set popup.
 #include "core/chess.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
@@ -52,7 +53,7 @@ uint32_t ViewAt(int x, int y) {
 
 void SelectViewAt(uint32_t packedPosition) {
     // A click that a key produced (M, Q) keeps the current view.
-    if (Ld(G.chessMode) != 0 || Ld(G.keyboardClickFlag) == 1) {
+    if (Ld(G.chessMode) != kChessOff || Ld(G.keyboardClickFlag) == 1) {
         St(G.keyboardClickFlag, 0);
         return;
     }
@@ -70,7 +71,7 @@ void OnLeftClick(uint32_t packedPosition) {
     SelectViewAt(packedPosition);
     // In a game the click is only ever a move: acknowledging a fallen flag
     // here would load the normal time boxes into that player's clock.
-    if (Ld(G.chessMode) != 0) {
+    if (Ld(G.chessMode) != kChessOff) {
         ChessMove();
         return;
     }

@@ -6,6 +6,7 @@
 
 #include "core/dpi_scale.h"
 #include "core/dpi_win.h"
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/ticker.h"
 #include "core/win_handles_win.h"
@@ -146,7 +147,7 @@ LRESULT OnCreate(HWND window) {
     if (WindowDpi() != ScreenDpi()) SetWindowIcons(window);
     // The tooltips show only after the pointer rests on a control.
     SetTimer(window, kAfterShowTimer, USER_TIMER_MINIMUM, nullptr);
-    if (G.trayIconMode == 2) PlatTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
+    if (G.trayIconMode == kTrayIconAlways) PlatTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
     PlatStartThread(TickerThreadProc, AsHandle(window));
     return 0;
 }

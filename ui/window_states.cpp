@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/move_inside.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -29,7 +30,7 @@ FullScreenReturn fullScreenReturn{};
 // is always shown.
 void LeaveTray() {
     St(G.windowState, kWindowNormal);
-    if (Ld(G.trayIconMode) != 2) PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
+    if (Ld(G.trayIconMode) != kTrayIconAlways) PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
 }
 
 // The window's own placement, as the system gave it: any size the user
@@ -165,7 +166,7 @@ void CloseMainWindow(SaveNotice notice) {
 void OnTaskbarCreated() {
     // The new taskbar has none of the old icons. Ours goes back where it was
     // shown: a window hidden in the tray has no other way back.
-    if (Ld(G.windowState) == kWindowInTray || Ld(G.trayIconMode) == 2) ShowTrayIcon(kTrayAdd, TrayTip());
+    if (Ld(G.windowState) == kWindowInTray || Ld(G.trayIconMode) == kTrayIconAlways) ShowTrayIcon(kTrayAdd, TrayTip());
 }
 
 uint32_t AlphaToPercent(uint32_t alpha) {
@@ -183,9 +184,9 @@ void OnSize(uint32_t sizeType) {
     ShowTitle("Jix");
     if (sizeType == kSizeMinimised) {
         uint32_t mode = Ld(G.trayIconMode);
-        if (mode != 0) {
+        if (mode != kTrayIconNone) {
             PlatShowWindow(kShowHide);
-            if (mode == 1) ShowTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
+            if (mode == kTrayIconIfMinimised) ShowTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
             St(G.windowState, kWindowInTray);
         } else {
             St(G.windowState, kWindowMinimised);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/resource.h"
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
 #include "tests/e2e/layout_check_win.h"
@@ -12,9 +13,9 @@
 namespace e2e {
 namespace {
 
-constexpr int kAboutButton = 1008;
-constexpr int kPageList = 1003;
-constexpr int kPageText = 1015;
+constexpr int kAboutButton = IDC_BUTTON_ABOUT;
+constexpr int kPageList = IDC_ABOUT_PAGE_LIST;
+constexpr int kPageText = IDC_ABOUT_TEXT;
 constexpr int kOpenDirs = 3;
 constexpr int kClose = 1;
 constexpr DWORD kSendTimeoutMs = 3000;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/resource.h"
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
 
@@ -29,8 +30,8 @@ const char* Describe(Input input) {
 
 void Give(HWND main, Input input) {
   switch (input) {
-    case Input::StartButton: Click(main, 1000); break;
-    case Input::ResetButton: Click(main, 1004); break;
+    case Input::StartButton: Click(main, IDC_BUTTON_START); break;
+    case Input::ResetButton: Click(main, IDC_BUTTON_RESET); break;
     case Input::KeyS: PressKey(main, 'S'); break;
     case Input::KeyEsc: PressKey(main, VK_ESCAPE); break;
     case Input::KeyR: PressKey(main, 'R'); break;
@@ -64,7 +65,7 @@ int Cycle(HWND main, const Way& way) {
   if (!SameImage(setTime, View(main))) return Fail("the view changes while it is stopped");
 
   Give(main, way.start);
-  if (!WaitControlText(main, 1000, "Stop", 3000, &seen)) {
+  if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 3000, &seen)) {
     return Fail("after %s the Start button reads \"%s\", expected \"Stop\"", Describe(way.start), seen.c_str());
   }
   if (!WaitUntil([&] { return !SameImage(setTime, View(main)); }, 3000, 200)) {
@@ -75,7 +76,7 @@ int Cycle(HWND main, const Way& way) {
   if (SameImage(a, View(main))) return Fail("the view stands still while the Start button reads \"Stop\"");
 
   Give(main, way.stop);
-  if (!WaitControlText(main, 1000, "Start", 3000, &seen)) {
+  if (!WaitControlText(main, IDC_BUTTON_START, "Start", 3000, &seen)) {
     return Fail("after %s the Start button reads \"%s\", expected \"Start\" (%s)", Describe(way.stop), seen.c_str(),
                 Motion(main));
   }
@@ -87,7 +88,7 @@ int Cycle(HWND main, const Way& way) {
 
   // Starting again resumes; Reset while running goes back to the set time and keeps running.
   Give(main, way.start);
-  if (!WaitControlText(main, 1000, "Stop", 3000, &seen)) {
+  if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 3000, &seen)) {
     return Fail("after %s again the Start button reads \"%s\", expected \"Stop\"", Describe(way.start), seen.c_str());
   }
   if (!WaitUntil([&] { return !SameImage(stopped, View(main)); }, 3000, 200)) {
@@ -95,9 +96,9 @@ int Cycle(HWND main, const Way& way) {
   }
   Give(main, way.reset);
   Sleep(500);
-  if (ControlText(main, 1000) != "Stop") return Fail("%s stopped a running view; it should keep it running", Describe(way.reset));
+  if (ControlText(main, IDC_BUTTON_START) != "Stop") return Fail("%s stopped a running view; it should keep it running", Describe(way.reset));
   Give(main, way.stop);
-  if (!WaitControlText(main, 1000, "Start", 3000, &seen)) {
+  if (!WaitControlText(main, IDC_BUTTON_START, "Start", 3000, &seen)) {
     return Fail("after %s the Start button reads \"%s\", expected \"Start\" (%s)", Describe(way.stop), seen.c_str(),
                 Motion(main));
   }
@@ -105,7 +106,7 @@ int Cycle(HWND main, const Way& way) {
   if (!WaitUntil([&] { return SameImage(setTime, View(main)); }, 3000, 200)) {
     return Fail("after %s on a stopped view it does not show its set time again", Describe(way.reset));
   }
-  if (ControlText(main, 1000) != "Start") return Fail("%s started a stopped view", Describe(way.reset));
+  if (ControlText(main, IDC_BUTTON_START) != "Start") return Fail("%s started a stopped view", Describe(way.reset));
   return kPass;
 }
 
@@ -166,13 +167,13 @@ int ResetNormalisesBoxes(const std::string& folder) {
       {{"60", "0", "0", "0"}, {"49", "0", "0", "0"}, "49:00:00:00"},
       {{"0", "0", "0", "45"}, {"0", "0", "0", "45"}, "45"},
   };
-  const int ids[4] = {1005, 1001, 1002, 1003};
+  const int ids[4] = {IDC_BOX_DAYS, IDC_BOX_HOURS, IDC_BOX_MINUTES, IDC_BOX_SECONDS};
   Program jix;
   HWND main = jix.StartPastFirstRun(folder);
   if (!main) return kFail;
   for (const auto& row : rows) {
     for (int i = 0; i < 4; ++i) SetControlText(main, ids[i], row.typed[i]);
-    Click(main, 1004);
+    Click(main, IDC_BUTTON_RESET);
     std::string got;
     bool ok = WaitUntil([&] {
       got.clear();
@@ -203,7 +204,7 @@ int MinimisedTitleCounts(const std::string& folder) {
   HWND main = jix.StartPastFirstRun(folder, "/s=40 g");
   if (!main) return kFail;
   std::string seen;
-  if (!WaitControlText(main, 1000, "Stop", 3000, &seen)) {
+  if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 3000, &seen)) {
     return Fail("\"/s=40 g\" did not start the count: the Start button reads \"%s\"", seen.c_str());
   }
   ShowWindow(main, SW_MINIMIZE);
@@ -220,13 +221,13 @@ int MinimisedTitleCounts(const std::string& folder) {
   }
   // Stopped, the count stays where it was; started again it goes on from there.
   PressKey(main, 'S');
-  if (!WaitControlText(main, 1000, "Start", 3000, &seen)) return Fail("S did not stop the count: the button reads \"%s\"", seen.c_str());
+  if (!WaitControlText(main, IDC_BUTTON_START, "Start", 3000, &seen)) return Fail("S did not stop the count: the button reads \"%s\"", seen.c_str());
   Sleep(600);
   const long stoppedAt = TitleSeconds(seen = WindowText(main));
   if (stoppedAt < 0) return Fail("after stopping, the minimised title reads \"%s\"", seen.c_str());
   Sleep(2500);
   PressKey(main, 'S');
-  if (!WaitControlText(main, 1000, "Stop", 3000, &seen)) return Fail("S did not start the count again: the button reads \"%s\"", seen.c_str());
+  if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 3000, &seen)) return Fail("S did not start the count again: the button reads \"%s\"", seen.c_str());
   Sleep(1200);
   const long resumed = TitleSeconds(seen = WindowText(main));
   if (resumed < stoppedAt - 2 || resumed > stoppedAt) {
@@ -252,12 +253,12 @@ int ExpectTimeUpPrompt(Program& jix, HWND main, DWORD startTick, HWND* prompt,
   const struct {
     int id;
     const char* want;
-  } texts[] = {{1601, message}, {1, "OK"}, {2, "Repeat Time"}};
+  } texts[] = {{IDC_PROMPT_MESSAGE, message}, {IDOK, "OK"}, {IDCANCEL, "Repeat Time"}};
   for (const auto& t : texts) {
     std::string seen = ControlText(*prompt, t.id);
     if (seen != t.want) return Fail("time-up prompt control %d reads \"%s\", expected \"%s\"", t.id, seen.c_str(), t.want);
   }
-  std::string seen = ControlText(main, 1000);
+  std::string seen = ControlText(main, IDC_BUTTON_START);
   if (seen != "Stop") return Fail("while the time-up prompt shows, the Start button reads \"%s\", expected \"Stop\"", seen.c_str());
   return kPass;
 }
@@ -268,7 +269,7 @@ int TimeUp(const std::string& folder, int answer) {
   if (!main) return kFail;
   DWORD startTick = GetTickCount();
   std::string seen;
-  if (!WaitControlText(main, 1000, "Stop", 2000, &seen)) {
+  if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &seen)) {
     return Fail("\"/s=3 g\" did not start the count at once: the Start button reads \"%s\"", seen.c_str());
   }
   if (ControlText(main, 1002) != "0" || ControlText(main, 1003) != "3") {
@@ -282,7 +283,7 @@ int TimeUp(const std::string& folder, int answer) {
     Click(prompt, 2);
     startTick = GetTickCount();
     if (!WaitUntil([&] { return !jix.FindPrompt(); }, 3000)) return Fail("the time-up prompt stays open after \"Repeat Time\"");
-    if (!WaitControlText(main, 1000, "Stop", 2000, &seen)) {
+    if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &seen)) {
       return Fail("after \"Repeat Time\" the Start button reads \"%s\", expected \"Stop\"", seen.c_str());
     }
     if (int r = ExpectTimeUpPrompt(jix, main, startTick, &prompt); r != kPass) {
@@ -291,7 +292,7 @@ int TimeUp(const std::string& folder, int answer) {
   }
   Click(prompt, 1);
   if (!WaitUntil([&] { return !jix.FindPrompt(); }, 3000)) return Fail("the time-up prompt stays open after \"OK\"");
-  if (!WaitControlText(main, 1000, "Start", 3000, &seen)) {
+  if (!WaitControlText(main, IDC_BUTTON_START, "Start", 3000, &seen)) {
     return Fail("after \"OK\" the Start button reads \"%s\", expected \"Start\"", seen.c_str());
   }
   // The view stands at its set time: still, and unchanged by a Reset.
@@ -299,7 +300,7 @@ int TimeUp(const std::string& folder, int answer) {
   const Image atOk = View(main);
   Sleep(1500);
   if (!SameImage(atOk, View(main))) return Fail("after \"OK\" the view still changes");
-  Click(main, 1004);
+  Click(main, IDC_BUTTON_RESET);
   Sleep(800);
   if (!SameImage(atOk, View(main))) return Fail("after \"OK\" the view does not show its set time (a Reset changes what it shows)");
   std::string why;
@@ -332,7 +333,7 @@ int TimeUpCommandLineText(const std::string& folder) {
     if (!main) return Fail("with arguments %s: the main window did not show", row.args);
     const DWORD startTick = GetTickCount();
     std::string seen;
-    if (!WaitControlText(main, 1000, "Stop", 2000, &seen)) {
+    if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &seen)) {
       return Fail("with arguments %s the count did not start: the Start button reads \"%s\"", row.args, seen.c_str());
     }
     HWND prompt = nullptr;

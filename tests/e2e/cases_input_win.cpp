@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/resource.h"
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
 #include "tests/e2e/real_input_win.h"
@@ -81,7 +82,7 @@ int ClickSelectsView(const std::string& folder) {
   // View 3 runs, so the Start button tells which view is current.
   PressKey(main, 'S');
   std::string seen;
-  if (!WaitControlText(main, 1000, "Stop", 2000, &seen)) return Fail("S did not start view 3: the button reads \"%s\"", seen.c_str());
+  if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &seen)) return Fail("S did not start view 3: the button reads \"%s\"", seen.c_str());
   const struct {
     int view;
     const char* button;
@@ -94,7 +95,7 @@ int ClickSelectsView(const std::string& folder) {
       return Fail("a click in the middle of view %d's cell: view %d's corner %s the \"*\" (views.bmp in the case folder)",
                   click.view, wrong, wrong == click.view ? "lacks" : "shows");
     }
-    if (!WaitControlText(main, 1000, click.button, 2000, &seen)) {
+    if (!WaitControlText(main, IDC_BUTTON_START, click.button, 2000, &seen)) {
       return Fail("view %d selected by a click: the Start button reads \"%s\", expected \"%s\"", click.view, seen.c_str(),
                   click.button);
     }
@@ -102,7 +103,7 @@ int ClickSelectsView(const std::string& folder) {
   }
   // The key acts on the view the click chose.
   PressKey(main, 'S');
-  if (!WaitControlText(main, 1000, "Start", 2000, &seen)) return Fail("S after selecting view 3 by a click did not stop it");
+  if (!WaitControlText(main, IDC_BUTTON_START, "Start", 2000, &seen)) return Fail("S after selecting view 3 by a click did not stop it");
   if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
   return kPass;
 }
@@ -118,12 +119,12 @@ int QuickSetPopup(const std::string& folder) {
     bool running;
     const char* view;  // what the stopped view shows after the choice
   } rows[] = {
-      {1, true, 2, "0 0 5 0", false, "05:00"},
-      {1, true, 1205, "0 0 10 0", true, nullptr},
-      {1, false, 1210, "0 6 0 0", true, nullptr},
-      {0, false, 1203, "0 0 1 30", false, "01:30"},  // 90 seconds, carried by the reset
-      {0, true, 1210, "0 6 0 0", false, "6:00:00"},
-      {0, false, 2, "0 6 0 0", false, "6:00:00"},
+      {1, true, IDC_QUICK_SET_CANCEL, "0 0 5 0", false, "05:00"},
+      {1, true, IDC_QUICK_SET_BUTTON_5, "0 0 10 0", true, nullptr},
+      {1, false, IDC_QUICK_SET_BUTTON_10, "0 6 0 0", true, nullptr},
+      {0, false, IDC_QUICK_SET_BUTTON_3, "0 0 1 30", false, "01:30"},  // 90 seconds, carried by the reset
+      {0, true, IDC_QUICK_SET_BUTTON_10, "0 6 0 0", false, "6:00:00"},
+      {0, false, IDC_QUICK_SET_CANCEL, "0 6 0 0", false, "6:00:00"},
   };
   for (uint32_t autoStart : {1u, 0u}) {
     DeleteFileA(JoinPath(folder, "dJixSet.dat").c_str());
@@ -143,23 +144,23 @@ int QuickSetPopup(const std::string& folder) {
       HWND popup = WaitQuickSetPopup(jix, 3000);
       if (!popup) return Fail("%s on the stopped timer opened no quick-set popup within 3 s", how);
       for (int i = 0; i < 12; ++i) {
-        const std::string caption = ControlText(popup, 1201 + i);
+        const std::string caption = ControlText(popup, IDC_QUICK_SET_BUTTON_1 + i);
         if (caption != captions[i]) {
-          return Fail("quick-set button %d reads \"%s\", expected \"%s\"", 1201 + i, caption.c_str(), captions[i]);
+          return Fail("quick-set button %d reads \"%s\", expected \"%s\"", IDC_QUICK_SET_BUTTON_1 + i, caption.c_str(), captions[i]);
         }
       }
       Click(popup, row.button);
       if (!WaitUntil([&] { return !FindQuickSetPopup(jix); }, 3000)) {
         return Fail("the quick-set popup stays open after its button %d", row.button);
       }
-      const char* chosen = row.button == 2 ? "Cancel" : captions[row.button - 1201];
+      const char* chosen = row.button == IDC_QUICK_SET_CANCEL ? "Cancel" : captions[row.button - IDC_QUICK_SET_BUTTON_1];
       std::string seen;
       if (!WaitUntil([&] { return (seen = BoxesText(main)) == row.boxes; }, 2000)) {
         return Fail("after %s and \"%s\" the boxes read %s (d h m s), expected %s", how, chosen, seen.c_str(), row.boxes);
       }
       const char* button = row.running ? "Stop" : "Start";
       if (!row.running) Sleep(600);  // a start that should not come
-      if (!WaitControlText(main, 1000, button, 2000, &seen)) {
+      if (!WaitControlText(main, IDC_BUTTON_START, button, 2000, &seen)) {
         return Fail("after %s and \"%s\" with auto start %s the Start button reads \"%s\", expected \"%s\"", how,
                     chosen, autoStart ? "on" : "off", seen.c_str(), button);
       }
@@ -171,7 +172,7 @@ int QuickSetPopup(const std::string& folder) {
       }
       if (row.running) {
         PressKey(main, 'S');
-        if (!WaitControlText(main, 1000, "Start", 2000, &seen)) return Fail("S did not stop the view started by quick set");
+        if (!WaitControlText(main, IDC_BUTTON_START, "Start", 2000, &seen)) return Fail("S did not stop the view started by quick set");
       }
     }
     if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
@@ -261,17 +262,17 @@ int QuickSetPopupCaptionsFit(const std::string& folder) {
   std::string failure;
   RECT buttons[12]{};
   for (int i = 0; i < 12 && failure.empty(); ++i) {
-    const std::string caption = ControlText(popup, 1201 + i);
+    const std::string caption = ControlText(popup, IDC_QUICK_SET_BUTTON_1 + i);
     SIZE extent{};
     GetTextExtentPoint32A(screen, caption.c_str(), static_cast<int>(caption.size()), &extent);
-    buttons[i] = ControlRect(popup, 1201 + i);
+    buttons[i] = ControlRect(popup, IDC_QUICK_SET_BUTTON_1 + i);
     const long width = buttons[i].right - buttons[i].left;
     if (extent.cx + kEdges > width) {
-      failure = "button " + std::to_string(1201 + i) + " is " + std::to_string(width) + " px wide; its caption \"" +
+      failure = "button " + std::to_string(IDC_QUICK_SET_BUTTON_1 + i) + " is " + std::to_string(width) + " px wide; its caption \"" +
                 caption + "\" needs " + std::to_string(extent.cx) + " px and its edges " + std::to_string(kEdges);
     }
     if (buttons[i].left < 0 || buttons[i].top < 0 || buttons[i].right > client.cx || buttons[i].bottom > client.cy)
-      failure = "button " + std::to_string(1201 + i) + " lies outside the popup";
+      failure = "button " + std::to_string(IDC_QUICK_SET_BUTTON_1 + i) + " lies outside the popup";
   }
   SelectObject(screen, old);
   DeleteObject(font);
@@ -280,8 +281,8 @@ int QuickSetPopupCaptionsFit(const std::string& folder) {
     const RECT& b = buttons[i];
     const RECT& rowStart = buttons[i - i % 3];
     if (b.top != rowStart.top || b.bottom != rowStart.bottom) failure = "the presets are not in rows of three";
-    if (i % 3 && b.left < buttons[i - 1].right) failure = "preset " + std::to_string(1201 + i) + " overlaps its left neighbour";
-    if (i >= 3 && b.top < buttons[i - 3].bottom) failure = "preset " + std::to_string(1201 + i) + " overlaps the row above";
+    if (i % 3 && b.left < buttons[i - 1].right) failure = "preset " + std::to_string(IDC_QUICK_SET_BUTTON_1 + i) + " overlaps its left neighbour";
+    if (i >= 3 && b.top < buttons[i - 3].bottom) failure = "preset " + std::to_string(IDC_QUICK_SET_BUTTON_1 + i) + " overlaps the row above";
   }
   const RECT cancel = ControlRect(popup, IDCANCEL);
   if (failure.empty() && (cancel.top < buttons[11].bottom || cancel.left > buttons[0].left ||
@@ -324,7 +325,7 @@ int KeysInTimeBox(const std::string& folder) {
     if (step.boxes && !WaitUntil([&] { return (seen = BoxesText(main)) == step.boxes; }, 2000)) {
       return Fail("%s in the minutes box: the boxes read %s (d h m s), expected %s", step.name, seen.c_str(), step.boxes);
     }
-    if (step.button && !WaitControlText(main, 1000, step.button, 2000, &seen)) {
+    if (step.button && !WaitControlText(main, IDC_BUTTON_START, step.button, 2000, &seen)) {
       return Fail("%s in the minutes box: the Start button reads \"%s\", expected \"%s\"", step.name, seen.c_str(), step.button);
     }
     if (step.view) {

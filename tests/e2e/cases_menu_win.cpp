@@ -54,7 +54,8 @@ bool ReadSettingsWord(const std::string& folder, size_t offset, uint32_t* value)
 }
 
 // The buttons, time boxes and up-down controls that Hide Buttons hides.
-const int kBandControls[] = {1000, 1004, 1006, 1008, 1009, 1001, 1002, 1003, 1101, 1102, 1103};
+const int kBandControls[] = {IDC_BUTTON_START, IDC_BUTTON_RESET, IDC_BUTTON_OPTIONS, IDC_BUTTON_ABOUT, IDC_BUTTON_DIRECTION, IDC_BOX_HOURS,
+                             IDC_BOX_MINUTES, IDC_BOX_SECONDS, IDC_SPIN_HOURS, IDC_SPIN_MINUTES, IDC_SPIN_SECONDS};
 
 // The first band control whose visibility is not want, or 0.
 int BandControlNot(HWND main, bool want) {
@@ -380,7 +381,7 @@ int MenuDayView(const std::string& folder) {
     SetControlText(main, 1001, row.hours);
     SetControlText(main, 1002, "0");
     SetControlText(main, 1003, "0");
-    Click(main, 1004);
+    Click(main, IDC_BUTTON_RESET);
     PostCommand(main, row.command);
     std::string why;
     if (!WaitViewShows(main, row.view, 50, 3000, &why)) {
@@ -416,7 +417,7 @@ int MenuNoSeconds(const std::string& folder) {
       SetControlText(main, 1001, step.boxes[0]);
       SetControlText(main, 1002, step.boxes[1]);
       SetControlText(main, 1003, step.boxes[2]);
-      Click(main, 1004);
+      Click(main, IDC_BUTTON_RESET);
     } else {
       PostCommand(main, 2013);
       seconds = !seconds;
@@ -430,7 +431,7 @@ int MenuNoSeconds(const std::string& folder) {
       return Fail("No Seconds turned seconds %s on a stopped view: within 1.5 s it should show %s: %s",
                   seconds ? "on" : "off", step.view, why.c_str());
     }
-    if (ControlText(main, 1000) != "Start") return Fail("the view started on its own");
+    if (ControlText(main, IDC_BUTTON_START) != "Start") return Fail("the view started on its own");
   }
   if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
   uint32_t saved = 0;
@@ -457,7 +458,7 @@ int MenuOneView(const std::string& folder) {
                               : "with one view the last entry of the menu ended the program (an \"Exit\"?); expected \"Reverse\"",
                 seen.c_str());
   }
-  if (ControlText(main, 1000) != "Start") return Fail("\"Reverse\" from the menu started the view");
+  if (ControlText(main, IDC_BUTTON_START) != "Start") return Fail("\"Reverse\" from the menu started the view");
   if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
   return kPass;
 }
@@ -475,32 +476,32 @@ int MenuFourViews(const std::string& folder) {
   // The control block, counted from the bottom: Exit, Reverse, Reset,
   // Start/Stop, Stop All, Start All (the separators are passed over).
   if (int r = ChooseEntry(jix, main, -6); r != kPass) return r;
-  if (!WaitControlText(main, 1000, "Stop", 2000, &seen)) {
+  if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &seen)) {
     return Fail("with four views the 6th entry from the bottom is not \"Start All\": the Start button reads \"%s\"", seen.c_str());
   }
   // Start All started the other views too, not only the current one (view 3).
   PressKey(main, VK_LEFT);
-  if (!WaitControlText(main, 1000, "Stop", 2000, &seen)) return Fail("after \"Start All\" view 2 is not running");
+  if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &seen)) return Fail("after \"Start All\" view 2 is not running");
   PressKey(main, VK_RIGHT);
   if (int r = ChooseEntry(jix, main, -5); r != kPass) return r;
-  if (!WaitControlText(main, 1000, "Start", 2000, &seen)) {
+  if (!WaitControlText(main, IDC_BUTTON_START, "Start", 2000, &seen)) {
     return Fail("the 5th entry from the bottom is not \"Stop All\": the Start button reads \"%s\"", seen.c_str());
   }
   PressKey(main, VK_LEFT);
-  if (!WaitControlText(main, 1000, "Start", 2000, &seen)) return Fail("after \"Stop All\" view 2 still runs");
+  if (!WaitControlText(main, IDC_BUTTON_START, "Start", 2000, &seen)) return Fail("after \"Stop All\" view 2 still runs");
   PressKey(main, VK_RIGHT);
   Sleep(300);
   if (int r = ChooseEntry(jix, main, -4); r != kPass) return r;
-  if (!WaitControlText(main, 1000, "Stop", 2000, &seen)) {
+  if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &seen)) {
     return Fail("the 4th entry from the bottom is not \"Start\": the Start button reads \"%s\"", seen.c_str());
   }
   PressKey(main, VK_LEFT);
   Sleep(400);
-  if (ControlText(main, 1000) != "Start") return Fail("\"Start\" from the menu started view 2 too; only the current view should start");
+  if (ControlText(main, IDC_BUTTON_START) != "Start") return Fail("\"Start\" from the menu started view 2 too; only the current view should start");
   PressKey(main, VK_RIGHT);
   Sleep(1500);
   if (int r = ChooseEntry(jix, main, -4); r != kPass) return r;
-  if (!WaitControlText(main, 1000, "Start", 2000, &seen)) {
+  if (!WaitControlText(main, IDC_BUTTON_START, "Start", 2000, &seen)) {
     return Fail("on a running view the 4th entry from the bottom is not \"Stop\": the Start button reads \"%s\"", seen.c_str());
   }
   Sleep(700);
@@ -579,12 +580,12 @@ int SystemMenuEntries(const std::string& folder) {
   const Image setTime = StableCapture(main, TimeArea(main), 3000);
   if (setTime.Empty()) return Fail("cannot read the time area from the screen");
   PostSysCommand(main, 1);
-  if (!WaitControlText(main, 1000, "Stop", 2000, &seen)) return Fail("system menu entry 1 did not start the view: the button reads \"%s\"", seen.c_str());
+  if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &seen)) return Fail("system menu entry 1 did not start the view: the button reads \"%s\"", seen.c_str());
   if (!WaitUntil([&] { return !SameImage(setTime, Capture(main, TimeArea(main))); }, 3000, 200)) {
     return Fail("after system menu entry 1 the view still shows its set time 3 s later");
   }
   PostSysCommand(main, 1);
-  if (!WaitControlText(main, 1000, "Start", 2000, &seen)) return Fail("system menu entry 1 again did not stop the view: the button reads \"%s\"", seen.c_str());
+  if (!WaitControlText(main, IDC_BUTTON_START, "Start", 2000, &seen)) return Fail("system menu entry 1 again did not stop the view: the button reads \"%s\"", seen.c_str());
   Sleep(700);
   const Image stopped = Capture(main, TimeArea(main));
   if (SameImage(stopped, setTime)) return Fail("stopping by the system menu put the view back to its set time");
@@ -592,7 +593,7 @@ int SystemMenuEntries(const std::string& folder) {
   if (!WaitUntil([&] { return SameImage(setTime, Capture(main, TimeArea(main))); }, 3000, 200)) {
     return Fail("system menu entry 3 did not reset the view to its set time");
   }
-  if (ControlText(main, 1000) != "Start") return Fail("system menu entry 3 started the view");
+  if (ControlText(main, IDC_BUTTON_START) != "Start") return Fail("system menu entry 3 started the view");
   if (!SetOuterSize(main, 480, 320)) return Skip("Wine did not size the window to 480x320");
   PostSysCommand(main, 2017);
   SIZE s{};

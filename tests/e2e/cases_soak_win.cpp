@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/global_record.h"
+#include "resources/resource.h"
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
 #include "tests/e2e/real_input_win.h"
@@ -118,7 +119,7 @@ int AlarmSoak(const std::string& folder) {
   Sleep(300);
   if (!RealKey("s Right s Right s Right s")) return Fail("the keys did not reach the display");
   std::string seen;
-  if (!WaitControlText(main, 1000, "Stop", 2000, &seen)) {
+  if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &seen)) {
     return Fail("after S on each view the Start button reads \"%s\", expected \"Stop\"", seen.c_str());
   }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "resources/resource.h"
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
 #include "tests/e2e/real_input_win.h"
@@ -112,7 +113,7 @@ int FirstRun(const std::string& folder, int answer, uint32_t wantLevel, uint32_t
     }
     std::string seen;
     if (WindowText(main) != "Jix") return Fail("main window title \"%s\", expected \"Jix\"", WindowText(main).c_str());
-    if (!WaitControlText(main, 1000, "Start", 2000, &seen)) {
+    if (!WaitControlText(main, IDC_BUTTON_START, "Start", 2000, &seen)) {
       return Fail("the Start button reads \"%s\", expected \"Start\"", seen.c_str());
     }
     if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
@@ -184,7 +185,7 @@ int CommandLineBoxes(const std::string& folder) {
     // A start request is carried out by the ticking thread shortly after start-up;
     // give a wrong start the same time to show.
     Sleep(row.running ? 0 : 1500);
-    if (!WaitControlText(main, 1000, wantButton, 3000, &seen)) {
+    if (!WaitControlText(main, IDC_BUTTON_START, wantButton, 3000, &seen)) {
       return Fail("with arguments \"%s\": the Start button reads \"%s\", expected \"%s\"",
                   row.args, seen.c_str(), wantButton);
     }
@@ -199,7 +200,7 @@ int CommandLineBoxes(const std::string& folder) {
         SaveImage(b, JoinPath(folder, "view-after.bmp"));
         return Fail("with arguments \"%s\": the view changes without a start request (now: %s; button \"%s\"; view-before.bmp and view-after.bmp in the case folder)",
                     row.args, after.empty() ? (std::string("it shows ") + row.view).c_str() : after.c_str(),
-                    ControlText(main, 1000).c_str());
+                    ControlText(main, IDC_BUTTON_START).c_str());
       }
       if (ViewDiffers(main, row.view, 50, &why) != 0) {
         return Fail("with arguments \"%s\" the view should show %s: %s", row.args, row.view, why.c_str());
@@ -363,9 +364,9 @@ int DamagedWindowSettings(const std::string& folder) {
     if (row.damage == Damage::FontSize && !SetOuterSize(main, 700, 500)) {
       return Skip("Wine did not size the window to 700x500");
     }
-    if (!RealClick(Control(main, 1000))) return Fail("with %s the click on Start could not be given", row.what);
+    if (!RealClick(Control(main, IDC_BUTTON_START))) return Fail("with %s the click on Start could not be given", row.what);
     std::string seen;
-    if (!WaitControlText(main, 1000, "Stop", 3000, &seen)) {
+    if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 3000, &seen)) {
       return Fail("with %s a click on Start leaves it reading \"%s\", expected \"Stop\"", row.what, seen.c_str());
     }
     if (row.damage == Damage::FontSize) {

@@ -8,6 +8,7 @@
 
 #include "core/defaults.h"
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_choosers.h"
 #include "tests/fake/fake_dialog.h"
@@ -159,7 +160,7 @@ TEST_F(ChessDialog, StartStoresTheGameAndStartsIt) {
     EXPECT_EQ(G.modalOpen, 0u);
 
     // The game: two views, the right player (view 1) to move.
-    EXPECT_EQ(G.chessMode, 2u);
+    EXPECT_EQ(G.chessMode, kChessOn);
     EXPECT_EQ(G.extraViews, 1u);
     EXPECT_EQ(G.chessTurn, 1u);
     EXPECT_EQ(G.views[0].presetMs, 90u * 60 * 1000);
@@ -180,7 +181,7 @@ TEST_F(ChessDialog, RevertKeepsOnlyTheStartSetting) {
     EXPECT_STREQ(G.chessLeftName, "White");
     EXPECT_EQ(G.chessLeftMinutes, 60u);
     EXPECT_EQ(G.chessHourglass, 0u);
-    EXPECT_EQ(G.chessMode, 0u);
+    EXPECT_EQ(G.chessMode, kChessOff);
     EXPECT_EQ(G.modalOpen, 0u);
     EXPECT_TRUE(fake::Posted().empty());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
 #include "resources/resource.h"
@@ -69,7 +70,7 @@ TEST_F(Chess, StartSetsBothClocksAndStartsWhitesClock) {
         EXPECT_EQ(G.views[0].targetMs, 600000u);
         EXPECT_EQ(G.views[1].countDown, 1u);
         EXPECT_EQ(G.extraViews, 1u);
-        EXPECT_EQ(G.chessMode, 2u);
+        EXPECT_EQ(G.chessMode, kChessOn);
         EXPECT_EQ(G.chessDelayEnd, 0u);
         // The box words are the user's again; the boxes show the right player's time.
         EXPECT_EQ(G.boxMinutes, 7u);
@@ -129,9 +130,9 @@ TEST_F(Chess, DelayCheckWaitsForChessModeAndTheDelaySetting) {
     G.chessDelayOn = 1;
     ChessStart(0);
     fake::Advance(6000);
-    G.chessMode = 1;  // a move is being made
+    G.chessMode = kChessMoving;  // a move is being made
     ChessDelayCheck();
-    G.chessMode = 2;
+    G.chessMode = kChessOn;
     G.chessDelayOn = 0;
     ChessDelayCheck();
     EXPECT_TRUE(fake::Posted().empty());
@@ -149,7 +150,7 @@ TEST_F(Chess, NormalMoveStopsTheMoversClockAndStartsTheOther) {
     EXPECT_EQ(fake::Posted(), (Commands{CMD_START_STOP, CMD_START_STOP_VIEW_1}));
     EXPECT_EQ(G.currentView, 0u);
     EXPECT_EQ(G.chessTurn, 1u);
-    EXPECT_EQ(G.chessMode, 2u);
+    EXPECT_EQ(G.chessMode, kChessOn);
     EXPECT_TRUE(fake::Called("invalidate chess band"));
 
     Stop(0);
@@ -191,7 +192,7 @@ TEST_F(Chess, NoMoveAfterAFlagFall) {
             ChessMove();
             EXPECT_TRUE(fake::Posted().empty());
             EXPECT_EQ(G.chessTurn, 0u);
-            EXPECT_EQ(G.chessMode, 2u);
+            EXPECT_EQ(G.chessMode, kChessOn);
             EXPECT_EQ(G.views[0].countDown, down0);
             EXPECT_EQ(G.views[1].countDown, down1);
         }
@@ -308,7 +309,7 @@ TEST_F(Chess, ExpiryNamesThePlayerStopsTheOtherClockAndOpensTheOptionsAgain) {
         if (hourglass) {
             EXPECT_EQ(G.currentView, 0u);
         }
-        EXPECT_EQ(G.chessMode, 0u);
+        EXPECT_EQ(G.chessMode, kChessOff);
         EXPECT_EQ(G.views[1].runState, kStopped);
         EXPECT_EQ(std::string(G.views[1].timeText), "0");
         EXPECT_EQ(G.repeatView, kNoView);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/modes.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_F(ContextMenuTest, StartAllOnlyWithSeveralViewsAndNoMode) {
 }
 
 TEST_F(ContextMenuTest, ChessLeavesOnlyChessInTheModeMenuAndNoOptions) {
-    G.chessMode = 2;
+    G.chessMode = kChessOn;
     G.extraViews = 1;
     std::string menu = Render();
     EXPECT_NE(menu.find("[Mode Chess* ]"), std::string::npos) << menu;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
 
@@ -123,7 +124,7 @@ TEST_F(Controls, LayoutAppliesThePlanAndMarksTheBitmapsStale) {
     EXPECT_EQ(fake::Calls().back(), "invalidate window");
 
     fake::ClearCalls();
-    G.chessMode = 2;
+    G.chessMode = kChessOn;
     LayoutControls();
     EXPECT_EQ(G.chessBandRect.right, 480);
     EXPECT_EQ(G.chessBandRect.bottom, 60);
@@ -152,7 +153,7 @@ TEST_F(Controls, ShowHideFollowsHideButtonsLessButtonsAndChess) {
         ShowHideControls();
         for (int id : timeControls) EXPECT_EQ(fake::ControlShown(id), c.timeShown) << id;
         for (int id : extraButtons) EXPECT_EQ(fake::ControlShown(id), c.extraShown) << id;
-        EXPECT_EQ(fake::Called("invalidate window erase"), c.chessMode == 0);
+        EXPECT_EQ(fake::Called("invalidate window erase"), c.chessMode == kChessOff);
     }
 }
 
@@ -182,7 +183,7 @@ TEST_F(Controls, ButtonTexts) {
         EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), c.startText) << c.runState;
         EXPECT_EQ(fake::ControlText(IDC_BUTTON_DIRECTION), c.directionText) << c.countDown << c.reverseReverse;
     }
-    G.chessMode = 2;
+    G.chessMode = kChessOn;
     G.views[2].runState = 0;
     UpdateButtonTexts();  // chess leaves the buttons alone
     EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");

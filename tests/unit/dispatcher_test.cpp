@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/modes.h"
 #include "core/platform.h"
 #include "core/timer_engine.h"
 #include "tests/unit/engine_fixture.h"
@@ -109,9 +110,9 @@ TEST_F(DispatcherTest, CommandsOnACurrentViewOutOfRangeChangeNoView) {
 }
 
 TEST_F(DispatcherTest, ChessWhileTheClockRunsEndsItWithoutAQuestion) {
-    G.chessMode = 2;
+    G.chessMode = kChessOn;
     DispatchCommand(CMD_CHESS);
-    EXPECT_EQ(G.chessMode, 0u);
+    EXPECT_EQ(G.chessMode, kChessOff);
     EXPECT_FALSE(fake::Called("open chess"));
     G.mutExMode = 1;
     DispatchCommand(CMD_CHESS);
@@ -130,7 +131,7 @@ TEST_F(DispatcherTest, ChessEndedInAMoveDelayShowsTheButtons) {
         SetUp();
         G.hideButtons = 1;
         G.extraViews = 1;
-        G.chessMode = 2;
+        G.chessMode = kChessOn;
         G.chessDelayEnd = 1234;
         G.anyViewActive = 1;
         G.views[1].runState = running ? kRunning : kStopped;
@@ -199,10 +200,10 @@ TEST_F(DispatcherTest, OptionsAreRefusedWhenOpenOrInChess) {
     G.optionsOpen = 1;
     DispatchCommand(CMD_OPTIONS);
     G.optionsOpen = 0;
-    G.chessMode = 2;
+    G.chessMode = kChessOn;
     DispatchCommand(CMD_OPTIONS);
     EXPECT_FALSE(fake::Called("open options"));
-    G.chessMode = 0;
+    G.chessMode = kChessOff;
     DispatchCommand(CMD_OPTIONS);
     EXPECT_TRUE(fake::Called("open options"));
 }

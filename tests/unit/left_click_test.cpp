@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/global_record.h"
+#include "core/modes.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
 #include "ui/controls.h"
@@ -74,7 +75,7 @@ TEST_F(LeftClick, KeyboardClickAndChessKeepTheView) {
     SelectViewAt(Packed(350, 250));
     EXPECT_EQ(G.currentView, 3u);
 
-    G.chessMode = 2;
+    G.chessMode = kChessOn;
     SelectViewAt(Packed(10, 70));
     EXPECT_EQ(G.currentView, 3u);
 }
@@ -88,7 +89,7 @@ TEST_F(LeftClick, ExpiredViewIsAcknowledgedInsteadOfQuickSet) {
 }
 
 TEST_F(LeftClick, ChessClickOpensNoPopup) {
-    G.chessMode = 2;
+    G.chessMode = kChessOn;
     OnLeftClick(Packed(10, 70));
     EXPECT_EQ(fake::CountCalls("quick set popup"), 0);
 }
@@ -96,7 +97,7 @@ TEST_F(LeftClick, ChessClickOpensNoPopup) {
 // The fallen clock keeps its "0" under the flag-fall prompt: a click is no
 // acknowledgement that would reload it from the time boxes.
 TEST_F(LeftClick, ChessClickAfterAFlagFallLeavesTheClock) {
-    G.chessMode = 2;
+    G.chessMode = kChessOn;
     G.extraViews = 1;
     G.currentView = 1;
     G.views[1].runState = 1;
