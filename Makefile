@@ -55,10 +55,12 @@ test-e2e:
 	@tests/e2e/dpi_run.sh
 	@tests/e2e/soak_run.sh
 
-# The help page: its links, anchors and pictures resolve (and the checker finds what it is for).
+# The help page: its links, anchors and pictures resolve (and the checker finds what it is for);
+# the help page and the README name the version CMakeLists.txt defines, and no other file writes it.
 test-docs:
 	@python3 tests/release/check_help.py --self-test
 	@python3 tests/release/check_help.py resources/ReadMe.htm
+	@tests/release/version_test.sh
 
 # The program's PE header, manifest and icon frames.
 test-pe: build-win

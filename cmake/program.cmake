@@ -4,7 +4,7 @@ if(JIX_WIN_SOURCES AND EXISTS ${JIX_RC})
   enable_language(RC)
   # The compiler does not see the files the script pulls in.
   set_source_files_properties(${JIX_RC} PROPERTIES OBJECT_DEPENDS
-    "${CMAKE_SOURCE_DIR}/resources/jix.manifest;${CMAKE_SOURCE_DIR}/resources/jix.ico")
+    "${JIX_GENERATED}/jix.manifest;${JIX_GENERATED}/jix_version.h;${CMAKE_SOURCE_DIR}/resources/jix.ico")
   add_executable(Jix WIN32 ${JIX_WIN_SOURCES} ${JIX_RC})
   target_link_libraries(Jix PRIVATE jix_core
     user32 gdi32 comctl32 advapi32)

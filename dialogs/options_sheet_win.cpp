@@ -1,5 +1,5 @@
 // The options sheet: the Timer, Quick Set and Misc pages under the caption
-// "Jix 1.54", with OK and Cancel only.
+// JIX_VERSION_TEXT, with OK and Cancel only.
 #include <windows.h>
 #include <commctrl.h>
 #include <prsht.h>

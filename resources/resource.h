@@ -203,4 +203,4 @@
 
 // (end of the About sheet)
 
-#define JIX_VERSION_TEXT "Jix 1.54"
+#include "jix_version.h"  // JIX_VERSION_TEXT, "Jix" and the version, made by the build

@@ -13,9 +13,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-version="$(sed -n 's/^project(Jix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
-[ -n "$version" ] || { echo "dist: no version in CMakeLists.txt" >&2; exit 1; }
-zip="${1:-build/dist/Jix-$version-win64.zip}"
+# shellcheck source=scripts/version.sh
+source scripts/version.sh
+zip="${1:-build/dist/Jix-$JIX_VERSION-win64.zip}"
 [ -f build/win/Jix.exe ] || { echo "dist: build/win/Jix.exe is missing (run make build-win)" >&2; exit 1; }
 
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then

@@ -4,6 +4,9 @@
 # a medium-sized window.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=scripts/version.sh
+source "$root/scripts/version.sh"
+caption="Jix $JIX_VERSION"  # the prompt's and the options sheet's
 work="$root/build/readme-shot"
 rm -rf "$work"
 mkdir -p "$work" "$root/docs"
@@ -35,7 +38,7 @@ wait_window() {  # a bounded wait (30 s: a cold Wine start is slow) for a top-le
   return 1
 }
 
-wait_window "Jix 1.54" >/dev/null
+wait_window "$caption" >/dev/null
 xdotool key Tab Return        # the second button: Normal mode
 main="$(wait_window Jix)"
 xdotool windowsize "$main" 480 320

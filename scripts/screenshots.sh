@@ -24,6 +24,9 @@ exe="$root/build/win/Jix.exe"
 export WINEPREFIX="$root/build/wineprefix-shots"
 # shellcheck source=scripts/wine-env.sh
 source "$root/scripts/wine-env.sh"
+# shellcheck source=scripts/version.sh
+source "$root/scripts/version.sh"
+caption="Jix $JIX_VERSION"  # the prompt's and the options sheet's
 out_help="$root/resources/help"
 out_docs="$root/docs"
 mkdir -p "$out_help" "$out_docs"
@@ -172,9 +175,9 @@ first_start() {
   mkdir -p "$folder"
   cp "$exe" "$root/build/win/dWords.txt" "$folder/"
   start_jix
-  wait_window "Jix 1.54" >/dev/null
+  wait_window "$caption" >/dev/null
   sleep 1
-  [ "$scale" = 1 ] && capture first-run "Jix 1.54"
+  [ "$scale" = 1 ] && capture first-run "$caption"
   xdotool key Tab Return        # the second button: Normal mode
   wait_window Jix >/dev/null
   sleep 1
@@ -208,10 +211,10 @@ first_start
 shot main main
 shot menu all m
 shot about "About Jix" m Down Down Return
-JIX_SHOT_ARGS="/s=3 g" shot time-up "Jix 1.54"
-shot options-timer "Jix 1.54" o
-shot options-quick-set "Jix 1.54" o "click:Jix 1.54:92:40"
-shot options-misc "Jix 1.54" o "click:Jix 1.54:155:40"
+JIX_SHOT_ARGS="/s=3 g" shot time-up "$caption"
+shot options-timer "$caption" o
+shot options-quick-set "$caption" o "click:$caption:92:40"
+shot options-misc "$caption" o "click:$caption:155:40"
 shot chess "Chess Clock Options" m Down Down Down Down Down Down Down Down Down Right Up Return
 
 # The main window at 150 % (144 DPI), for the README: a prefix of its own,

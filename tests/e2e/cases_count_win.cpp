@@ -248,7 +248,7 @@ int ExpectTimeUpPrompt(Program& jix, HWND main, DWORD startTick, HWND* prompt,
                        const char* message = "The Jix is Done") {
   *prompt = jix.WaitPrompt(10000);
   const DWORD elapsed = GetTickCount() - startTick;
-  if (!*prompt) return Fail("no time-up prompt (window \"Jix 1.54\") within 10 s of a 3-second count-down");
+  if (!*prompt) return Fail("no time-up prompt (window \"" JIX_VERSION_TEXT "\") within 10 s of a 3-second count-down");
   if (elapsed < 1000) return Fail("the time-up prompt came %lu ms after the start of a 3-second count-down", elapsed);
   const struct {
     int id;

@@ -34,7 +34,7 @@ const char* const kCloseFailed = "the program did not end within 10 s of WM_CLOS
 
 HWND TabControl(HWND sheet) { return FindWindowExA(sheet, nullptr, "SysTabControl32", nullptr); }
 
-// The sheet and the prompt share the caption "Jix 1.54": the sheet has tabs,
+// The sheet and the prompt share the caption JIX_VERSION_TEXT: the sheet has tabs,
 // the prompt its message box.
 HWND FindSheet(const Program& jix) {
   for (HWND w : TopWindows(jix.Pid(), "#32770"))
@@ -169,7 +169,7 @@ int OptionsSheetOpens(const std::string& folder) {
     }
     HWND sheet = WaitSheet(jix, 5000);
     if (!sheet) return Fail("%s opened no options sheet within 5 s", w.how);
-    if (WindowText(sheet) != "Jix 1.54") return Fail("the sheet's caption is \"%s\"", WindowText(sheet).c_str());
+    if (WindowText(sheet) != JIX_VERSION_TEXT) return Fail("the sheet's caption is \"%s\"", WindowText(sheet).c_str());
     if (int n = TabCount(sheet); n != 3) return Fail("the sheet has %d tabs, expected Timer, Quick Set and Misc", n);
     if (w.way == 0) {
       if (!VisiblePage(sheet, 0)) return Fail("the sheet does not open on the Timer page");

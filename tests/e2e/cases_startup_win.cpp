@@ -90,7 +90,7 @@ int FirstRun(const std::string& folder, int answer, uint32_t wantLevel, uint32_t
     if (!jix.Start(folder)) return kFail;
     HWND prompt = jix.WaitPrompt(15000);
     if (!prompt) {
-      return Fail(jix.Running() ? "no first-run question (window \"Jix 1.54\") within 15 s"
+      return Fail(jix.Running() ? "no first-run question (window \"" JIX_VERSION_TEXT "\") within 15 s"
                                 : "the program ended without asking the first-run question");
     }
     if (jix.FindMain()) return Fail("the main window shows before the first-run question is answered");

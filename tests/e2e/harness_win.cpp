@@ -9,6 +9,8 @@
 
 #include <commctrl.h>
 
+#include "resources/resource.h"
+
 namespace e2e {
 namespace {
 
@@ -147,7 +149,7 @@ bool Program::Running() const {
 HWND Program::FindMain() const { return FindTopWindow(info_.dwProcessId, "DazUrer", nullptr); }
 
 HWND Program::FindPrompt() const {
-  return FindTopWindow(info_.dwProcessId, nullptr, "Jix 1.54");
+  return FindTopWindow(info_.dwProcessId, nullptr, JIX_VERSION_TEXT);
 }
 
 HWND Program::WaitMainWindow(DWORD timeoutMs) {

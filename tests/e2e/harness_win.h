@@ -57,7 +57,7 @@ class Program {
   // Starts and, when the first-run question shows, answers it with the
   // second button (Normal mode); returns the main window or nullptr.
   HWND StartPastFirstRun(const std::string& folder, const std::string& args = "");
-  // Waits for the program's own two-button prompt (caption "Jix 1.54").
+  // Waits for the program's own two-button prompt (caption JIX_VERSION_TEXT).
   HWND WaitPrompt(DWORD timeoutMs);
   HWND FindPrompt() const;
   HWND FindMain() const;

@@ -12,7 +12,9 @@ cd "$root"
 # shellcheck source=scripts/wine-env.sh
 source scripts/wine-env.sh
 
-version="$(sed -n 's/^project(Jix VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+# shellcheck source=scripts/version.sh
+source scripts/version.sh
+version="$JIX_VERSION"
 zip="build/dist/Jix-$version-win64.zip"
 work="$root/build/dist-test"
 passed=0

@@ -3,7 +3,8 @@
 # space layout randomisation with 64-bit addresses, no-execute data; the
 # embedded manifest asks for per-monitor DPI awareness; the icon holds every
 # frame size the system asks for from 100 % to 200 %; the program imports only
-# system libraries and stays under 700 000 bytes.
+# system libraries and stays under 700 000 bytes; the manifest and the
+# version record carry the project version.
 #
 #   tests/release/pe_header_test.sh [path/to/Jix.exe]   (make test-pe)
 set -uo pipefail
@@ -61,6 +62,34 @@ if grep -aq "<dpiAwareness[^>]*>PerMonitorV2, PerMonitor</dpiAwareness>" "$exe" 
   pass "the manifest declares per-monitor DPI awareness (v2, then v1)"
 else
   fail "the embedded manifest lacks the DPI awareness entries"
+fi
+
+# The version the build was given, in the manifest and in the version record
+# (UTF-16 there), as the project defines it.
+# shellcheck source=scripts/version.sh
+source "$root/scripts/version.sh" || exit 1
+if grep -aq "name=\"Prallow.Jix\" version=\"$JIX_VERSION.0.0\"" "$exe" &&
+   grep -aq "<description>Jix $JIX_VERSION</description>" "$exe"; then
+  pass "the manifest carries version $JIX_VERSION"
+else
+  fail "the embedded manifest does not carry version $JIX_VERSION"
+fi
+# The fixed part (major and minor in the high file version word) and the texts.
+if python3 - "$exe" "$JIX_VERSION" <<'PY'
+import struct, sys
+data, version = open(sys.argv[1], "rb").read(), sys.argv[2]
+major, minor = (int(part) for part in version.split("."))
+at = data.find(struct.pack("<I", 0xFEEF04BD))  # VS_FIXEDFILEINFO's signature
+fixed = at >= 0 and struct.unpack_from("<4I", data, at + 8) == ((major << 16) | minor, 0, (major << 16) | minor, 0)
+def value(key):
+    start = data.find(key.encode("utf-16-le") + b"\0\0")
+    return start >= 0 and version.encode("utf-16-le") in data[start:start + 64 + len(key) * 2]
+sys.exit(0 if fixed and value("FileVersion") and value("ProductVersion") else 1)
+PY
+then
+  pass "the version record carries version $JIX_VERSION"
+else
+  fail "the version record does not carry version $JIX_VERSION"
 fi
 
 # The icon file's directory: 6 bytes of header, then 16 a frame (width byte first).

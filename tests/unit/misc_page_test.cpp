@@ -162,7 +162,7 @@ TEST_F(MiscPageTest, OnTopTimerAppliedWhenLeft) {
 }
 
 TEST_F(MiscPageTest, TrayOptionWhenLeft) {
-    const std::string add = "tray 0 Jix 1.54", remove = "tray 2 Jix 1.54";
+    const std::string add = "tray 0 " JIX_VERSION_TEXT, remove = "tray 2 " JIX_VERSION_TEXT;
     const struct {
         uint32_t oldMode;
         int picked;
@@ -243,7 +243,7 @@ TEST_F(MiscPageTest, ResetAnsweredYesBringsTheDefaults) {
     // The window follows the defaults' states.
     EXPECT_TRUE(fake::Called("on top 0"));
     EXPECT_TRUE(fake::Called("ex style 0"));
-    EXPECT_TRUE(fake::Called("tray 2 Jix 1.54"));
+    EXPECT_TRUE(fake::Called("tray 2 " JIX_VERSION_TEXT));
     EXPECT_TRUE(fake::Called("invalidate window erase"));
 }
 

@@ -111,7 +111,7 @@ TEST_F(OptionsSheetTest, SimpleChosenThenCancelAppliesSimpleMode) {
     // The window follows: not top-most, not see-through, no icon.
     EXPECT_TRUE(fake::Called("on top 0"));
     EXPECT_TRUE(fake::Called("ex style 0"));
-    EXPECT_TRUE(fake::Called("tray 2 Jix 1.54"));
+    EXPECT_TRUE(fake::Called("tray 2 " JIX_VERSION_TEXT));
     uint32_t saved = 9;
     ASSERT_TRUE(SettingsWord(offsetof(GlobalRecord, simpleModeLevel), &saved));
     EXPECT_EQ(saved, 0u);

@@ -67,7 +67,7 @@ TEST_F(WindowStateTest, MinimisingByTrayMode) {
         OnSize(kSizeMinimised);
         EXPECT_EQ(G.windowState, c.state) << c.mode;
         EXPECT_EQ(fake::Called("show window " + std::to_string(kShowHide)), c.hidden) << c.mode;
-        EXPECT_EQ(fake::Called("tray 0 Jix 1.54"), c.iconAdded) << c.mode;
+        EXPECT_EQ(fake::Called("tray 0 " JIX_VERSION_TEXT), c.iconAdded) << c.mode;
         EXPECT_TRUE(fake::Called("title Jix"));
         OnSize(0);
         EXPECT_EQ(G.windowState, kWindowNormal);
@@ -81,7 +81,7 @@ TEST_F(WindowStateTest, TrayClickRestoresAndRemovesTheIconUnlessAlways) {
         G.windowState = kWindowInTray;
         OnTrayNotify(0, kMouseLeftDown);
         EXPECT_EQ(G.windowState, kWindowNormal);
-        EXPECT_EQ(fake::Called("tray 2 Jix 1.54"), mode == 1);
+        EXPECT_EQ(fake::Called("tray 2 " JIX_VERSION_TEXT), mode == 1);
         EXPECT_TRUE(fake::Called("show window " + std::to_string(kShowRestore)));
         EXPECT_TRUE(fake::Called("foreground"));
         // A click while the window shows sends it to the tray.
@@ -92,7 +92,7 @@ TEST_F(WindowStateTest, TrayClickRestoresAndRemovesTheIconUnlessAlways) {
 
 TEST_F(WindowStateTest, TrayTipFollowsTheRunningView) {
     OnTrayNotify(0, 0x200);
-    EXPECT_TRUE(fake::Called("tray 1 Jix 1.54"));
+    EXPECT_TRUE(fake::Called("tray 1 " JIX_VERSION_TEXT));
     G.extraViews = 2;
     G.views[2].runState = 10;
     std::strcpy(G.views[2].timeText, "04:59");
@@ -123,12 +123,12 @@ TEST_F(WindowStateTest, TitleAndTipAreSetOnlyWhenWhatTheyShowChanges) {
         {kMinimise, 0, {}},
         {kPass, 64000, {"title 01:04"}},  // the same time, but the title read "Jix"
         {kSize, 0, {"title Jix"}},
-        {kToTray, 0, {"show window 4", "tray 0 Jix 1.54"}},
+        {kToTray, 0, {"show window 4", "tray 0 " JIX_VERSION_TEXT}},
         {kPass, 63900, {"tray 1 01:03"}},
         {kPass, 63400, {}},
         {kHover, 0, {}},
         {kStop, 0, {}},
-        {kHover, 0, {"tray 1 Jix 1.54"}},
+        {kHover, 0, {"tray 1 " JIX_VERSION_TEXT}},
         {kHover, 0, {}},
     };
     G.views[0].runState = 10;
@@ -313,7 +313,7 @@ TEST_F(FullScreenTest, ClosingInFullScreenSavesTheWindowsOwnPlacement) {
     CloseMainWindow();
     EXPECT_EQ(G.fullScreen, 0u);
     EXPECT_TRUE(SamePlacement(G.windowPlacement, kPlaced));
-    EXPECT_TRUE(fake::Called("tray 2 Jix 1.54"));
+    EXPECT_TRUE(fake::Called("tray 2 " JIX_VERSION_TEXT));
 }
 
 // A save while full screen (the options sheet closing) writes the placement
@@ -359,7 +359,7 @@ TEST_F(WindowStateTest, NewTaskbarGetsTheIconBackWhereItWasShown) {
         G.trayIconMode = c.mode;
         G.windowState = c.windowState;
         OnTaskbarCreated();
-        EXPECT_EQ(fake::Called("tray 0 Jix 1.54"), c.added) << c.mode << " " << c.windowState;
+        EXPECT_EQ(fake::Called("tray 0 " JIX_VERSION_TEXT), c.added) << c.mode << " " << c.windowState;
     }
 }
 
