@@ -98,7 +98,7 @@ void MakeBlockSafe() {
     // extraViews picks the shown views 0..extraViews: above 3 it would index
     // past the four view records.
     EnumInRange(G.extraViews, 3, 0);
-    EnumInRange(G.dayView, 2, 2);
+    EnumInRange(G.dayView, kDaysAlways, kDaysAlways);
     EnumInRange(G.trayIconMode, kTrayIconAlways, kTrayIconNone);
     EnumInRange(G.startStopKey, 1, 0);
     EnumInRange(G.chessAlarmKind, 4, 0);

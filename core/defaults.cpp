@@ -35,7 +35,7 @@ constexpr WordDefault kWordDefaults[] = {
     {JIX_WORD(chessAtStart), kOff, kOff},
     {JIX_WORD(extraViews), 0, 0},
     {JIX_WORD(trayIconMode), kTrayIconNone, kTrayIconNone},
-    {JIX_WORD(dayView), 2, 2},
+    {JIX_WORD(dayView), kDaysAlways, kDaysAlways},
     // The rest Simple mode leaves alone.
     {JIX_WORD(chessHourglass), kOff, kKeeps},
     {JIX_WORD(chessDelayOn), kOff, kKeeps},

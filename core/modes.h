@@ -18,3 +18,8 @@ constexpr bool IsSimpleMode(uint32_t level) { return level == kSimpleModeLevel; 
 constexpr uint32_t kTrayIconNone = 0;
 constexpr uint32_t kTrayIconIfMinimised = 1;
 constexpr uint32_t kTrayIconAlways = 2;
+
+// ---- dayView: the menu's "No Days", "If Big" (over two days) and "Always" ----
+constexpr uint32_t kDaysNone = 0;
+constexpr uint32_t kDaysIfBig = 1;
+constexpr uint32_t kDaysAlways = 2;
