@@ -34,10 +34,11 @@ void PlatClientSize(int* width, int* height);  // GetClientRect of mainWindow
 void PlatGetPlacement(Placement32* out);       // GetWindowPlacement of mainWindow
 void PlatSetSystemMenu(const char* startStopText);  // revert, then separator, entry 1, "Reset" 3, "Small" 2017
 bool PlatOnWindowThread();                     // the caller is the thread that owns mainWindow
-void PlatPostSystemMenuRequest();              // PostMessage SYSTEM_MENU_MESSAGE: the window thread rebuilds
-void PlatPostButtonTextsRequest();             // PostMessage BUTTON_TEXTS_MESSAGE: the window thread sets them
+void PlatPostWindowRequests();                 // PostMessage WINDOW_REQUEST_MESSAGE: the window thread drains them
 
 // ---- controls of the main window, by id ----
+// The calls that change a control (and PlatSetSystemMenu) are the window
+// thread's alone; a debug build checks it. Other threads use window_requests.h.
 void PlatSetControlText(int id, const char* text);
 void PlatSetControlUint(int id, uint32_t value);  // SetDlgItemInt, unsigned
 uint32_t PlatGetControlUint(int id);              // GetDlgItemInt, unsigned; 0 for no number

@@ -8,6 +8,7 @@
 #include <vfw.h>
 #include <wincrypt.h>
 
+#include <cassert>
 #include <cstring>
 #include <new>
 
@@ -145,7 +146,16 @@ void PlatGetPlacement(Placement32* out) {
     if (GetWindowPlacement(MainWindow(), &wp)) std::memcpy(out, &wp, sizeof wp);
 }
 
+namespace {
+
+// Changing the window is the window thread's work alone; another thread
+// asks through window_requests.h. Before the window exists there is no owner.
+void CheckWindowThread() { assert(!MainWindow() || PlatOnWindowThread()); }
+
+}  // namespace
+
 void PlatSetSystemMenu(const char* startStopText) {
+    CheckWindowThread();
     HWND window = MainWindow();
     GetSystemMenu(window, TRUE);  // back to the system's own menu
     HMENU menu = GetSystemMenu(window, FALSE);
@@ -158,14 +168,19 @@ void PlatSetSystemMenu(const char* startStopText) {
 
 bool PlatOnWindowThread() { return GetWindowThreadProcessId(MainWindow(), nullptr) == GetCurrentThreadId(); }
 
-void PlatPostSystemMenuRequest() { PostMessageA(MainWindow(), SYSTEM_MENU_MESSAGE, 0, 0); }
-void PlatPostButtonTextsRequest() { PostMessageA(MainWindow(), BUTTON_TEXTS_MESSAGE, 0, 0); }
+void PlatPostWindowRequests() { PostMessageA(MainWindow(), WINDOW_REQUEST_MESSAGE, 0, 0); }
 
 // ---- controls of the main window, by id ----
 
-void PlatSetControlText(int id, const char* text) { SetDlgItemTextA(MainWindow(), id, text); }
+void PlatSetControlText(int id, const char* text) {
+    CheckWindowThread();
+    SetDlgItemTextA(MainWindow(), id, text);
+}
 
-void PlatSetControlUint(int id, uint32_t value) { SetDlgItemInt(MainWindow(), id, value, FALSE); }
+void PlatSetControlUint(int id, uint32_t value) {
+    CheckWindowThread();
+    SetDlgItemInt(MainWindow(), id, value, FALSE);
+}
 
 uint32_t PlatGetControlUint(int id) {
     BOOL translated = FALSE;
@@ -173,13 +188,20 @@ uint32_t PlatGetControlUint(int id) {
     return translated ? value : 0;
 }
 
-void PlatShowControl(int id, bool show) { ShowWindow(GetDlgItem(MainWindow(), id), show ? SW_SHOW : SW_HIDE); }
+void PlatShowControl(int id, bool show) {
+    CheckWindowThread();
+    ShowWindow(GetDlgItem(MainWindow(), id), show ? SW_SHOW : SW_HIDE);
+}
 
 void PlatMoveControl(int id, int x, int y, int width, int height) {
+    CheckWindowThread();
     MoveWindow(GetDlgItem(MainWindow(), id), x, y, width, height, TRUE);
 }
 
-void PlatEnableControl(int id, bool enable) { EnableWindow(GetDlgItem(MainWindow(), id), enable ? TRUE : FALSE); }
+void PlatEnableControl(int id, bool enable) {
+    CheckWindowThread();
+    EnableWindow(GetDlgItem(MainWindow(), id), enable ? TRUE : FALSE);
+}
 
 // ---- sound, media, shell ----
 

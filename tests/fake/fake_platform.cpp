@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -12,6 +13,7 @@
 
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/window_requests.h"
 #include "dialogs/prompt.h"
 #include "tests/fake/fake_dialog.h"
 
@@ -117,6 +119,15 @@ void ResetTaskbarSwitches();          // in the taskbar block at the end
 void ResetWakeSwitches();             // in the wake block at the end
 void CountSleep();                    // in the wake block at the end
 
+// The window's own calls, made off the window thread: the program's debug
+// assert, here for every test. The fake knows its window thread (the one
+// that called Reset).
+void CheckWindowThread(const std::string& call) {
+    if (PlatOnWindowThread()) return;
+    std::fprintf(stderr, "window call off the window thread: %s\n", call.c_str());
+    std::abort();
+}
+
 }  // namespace
 
 namespace fake {
@@ -130,6 +141,7 @@ void Reset() {
     ResetTaskbarSwitches();
     ResetWakeSwitches();
     ResetDialogs();
+    ResetWindowRequests();  // core's word, but a posted message dies with the fake window
     clockNow = 0;
     posted.clear();
     calls.clear();
@@ -459,6 +471,7 @@ void PlatClientSize(int* width, int* height) {
 }
 
 void PlatSetControlText(int id, const char* text) {
+    CheckWindowThread("text " + std::to_string(id));
     {
         std::lock_guard<std::recursive_mutex> lock(mu);
         texts[id] = text;
@@ -466,6 +479,7 @@ void PlatSetControlText(int id, const char* text) {
     Log("text " + std::to_string(id) + " " + text);
 }
 void PlatSetControlUint(int id, uint32_t value) {
+    CheckWindowThread("number " + std::to_string(id));
     std::lock_guard<std::recursive_mutex> lock(mu);
     boxes[id] = value;
     texts[id] = std::to_string(value);
@@ -475,14 +489,17 @@ uint32_t PlatGetControlUint(int id) {
     return boxes[id];
 }
 void PlatShowControl(int id, bool show) {
+    CheckWindowThread("show " + std::to_string(id));
     std::lock_guard<std::recursive_mutex> lock(mu);
     shown[id] = show;
 }
 void PlatMoveControl(int id, int x, int y, int width, int height) {
+    CheckWindowThread("move " + std::to_string(id));
     Log("move " + std::to_string(id) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
         std::to_string(width) + " " + std::to_string(height));
 }
 void PlatEnableControl(int id, bool enable) {
+    CheckWindowThread("enable " + std::to_string(id));
     Log((enable ? "enable " : "disable ") + std::to_string(id));
 }
 
@@ -958,6 +975,7 @@ void PlatSetWindowRect(const Rect32& r) {
     placement.bottom = r.bottom;
 }
 void PlatSetSystemMenu(const char* startStopText) {
+    CheckWindowThread("system menu");
     Log(std::string("system menu ") + startStopText);
     std::lock_guard<std::recursive_mutex> lock(mu);
     systemMenuText = startStopText;
@@ -966,8 +984,7 @@ bool PlatOnWindowThread() {
     std::lock_guard<std::recursive_mutex> lock(mu);
     return std::this_thread::get_id() == windowThread;
 }
-void PlatPostSystemMenuRequest() { Log("post system menu request"); }
-void PlatPostButtonTextsRequest() { Log("post button texts request"); }
+void PlatPostWindowRequests() { Log("post window requests"); }
 bool PlatOpenChessDialog() {
     Log("open chess");
     std::lock_guard<std::recursive_mutex> lock(mu);

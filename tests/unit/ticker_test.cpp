@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/timer_engine.h"
+#include "core/window_requests.h"
 #include "ui/command_line.h"
 #include "ui/controls.h"
 #include "tests/unit/engine_fixture.h"
@@ -206,18 +207,15 @@ protected:
     void Passes(int n) {
         for (int i = 0; i < n; ++i) {
             fake::OnAnotherThread([] { TickerPass(); });
-            for (; textsAnswered < fake::CountCalls("post button texts request"); ++textsAnswered)
-                UpdateButtonTexts();
-            for (; menusAnswered < fake::CountCalls("post system menu request"); ++menusAnswered)
-                BuildSystemMenu();
+            for (; answered < fake::CountCalls("post window requests"); ++answered) DrainWindowRequests();
         }
     }
     void Forget() {
         fake::ClearCalls();
         fake::ClearPosted();
-        textsAnswered = menusAnswered = 0;
+        answered = 0;
     }
-    int textsAnswered = 0, menusAnswered = 0;
+    int answered = 0;
     static std::vector<std::string> CallsBut(const std::string& prefix) {
         std::vector<std::string> rest;
         for (const std::string& call : fake::Calls())
@@ -280,8 +278,10 @@ TEST_F(PassCalls, AChangeOfWhatTheButtonsShowAsksOnce) {
     ASSERT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
     Passes(20);
     EXPECT_EQ(G.views[0].runState, kRunning);
-    EXPECT_EQ(fake::CountCalls("post button texts request"), 1);
+    // One request for the texts, and one for the system menu's entry.
+    EXPECT_EQ(fake::CountCalls("post window requests"), 2);
     EXPECT_EQ(fake::CountCalls("text "), 1);
+    EXPECT_EQ(fake::CountCalls("system menu "), 1);
     EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");
 }
 
