@@ -29,7 +29,7 @@ void PlatInvalidateWindow(bool erase);         // the whole client area
 void PlatInvalidateChessBand();                // chessBandRect, no erase
 void PlatInvalidateRects(const Rect32* rects, int count);  // client rectangles, as one update region, no erase
 void PlatMinimiseWindow();                     // ShowWindow SW_MINIMIZE
-void PlatSetWindowTitle(const char* text);     // SetWindowTextA on mainWindow
+void PlatSetWindowTitle(const char* text);     // SetWindowTextA on mainWindow; window thread
 void PlatClientSize(int* width, int* height);  // GetClientRect of mainWindow
 void PlatGetPlacement(Placement32* out);       // GetWindowPlacement of mainWindow
 void PlatSetSystemMenu(const char* startStopText);  // revert, then separator, entry 1, "Reset" 3, "Small" 2017
@@ -119,7 +119,7 @@ void PlatTrayIcon(int action, const char* tip);  // Shell_NotifyIconA with small
 
 // ---- taskbar ----
 // state is a TaskbarState (core/taskbar_progress.h); nothing happens where
-// the system has no taskbar interface.
+// the system has no taskbar interface. Both changes are the window thread's.
 void PlatTaskbarProgress(uint32_t state, uint32_t completed, uint32_t total);  // ITaskbarList3 on mainWindow
 void PlatFlashTaskbar(bool on);  // FlashWindowEx: the taskbar button until stopped, or stop
 bool PlatIsForeground();         // GetForegroundWindow() == mainWindow

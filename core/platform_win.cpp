@@ -89,6 +89,14 @@ bool PlatProcessRunning(uint32_t pid) {
 
 // ---- the main window ----
 
+namespace {
+
+// Changing the window is the window thread's work alone; another thread
+// asks through window_requests.h. Before the window exists there is no owner.
+void CheckWindowThread() { assert(!MainWindow() || PlatOnWindowThread()); }
+
+}  // namespace
+
 void PlatPostCommand(uint32_t id) { PostMessageA(MainWindow(), WM_COMMAND, id, 0); }
 
 void PlatSendCommand(uint32_t id) { SendMessageA(MainWindow(), WM_COMMAND, id, 0); }
@@ -129,7 +137,10 @@ void PlatInvalidateRects(const Rect32* rects, int count) {
 
 void PlatMinimiseWindow() { ShowWindow(MainWindow(), SW_MINIMIZE); }
 
-void PlatSetWindowTitle(const char* text) { SetWindowTextA(MainWindow(), text); }
+void PlatSetWindowTitle(const char* text) {
+    CheckWindowThread();
+    SetWindowTextA(MainWindow(), text);
+}
 
 void PlatClientSize(int* width, int* height) {
     RECT r{};
@@ -145,14 +156,6 @@ void PlatGetPlacement(Placement32* out) {
     wp.length = sizeof wp;
     if (GetWindowPlacement(MainWindow(), &wp)) std::memcpy(out, &wp, sizeof wp);
 }
-
-namespace {
-
-// Changing the window is the window thread's work alone; another thread
-// asks through window_requests.h. Before the window exists there is no owner.
-void CheckWindowThread() { assert(!MainWindow() || PlatOnWindowThread()); }
-
-}  // namespace
 
 void PlatSetSystemMenu(const char* startStopText) {
     CheckWindowThread();

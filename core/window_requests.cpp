@@ -2,6 +2,7 @@
 
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/taskbar_progress.h"
 #include "core/window_calls.h"
 
 namespace {
@@ -16,6 +17,9 @@ void CarryOut(uint32_t requests) {
     if (requests & kRequestTimeInBoxes) PutTimeInBoxes();
     if (requests & kRequestButtonTexts) UpdateButtonTexts();
     if (requests & kRequestSystemMenu) BuildSystemMenu();
+    if (requests & kRequestTitle) TitleFollowsCount();
+    if (requests & kRequestTaskbarProgress) ShowAskedTaskbarProgress();
+    if (requests & kRequestTaskbarFlash) ShowAskedTaskbarFlash();
 }
 
 }  // namespace

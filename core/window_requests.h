@@ -12,6 +12,9 @@ enum WindowRequest : uint32_t {
     kRequestTimeInBoxes = 1u << 1,       // PutTimeInBoxes
     kRequestButtonTexts = 1u << 2,       // UpdateButtonTexts
     kRequestSystemMenu = 1u << 3,        // BuildSystemMenu
+    kRequestTitle = 1u << 4,             // TitleFollowsCount
+    kRequestTaskbarProgress = 1u << 5,   // ShowAskedTaskbarProgress
+    kRequestTaskbarFlash = 1u << 6,      // ShowAskedTaskbarFlash
 };
 
 // Any thread. On the window thread the requests are carried out at once;

@@ -463,7 +463,10 @@ void PlatInvalidateRects(const Rect32* rects, int count) {
     Log(call);
 }
 void PlatMinimiseWindow() { Log("minimise"); }
-void PlatSetWindowTitle(const char* text) { Log(std::string("title ") + text); }
+void PlatSetWindowTitle(const char* text) {
+    CheckWindowThread("title");
+    Log(std::string("title ") + text);
+}
 void PlatClientSize(int* width, int* height) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     *width = clientW;
@@ -1008,9 +1011,13 @@ void SetForeground(bool inFront) { foreground = inFront; }
 }  // namespace fake
 
 void PlatTaskbarProgress(uint32_t state, uint32_t completed, uint32_t total) {
+    CheckWindowThread("taskbar");
     Log("taskbar " + std::to_string(state) + " " + std::to_string(completed) + "/" + std::to_string(total));
 }
-void PlatFlashTaskbar(bool on) { Log(on ? "flash taskbar" : "flash taskbar stop"); }
+void PlatFlashTaskbar(bool on) {
+    CheckWindowThread("flash taskbar");
+    Log(on ? "flash taskbar" : "flash taskbar stop");
+}
 bool PlatIsForeground() { return foreground; }
 
 // ---- the wake of a waiting thread ----

@@ -207,19 +207,23 @@ protected:
     void Passes(int n) {
         for (int i = 0; i < n; ++i) {
             fake::OnAnotherThread([] { TickerPass(); });
-            for (; answered < fake::CountCalls("post window requests"); ++answered) DrainWindowRequests();
+            for (; answered < fake::CountCalls("post window requests"); ++answered) {
+                if (PendingWindowRequests() & kRequestButtonTexts) ++textsAsked;
+                DrainWindowRequests();
+            }
         }
     }
     void Forget() {
         fake::ClearCalls();
         fake::ClearPosted();
-        answered = 0;
+        answered = textsAsked = 0;
     }
     int answered = 0;
-    static std::vector<std::string> CallsBut(const std::string& prefix) {
+    int textsAsked = 0;  // drains that found the buttons' texts asked for
+    static std::vector<std::string> CallsBut(const std::string& prefix, const std::string& also = "") {
         std::vector<std::string> rest;
         for (const std::string& call : fake::Calls())
-            if (call.rfind(prefix, 0) != 0) rest.push_back(call);
+            if (call.rfind(prefix, 0) != 0 && (also.empty() || call.rfind(also, 0) != 0)) rest.push_back(call);
         return rest;
     }
 };
@@ -234,7 +238,8 @@ TEST_F(PassCalls, AnIdlePassCallsNothing) {
 
 // The views show whole seconds: in ten seconds of passes each view's cell is
 // repainted ten times, views whose seconds turn on the same pass share one
-// repaint, and the only other call is the taskbar's once a second.
+// repaint, and the only other call is the taskbar's once a second, which the
+// window thread makes at the one message a second asks for.
 TEST_F(PassCalls, ACountingPassCallsOnlyWhenAShownSecondTurns) {
     constexpr uint32_t t = 2000000;
     const std::string quad[] = {"0 60 240 160", "240 60 480 160", "0 160 240 260", "240 160 480 260"};
@@ -259,8 +264,9 @@ TEST_F(PassCalls, ACountingPassCallsOnlyWhenAShownSecondTurns) {
         std::vector<std::string> want;
         for (int second = 0; second < 10; ++second) want.insert(want.end(), c.repaints.begin(), c.repaints.end());
         // The buttons already show "Stop": no request to set them, no text.
-        EXPECT_EQ(CallsBut("taskbar"), want);
+        EXPECT_EQ(CallsBut("taskbar", "post window requests"), want);
         EXPECT_EQ(fake::CountCalls("taskbar"), 10);
+        EXPECT_EQ(fake::CountCalls("post window requests"), 10);
         EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{});
     }
 }
@@ -278,8 +284,7 @@ TEST_F(PassCalls, AChangeOfWhatTheButtonsShowAsksOnce) {
     ASSERT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
     Passes(20);
     EXPECT_EQ(G.views[0].runState, kRunning);
-    // One request for the texts, and one for the system menu's entry.
-    EXPECT_EQ(fake::CountCalls("post window requests"), 2);
+    EXPECT_EQ(textsAsked, 1);
     EXPECT_EQ(fake::CountCalls("text "), 1);
     EXPECT_EQ(fake::CountCalls("system menu "), 1);
     EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");

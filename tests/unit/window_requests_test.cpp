@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr uint32_t kAll = kRequestShowHideControls | kRequestTimeInBoxes | kRequestButtonTexts | kRequestSystemMenu;
+constexpr uint32_t kAll = kRequestShowHideControls | kRequestTimeInBoxes | kRequestButtonTexts | kRequestSystemMenu |
+                          kRequestTitle | kRequestTaskbarProgress | kRequestTaskbarFlash;
 
 class WindowRequests : public ::testing::Test {
 protected:
@@ -30,6 +31,8 @@ protected:
         fake::ClearCalls();
         G.views[0].runState = kRunning;
         G.boxMinutes = 5;
+        G.windowState = kWindowMinimised;
+        std::strcpy(G.views[0].timeText, "4:59");
     }
     void TearDown() override { fake::Reset(); }
     int layoutMoves = 0;  // the moves of one ShowHideControls
@@ -58,6 +61,9 @@ TEST_F(WindowRequests, ManyRequestsBeforeADrainGiveOneMessageAndOneCallEach) {
     EXPECT_EQ(fake::CountCalls("text 1000 Stop"), 1);
     EXPECT_EQ(fake::CountCalls("system menu Stop"), 1);
     EXPECT_EQ(fake::ControlText(IDC_BOX_MINUTES), "5");
+    EXPECT_EQ(fake::CountCalls("title 4:59"), 1);
+    EXPECT_EQ(fake::CountCalls("taskbar "), 1);
+    EXPECT_EQ(fake::CountCalls("flash taskbar"), 1);
     EXPECT_EQ(PendingWindowRequests(), 0u);
 
     fake::ClearCalls();
