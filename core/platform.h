@@ -22,6 +22,10 @@ void PlatWaitWake(uint32_t ms);
 void PlatWake();
 
 // ---- the main window ----
+// The calls that change the window (its controls, title, system menu, place,
+// styles and taskbar button) are the window thread's alone, and a debug build
+// checks it; another thread asks through core/window_requests.h. Posting,
+// invalidating and reading may come from any thread.
 void PlatPostCommand(uint32_t id);             // PostMessage WM_COMMAND id to mainWindow
 void PlatSendCommand(uint32_t id);             // SendMessage: returns once the window thread has carried it out
 void PlatInvalidateDisplay();                  // displayRect of mainWindow, no erase
@@ -37,8 +41,6 @@ bool PlatOnWindowThread();                     // the caller is the thread that 
 void PlatPostWindowRequests();                 // PostMessage WINDOW_REQUEST_MESSAGE: the window thread drains them
 
 // ---- controls of the main window, by id ----
-// The calls that change a control (and PlatSetSystemMenu) are the window
-// thread's alone; a debug build checks it. Other threads use window_requests.h.
 void PlatSetControlText(int id, const char* text);
 void PlatSetControlUint(int id, uint32_t value);  // SetDlgItemInt, unsigned
 uint32_t PlatGetControlUint(int id);              // GetDlgItemInt, unsigned; 0 for no number

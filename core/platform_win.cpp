@@ -135,7 +135,10 @@ void PlatInvalidateRects(const Rect32* rects, int count) {
     }
 }
 
-void PlatMinimiseWindow() { ShowWindow(MainWindow(), SW_MINIMIZE); }
+void PlatMinimiseWindow() {
+    CheckWindowThread();
+    ShowWindow(MainWindow(), SW_MINIMIZE);
+}
 
 void PlatSetWindowTitle(const char* text) {
     CheckWindowThread();
@@ -312,16 +315,19 @@ bool PlatRandomBytes(void* out, size_t size) {
 // ---- window states ----
 
 void PlatShowWindow(int how) {
+    CheckWindowThread();
     static const int kCommands[] = {SW_SHOWNORMAL, SW_RESTORE, SW_SHOWMAXIMIZED, SW_MINIMIZE, SW_HIDE, SW_SHOW};
     if (how < 0 || how >= static_cast<int>(sizeof kCommands / sizeof kCommands[0])) return;
     ShowWindow(MainWindow(), kCommands[how]);
 }
 
 void PlatSetWindowSize(int width, int height) {
+    CheckWindowThread();
     SetWindowPos(MainWindow(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void PlatSetPlacement(const Placement32& placement) {
+    CheckWindowThread();
     WINDOWPLACEMENT wp{};
     std::memcpy(&wp, &placement, sizeof wp);
     wp.length = sizeof wp;
@@ -331,6 +337,7 @@ void PlatSetPlacement(const Placement32& placement) {
 uint32_t PlatGetWindowStyle() { return static_cast<uint32_t>(GetWindowLongA(MainWindow(), GWL_STYLE)); }
 
 void PlatSetWindowStyle(uint32_t style) {
+    CheckWindowThread();
     HWND window = MainWindow();
     SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(style));
     // The frame is worked out anew only when the window is told it changed.
@@ -348,16 +355,19 @@ Rect32 PlatMonitorRect() {
 }
 
 void PlatSetWindowRect(const Rect32& rect) {
+    CheckWindowThread();
     SetWindowPos(MainWindow(), nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOZORDER | SWP_NOOWNERZORDER);
 }
 
 void PlatSetOnTop(bool onTop) {
+    CheckWindowThread();
     SetWindowPos(MainWindow(), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 bool PlatSetLayered(uint32_t alpha) {
+    CheckWindowThread();
     HWND window = MainWindow();
     SetWindowLongA(window, GWL_EXSTYLE, WS_EX_LAYERED);
     // Looked up at run time: systems without per-window alpha lack the entry.
@@ -372,6 +382,7 @@ bool PlatSetLayered(uint32_t alpha) {
 }
 
 void PlatClearExStyle() {
+    CheckWindowThread();
     SetWindowLongA(MainWindow(), GWL_EXSTYLE, 0);
     // A window that stops being layered must be asked to paint itself again.
     RedrawWindow(MainWindow(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
@@ -379,7 +390,10 @@ void PlatClearExStyle() {
 
 void PlatForeground() { SetForegroundWindow(MainWindow()); }
 
-void PlatDestroyMainWindow() { DestroyWindow(MainWindow()); }
+void PlatDestroyMainWindow() {
+    CheckWindowThread();
+    DestroyWindow(MainWindow());
+}
 
 void PlatPostMouseUp(bool right) { PostMessageA(MainWindow(), right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, 0); }
 

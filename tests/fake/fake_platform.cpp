@@ -462,7 +462,10 @@ void PlatInvalidateRects(const Rect32* rects, int count) {
                 std::to_string(rects[i].right) + " " + std::to_string(rects[i].bottom);
     Log(call);
 }
-void PlatMinimiseWindow() { Log("minimise"); }
+void PlatMinimiseWindow() {
+    CheckWindowThread("minimise");
+    Log("minimise");
+}
 void PlatSetWindowTitle(const char* text) {
     CheckWindowThread("title");
     Log(std::string("title ") + text);
@@ -657,18 +660,32 @@ Handle PlatThreadDesktop() {
 }
 void PlatCloseDesktop(Handle desktop) { Log("close desktop " + std::to_string(desktop)); }
 
-void PlatShowWindow(int how) { Log("show window " + std::to_string(how)); }
+void PlatShowWindow(int how) {
+    CheckWindowThread("show window");
+    Log("show window " + std::to_string(how));
+}
 void PlatSetWindowSize(int width, int height) {
+    CheckWindowThread("window size");
     Log("window size " + std::to_string(width) + " " + std::to_string(height));
 }
-void PlatSetOnTop(bool onTop) { Log(onTop ? "on top 1" : "on top 0"); }
+void PlatSetOnTop(bool onTop) {
+    CheckWindowThread("on top");
+    Log(onTop ? "on top 1" : "on top 0");
+}
 bool PlatSetLayered(uint32_t alpha) {
+    CheckWindowThread("layered");
     Log("layered " + std::to_string(alpha));
     return true;
 }
-void PlatClearExStyle() { Log("ex style 0"); }
+void PlatClearExStyle() {
+    CheckWindowThread("ex style");
+    Log("ex style 0");
+}
 void PlatForeground() { Log("foreground"); }
-void PlatDestroyMainWindow() { Log("destroy"); }
+void PlatDestroyMainWindow() {
+    CheckWindowThread("destroy");
+    Log("destroy");
+}
 void PlatPostMouseUp(bool right) { Log(right ? "post rbuttonup" : "post lbuttonup"); }
 void PlatTrayIcon(int action, const char* tip) { Log("tray " + std::to_string(action) + " " + tip); }
 void PlatOpenOptions() { Log("open options"); }
@@ -951,6 +968,7 @@ void PlatGetPlacement(Placement32* out) {
     *out = placement;
 }
 void PlatSetPlacement(const Placement32& p) {
+    CheckWindowThread("set placement");
     Log("set placement " + RectText(Rect32{p.left, p.top, p.right, p.bottom}) + " show " + std::to_string(p.showCmd));
     std::lock_guard<std::recursive_mutex> lock(mu);
     placement = p;
@@ -960,6 +978,7 @@ uint32_t PlatGetWindowStyle() {
     return windowStyle;
 }
 void PlatSetWindowStyle(uint32_t style) {
+    CheckWindowThread("style");
     Log("style " + std::to_string(style));
     std::lock_guard<std::recursive_mutex> lock(mu);
     windowStyle = style;
@@ -969,6 +988,7 @@ Rect32 PlatMonitorRect() {
     return monitorRect;
 }
 void PlatSetWindowRect(const Rect32& r) {
+    CheckWindowThread("window rect");
     Log("window rect " + RectText(r));
     // A plain (not maximised) window's normal rectangle is where it is.
     std::lock_guard<std::recursive_mutex> lock(mu);
