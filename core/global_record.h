@@ -224,9 +224,6 @@ struct GlobalRecord {
     uint8_t blockAtStart[11000];
     // 1 once the user has been told that a save failed: once a session is enough.
     uint32_t saveFailureTold;
-    // 1 while a request for the window thread to set the buttons' texts is
-    // posted and not yet carried out: the ticking thread asks once, not every pass.
-    uint32_t buttonTextsAsked;
     // The main window's DPI (96 = 100 %): from the system when the window is
     // made and at every DPI change; the layout and the painter scale by it.
     uint32_t windowDpi;

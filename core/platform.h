@@ -22,6 +22,10 @@ void PlatWaitWake(uint32_t ms);
 void PlatWake();
 
 // ---- the main window ----
+// The calls that change the window (its controls, title, system menu, place,
+// styles and taskbar button) are the window thread's alone, and a debug build
+// checks it; another thread asks through core/window_requests.h. Posting,
+// invalidating and reading may come from any thread.
 void PlatPostCommand(uint32_t id);             // PostMessage WM_COMMAND id to mainWindow
 void PlatSendCommand(uint32_t id);             // SendMessage: returns once the window thread has carried it out
 void PlatInvalidateDisplay();                  // displayRect of mainWindow, no erase
@@ -29,13 +33,12 @@ void PlatInvalidateWindow(bool erase);         // the whole client area
 void PlatInvalidateChessBand();                // chessBandRect, no erase
 void PlatInvalidateRects(const Rect32* rects, int count);  // client rectangles, as one update region, no erase
 void PlatMinimiseWindow();                     // ShowWindow SW_MINIMIZE
-void PlatSetWindowTitle(const char* text);     // SetWindowTextA on mainWindow
+void PlatSetWindowTitle(const char* text);     // SetWindowTextA on mainWindow; window thread
 void PlatClientSize(int* width, int* height);  // GetClientRect of mainWindow
 void PlatGetPlacement(Placement32* out);       // GetWindowPlacement of mainWindow
 void PlatSetSystemMenu(const char* startStopText);  // revert, then separator, entry 1, "Reset" 3, "Small" 2017
 bool PlatOnWindowThread();                     // the caller is the thread that owns mainWindow
-void PlatPostSystemMenuRequest();              // PostMessage SYSTEM_MENU_MESSAGE: the window thread rebuilds
-void PlatPostButtonTextsRequest();             // PostMessage BUTTON_TEXTS_MESSAGE: the window thread sets them
+void PlatPostWindowRequests();                 // PostMessage WINDOW_REQUEST_MESSAGE: the window thread drains them
 
 // ---- controls of the main window, by id ----
 void PlatSetControlText(int id, const char* text);
@@ -118,7 +121,7 @@ void PlatTrayIcon(int action, const char* tip);  // Shell_NotifyIconA with small
 
 // ---- taskbar ----
 // state is a TaskbarState (core/taskbar_progress.h); nothing happens where
-// the system has no taskbar interface.
+// the system has no taskbar interface. Both changes are the window thread's.
 void PlatTaskbarProgress(uint32_t state, uint32_t completed, uint32_t total);  // ITaskbarList3 on mainWindow
 void PlatFlashTaskbar(bool on);  // FlashWindowEx: the taskbar button until stopped, or stop
 bool PlatIsForeground();         // GetForegroundWindow() == mainWindow

@@ -8,6 +8,7 @@
 #include <vfw.h>
 #include <wincrypt.h>
 
+#include <cassert>
 #include <cstring>
 #include <new>
 
@@ -88,6 +89,14 @@ bool PlatProcessRunning(uint32_t pid) {
 
 // ---- the main window ----
 
+namespace {
+
+// Changing the window is the window thread's work alone; another thread
+// asks through window_requests.h. Before the window exists there is no owner.
+void CheckWindowThread() { assert(!MainWindow() || PlatOnWindowThread()); }
+
+}  // namespace
+
 void PlatPostCommand(uint32_t id) { PostMessageA(MainWindow(), WM_COMMAND, id, 0); }
 
 void PlatSendCommand(uint32_t id) { SendMessageA(MainWindow(), WM_COMMAND, id, 0); }
@@ -126,9 +135,15 @@ void PlatInvalidateRects(const Rect32* rects, int count) {
     }
 }
 
-void PlatMinimiseWindow() { ShowWindow(MainWindow(), SW_MINIMIZE); }
+void PlatMinimiseWindow() {
+    CheckWindowThread();
+    ShowWindow(MainWindow(), SW_MINIMIZE);
+}
 
-void PlatSetWindowTitle(const char* text) { SetWindowTextA(MainWindow(), text); }
+void PlatSetWindowTitle(const char* text) {
+    CheckWindowThread();
+    SetWindowTextA(MainWindow(), text);
+}
 
 void PlatClientSize(int* width, int* height) {
     RECT r{};
@@ -146,6 +161,7 @@ void PlatGetPlacement(Placement32* out) {
 }
 
 void PlatSetSystemMenu(const char* startStopText) {
+    CheckWindowThread();
     HWND window = MainWindow();
     GetSystemMenu(window, TRUE);  // back to the system's own menu
     HMENU menu = GetSystemMenu(window, FALSE);
@@ -158,14 +174,19 @@ void PlatSetSystemMenu(const char* startStopText) {
 
 bool PlatOnWindowThread() { return GetWindowThreadProcessId(MainWindow(), nullptr) == GetCurrentThreadId(); }
 
-void PlatPostSystemMenuRequest() { PostMessageA(MainWindow(), SYSTEM_MENU_MESSAGE, 0, 0); }
-void PlatPostButtonTextsRequest() { PostMessageA(MainWindow(), BUTTON_TEXTS_MESSAGE, 0, 0); }
+void PlatPostWindowRequests() { PostMessageA(MainWindow(), WINDOW_REQUEST_MESSAGE, 0, 0); }
 
 // ---- controls of the main window, by id ----
 
-void PlatSetControlText(int id, const char* text) { SetDlgItemTextA(MainWindow(), id, text); }
+void PlatSetControlText(int id, const char* text) {
+    CheckWindowThread();
+    SetDlgItemTextA(MainWindow(), id, text);
+}
 
-void PlatSetControlUint(int id, uint32_t value) { SetDlgItemInt(MainWindow(), id, value, FALSE); }
+void PlatSetControlUint(int id, uint32_t value) {
+    CheckWindowThread();
+    SetDlgItemInt(MainWindow(), id, value, FALSE);
+}
 
 uint32_t PlatGetControlUint(int id) {
     BOOL translated = FALSE;
@@ -173,13 +194,20 @@ uint32_t PlatGetControlUint(int id) {
     return translated ? value : 0;
 }
 
-void PlatShowControl(int id, bool show) { ShowWindow(GetDlgItem(MainWindow(), id), show ? SW_SHOW : SW_HIDE); }
+void PlatShowControl(int id, bool show) {
+    CheckWindowThread();
+    ShowWindow(GetDlgItem(MainWindow(), id), show ? SW_SHOW : SW_HIDE);
+}
 
 void PlatMoveControl(int id, int x, int y, int width, int height) {
+    CheckWindowThread();
     MoveWindow(GetDlgItem(MainWindow(), id), x, y, width, height, TRUE);
 }
 
-void PlatEnableControl(int id, bool enable) { EnableWindow(GetDlgItem(MainWindow(), id), enable ? TRUE : FALSE); }
+void PlatEnableControl(int id, bool enable) {
+    CheckWindowThread();
+    EnableWindow(GetDlgItem(MainWindow(), id), enable ? TRUE : FALSE);
+}
 
 // ---- sound, media, shell ----
 
@@ -287,16 +315,19 @@ bool PlatRandomBytes(void* out, size_t size) {
 // ---- window states ----
 
 void PlatShowWindow(int how) {
+    CheckWindowThread();
     static const int kCommands[] = {SW_SHOWNORMAL, SW_RESTORE, SW_SHOWMAXIMIZED, SW_MINIMIZE, SW_HIDE, SW_SHOW};
     if (how < 0 || how >= static_cast<int>(sizeof kCommands / sizeof kCommands[0])) return;
     ShowWindow(MainWindow(), kCommands[how]);
 }
 
 void PlatSetWindowSize(int width, int height) {
+    CheckWindowThread();
     SetWindowPos(MainWindow(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
 void PlatSetPlacement(const Placement32& placement) {
+    CheckWindowThread();
     WINDOWPLACEMENT wp{};
     std::memcpy(&wp, &placement, sizeof wp);
     wp.length = sizeof wp;
@@ -306,6 +337,7 @@ void PlatSetPlacement(const Placement32& placement) {
 uint32_t PlatGetWindowStyle() { return static_cast<uint32_t>(GetWindowLongA(MainWindow(), GWL_STYLE)); }
 
 void PlatSetWindowStyle(uint32_t style) {
+    CheckWindowThread();
     HWND window = MainWindow();
     SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(style));
     // The frame is worked out anew only when the window is told it changed.
@@ -323,16 +355,19 @@ Rect32 PlatMonitorRect() {
 }
 
 void PlatSetWindowRect(const Rect32& rect) {
+    CheckWindowThread();
     SetWindowPos(MainWindow(), nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOZORDER | SWP_NOOWNERZORDER);
 }
 
 void PlatSetOnTop(bool onTop) {
+    CheckWindowThread();
     SetWindowPos(MainWindow(), onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 bool PlatSetLayered(uint32_t alpha) {
+    CheckWindowThread();
     HWND window = MainWindow();
     SetWindowLongA(window, GWL_EXSTYLE, WS_EX_LAYERED);
     // Looked up at run time: systems without per-window alpha lack the entry.
@@ -347,6 +382,7 @@ bool PlatSetLayered(uint32_t alpha) {
 }
 
 void PlatClearExStyle() {
+    CheckWindowThread();
     SetWindowLongA(MainWindow(), GWL_EXSTYLE, 0);
     // A window that stops being layered must be asked to paint itself again.
     RedrawWindow(MainWindow(), nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
@@ -354,7 +390,10 @@ void PlatClearExStyle() {
 
 void PlatForeground() { SetForegroundWindow(MainWindow()); }
 
-void PlatDestroyMainWindow() { DestroyWindow(MainWindow()); }
+void PlatDestroyMainWindow() {
+    CheckWindowThread();
+    DestroyWindow(MainWindow());
+}
 
 void PlatPostMouseUp(bool right) { PostMessageA(MainWindow(), right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, 0); }
 

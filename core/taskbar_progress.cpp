@@ -7,6 +7,7 @@
 #include "core/shared_word.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
+#include "core/window_requests.h"
 #include "display/time_format.h"
 
 namespace {
@@ -19,6 +20,23 @@ TaskbarShown shown{kTaskbarNone, 0, 0};
 uint32_t shownTick = 0;
 bool flashing = false;
 std::atomic<uint32_t> resend{0};
+
+// What the ticking thread last asked the button to show, and whether to
+// flash it: the window thread hands them to the shell at its drain.
+uint32_t askedState = kTaskbarNone, askedCompleted = 0, askedTotal = 0;
+uint32_t askedFlash = 0;
+
+void AskProgress(const TaskbarShown& s) {
+    St(askedCompleted, s.completed);
+    St(askedTotal, s.total);
+    St(askedState, s.state);
+    AskWindow(kRequestTaskbarProgress);
+}
+
+void AskFlash(bool on) {
+    St(askedFlash, on ? 1 : 0);
+    AskWindow(kRequestTaskbarFlash);
+}
 
 bool StoppedPartWay(const ViewRecord& v) {
     // A stopped view keeps its elapsed time in startTick.
@@ -69,19 +87,19 @@ void UpdateTaskbarProgress() {
     // then); a new value waits for the second to pass.
     bool due = fresh || want.state != shown.state || now - shownTick >= kValueEveryMs;
     if (!(want == shown) && due) {
-        PlatTaskbarProgress(want.state, want.completed, want.total);
+        AskProgress(want);
         shown = want;
         shownTick = now;
     } else if (fresh) {
-        PlatTaskbarProgress(shown.state, shown.completed, shown.total);
+        AskProgress(shown);
     }
 
     bool timeUp = AnyTimeUp();
     if (timeUp && !flashing && (Ld(G.windowState) == kWindowMinimised || !PlatIsForeground())) {
-        PlatFlashTaskbar(true);
+        AskFlash(true);
         flashing = true;
     } else if (!timeUp && flashing) {
-        PlatFlashTaskbar(false);
+        AskFlash(false);
         flashing = false;
     }
 }
@@ -97,7 +115,15 @@ void TaskbarButtonMadeAnew() {
     WakeTicker();
 }
 
+void ShowAskedTaskbarProgress() { PlatTaskbarProgress(Ld(askedState), Ld(askedCompleted), Ld(askedTotal)); }
+
+void ShowAskedTaskbarFlash() { PlatFlashTaskbar(Ld(askedFlash) == 1); }
+
 void ResetTaskbarProgress() {
+    St(askedState, kTaskbarNone);
+    St(askedCompleted, 0);
+    St(askedTotal, 0);
+    St(askedFlash, 0);
     shown = TaskbarShown{kTaskbarNone, 0, 0};
     shownTick = 0;
     flashing = false;

@@ -25,8 +25,13 @@ TaskbarShown TaskbarShownNow(uint32_t now);
 // Called by every ticking pass: shows a changed state at once, a changed
 // value at most once a second, and nothing when nothing changed; starts the
 // button flashing at time-up while the window is minimised or not in front,
-// and stops it once no view's time is up.
+// and stops it once no view's time is up. The button itself is changed by
+// the window thread (window_requests.h).
 void UpdateTaskbarProgress();
+// The window thread, at its drain: the progress and the flashing the last
+// pass asked for, handed to the platform.
+void ShowAskedTaskbarProgress();
+void ShowAskedTaskbarFlash();
 // The button shows what it should (nothing waits for its second, nor to be
 // shown again): no pass is needed for the taskbar.
 bool TaskbarSettled();

@@ -15,6 +15,9 @@ void ReadBoxes();          // the four boxes into boxSeconds, boxMinutes, boxHou
 // ---- the time area (display/view_changes.cpp) ----
 void RepaintChangedViews();  // ticking thread: one repaint of the views whose look changed since it last asked
 void ForgetViewLooks();      // the next RepaintChangedViews repaints every shown view
+// Window thread (display/title_and_tip.cpp): a minimised window's title shows
+// the count of the view TitleView names, as it reads now.
+void TitleFollowsCount();
 
 // ---- the prompt dialog (dialogs/prompt.cpp) ----
 // Fills the request and shows the prompt; returns its own answer, 1 or 2

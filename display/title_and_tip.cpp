@@ -6,16 +6,19 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/window_requests.h"
+#include "display/time_format.h"
 
 namespace {
 
 constexpr size_t kNoteSize = sizeof G.titleShown;
 static_assert(sizeof G.trayTipShown == kNoteSize);
 
-// The ticking thread sets both while the window thread sets them at a size
+// The tip is set by the ticking thread and by the window thread at a size
 // change or a mouse message over the icon. What is shown is noted after the
 // call: if two calls cross, the note may name the text that lost, which costs
-// one call too many at the next change, never a text left standing.
+// one call too many at the next change, never a text left standing. The
+// title is set by the window thread alone.
 bool Differs(const char* shown, const char* text, size_t cap) {
     char seen[kNoteSize];
     LoadSharedText(seen, shown, cap);
@@ -30,9 +33,25 @@ void Note(char* shown, const char* text, size_t cap) {
 }  // namespace
 
 void ShowTitle(const char* text) {
+    // The ticking thread's count only asks: the window thread sets the title
+    // from the count it finds then, so a count read before a restore never
+    // lands on the restored window's own title.
+    if (!PlatOnWindowThread()) {
+        if (Differs(G.titleShown, text, sizeof G.titleShown)) AskWindow(kRequestTitle);
+        return;
+    }
     if (!Differs(G.titleShown, text, sizeof G.titleShown)) return;
     PlatSetWindowTitle(text);
     Note(G.titleShown, text, sizeof G.titleShown);
+}
+
+void TitleFollowsCount() {
+    if (Ld(G.windowState) != kWindowMinimised) return;
+    const uint32_t view = TitleView();
+    if (view >= static_cast<uint32_t>(kViewCount)) return;
+    char text[kTimeTextSize];
+    LoadSharedText(text, G.views[view].timeText, kTimeTextSize);
+    ShowTitle(text);
 }
 
 void ShowTrayIcon(int action, const char* tip) {

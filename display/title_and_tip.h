@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
-void ShowTitle(const char* text);  // the main window's title
+#include "core/window_calls.h"  // TitleFollowsCount
+
+void ShowTitle(const char* text);  // the main window's title; another thread's call asks the window thread
 // kTrayAdd and kTrayModify (core/platform.h) go through here; a delete can
 // go straight to the platform, since the next add sets the tip anew.
 void ShowTrayIcon(int action, const char* tip);

@@ -65,10 +65,9 @@
 
 // Tray icon callback (WM_USER + 5).
 #define TRAY_CALLBACK_MESSAGE 1029
-// Another thread asks the window thread to rebuild the system menu (WM_USER + 6).
-#define SYSTEM_MENU_MESSAGE 1030
-// The window thread sets the buttons' texts afresh (WM_USER + 7).
-#define BUTTON_TEXTS_MESSAGE 1031
+// Another thread has left requests for the window thread (WM_USER + 6):
+// it drains them (core/window_requests.h).
+#define WINDOW_REQUEST_MESSAGE 1030
 
 // Resources.
 #define IDI_JIX 500

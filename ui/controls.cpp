@@ -5,6 +5,7 @@
 #include "core/shared_word.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
+#include "core/window_requests.h"
 #include "display/view_geometry.h"
 #include "resources/resource.h"
 #include "ui/band_layout.h"
@@ -19,11 +20,9 @@ constexpr int kFirstBoxX = 4;
 constexpr int kSpinOverlap = 2;  // an up-down sits over its box's right edge
 constexpr int kSpinGap = 1;      // between an up-down and the next box
 
-// What the system menu's own entry reads (systemMenuEntry; 0: not built yet),
-// and the bit another thread adds while its request to rebuild is on its way.
+// What the system menu's own entry reads (systemMenuEntry; 0: not built yet).
 constexpr uint32_t kSystemMenuStart = 1;
 constexpr uint32_t kSystemMenuStop = 2;
-constexpr uint32_t kSystemMenuAsked = 0x100;
 
 // What the Start/Stop and direction buttons show (buttonTextsShown), as bits.
 constexpr uint32_t kButtonsUntouched = 0;  // chess mode or no current view: the texts are left as they are
@@ -48,8 +47,8 @@ bool ButtonsHiddenWhileRunning(uint32_t hideButtons, uint32_t anyViewActive) {
 }
 
 void StoreRect(Rect32& to, const Rect32& from) {
-    // The ticking thread lays out too (through ShowHideControls) while the
-    // window thread paints from these words.
+    // Only the window thread lays out, but the ticking thread reads these
+    // words (the chess band, the cells it repaints).
     St(to.left, from.left);
     St(to.top, from.top);
     St(to.right, from.right);
@@ -154,6 +153,13 @@ void ApplyWindowDpi(uint32_t dpi) {
 }
 
 void ShowHideControls() {
+    // Moving and showing controls is the window thread's: another thread's
+    // call (an alarm answered, the start-up) waits for the drain.
+    if (!PlatOnWindowThread()) {
+        AskWindow(kRequestShowHideControls);
+        return;
+    }
+    TakeWindowRequest(kRequestShowHideControls);
     const uint32_t chessMode = Ld(G.chessMode);
     bool show = !(ButtonsHiddenWhileRunning(Ld(G.hideButtons), Ld(G.anyViewActive)) || chessMode != kChessOff);
     static constexpr int kTimeControls[] = {IDC_SPIN_HOURS,   IDC_SPIN_MINUTES, IDC_SPIN_SECONDS, IDC_SPIN_DAYS,
@@ -171,26 +177,25 @@ void UpdateButtonTexts() {
     // Only the window thread sets the texts, from the state it reads then.
     // Text set by another thread from a state read earlier could land after
     // the window thread's own, and a stopped view would keep "Stop". Another
-    // thread asks only when the buttons show something else, and not again
-    // while its request waits (a few may still queue up; each later one
-    // finds the texts agreeing and sets nothing).
+    // thread asks only when the buttons show something else; while its
+    // request waits, asking again adds nothing.
     //
-    // Both sides pass through a read-modify-write of buttonTextsAsked before
+    // Both sides pass through a read-modify-write of the request word before
     // they read the state: of two that overlap, the second sees what the
     // first stored before it (a changed state, or the texts just shown), so
     // a change made while the window thread sets the texts is seen by one.
     if (!PlatOnWindowThread()) {
-        AddTo(G.buttonTextsAsked, 0u);
+        TouchWindowRequests();
         const uint32_t want = ButtonTextsWanted();
         if (want == kButtonsUntouched || want == Ld(G.buttonTextsShown)) return;
-        if (Claim(G.buttonTextsAsked, 0, 1)) PlatPostButtonTextsRequest();
+        AskWindow(kRequestButtonTexts);
         return;
     }
     // The taskbar follows the view the buttons act on, also while nothing runs.
     WakeTicker();
     // After setting the texts it looks once more: the state may have changed meanwhile.
     for (;;) {
-        Swap(G.buttonTextsAsked, 0);  // before reading: a change after this asks again
+        TakeWindowRequest(kRequestButtonTexts);  // before reading: a change after this asks again
         const uint32_t want = ButtonTextsWanted();
         if (want == kButtonsUntouched) return;
         const uint32_t shown = Ld(G.buttonTextsShown);
@@ -206,6 +211,13 @@ void UpdateButtonTexts() {
 }
 
 void PutTimeInBoxes() {
+    // A view read its time on the ticking or alarm thread: the boxes take the
+    // box words as the window thread finds them at its drain.
+    if (!PlatOnWindowThread()) {
+        AskWindow(kRequestTimeInBoxes);
+        return;
+    }
+    TakeWindowRequest(kRequestTimeInBoxes);
     PlatSetControlUint(IDC_BOX_DAYS, Ld(G.boxDays));
     PlatSetControlUint(IDC_BOX_HOURS, Ld(G.boxHours));
     PlatSetControlUint(IDC_BOX_MINUTES, Ld(G.boxMinutes));
@@ -223,17 +235,19 @@ void BuildSystemMenu() {
     // The ticking thread asks twice a second for every running view. Only the
     // window thread compares the cached entry and rebuilds the menu, so the
     // two are one step and the entry cannot stick at the wrong label; another
-    // thread only marks the entry asked-for and asks, once, when it sees the
-    // entry out of date. The menu is rebuilt only when its entry changes, so
-    // an open system menu stays put.
-    const uint32_t want = IsRunning(CurrentRunState()) ? kSystemMenuStop : kSystemMenuStart;
-    const uint32_t entry = Ld(G.systemMenuEntry);
+    // thread asks only when it sees the entry out of date, and its request
+    // waits once however often it asks. The menu is rebuilt only when its
+    // entry changes, so an open system menu stays put. Both sides pass
+    // through the request word before reading, as for the button texts.
     if (!PlatOnWindowThread()) {
-        const bool outOfDate = (entry & kSystemMenuAsked) == 0 && entry != want;
-        if (outOfDate && Claim(G.systemMenuEntry, entry, entry | kSystemMenuAsked)) PlatPostSystemMenuRequest();
+        TouchWindowRequests();
+        const uint32_t want = IsRunning(CurrentRunState()) ? kSystemMenuStop : kSystemMenuStart;
+        if (Ld(G.systemMenuEntry) != want) AskWindow(kRequestSystemMenu);
         return;
     }
-    if (entry == want) return;
-    if ((entry & ~kSystemMenuAsked) != want) PlatSetSystemMenu(want == kSystemMenuStop ? "Stop" : "Start");
-    St(G.systemMenuEntry, want);  // also ends a pending request: a later change asks again
+    TakeWindowRequest(kRequestSystemMenu);
+    const uint32_t want = IsRunning(CurrentRunState()) ? kSystemMenuStop : kSystemMenuStart;
+    if (Ld(G.systemMenuEntry) == want) return;
+    PlatSetSystemMenu(want == kSystemMenuStop ? "Stop" : "Start");
+    St(G.systemMenuEntry, want);
 }

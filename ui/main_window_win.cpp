@@ -10,6 +10,7 @@
 #include "core/platform.h"
 #include "core/ticker.h"
 #include "core/win_handles_win.h"
+#include "core/window_requests.h"
 #include "display/paint_win.h"
 #include "resources/resource.h"
 #include "store/settings_file.h"
@@ -253,15 +254,12 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case TRAY_CALLBACK_MESSAGE:
             OnTrayNotify(static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam));
             return 0;
-        case SYSTEM_MENU_MESSAGE:
-            BuildSystemMenu();
+        case WINDOW_REQUEST_MESSAGE:
+            DrainWindowRequests();
             return 0;
         case WM_TIMER:
             if (wParam != kAfterShowTimer) return DefWindowProcA(window, message, wParam, lParam);
             OnAfterShow(window);
-            return 0;
-        case BUTTON_TEXTS_MESSAGE:
-            UpdateButtonTexts();
             return 0;
         default:
             if (HandleTaskbarMessage(message)) return 0;

@@ -2,7 +2,7 @@
 
 #include <shobjidl.h>
 
-#include <atomic>
+#include <cassert>
 
 #include "core/platform.h"
 #include "core/taskbar_progress.h"
@@ -11,22 +11,16 @@
 namespace {
 
 // Lives on the window thread, which made it: COM objects of the shell are
-// called from the apartment that created them.
+// called from the apartment that created them. The ticking thread's changes
+// reach it through the window requests (core/window_requests.h).
 ITaskbarList3* taskbar = nullptr;
-// What the ticking thread asked for last, for the window thread to show.
-std::atomic<uint32_t> wantState{kTaskbarNone}, wantCompleted{0}, wantTotal{0};
-std::atomic<bool> available{false};
 
-// Registered by the window thread at its first message, before the window
-// shows; showMessage is read by the ticking thread only once available is set.
+// Registered by the window thread at its first message, before the window shows.
 UINT buttonCreatedMessage = 0;
-std::atomic<UINT> showMessage{0};
 
 void RegisterMessages() {
     if (buttonCreatedMessage) return;
     buttonCreatedMessage = RegisterWindowMessageA("TaskbarButtonCreated");
-    // The ticking thread hands each change to the window thread with this.
-    showMessage.store(RegisterWindowMessageA("JixTaskbarShow"));
 }
 
 // COM is loaded only once the shell says the button exists, so a start-up
@@ -60,39 +54,30 @@ TBPFLAG FlagFor(uint32_t state) {
     }
 }
 
-void ShowWanted() {
-    if (!taskbar) return;
-    const uint32_t state = wantState.load();
-    taskbar->SetProgressState(MainWindow(), FlagFor(state));
-    // A value would switch the bar on again.
-    if (state != kTaskbarNone) taskbar->SetProgressValue(MainWindow(), wantCompleted.load(), wantTotal.load());
-}
-
 }  // namespace
 
 bool HandleTaskbarMessage(UINT message) {
     RegisterMessages();
     if (message == buttonCreatedMessage) {
         if (!taskbar) taskbar = MakeTaskbarList();
-        available.store(taskbar != nullptr);
         TaskbarButtonMadeAnew();
-        return true;
-    }
-    if (message == showMessage.load()) {
-        ShowWanted();
         return true;
     }
     return false;
 }
 
 void PlatTaskbarProgress(uint32_t state, uint32_t completed, uint32_t total) {
-    wantCompleted.store(completed);
-    wantTotal.store(total);
-    wantState.store(state);
-    if (available.load()) PostMessageA(MainWindow(), showMessage.load(), 0, 0);
+    assert(PlatOnWindowThread());
+    // Until the button exists there is nothing to show on; its making asks
+    // for everything again.
+    if (!taskbar) return;
+    taskbar->SetProgressState(MainWindow(), FlagFor(state));
+    // A value would switch the bar on again.
+    if (state != kTaskbarNone) taskbar->SetProgressValue(MainWindow(), completed, total);
 }
 
 void PlatFlashTaskbar(bool on) {
+    assert(PlatOnWindowThread());
     FLASHWINFO flash{};
     flash.cbSize = sizeof flash;
     flash.hwnd = MainWindow();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -12,6 +13,7 @@
 
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/window_requests.h"
 #include "dialogs/prompt.h"
 #include "tests/fake/fake_dialog.h"
 
@@ -117,6 +119,15 @@ void ResetTaskbarSwitches();          // in the taskbar block at the end
 void ResetWakeSwitches();             // in the wake block at the end
 void CountSleep();                    // in the wake block at the end
 
+// The window's own calls, made off the window thread: the program's debug
+// assert, here for every test. The fake knows its window thread (the one
+// that called Reset).
+void CheckWindowThread(const std::string& call) {
+    if (PlatOnWindowThread()) return;
+    std::fprintf(stderr, "window call off the window thread: %s\n", call.c_str());
+    std::abort();
+}
+
 }  // namespace
 
 namespace fake {
@@ -130,6 +141,7 @@ void Reset() {
     ResetTaskbarSwitches();
     ResetWakeSwitches();
     ResetDialogs();
+    ResetWindowRequests();  // core's word, but a posted message dies with the fake window
     clockNow = 0;
     posted.clear();
     calls.clear();
@@ -450,8 +462,14 @@ void PlatInvalidateRects(const Rect32* rects, int count) {
                 std::to_string(rects[i].right) + " " + std::to_string(rects[i].bottom);
     Log(call);
 }
-void PlatMinimiseWindow() { Log("minimise"); }
-void PlatSetWindowTitle(const char* text) { Log(std::string("title ") + text); }
+void PlatMinimiseWindow() {
+    CheckWindowThread("minimise");
+    Log("minimise");
+}
+void PlatSetWindowTitle(const char* text) {
+    CheckWindowThread("title");
+    Log(std::string("title ") + text);
+}
 void PlatClientSize(int* width, int* height) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     *width = clientW;
@@ -459,6 +477,7 @@ void PlatClientSize(int* width, int* height) {
 }
 
 void PlatSetControlText(int id, const char* text) {
+    CheckWindowThread("text " + std::to_string(id));
     {
         std::lock_guard<std::recursive_mutex> lock(mu);
         texts[id] = text;
@@ -466,6 +485,7 @@ void PlatSetControlText(int id, const char* text) {
     Log("text " + std::to_string(id) + " " + text);
 }
 void PlatSetControlUint(int id, uint32_t value) {
+    CheckWindowThread("number " + std::to_string(id));
     std::lock_guard<std::recursive_mutex> lock(mu);
     boxes[id] = value;
     texts[id] = std::to_string(value);
@@ -475,14 +495,17 @@ uint32_t PlatGetControlUint(int id) {
     return boxes[id];
 }
 void PlatShowControl(int id, bool show) {
+    CheckWindowThread("show " + std::to_string(id));
     std::lock_guard<std::recursive_mutex> lock(mu);
     shown[id] = show;
 }
 void PlatMoveControl(int id, int x, int y, int width, int height) {
+    CheckWindowThread("move " + std::to_string(id));
     Log("move " + std::to_string(id) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
         std::to_string(width) + " " + std::to_string(height));
 }
 void PlatEnableControl(int id, bool enable) {
+    CheckWindowThread("enable " + std::to_string(id));
     Log((enable ? "enable " : "disable ") + std::to_string(id));
 }
 
@@ -637,18 +660,32 @@ Handle PlatThreadDesktop() {
 }
 void PlatCloseDesktop(Handle desktop) { Log("close desktop " + std::to_string(desktop)); }
 
-void PlatShowWindow(int how) { Log("show window " + std::to_string(how)); }
+void PlatShowWindow(int how) {
+    CheckWindowThread("show window");
+    Log("show window " + std::to_string(how));
+}
 void PlatSetWindowSize(int width, int height) {
+    CheckWindowThread("window size");
     Log("window size " + std::to_string(width) + " " + std::to_string(height));
 }
-void PlatSetOnTop(bool onTop) { Log(onTop ? "on top 1" : "on top 0"); }
+void PlatSetOnTop(bool onTop) {
+    CheckWindowThread("on top");
+    Log(onTop ? "on top 1" : "on top 0");
+}
 bool PlatSetLayered(uint32_t alpha) {
+    CheckWindowThread("layered");
     Log("layered " + std::to_string(alpha));
     return true;
 }
-void PlatClearExStyle() { Log("ex style 0"); }
+void PlatClearExStyle() {
+    CheckWindowThread("ex style");
+    Log("ex style 0");
+}
 void PlatForeground() { Log("foreground"); }
-void PlatDestroyMainWindow() { Log("destroy"); }
+void PlatDestroyMainWindow() {
+    CheckWindowThread("destroy");
+    Log("destroy");
+}
 void PlatPostMouseUp(bool right) { Log(right ? "post rbuttonup" : "post lbuttonup"); }
 void PlatTrayIcon(int action, const char* tip) { Log("tray " + std::to_string(action) + " " + tip); }
 void PlatOpenOptions() { Log("open options"); }
@@ -931,6 +968,7 @@ void PlatGetPlacement(Placement32* out) {
     *out = placement;
 }
 void PlatSetPlacement(const Placement32& p) {
+    CheckWindowThread("set placement");
     Log("set placement " + RectText(Rect32{p.left, p.top, p.right, p.bottom}) + " show " + std::to_string(p.showCmd));
     std::lock_guard<std::recursive_mutex> lock(mu);
     placement = p;
@@ -940,6 +978,7 @@ uint32_t PlatGetWindowStyle() {
     return windowStyle;
 }
 void PlatSetWindowStyle(uint32_t style) {
+    CheckWindowThread("style");
     Log("style " + std::to_string(style));
     std::lock_guard<std::recursive_mutex> lock(mu);
     windowStyle = style;
@@ -949,6 +988,7 @@ Rect32 PlatMonitorRect() {
     return monitorRect;
 }
 void PlatSetWindowRect(const Rect32& r) {
+    CheckWindowThread("window rect");
     Log("window rect " + RectText(r));
     // A plain (not maximised) window's normal rectangle is where it is.
     std::lock_guard<std::recursive_mutex> lock(mu);
@@ -958,6 +998,7 @@ void PlatSetWindowRect(const Rect32& r) {
     placement.bottom = r.bottom;
 }
 void PlatSetSystemMenu(const char* startStopText) {
+    CheckWindowThread("system menu");
     Log(std::string("system menu ") + startStopText);
     std::lock_guard<std::recursive_mutex> lock(mu);
     systemMenuText = startStopText;
@@ -966,8 +1007,7 @@ bool PlatOnWindowThread() {
     std::lock_guard<std::recursive_mutex> lock(mu);
     return std::this_thread::get_id() == windowThread;
 }
-void PlatPostSystemMenuRequest() { Log("post system menu request"); }
-void PlatPostButtonTextsRequest() { Log("post button texts request"); }
+void PlatPostWindowRequests() { Log("post window requests"); }
 bool PlatOpenChessDialog() {
     Log("open chess");
     std::lock_guard<std::recursive_mutex> lock(mu);
@@ -991,9 +1031,13 @@ void SetForeground(bool inFront) { foreground = inFront; }
 }  // namespace fake
 
 void PlatTaskbarProgress(uint32_t state, uint32_t completed, uint32_t total) {
+    CheckWindowThread("taskbar");
     Log("taskbar " + std::to_string(state) + " " + std::to_string(completed) + "/" + std::to_string(total));
 }
-void PlatFlashTaskbar(bool on) { Log(on ? "flash taskbar" : "flash taskbar stop"); }
+void PlatFlashTaskbar(bool on) {
+    CheckWindowThread("flash taskbar");
+    Log(on ? "flash taskbar" : "flash taskbar stop");
+}
 bool PlatIsForeground() { return foreground; }
 
 // ---- the wake of a waiting thread ----

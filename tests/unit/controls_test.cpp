@@ -7,6 +7,7 @@
 
 #include "core/global_record.h"
 #include "core/modes.h"
+#include "core/window_requests.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
 
@@ -250,8 +251,8 @@ TEST_F(Controls, SystemMenuIsRebuiltOnTheWindowThreadOnly) {
         BuildSystemMenu();  // a second pass before the window thread has answered
     });
     EXPECT_EQ(fake::CountCalls("system menu "), 0);
-    EXPECT_EQ(fake::CountCalls("post system menu request"), 1);
-    BuildSystemMenu();  // the request, on the window thread
+    EXPECT_EQ(fake::CountCalls("post window requests"), 1);
+    DrainWindowRequests();  // the request, on the window thread
     EXPECT_EQ(fake::SystemMenuText(), "Stop");
 }
 
@@ -290,7 +291,7 @@ TEST_F(Controls, SystemMenuFollowsTheStateWhateverTheThreadsDo) {
             } else if (step.who == kCommand) {
                 BuildSystemMenu();
             } else {
-                for (; delivered < fake::CountCalls("post system menu request"); ++delivered) BuildSystemMenu();
+                for (; delivered < fake::CountCalls("post window requests"); ++delivered) DrainWindowRequests();
             }
         }
         EXPECT_EQ(fake::SystemMenuText(), c.label) << c.what;
@@ -313,18 +314,18 @@ TEST_F(Controls, ButtonTextsAreSetOnlyByTheWindowThread) {
         UpdateButtonTexts();  // a pass while the view runs
         UpdateButtonTexts();  // and another before the window thread answers
     });
-    EXPECT_EQ(fake::CountCalls("post button texts request"), 1);
+    EXPECT_EQ(fake::CountCalls("post window requests"), 1);
     EXPECT_EQ(fake::CountCalls("text "), 0);
     EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
     G.views[0].runState = 0;  // the user's Stop, on the window thread
     UpdateButtonTexts();
-    UpdateButtonTexts();  // the pass's request arrives after it
+    DrainWindowRequests();  // the pass's request arrives after it
     EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
     fake::OnAnotherThread([] {
         G.views[0].runState = 10;
         UpdateButtonTexts();  // answered: the next pass may ask again
     });
-    EXPECT_EQ(fake::CountCalls("post button texts request"), 2);
+    EXPECT_EQ(fake::CountCalls("post window requests"), 2);
 }
 
 // Twice a second the ticking thread compares what it would show with what the

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/timer_engine.h"
+#include "core/window_requests.h"
 #include "ui/command_line.h"
 #include "ui/controls.h"
 #include "tests/unit/engine_fixture.h"
@@ -206,22 +207,23 @@ protected:
     void Passes(int n) {
         for (int i = 0; i < n; ++i) {
             fake::OnAnotherThread([] { TickerPass(); });
-            for (; textsAnswered < fake::CountCalls("post button texts request"); ++textsAnswered)
-                UpdateButtonTexts();
-            for (; menusAnswered < fake::CountCalls("post system menu request"); ++menusAnswered)
-                BuildSystemMenu();
+            for (; answered < fake::CountCalls("post window requests"); ++answered) {
+                if (PendingWindowRequests() & kRequestButtonTexts) ++textsAsked;
+                DrainWindowRequests();
+            }
         }
     }
     void Forget() {
         fake::ClearCalls();
         fake::ClearPosted();
-        textsAnswered = menusAnswered = 0;
+        answered = textsAsked = 0;
     }
-    int textsAnswered = 0, menusAnswered = 0;
-    static std::vector<std::string> CallsBut(const std::string& prefix) {
+    int answered = 0;
+    int textsAsked = 0;  // drains that found the buttons' texts asked for
+    static std::vector<std::string> CallsBut(const std::string& prefix, const std::string& also = "") {
         std::vector<std::string> rest;
         for (const std::string& call : fake::Calls())
-            if (call.rfind(prefix, 0) != 0) rest.push_back(call);
+            if (call.rfind(prefix, 0) != 0 && (also.empty() || call.rfind(also, 0) != 0)) rest.push_back(call);
         return rest;
     }
 };
@@ -236,7 +238,8 @@ TEST_F(PassCalls, AnIdlePassCallsNothing) {
 
 // The views show whole seconds: in ten seconds of passes each view's cell is
 // repainted ten times, views whose seconds turn on the same pass share one
-// repaint, and the only other call is the taskbar's once a second.
+// repaint, and the only other call is the taskbar's once a second, which the
+// window thread makes at the one message a second asks for.
 TEST_F(PassCalls, ACountingPassCallsOnlyWhenAShownSecondTurns) {
     constexpr uint32_t t = 2000000;
     const std::string quad[] = {"0 60 240 160", "240 60 480 160", "0 160 240 260", "240 160 480 260"};
@@ -261,8 +264,9 @@ TEST_F(PassCalls, ACountingPassCallsOnlyWhenAShownSecondTurns) {
         std::vector<std::string> want;
         for (int second = 0; second < 10; ++second) want.insert(want.end(), c.repaints.begin(), c.repaints.end());
         // The buttons already show "Stop": no request to set them, no text.
-        EXPECT_EQ(CallsBut("taskbar"), want);
+        EXPECT_EQ(CallsBut("taskbar", "post window requests"), want);
         EXPECT_EQ(fake::CountCalls("taskbar"), 10);
+        EXPECT_EQ(fake::CountCalls("post window requests"), 10);
         EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{});
     }
 }
@@ -280,8 +284,9 @@ TEST_F(PassCalls, AChangeOfWhatTheButtonsShowAsksOnce) {
     ASSERT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
     Passes(20);
     EXPECT_EQ(G.views[0].runState, kRunning);
-    EXPECT_EQ(fake::CountCalls("post button texts request"), 1);
+    EXPECT_EQ(textsAsked, 1);
     EXPECT_EQ(fake::CountCalls("text "), 1);
+    EXPECT_EQ(fake::CountCalls("system menu "), 1);
     EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");
 }
 
