@@ -12,9 +12,9 @@
 #include "core/work_area_win.h"
 #include "dialogs/about_sheet.h"
 #include "dialogs/box_between.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/os_identify.h"
 #include "resources/resource.h"
-#include "ui/tooltip_win.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ INT_PTR CALLBACK AboutProc(HWND sheet, UINT message, WPARAM wParam, LPARAM) {
             return TRUE;
         case WM_DESTROY:
             // The shared tooltip control must not keep a tool for a window that is gone.
-            DetachTooltip(GetDlgItem(sheet, IDC_ABOUT_OPEN_DIRS));
+            DlgForgetTooltips(AsHandle(sheet));
             return FALSE;
         default:
             return FALSE;

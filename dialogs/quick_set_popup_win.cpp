@@ -7,11 +7,11 @@
 #include "core/platform.h"
 #include "core/win_handles_win.h"
 #include "core/work_area_win.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/quick_set_grid.h"
 #include "dialogs/quick_set_popup.h"
 #include "display/gdi_holders_win.h"
 #include "resources/resource.h"
-#include "ui/tooltip_win.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void Fill(HWND popup) {
         char caption[16];
         QuickSetCaption(static_cast<uint32_t>(i), caption, sizeof caption);
         SetDlgItemTextA(popup, kQuickSetFirstButton + i, caption);
-        AttachTooltip(GetDlgItem(popup, kQuickSetFirstButton + i), G.quickSetText[i]);
+        DlgAddTooltip(AsHandle(popup), kQuickSetFirstButton + i, G.quickSetText[i]);
     }
     // Sized before it is placed, so the placement sees its real size.
     FitButtonsToCaptions(popup);
@@ -90,10 +90,6 @@ void Fill(HWND popup) {
     const int offset = Scale(kPointerOffset, DpiOfWindow(popup));  // 96-DPI pixels
     SetWindowPos(popup, HWND_TOPMOST, at.x - offset, at.y - offset, 0, 0,
                  SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void ForgetTooltips(HWND popup) {
-    for (int i = 0; i < kQuickSetEntries; ++i) DetachTooltip(GetDlgItem(popup, kQuickSetFirstButton + i));
 }
 
 INT_PTR CALLBACK QuickSetPopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM) {
@@ -113,7 +109,7 @@ INT_PTR CALLBACK QuickSetPopupProc(HWND popup, UINT message, WPARAM wParam, LPAR
         }
         case WM_DESTROY:
             // The buttons die with the popup; their tools must not stay behind.
-            ForgetTooltips(popup);
+            DlgForgetTooltips(AsHandle(popup));
             return FALSE;
         default:
             return FALSE;
