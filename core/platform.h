@@ -127,7 +127,7 @@ bool PlatIsForeground();         // GetForegroundWindow() == mainWindow
 void PlatOpenOptions();     // the options sheet
 void PlatOpenAbout();       // the About sheet
 bool PlatOpenChessDialog(); // the chess clock options; true when a game started
-uint32_t PlatQuickSetPopup();  // template 1006; promptResult: 1201..1212, or 2
+uint32_t PlatQuickSetPopup();  // template 1006; the chosen preset's id 1201..1212, or 2
 void PlatDeleteObject(Handle object);  // DeleteObject (bitmaps of the time area)
 
 // ---- the context menu ----

@@ -4,10 +4,7 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 
-void QuickSetPopupOpening() {
-    St(G.modalOpen, 1);
-    St(G.promptResult, 0);
-}
+void QuickSetPopupOpening() { St(G.modalOpen, 1); }
 
 void QuickSetCaption(uint32_t entry, char* text, size_t cap) {
     if (cap == 0) return;
@@ -21,16 +18,10 @@ void QuickSetCaption(uint32_t entry, char* text, size_t cap) {
     TextAppend(text, unit == 0 ? "s" : unit == 1 ? "m" : unit == 2 ? "h" : "d", cap);
 }
 
-bool QuickSetPopupCommand(uint32_t id) {
-    if (id == 2) {
-        St(G.promptResult, 2);
-    } else if (id >= 1201 && id <= 1299) {
-        St(G.promptResult, id);
-    } else {
-        return false;
-    }
+uint32_t QuickSetPopupCommand(uint32_t id) {
+    if (id != 2 && (id < 1201 || id > 1299)) return 0;
     St(G.modalOpen, 0);
-    return true;
+    return id;
 }
 
 uint32_t QuickSetEnterCommand(uint32_t focusedId) {

@@ -661,7 +661,6 @@ uint32_t PlatQuickSetPopup() {
         result = promptScript.front();
         promptScript.pop_front();
     }
-    St(G.promptResult, result);
     return result;
 }
 void PlatDeleteObject(Handle object) { Log("delete object " + std::to_string(object)); }
