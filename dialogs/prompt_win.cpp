@@ -1,5 +1,5 @@
 // The prompt dialog (template 1601): a message over two large stacked
-// buttons. The request is taken from the record when the dialog opens; the
+// buttons. The request comes whole through the creation parameter; the
 // fonts and the answer belong to each open dialog, so that a time-up alert
 // and a question of the window thread can be open at once.
 #include <windows.h>
@@ -19,7 +19,7 @@ constexpr UINT_PTR kAutoCloseTimer = 1;
 
 // Lives in PlatShowPrompt's frame: its fonts outlast the dialog's controls.
 struct PromptDialog {
-    PromptRequest request;
+    const PromptRequest& request;
     FontHolder largeFont;
     FontHolder smallFont;
 };
@@ -34,7 +34,7 @@ void SetFont(HWND dialog, int id, HFONT font) {
 
 void Fill(HWND dialog, PromptDialog& d) {
     const PromptRequest& r = d.request;
-    if (r.onTop == 1) SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (r.onTop) SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetDlgItemTextA(dialog, IDC_PROMPT_MESSAGE, r.text ? r.text : "");
     SetDlgItemTextA(dialog, IDOK, r.yes ? r.yes : "");
     SetDlgItemTextA(dialog, IDCANCEL, r.no ? r.no : "");
@@ -54,7 +54,7 @@ void Fill(HWND dialog, PromptDialog& d) {
 
 void Close(HWND dialog, uint32_t result) {
     KillTimer(dialog, kAutoCloseTimer);
-    PromptClosing(result);
+    PromptClosing();
     EndDialog(dialog, result);
 }
 
@@ -80,13 +80,10 @@ INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-uint32_t PlatShowPrompt(bool owned) {
-    PromptDialog d{TakePromptRequest(), {}, {}};
-    INT_PTR shown = DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_PROMPT), owned ? MainWindow() : nullptr,
-                                    PromptProc, reinterpret_cast<LPARAM>(&d));
-    // This dialog's own answer: promptResult may already hold another prompt's.
-    if (shown == 1 || shown == 2) return static_cast<uint32_t>(shown);
-    // A prompt that could not be made gives no answer (0), never the last prompt's.
-    St(G.promptResult, 0);
-    return 0;
+uint32_t PlatShowPrompt(const PromptRequest& request) {
+    PromptDialog d{request, {}, {}};
+    INT_PTR shown = DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_PROMPT),
+                                    request.owned ? MainWindow() : nullptr, PromptProc, reinterpret_cast<LPARAM>(&d));
+    // A prompt that could not be made gives no answer (0).
+    return shown == 1 || shown == 2 ? static_cast<uint32_t>(shown) : 0;
 }
