@@ -8,7 +8,6 @@ void SetInitialValues(GlobalRecord& r) {
     r.repeatView = kNoView;
     r.alarmLastTurn = kNoView;
     r.redrawRequest = 1;
-    r.promptOnTop = 1;
 }
 
 GlobalRecord InitialRecord() {

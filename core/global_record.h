@@ -82,14 +82,7 @@ struct GlobalRecord {
     uint32_t aboutOpen;
     uint32_t modalOpen;
     uint32_t reserved92;
-    const char* promptText;
-    const char* promptYesText;
-    const char* promptNoText;
-    char* promptEditText;
-    uint32_t promptKind;
-    uint32_t promptOnTop;
-    uint32_t promptAutoCloseSecs;
-    uint32_t promptResult;
+    uint8_t reserved96[48];  // unused: the block begins at 144
 
     // ---- the settings block: record offsets 144..11143 ----
     uint32_t rememberTimes;
@@ -194,8 +187,6 @@ struct GlobalRecord {
     char dataFolder[600];
     char programFolder[600];
     Handle tooltipWindow;
-    Handle promptFontLarge;
-    Handle promptFontSmall;
     // Set by the window thread once the command line has been read into the
     // record; the ticking thread takes the start-up request only after it.
     uint32_t startupRequestReady;
@@ -258,7 +249,7 @@ enum : uint32_t { kWindowNormal = 0, kWindowMinimised = 5, kWindowInTray = 10 };
 inline uint8_t* BlockBytes() { return reinterpret_cast<uint8_t*>(&G) + kBlockOffset; }
 
 #define JIX_AT(field, offset) static_assert(offsetof(GlobalRecord, field) == (offset), #field)
-JIX_AT(promptResult, 140);
+JIX_AT(reserved96, 96);
 JIX_AT(rememberTimes, 144);
 JIX_AT(onTopTimer, 148);
 JIX_AT(trayIconMode, 152);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/global_record.h"
+#include "core/prompt_request.h"
 
 // ---- time and threads ----
 uint32_t PlatTickCount();                                   // milliseconds, wraps at 2^32 (GetTickCount)
@@ -93,7 +94,7 @@ size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap)
 bool PlatRandomBytes(void* out, size_t size);  // CryptGenRandom (container "JIXY"); false when no provider
 
 // ---- prompt and desktops ----
-uint32_t PlatShowPrompt(bool owned);  // dialog 1601, modal; owned by mainWindow or by nobody; returns promptResult
+uint32_t PlatShowPrompt(const PromptRequest& request);  // dialog 1601, modal; its own answer 1 or 2, 0 if it could not be made
 Handle PlatThreadDesktop();                   // GetThreadDesktop(GetCurrentThreadId())
 Handle PlatOpenInputDesktop();                // OpenInputDesktop, DESKTOP_SWITCHDESKTOP
 Handle PlatCreateDesktop(const char* name);   // CreateDesktopA, GENERIC_ALL; 0 on failure
@@ -130,7 +131,7 @@ bool PlatIsForeground();         // GetForegroundWindow() == mainWindow
 void PlatOpenOptions();     // the options sheet
 void PlatOpenAbout();       // the About sheet
 bool PlatOpenChessDialog(); // the chess clock options; true when a game started
-uint32_t PlatQuickSetPopup();  // template 1006; promptResult: 1201..1212, or 2
+uint32_t PlatQuickSetPopup();  // template 1006; the chosen preset's id 1201..1212, or 2
 void PlatDeleteObject(Handle object);  // DeleteObject (bitmaps of the time area)
 
 // ---- the context menu ----

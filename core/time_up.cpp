@@ -20,9 +20,14 @@ constexpr uint32_t kAutoCloseSecs = 3;
 constexpr uint32_t kRestartMinMs = 2000;  // a time of 2 s or less never restarts itself
 constexpr uint32_t kWarningMs = 4600;     // the warning phase begins below this
 
-// What the lock thread hands back: the prompt's answer, or 0 when it could not
-// get onto the blank desktop and so showed nothing.
-uint32_t lockPromptResult = 0;
+// What the alarm thread hands the lock thread, whole, as the thread's
+// argument; it lives in the alarm thread's frame until lockActive drops.
+struct LockPrompt {
+    PromptRequest request;
+    // The prompt's answer, or 0 when the lock thread could not get onto the
+    // blank desktop and so showed nothing.
+    uint32_t answer;
+};
 
 // A view that does not restart by itself cycles 2, 3, 2, 3 while its alarm
 // repeats: the step to kTimeUp + kCycleSteps goes back two.
@@ -221,17 +226,20 @@ void AppendTimes(char* message, size_t cap, uint32_t times) {
     TextAppend(message, " times)", cap);
 }
 
-// The blank desktop: returns the answer, or 0 when the prompt could not be
-// shown there (the caller then shows it on the user's desktop).
-// Every attempt fills the whole request: a prompt that failed to open puts
-// the inputs back at rest, and the next attempt must not lose its auto-close.
-void FillTimeUpRequest(const char* message, const char* no, uint32_t autoCloseSecs) {
-    St(G.promptText, message);
-    St(G.promptYesText, "OK");
-    St(G.promptNoText, no);
-    St(G.promptAutoCloseSecs, autoCloseSecs);
+// Each attempt builds its own request: the blank desktop's and the user's
+// carry the same texts and auto-close.
+PromptRequest TimeUpRequest(const char* message, const char* no, uint32_t autoCloseSecs) {
+    PromptRequest r;
+    r.text = message;
+    r.yes = "OK";
+    r.no = no;
+    r.kind = PromptKind::kShortText;
+    r.autoCloseSecs = autoCloseSecs;
+    return r;
 }
 
+// The blank desktop: returns the answer, or 0 when the prompt could not be
+// shown there (the caller then shows it on the user's desktop).
 uint32_t AskOnBlankDesktop(const char* message, const char* no, uint32_t autoCloseSecs) {
     Handle saved = PlatThreadDesktop();
     Handle input = PlatOpenInputDesktop();
@@ -243,15 +251,17 @@ uint32_t AskOnBlankDesktop(const char* message, const char* no, uint32_t autoClo
     St(G.lockDesktop, lock);
     uint32_t result = 0;
     if (lock) {
-        FillTimeUpRequest(message, no, autoCloseSecs);
-        St(lockPromptResult, 0);
+        // No window owns it: the blank desktop has only this prompt.
+        LockPrompt prompt{TimeUpRequest(message, no, autoCloseSecs), 0};
+        prompt.request.owned = false;
         // Set here as well as in the lock thread: however late that thread
-        // starts, this one must not switch back and close the desktop under it.
+        // starts, this one must not switch back and close the desktop under
+        // it, nor let the request go out of scope.
         St(G.lockActive, 1);
-        if (PlatStartThread(LockThreadProc, 0)) {
+        if (PlatStartThread(LockThreadProc, reinterpret_cast<uintptr_t>(&prompt))) {
             do PlatSleep(kAlarmWaitMs);
             while (Ld(G.lockActive));
-            result = Ld(lockPromptResult);
+            result = Ld(prompt.answer);
             PlatSwitchDesktop(input);
             PlatSetThreadDesktop(saved);
         } else {
@@ -268,9 +278,9 @@ uint32_t AskOnBlankDesktop(const char* message, const char* no, uint32_t autoClo
 }
 
 uint32_t AskOnUserDesktop(const char* message, const char* no, uint32_t autoCloseSecs) {
-    FillTimeUpRequest(message, no, autoCloseSecs);
-    if (Ld(G.onTopAlarm) == 0) St(G.promptOnTop, 0);
-    return AskPrompt(1, message, "OK", no, true);
+    PromptRequest request = TimeUpRequest(message, no, autoCloseSecs);
+    request.onTop = Ld(G.onTopAlarm) != 0;
+    return PlatShowPrompt(request);
 }
 
 void ActOnAnswer(uint32_t view, const ViewRecord& s, uint32_t r) {
@@ -365,8 +375,6 @@ uint32_t RunAlarm(uint32_t view) {
         if (Ld(s.blankScreen) == 1 && !chess) r = AskOnBlankDesktop(message, no, autoClose);
         if (r == 0) r = AskOnUserDesktop(message, no, autoClose);
         if (Ld(G.mediaEndPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
-    } else {
-        St(G.promptResult, 1);
     }
 
     if (chess)
@@ -491,17 +499,16 @@ void AlarmThreadProc(uintptr_t arg) {
     }
 }
 
-void LockThreadProc(uintptr_t) {
+void LockThreadProc(uintptr_t arg) {
     St(G.lockActive, 1);
+    LockPrompt& prompt = *reinterpret_cast<LockPrompt*>(arg);
     Handle lock = Ld(G.lockDesktop);
     uint32_t result = 0;
     // This thread has no windows yet, so it may change its desktop. If either
     // step fails the screen never left the user's desktop: show nothing here
     // and let the alarm thread ask there.
-    if (lock && PlatSetThreadDesktop(lock) && PlatSwitchDesktop(lock)) {
-        St(G.promptKind, 1);
-        result = PlatShowPrompt(false);
-    }
-    St(lockPromptResult, result);
+    if (lock && PlatSetThreadDesktop(lock) && PlatSwitchDesktop(lock)) result = PlatShowPrompt(prompt.request);
+    St(prompt.answer, result);
+    // The last touch of the request: the alarm thread may end its scope now.
     St(G.lockActive, 0);
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/prompt_request.h"
+
 // ---- the main window's controls (ui/controls.cpp) ----
 void UpdateButtonTexts();  // the buttons' texts for the current view
 void ShowHideControls();   // Hide Buttons, Less Buttons and the chess clock's controls
@@ -22,4 +24,4 @@ void TitleFollowsCount();
 // ---- the prompt dialog (dialogs/prompt.cpp) ----
 // Fills the request and shows the prompt; returns its own answer, 1 or 2
 // (0 when no prompt could be shown).
-uint32_t AskPrompt(uint32_t kind, const char* text, const char* yes, const char* no, bool owned);
+uint32_t AskPrompt(PromptKind kind, const char* text, const char* yes, const char* no, bool owned);

@@ -1,6 +1,6 @@
 // The About sheet (template 1025): the dialog procedure hands every command
 // to about_sheet.cpp; here live only the place of the text box and the
-// system's name, read afresh from the platform.
+// system's name, read from the platform as the sheet opens.
 #include <windows.h>
 
 #include <algorithm>
@@ -12,9 +12,9 @@
 #include "core/work_area_win.h"
 #include "dialogs/about_sheet.h"
 #include "dialogs/box_between.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/os_identify.h"
 #include "resources/resource.h"
-#include "ui/tooltip_win.h"
 
 namespace {
 
@@ -51,29 +51,37 @@ void PlaceText(HWND sheet) {
     MoveWindow(text, e.left, e.top, e.right - e.left, e.bottom - e.top, TRUE);
 }
 
-struct SystemName {
-    char text[128];
-    SystemName() { IdentifyThisOs(text, sizeof text); }
+// What one open sheet shows; it lives in PlatOpenAbout's frame.
+struct AboutData {
+    char systemName[128];
 };
 
-void OnInit(HWND sheet) {
+const AboutData* DataOf(HWND sheet) {
+    return reinterpret_cast<const AboutData*>(GetWindowLongPtrA(sheet, DWLP_USER));
+}
+
+void OnInit(HWND sheet, const AboutData& data) {
     PlaceText(sheet);
-    AboutFill(AsHandle(sheet), SystemName().text);
+    AboutFill(AsHandle(sheet), data.systemName);
     SetFocus(GetDlgItem(sheet, IDC_ABOUT_CLOSE));
 }
 
-INT_PTR CALLBACK AboutProc(HWND sheet, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK AboutProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
-            OnInit(sheet);
+            SetWindowLongPtrA(sheet, DWLP_USER, lParam);
+            OnInit(sheet, *reinterpret_cast<const AboutData*>(lParam));
             KeepInWorkArea(sheet);
             return FALSE;  // the focus is set: on "Close", not in the text
-        case WM_COMMAND:
-            if (AboutCommand(AsHandle(sheet), LOWORD(wParam), SystemName().text)) EndDialog(sheet, IDOK);
+        case WM_COMMAND: {
+            // A control may speak while the sheet is being made, before the data is kept.
+            const AboutData* data = DataOf(sheet);
+            if (data && AboutCommand(AsHandle(sheet), LOWORD(wParam), data->systemName)) EndDialog(sheet, IDOK);
             return TRUE;
+        }
         case WM_DESTROY:
             // The shared tooltip control must not keep a tool for a window that is gone.
-            DetachTooltip(GetDlgItem(sheet, IDC_ABOUT_OPEN_DIRS));
+            DlgForgetTooltips(AsHandle(sheet));
             return FALSE;
         default:
             return FALSE;
@@ -84,7 +92,10 @@ INT_PTR CALLBACK AboutProc(HWND sheet, UINT message, WPARAM wParam, LPARAM) {
 
 void PlatOpenAbout() {
     if (!AboutClaim()) return;
-    DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_ABOUT), MainWindow(), AboutProc, 0);
+    AboutData data{};
+    IdentifyThisOs(data.systemName, sizeof data.systemName);
+    DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_ABOUT), MainWindow(), AboutProc,
+                    reinterpret_cast<LPARAM>(&data));
     // Also when the sheet could not be made: a later About must still open.
     AboutRelease();
 }

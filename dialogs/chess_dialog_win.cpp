@@ -5,15 +5,10 @@
 #include "core/win_handles_win.h"
 #include "core/work_area_win.h"
 #include "dialogs/chess_dialog.h"
+#include "dialogs/dialog_controls.h"
 #include "resources/resource.h"
-#include "ui/tooltip_win.h"
 
 namespace {
-
-BOOL CALLBACK ForgetTooltip(HWND control, LPARAM) {
-    DetachTooltip(control);
-    return TRUE;
-}
 
 INT_PTR CALLBACK ChessDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
@@ -30,7 +25,7 @@ INT_PTR CALLBACK ChessDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             return TRUE;
         case WM_DESTROY:
             // The controls die with the dialog; their tools must not stay behind.
-            EnumChildWindows(dialog, ForgetTooltip, 0);
+            DlgForgetTooltips(AsHandle(dialog));
             return FALSE;
         default:
             return FALSE;

@@ -32,6 +32,5 @@ void DlgSpinRange(Handle dialog, int id, int low, int high);  // UDM_SETRANGE32
 // ---- state ----
 void DlgEnable(Handle dialog, int id, bool enable);      // EnableWindow of the item
 void DlgShow(Handle dialog, int id, bool show);          // ShowWindow SW_SHOW / SW_HIDE of the item
-void DlgRedraw(Handle dialog, int id);                   // InvalidateRect of the item (owner-drawn swatches)
 void DlgAddTooltip(Handle dialog, int id, const char* text);  // into tooltipWindow; text is not copied
 void DlgForgetTooltips(Handle dialog);  // every tool of the dialog's controls out of tooltipWindow (at WM_DESTROY)

@@ -79,10 +79,6 @@ void DlgShow(Handle dialog, int id, bool show) {
     if (HWND item = Item(dialog, id)) ShowWindow(item, show ? SW_SHOW : SW_HIDE);
 }
 
-void DlgRedraw(Handle dialog, int id) {
-    if (HWND item = Item(dialog, id)) InvalidateRect(item, nullptr, TRUE);
-}
-
 void DlgAddTooltip(Handle dialog, int id, const char* text) {
     if (HWND item = Item(dialog, id)) AttachTooltip(item, text);
 }

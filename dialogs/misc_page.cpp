@@ -103,7 +103,8 @@ void OpenInFolder(const char* folder, const char* name) {
 }
 
 void ResetAllSettings(Handle page) {
-    if (AskPrompt(1, "Reset to default all settings?", "Yes, this is what I want", "No, do not do this", true) != 1)
+    if (AskPrompt(PromptKind::kShortText, "Reset to default all settings?", "Yes, this is what I want",
+                  "No, do not do this", true) != 1)
         return;
     const uint32_t oldTray = Ld(G.trayIconMode);
     const uint32_t wasTransparent = Ld(G.transparent);
@@ -125,7 +126,7 @@ void ResetAllSettings(Handle page) {
 }
 
 void ChooseSimpleMode() {
-    if (AskPrompt(11,
+    if (AskPrompt(PromptKind::kLongText,
                   "In Simple mode most settings are disabled. (To turn off this mode simply open the options "
                   "window.) Change to Simple Mode?",
                   "Yes, this would be easier", "No, do not do this", true) == 1)

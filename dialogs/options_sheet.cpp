@@ -21,8 +21,8 @@ bool NoViewRuns() {
 void OpenOptionsSheet(void (*showSheet)()) {
     if (!Claim(G.optionsOpen, 0, 1)) return;
     if (IsSimpleMode(Ld(G.simpleModeLevel))) {
-        if (AskPrompt(11, "This will cancel Simple mode and return Jix to Normal mode?", "Yes, I can handle it",
-                      "No, do not do this", true) != 1) {
+        if (AskPrompt(PromptKind::kLongText, "This will cancel Simple mode and return Jix to Normal mode?",
+                      "Yes, I can handle it", "No, do not do this", true) != 1) {
             St(G.optionsOpen, 0);
             return;
         }

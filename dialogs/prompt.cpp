@@ -4,40 +4,18 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 
-namespace {
-constexpr uint32_t kSmallFontKinds = 10;
-}
-
-PromptRequest TakePromptRequest() {
-    PromptRequest r;
-    r.text = Ld(G.promptText);
-    r.yes = Ld(G.promptYesText);
-    r.no = Ld(G.promptNoText);
-    r.kind = Ld(G.promptKind);
-    r.onTop = Ld(G.promptOnTop);
-    r.autoCloseSecs = Ld(G.promptAutoCloseSecs);
-    St(G.promptKind, 0);
-    St(G.promptText, nullptr);
-    St(G.promptYesText, nullptr);
-    St(G.promptNoText, nullptr);
-    St(G.promptAutoCloseSecs, 0);
-    St(G.promptOnTop, 1);
-    return r;
-}
-
-bool UsesSmallFont(uint32_t kind) { return kind >= kSmallFontKinds; }
+bool UsesSmallFont(PromptKind kind) { return kind == PromptKind::kLongText; }
 
 void PromptOpening() { St(G.modalOpen, 1); }
 
-void PromptClosing(uint32_t result) {
-    St(G.promptResult, result);
-    St(G.modalOpen, 0);
-}
+void PromptClosing() { St(G.modalOpen, 0); }
 
-uint32_t AskPrompt(uint32_t kind, const char* text, const char* yes, const char* no, bool owned) {
-    St(G.promptText, text);
-    St(G.promptYesText, yes);
-    St(G.promptNoText, no);
-    St(G.promptKind, kind);
-    return PlatShowPrompt(owned);
+uint32_t AskPrompt(PromptKind kind, const char* text, const char* yes, const char* no, bool owned) {
+    PromptRequest request;
+    request.text = text;
+    request.yes = yes;
+    request.no = no;
+    request.kind = kind;
+    request.owned = owned;
+    return PlatShowPrompt(request);
 }

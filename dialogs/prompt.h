@@ -1,24 +1,12 @@
-// The prompt dialog's request and answer live in the record; these are the
-// portable halves of opening and closing it.
+// The portable halves of the prompt dialog: the request itself travels to
+// the dialog whole (core/prompt_request.h); these mark it open and closed.
 #pragma once
 
 #include <cstdint>
 
+#include "core/prompt_request.h"
 #include "core/window_calls.h"  // AskPrompt
 
-// One prompt's inputs, as the dialog took them from the record.
-struct PromptRequest {
-    const char* text;
-    const char* yes;
-    const char* no;
-    uint32_t kind;
-    uint32_t onTop;
-    uint32_t autoCloseSecs;
-};
-
-// Takes the request out of the record and puts the inputs back at rest at
-// once: a second prompt asked while this one is open keeps its own request.
-PromptRequest TakePromptRequest();
-void PromptOpening();                 // modalOpen := 1
-void PromptClosing(uint32_t result);  // promptResult := result, modalOpen := 0
-bool UsesSmallFont(uint32_t kind);    // kinds 10 to 13
+void PromptOpening();  // modalOpen := 1
+void PromptClosing();  // modalOpen := 0
+bool UsesSmallFont(PromptKind kind);

@@ -1,5 +1,5 @@
 // The prompt dialog (template 1601): a message over two large stacked
-// buttons. The request is taken from the record when the dialog opens; the
+// buttons. The request comes whole through the creation parameter; the
 // fonts and the answer belong to each open dialog, so that a time-up alert
 // and a question of the window thread can be open at once.
 #include <windows.h>
@@ -10,21 +10,19 @@
 #include "core/win_handles_win.h"
 #include "core/work_area_win.h"
 #include "dialogs/prompt.h"
+#include "display/gdi_holders_win.h"
 #include "resources/resource.h"
 
 namespace {
 
 constexpr UINT_PTR kAutoCloseTimer = 1;
 
+// Lives in PlatShowPrompt's frame: its fonts outlast the dialog's controls.
 struct PromptDialog {
-    PromptRequest request;
-    HFONT large;
-    HFONT small;
+    const PromptRequest& request;
+    FontHolder largeFont;
+    FontHolder smallFont;
 };
-
-PromptDialog* DialogOf(HWND dialog) {
-    return reinterpret_cast<PromptDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
-}
 
 HFONT MakePromptFont(int height) {
     return CreateFontA(height, 0, 0, 0, 50, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
@@ -36,7 +34,7 @@ void SetFont(HWND dialog, int id, HFONT font) {
 
 void Fill(HWND dialog, PromptDialog& d) {
     const PromptRequest& r = d.request;
-    if (r.onTop == 1) SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (r.onTop) SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetDlgItemTextA(dialog, IDC_PROMPT_MESSAGE, r.text ? r.text : "");
     SetDlgItemTextA(dialog, IDOK, r.yes ? r.yes : "");
     SetDlgItemTextA(dialog, IDCANCEL, r.no ? r.no : "");
@@ -44,33 +42,25 @@ void Fill(HWND dialog, PromptDialog& d) {
     if (!r.no || !*r.no) ShowWindow(GetDlgItem(dialog, IDCANCEL), SW_HIDE);
     if (r.autoCloseSecs > 0) SetTimer(dialog, kAutoCloseTimer, r.autoCloseSecs * 1000, nullptr);
 
-    // The fonts belong to this dialog alone; WM_DESTROY deletes them.
-    // Their heights are pixels at 96 DPI, scaled to the dialog's.
+    // The fonts belong to this dialog alone. Their heights are pixels at
+    // 96 DPI, scaled to the dialog's.
     const uint32_t dpi = DpiOfWindow(dialog);
-    d.large = MakePromptFont(Scale(20, dpi));
-    d.small = MakePromptFont(Scale(16, dpi));
-    SetFont(dialog, IDOK, d.large);
-    SetFont(dialog, IDCANCEL, d.large);
-    SetFont(dialog, IDC_PROMPT_MESSAGE, UsesSmallFont(r.kind) ? d.small : d.large);
+    d.largeFont.reset(MakePromptFont(Scale(20, dpi)));
+    d.smallFont.reset(MakePromptFont(Scale(16, dpi)));
+    SetFont(dialog, IDOK, d.largeFont.get());
+    SetFont(dialog, IDCANCEL, d.largeFont.get());
+    SetFont(dialog, IDC_PROMPT_MESSAGE, UsesSmallFont(r.kind) ? d.smallFont.get() : d.largeFont.get());
 }
 
 void Close(HWND dialog, uint32_t result) {
     KillTimer(dialog, kAutoCloseTimer);
-    PromptClosing(result);
+    PromptClosing();
     EndDialog(dialog, result);
-}
-
-void DeleteFonts(PromptDialog* d) {
-    if (!d) return;
-    if (d->large) DeleteObject(d->large);
-    if (d->small) DeleteObject(d->small);
-    d->large = d->small = nullptr;
 }
 
 INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
-            SetWindowLongPtrA(dialog, DWLP_USER, lParam);
             PromptOpening();
             Fill(dialog, *reinterpret_cast<PromptDialog*>(lParam));
             KeepInWorkArea(dialog);
@@ -83,10 +73,6 @@ INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         case WM_TIMER:
             if (wParam == kAutoCloseTimer) Close(dialog, 1);
             return TRUE;
-        case WM_DESTROY:
-            // The dialog is going away: its controls draw nothing more with the fonts.
-            DeleteFonts(DialogOf(dialog));
-            return FALSE;
         default:
             return FALSE;
     }
@@ -94,13 +80,10 @@ INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-uint32_t PlatShowPrompt(bool owned) {
-    PromptDialog d{TakePromptRequest(), nullptr, nullptr};
-    INT_PTR shown = DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_PROMPT), owned ? MainWindow() : nullptr,
-                                    PromptProc, reinterpret_cast<LPARAM>(&d));
-    // This dialog's own answer: promptResult may already hold another prompt's.
-    if (shown == 1 || shown == 2) return static_cast<uint32_t>(shown);
-    // A prompt that could not be made gives no answer (0), never the last prompt's.
-    St(G.promptResult, 0);
-    return 0;
+uint32_t PlatShowPrompt(const PromptRequest& request) {
+    PromptDialog d{request, {}, {}};
+    INT_PTR shown = DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_PROMPT),
+                                    request.owned ? MainWindow() : nullptr, PromptProc, reinterpret_cast<LPARAM>(&d));
+    // A prompt that could not be made gives no answer (0).
+    return shown == 1 || shown == 2 ? static_cast<uint32_t>(shown) : 0;
 }

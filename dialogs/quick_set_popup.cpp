@@ -4,10 +4,7 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 
-void QuickSetPopupOpening() {
-    St(G.modalOpen, 1);
-    St(G.promptResult, 0);
-}
+void QuickSetPopupOpening() { St(G.modalOpen, 1); }
 
 void QuickSetCaption(uint32_t entry, char* text, size_t cap) {
     if (cap == 0) return;
@@ -21,19 +18,13 @@ void QuickSetCaption(uint32_t entry, char* text, size_t cap) {
     TextAppend(text, unit == 0 ? "s" : unit == 1 ? "m" : unit == 2 ? "h" : "d", cap);
 }
 
-bool QuickSetPopupCommand(uint32_t id) {
-    if (id == IDC_QUICK_SET_CANCEL) {
-        St(G.promptResult, IDC_QUICK_SET_CANCEL);
-    } else if (id >= IDC_QUICK_SET_BUTTON_1 && id <= IDC_QUICK_SET_BUTTON_END) {
-        St(G.promptResult, id);
-    } else {
-        return false;
-    }
+uint32_t QuickSetPopupCommand(uint32_t id) {
+    if (id != IDC_QUICK_SET_CANCEL && (id < IDC_QUICK_SET_BUTTON_1 || id > IDC_QUICK_SET_BUTTON_END)) return 0;
     St(G.modalOpen, 0);
-    return true;
+    return id;
 }
 
 uint32_t QuickSetEnterCommand(uint32_t focusedId) {
     const bool preset = focusedId >= kQuickSetFirstButton && focusedId < kQuickSetFirstButton + kQuickSetEntries;
-    return preset || focusedId == 2 ? focusedId : 0;
+    return preset || focusedId == IDC_QUICK_SET_CANCEL ? focusedId : 0;
 }

@@ -10,11 +10,12 @@
 constexpr int kQuickSetFirstButton = IDC_QUICK_SET_BUTTON_1;
 constexpr int kQuickSetEntries = 12;
 
-void QuickSetPopupOpening();  // modalOpen := 1, promptResult := 0
+void QuickSetPopupOpening();  // modalOpen := 1
 // Caption of button kQuickSetFirstButton + entry: the stored amount and a unit letter ("30s", "1500m").
 void QuickSetCaption(uint32_t entry, char* text, size_t cap);
-// A command from a popup control; true when it closes the popup (Cancel or a preset).
-bool QuickSetPopupCommand(uint32_t id);
+// A command from a popup control: the popup's answer when it closes the
+// popup (a preset's id, or 2 for Cancel), 0 when the popup stays.
+uint32_t QuickSetPopupCommand(uint32_t id);
 // Enter arrives as IDOK (1): the command it stands for, the focused
 // control's (a preset or Cancel, 2), or 0 when the focus is on neither.
 uint32_t QuickSetEnterCommand(uint32_t focusedId);

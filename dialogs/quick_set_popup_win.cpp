@@ -1,5 +1,5 @@
 // The quick-set popup (template 1006): twelve preset buttons at the mouse
-// pointer; the chosen button's id, or 2 for Cancel, goes to promptResult.
+// pointer; it answers with the chosen button's id, or 2 for Cancel.
 #include <windows.h>
 
 #include "core/dpi_scale.h"
@@ -7,11 +7,11 @@
 #include "core/platform.h"
 #include "core/win_handles_win.h"
 #include "core/work_area_win.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/quick_set_grid.h"
 #include "dialogs/quick_set_popup.h"
 #include "display/gdi_holders_win.h"
 #include "resources/resource.h"
-#include "ui/tooltip_win.h"
 
 namespace {
 
@@ -75,31 +75,25 @@ void FitButtonsToCaptions(HWND popup) {
                  outer.bottom - outer.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Fill(HWND popup) {
+void Fill(HWND popup, const POINT& at) {
     QuickSetPopupOpening();
     for (int i = 0; i < kQuickSetEntries; ++i) {
         char caption[16];
         QuickSetCaption(static_cast<uint32_t>(i), caption, sizeof caption);
         SetDlgItemTextA(popup, kQuickSetFirstButton + i, caption);
-        AttachTooltip(GetDlgItem(popup, kQuickSetFirstButton + i), G.quickSetText[i]);
+        DlgAddTooltip(AsHandle(popup), kQuickSetFirstButton + i, G.quickSetText[i]);
     }
     // Sized before it is placed, so the placement sees its real size.
     FitButtonsToCaptions(popup);
-    POINT at{};
-    GetCursorPos(&at);
     const int offset = Scale(kPointerOffset, DpiOfWindow(popup));  // 96-DPI pixels
     SetWindowPos(popup, HWND_TOPMOST, at.x - offset, at.y - offset, 0, 0,
                  SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void ForgetTooltips(HWND popup) {
-    for (int i = 0; i < kQuickSetEntries; ++i) DetachTooltip(GetDlgItem(popup, kQuickSetFirstButton + i));
-}
-
-INT_PTR CALLBACK QuickSetPopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM) {
+INT_PTR CALLBACK QuickSetPopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
-            Fill(popup);
+            Fill(popup, *reinterpret_cast<const POINT*>(lParam));
             // At the pointer near a screen edge the popup would hang over it.
             KeepInWorkArea(popup);
             return TRUE;
@@ -108,12 +102,12 @@ INT_PTR CALLBACK QuickSetPopupProc(HWND popup, UINT message, WPARAM wParam, LPAR
             // No button is the default, so Enter comes as IDOK: it presses
             // the focused button (the first one when the popup opens).
             if (id == IDOK) id = QuickSetEnterCommand(static_cast<uint32_t>(GetDlgCtrlID(GetFocus())));
-            if (QuickSetPopupCommand(id)) EndDialog(popup, 0);
+            if (const uint32_t answer = QuickSetPopupCommand(id)) EndDialog(popup, answer);
             return TRUE;
         }
         case WM_DESTROY:
             // The buttons die with the popup; their tools must not stay behind.
-            ForgetTooltips(popup);
+            DlgForgetTooltips(AsHandle(popup));
             return FALSE;
         default:
             return FALSE;
@@ -123,9 +117,11 @@ INT_PTR CALLBACK QuickSetPopupProc(HWND popup, UINT message, WPARAM wParam, LPAR
 }  // namespace
 
 uint32_t PlatQuickSetPopup() {
-    INT_PTR shown =
-        DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_QUICK_SET_POPUP), MainWindow(), QuickSetPopupProc, 0);
-    // A popup that could not be made answers as Cancel, never with a stale id.
-    if (shown == -1) QuickSetPopupCommand(2);
-    return Ld(G.promptResult);
+    POINT at{};
+    GetCursorPos(&at);
+    const INT_PTR shown = DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_QUICK_SET_POPUP), MainWindow(),
+                                          QuickSetPopupProc, reinterpret_cast<LPARAM>(&at));
+    // A popup that could not be made answers as Cancel.
+    if (shown <= 0) return QuickSetPopupCommand(2);
+    return static_cast<uint32_t>(shown);
 }

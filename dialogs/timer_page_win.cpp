@@ -14,12 +14,12 @@
 #include "core/system_library_win.h"
 #include "core/win_handles_win.h"
 #include "core/work_area_win.h"
+#include "dialogs/dialog_controls.h"
 #include "dialogs/options_sheet_win.h"
 #include "dialogs/property_page_win.h"
 #include "dialogs/timer_page.h"
 #include "display/gdi_holders_win.h"
 #include "resources/resource.h"
-#include "ui/tooltip_win.h"
 
 static_assert(sizeof(COLORREF) == sizeof(uint32_t), "customColours is the chooser's own array");
 
@@ -118,11 +118,6 @@ void FillWithSwatches(Handle page) {
     RepaintSwatches(AsWin<HWND>(page));
 }
 
-BOOL CALLBACK ForgetTooltip(HWND control, LPARAM) {
-    DetachTooltip(control);
-    return TRUE;
-}
-
 }  // namespace
 
 INT_PTR CALLBACK TimerPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -146,7 +141,7 @@ INT_PTR CALLBACK TimerPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
             TimerPageClosing(H(page));
             KillTimer(page, kTestTimer);
             // The controls die with the page; their tools must not stay behind.
-            EnumChildWindows(page, ForgetTooltip, 0);
+            DlgForgetTooltips(H(page));
             return FALSE;
         default:
             return FALSE;

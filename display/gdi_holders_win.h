@@ -49,3 +49,41 @@ private:
     HWND window_;
     HDC dc_;
 };
+
+// A font, deleted when the holder goes or takes another: replace it only
+// once no control draws with the old one.
+class FontHolder {
+public:
+    FontHolder() = default;
+    explicit FontHolder(HFONT font) : font_(font) {}
+    ~FontHolder() { reset(); }
+    FontHolder(const FontHolder&) = delete;
+    FontHolder& operator=(const FontHolder&) = delete;
+    HFONT get() const { return font_; }
+    void reset(HFONT font = nullptr) {
+        if (font_ && font_ != font) DeleteObject(font_);
+        font_ = font;
+    }
+
+private:
+    HFONT font_ = nullptr;
+};
+
+// An icon, destroyed when the holder goes or takes another: replace it only
+// once the window shows the new one.
+class IconHolder {
+public:
+    IconHolder() = default;
+    explicit IconHolder(HICON icon) : icon_(icon) {}
+    ~IconHolder() { reset(); }
+    IconHolder(const IconHolder&) = delete;
+    IconHolder& operator=(const IconHolder&) = delete;
+    HICON get() const { return icon_; }
+    void reset(HICON icon = nullptr) {
+        if (icon_ && icon_ != icon) DestroyIcon(icon_);
+        icon_ = icon;
+    }
+
+private:
+    HICON icon_ = nullptr;
+};

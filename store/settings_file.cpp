@@ -44,7 +44,7 @@ void StopAllViewsAfterLoad() {
 }
 
 void AskForSimpleMode() {
-    uint32_t answer = AskPrompt(11,
+    uint32_t answer = AskPrompt(PromptKind::kLongText,
                                 "Thanks for trying Jix. Right Click on the main window to set advanced options "
                                 "or to see the help file. Do you want Jix to be in Simple mode?",
                                 "Yes, this would be easier", "No, do not do this", false);
@@ -152,7 +152,7 @@ SaveChoice ChooseForUnreadFile(const char* target, const uint8_t* image) {
     return kWrite;
 }
 
-void Notice(const char* text) { AskPrompt(11, text, "OK", "", Ld(G.mainWindow) != 0); }
+void Notice(const char* text) { AskPrompt(PromptKind::kLongText, text, "OK", "", Ld(G.mainWindow) != 0); }
 
 void TellOnce(uint32_t& told, const char* text) {
     if (Swap(told, 1u) == 1) return;

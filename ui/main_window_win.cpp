@@ -11,6 +11,7 @@
 #include "core/ticker.h"
 #include "core/win_handles_win.h"
 #include "core/window_requests.h"
+#include "display/gdi_holders_win.h"
 #include "display/paint_win.h"
 #include "resources/resource.h"
 #include "store/settings_file.h"
@@ -68,10 +69,10 @@ const Tool kTools[] = {
 };
 
 // Lives as long as the window (or until its DPI changes): the buttons draw with it.
-HFONT buttonFont = nullptr;
+FontHolder buttonFont;
 // The window's own icons, at its DPI (the class's are at the screen's).
-HICON windowIconSmall = nullptr;
-HICON windowIconLarge = nullptr;
+IconHolder windowIconSmall;
+IconHolder windowIconLarge;
 // The shell broadcasts this when it makes a new taskbar (after a restart).
 UINT taskbarCreatedMessage = 0;
 // What the first showing of the window does not need waits for this timer:
@@ -116,22 +117,21 @@ void AddTools(HWND window) {
 }
 
 void SetButtonFont(HWND window) {
-    HFONT old = buttonFont;
-    buttonFont = CreateFontA(Scale(kButtonFontHeight, WindowDpi()), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                             DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    const HFONT font = CreateFontA(Scale(kButtonFontHeight, WindowDpi()), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                                   DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
     for (const ButtonPlace& b : kButtons)
-        SendDlgItemMessageA(window, b.id, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont), TRUE);
-    if (old) DeleteObject(old);  // no button draws with it any more
+        SendDlgItemMessageA(window, b.id, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    buttonFont.reset(font);  // the old one goes: no button draws with it any more
 }
 
 void SetWindowIcons(HWND window) {
-    HICON oldSmall = windowIconSmall, oldLarge = windowIconLarge;
-    windowIconSmall = LoadProgramIcon(true, WindowDpi());
-    windowIconLarge = LoadProgramIcon(false, WindowDpi());
-    SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(windowIconSmall));
-    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(windowIconLarge));
-    if (oldSmall) DestroyIcon(oldSmall);
-    if (oldLarge) DestroyIcon(oldLarge);
+    const HICON smallIcon = LoadProgramIcon(true, WindowDpi());
+    const HICON largeIcon = LoadProgramIcon(false, WindowDpi());
+    SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(largeIcon));
+    // The old ones go once the window shows the new.
+    windowIconSmall.reset(smallIcon);
+    windowIconLarge.reset(largeIcon);
 }
 
 LRESULT OnCreate(HWND window) {

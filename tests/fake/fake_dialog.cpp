@@ -126,11 +126,6 @@ void DlgShow(Handle dialog, int id, bool show) {
     At(dialog, id).shown = show;
 }
 
-void DlgRedraw(Handle dialog, int id) {
-    std::lock_guard<std::mutex> lock(mu);
-    ++At(dialog, id).redraws;
-}
-
 void DlgAddTooltip(Handle dialog, int id, const char* text) {
     std::lock_guard<std::mutex> lock(mu);
     At(dialog, id).tooltip = text ? text : "";

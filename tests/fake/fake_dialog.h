@@ -20,7 +20,6 @@ struct Control {
     uint32_t limit = 0;              // EM_LIMITTEXT, 0 = none set
     int spinLow = 0, spinHigh = 0;
     std::string tooltip;
-    int redraws = 0;
 };
 
 void ResetDialogs();                      // every dialog forgotten (Reset() calls it)

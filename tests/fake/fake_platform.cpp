@@ -31,6 +31,7 @@ std::map<int, uint32_t> boxes;
 std::map<int, bool> shown;
 std::deque<uint32_t> promptScript;
 std::function<void()> promptHook;
+std::function<uint32_t(const fake::PromptSeen&)> promptAnswerer;
 std::function<void(uint32_t)> postHook;
 std::function<void(uint32_t)> sendHook;
 std::function<void()> sleepHook;
@@ -151,6 +152,7 @@ void Reset() {
     shown.clear();
     promptScript.clear();
     promptHook = nullptr;
+    promptAnswerer = nullptr;
     postHook = nullptr;
     sendHook = nullptr;
     sleepHook = nullptr;
@@ -263,6 +265,10 @@ void ScriptPrompt(uint32_t result) {
 void SetPromptHook(std::function<void()> hook) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     promptHook = std::move(hook);
+}
+void SetPromptAnswerer(std::function<uint32_t(const PromptSeen&)> answerer) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    promptAnswerer = std::move(answerer);
 }
 void SetRandomFails(bool fails) {
     std::lock_guard<std::recursive_mutex> lock(mu);
@@ -619,10 +625,9 @@ bool PlatRandomBytes(void* out, size_t size) {
     return true;
 }
 
-// As the dialog does: the request is taken at opening, the answer is this
-// prompt's own. A scripted 0 is a dialog that could not be made.
-uint32_t PlatShowPrompt(bool owned) {
-    PromptRequest request = TakePromptRequest();
+// As the dialog does: the request is its own, and so is the answer. A
+// scripted 0 is a dialog that could not be made.
+uint32_t PlatShowPrompt(const PromptRequest& request) {
     std::function<void()> hook;
     uint32_t result = 1;
     {
@@ -632,16 +637,17 @@ uint32_t PlatShowPrompt(bool owned) {
         seen.yes = request.yes ? request.yes : "";
         seen.no = request.no ? request.no : "";
         seen.kind = request.kind;
-        seen.onTop = request.onTop;
+        seen.onTop = request.onTop ? 1 : 0;
         seen.autoCloseSecs = request.autoCloseSecs;
-        seen.owned = owned;
-        if (!promptScript.empty()) {
+        seen.owned = request.owned;
+        if (promptAnswerer) {
+            result = promptAnswerer(seen);
+        } else if (!promptScript.empty()) {
             result = promptScript.front();
             promptScript.pop_front();
         }
         if (result == 0) {
             calls.push_back("prompt failed " + seen.text);
-            St(G.promptResult, 0);
             return 0;
         }
         prompts.push_back(seen);
@@ -650,7 +656,7 @@ uint32_t PlatShowPrompt(bool owned) {
     }
     PromptOpening();
     if (hook) hook();
-    PromptClosing(result);
+    PromptClosing();
     return result;
 }
 
@@ -698,7 +704,6 @@ uint32_t PlatQuickSetPopup() {
         result = promptScript.front();
         promptScript.pop_front();
     }
-    St(G.promptResult, result);
     return result;
 }
 void PlatDeleteObject(Handle object) { Log("delete object " + std::to_string(object)); }

@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "core/global_record.h"
+#include "core/prompt_request.h"
 
 namespace fake {
 
 struct PromptSeen {
     std::string text, yes, no;
-    uint32_t kind;
+    PromptKind kind;
     uint32_t onTop;
     uint32_t autoCloseSecs;
     bool owned;
@@ -59,6 +60,8 @@ void SetClientSize(int width, int height);
 // Scripts.
 void ScriptPrompt(uint32_t result);  // the next prompts answer in this order; default 1; 0: the dialog fails
 void SetPromptHook(std::function<void()> hook);  // runs inside each prompt before it answers
+// Answers each prompt from what it shows, in place of the script (0: the dialog fails).
+void SetPromptAnswerer(std::function<uint32_t(const PromptSeen&)> answerer);
 void SetRandomFails(bool fails);     // no cryptographic provider
 void ScriptRandom(uint32_t value);   // the next random words, in order (otherwise a counter)
 void SetFolder(const std::string& mask, std::vector<std::string> names);  // PlatFolderCount/Name

@@ -5,7 +5,6 @@
 TEST(GlobalRecord, StartsWithItsInitialValues) {
     ResetGlobalRecord();
     EXPECT_EQ(G.repeatView, 99);
-    EXPECT_EQ(G.promptOnTop, 1u);
     EXPECT_EQ(G.redrawRequest, 1u);
     EXPECT_EQ(G.views[0].runState, 0u);
 }

@@ -204,7 +204,7 @@ TEST_F(MiscPageTest, ResetAnsweredNoChangesNothing) {
     EXPECT_EQ(fake::Prompts()[0].text, "Reset to default all settings?");
     EXPECT_EQ(fake::Prompts()[0].yes, "Yes, this is what I want");
     EXPECT_EQ(fake::Prompts()[0].no, "No, do not do this");
-    EXPECT_EQ(fake::Prompts()[0].kind, 1u);
+    EXPECT_EQ(fake::Prompts()[0].kind, PromptKind::kShortText);
     EXPECT_EQ(Block(), before);
     EXPECT_EQ(fake::Calls().size(), 1u);  // the prompt alone
 }
@@ -256,7 +256,7 @@ TEST_F(MiscPageTest, SimpleButton) {
         EXPECT_EQ(G.optionsOpen, 0u);
     }
     ASSERT_EQ(fake::Prompts().size(), 2u);
-    EXPECT_EQ(fake::Prompts()[0].kind, 11u);
+    EXPECT_EQ(fake::Prompts()[0].kind, PromptKind::kLongText);
     EXPECT_EQ(fake::Prompts()[0].text,
               "In Simple mode most settings are disabled. (To turn off this mode simply open the options window.) "
               "Change to Simple Mode?");

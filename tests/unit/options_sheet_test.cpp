@@ -63,7 +63,7 @@ TEST_F(OptionsSheetTest, SimpleModeAnsweredNoOpensNothing) {
     EXPECT_EQ(fake::Prompts()[0].text, "This will cancel Simple mode and return Jix to Normal mode?");
     EXPECT_EQ(fake::Prompts()[0].yes, "Yes, I can handle it");
     EXPECT_EQ(fake::Prompts()[0].no, "No, do not do this");
-    EXPECT_EQ(fake::Prompts()[0].kind, 11u);
+    EXPECT_EQ(fake::Prompts()[0].kind, PromptKind::kLongText);
     EXPECT_EQ(sheetsShown, 0);
     EXPECT_EQ(G.simpleModeLevel, 0u);
     EXPECT_EQ(G.optionsOpen, 0u);

@@ -20,36 +20,33 @@ TEST(Prompt, APromptAskedWhileAnotherIsOpenKeepsItsRequestAndAnswer) {
     fake::SetPromptHook([&] {
         if (asked) return;
         asked = true;
-        // Another thread fills the request while the first prompt is open...
-        G.promptAutoCloseSecs = 3;
-        G.promptOnTop = 0;
-        G.promptText = "Tea is ready";
-        G.promptYesText = "OK";
-        G.promptNoText = "Stop Repeat";
-        G.promptKind = 1;
-        // ... and the first one closes before that thread opens its own.
-        fake::SetPromptHook([&] {});
-        PromptClosing(2);  // what the first dialog's close writes
-        alertAnswer = PlatShowPrompt(true);
+        // Another thread asks while the first prompt is open.
+        PromptRequest alert;
+        alert.text = "Tea is ready";
+        alert.yes = "OK";
+        alert.no = "Stop Repeat";
+        alert.kind = PromptKind::kShortText;
+        alert.onTop = false;
+        alert.autoCloseSecs = 3;
+        alertAnswer = PlatShowPrompt(alert);
     });
-    uint32_t first = AskPrompt(11, "Change to Simple Mode?", "Yes, this would be easier", "No, do not do this", true);
+    uint32_t first = AskPrompt(PromptKind::kLongText, "Change to Simple Mode?", "Yes, this would be easier",
+                               "No, do not do this", true);
 
     EXPECT_EQ(first, 2u);
     EXPECT_EQ(alertAnswer, 1u);
     auto prompts = fake::Prompts();
     ASSERT_EQ(prompts.size(), 2u);
-    EXPECT_EQ(prompts[0].kind, 11u);
+    EXPECT_EQ(prompts[0].kind, PromptKind::kLongText);
+    EXPECT_EQ(prompts[0].text, "Change to Simple Mode?");
+    EXPECT_EQ(prompts[0].autoCloseSecs, 0u);
+    EXPECT_EQ(prompts[0].onTop, 1u);
     EXPECT_EQ(prompts[1].text, "Tea is ready");
     EXPECT_EQ(prompts[1].no, "Stop Repeat");
     EXPECT_EQ(prompts[1].autoCloseSecs, 3u);
     EXPECT_EQ(prompts[1].onTop, 0u);
     EXPECT_TRUE(UsesSmallFont(prompts[0].kind));
     EXPECT_FALSE(UsesSmallFont(prompts[1].kind));
-    // Every input back at rest once both have closed.
-    EXPECT_EQ(G.promptText, nullptr);
-    EXPECT_EQ(G.promptKind, 0u);
-    EXPECT_EQ(G.promptAutoCloseSecs, 0u);
-    EXPECT_EQ(G.promptOnTop, 1u);
     EXPECT_EQ(G.modalOpen, 0u);
     fake::Reset();
 }

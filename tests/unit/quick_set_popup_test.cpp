@@ -33,7 +33,7 @@ TEST_F(QuickSetPopupTest, CaptionsShowStoredAmountAndUnit) {
     }
 }
 
-TEST_F(QuickSetPopupTest, CommandsSetTheAnswer) {
+TEST_F(QuickSetPopupTest, CommandsGiveTheAnswer) {
     struct Case {
         uint32_t id;
         bool closes;
@@ -44,8 +44,7 @@ TEST_F(QuickSetPopupTest, CommandsSetTheAnswer) {
     for (const Case& c : cases) {
         SetUp();
         QuickSetPopupOpening();
-        EXPECT_EQ(QuickSetPopupCommand(c.id), c.closes) << c.id;
-        EXPECT_EQ(G.promptResult, c.result) << c.id;
+        EXPECT_EQ(QuickSetPopupCommand(c.id), c.result) << c.id;
         EXPECT_EQ(G.modalOpen, c.closes ? 0u : 1u) << c.id;
     }
 }
@@ -63,8 +62,7 @@ TEST_F(QuickSetPopupTest, EnterStandsForTheFocusedButton) {
         QuickSetPopupOpening();
         const uint32_t command = QuickSetEnterCommand(c.focused);
         EXPECT_EQ(command, c.command) << c.focused;
-        EXPECT_EQ(QuickSetPopupCommand(command), c.command != 0) << c.focused;
-        EXPECT_EQ(G.promptResult, c.command) << c.focused;
+        EXPECT_EQ(QuickSetPopupCommand(command), c.command) << c.focused;
     }
 }
 

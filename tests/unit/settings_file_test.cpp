@@ -540,7 +540,7 @@ TEST_F(SettingsFile, FirstRunAsksOnceAndAppliesTheAnswer) {
         LoadSettings();
         auto prompts = fake::Prompts();
         ASSERT_EQ(prompts.size(), 1u);
-        EXPECT_EQ(prompts[0].kind, 11u);
+        EXPECT_EQ(prompts[0].kind, PromptKind::kLongText);
         EXPECT_FALSE(prompts[0].owned);
         EXPECT_EQ(prompts[0].text,
                   "Thanks for trying Jix. Right Click on the main window to set advanced options or to see the "

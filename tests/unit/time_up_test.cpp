@@ -447,11 +447,9 @@ TEST_F(TimeUp, PromptAnswersActByRestartMode) {
             EXPECT_EQ(prompts[0].yes, "OK");
             EXPECT_EQ(prompts[0].no, c.noText);
             EXPECT_EQ(prompts[0].autoCloseSecs, c.autoClose);
-            EXPECT_EQ(prompts[0].kind, 1u);
+            EXPECT_EQ(prompts[0].kind, PromptKind::kShortText);
             EXPECT_EQ(prompts[0].onTop, 1u);
             EXPECT_TRUE(prompts[0].owned);
-        } else {
-            EXPECT_EQ(G.promptResult, 1u);
         }
         EXPECT_EQ(v.runState, c.runState);
         EXPECT_EQ(v.presetMs, c.presetMs);
@@ -508,7 +506,6 @@ TEST_F(TimeUp, OnTopAlarmOffClearsThePromptsOnTop) {
     fake::RunPendingThreads();
     ASSERT_EQ(fake::Prompts().size(), 1u);
     EXPECT_EQ(fake::Prompts()[0].onTop, 0u);
-    EXPECT_EQ(G.promptOnTop, 1u);  // back at rest after the prompt
     EXPECT_EQ(G.repeatInterval, 700u);
 }
 
@@ -743,7 +740,7 @@ TEST_F(BlankDesktop, PromptShowsAloneOnTheBlankDesktopUntilAnswered) {
     EXPECT_EQ(lockDuringPrompt, 1u);
     ASSERT_EQ(fake::Prompts().size(), 1u);
     EXPECT_FALSE(fake::Prompts()[0].owned);
-    EXPECT_EQ(fake::Prompts()[0].kind, 1u);
+    EXPECT_EQ(fake::Prompts()[0].kind, PromptKind::kShortText);
     EXPECT_EQ(fake::ScreenDesktop(), 7002u);
     EXPECT_EQ(G.lockActive, 0u);
     EXPECT_EQ(G.views[0].runState, kStopped);  // "OK" acted on as usual
@@ -827,7 +824,6 @@ TEST_F(BlankDesktop, NoLockThreadOrNoPromptThereFallsBackWithTheWholeRequest) {
         EXPECT_EQ(fake::CountCalls("close desktop 7003"), 1);
         EXPECT_EQ(G.lockActive, 0u);
         EXPECT_EQ(G.alarmBusy, 0u);
-        EXPECT_EQ(G.promptAutoCloseSecs, 0u);  // back at rest
         EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_START_STOP});  // "Stop Repeat" acted on
     }
 }
