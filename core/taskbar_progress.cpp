@@ -7,7 +7,7 @@
 #include "core/shared_word.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
-#include "display/time_format.h"
+#include "core/view_time.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "core/text_ops.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
+#include "core/view_time.h"
 #include "core/window_calls.h"
-#include "display/time_format.h"
 #include "resources/resource.h"
 
 namespace {
@@ -499,7 +499,7 @@ void LockThreadProc(uintptr_t) {
     // and let the alarm thread ask there.
     if (lock && PlatSetThreadDesktop(lock) && PlatSwitchDesktop(lock)) {
         St(G.promptKind, 1);
-        result = PlatShowPrompt(false);
+        result = ShowRequestedPrompt(false);
     }
     St(lockPromptResult, result);
     St(G.lockActive, 0);

@@ -7,14 +7,14 @@
 #include <iterator>
 
 #include "core/dpi_scale.h"
+#include "core/os_identify.h"
 #include "core/platform.h"
 #include "core/win_handles_win.h"
 #include "core/work_area_win.h"
 #include "dialogs/about_sheet.h"
 #include "dialogs/box_between.h"
-#include "dialogs/os_identify.h"
+#include "display/tooltip_win.h"
 #include "resources/resource.h"
-#include "ui/tooltip_win.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/win_handles_win.h"
 #include "core/work_area_win.h"
 #include "dialogs/chess_dialog.h"
+#include "display/tooltip_win.h"
 #include "resources/resource.h"
-#include "ui/tooltip_win.h"
 
 namespace {
 

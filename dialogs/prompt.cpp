@@ -34,7 +34,7 @@ void PromptClosing(uint32_t result) {
     St(G.modalOpen, 0);
 }
 
-uint32_t AskPrompt(uint32_t kind, const char* text, const char* yes, const char* no, bool owned) {
+uint32_t DialogAskPrompt(uint32_t kind, const char* text, const char* yes, const char* no, bool owned) {
     St(G.promptText, text);
     St(G.promptYesText, yes);
     St(G.promptNoText, no);

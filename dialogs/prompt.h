@@ -22,3 +22,8 @@ PromptRequest TakePromptRequest();
 void PromptOpening();                 // modalOpen := 1
 void PromptClosing(uint32_t result);  // promptResult := result, modalOpen := 0
 bool UsesSmallFont(uint32_t kind);    // kinds 10 to 13
+
+// The prompt's entry of core/window_calls.h (callers ask through AskPrompt):
+// fills the request and shows the prompt; returns its own answer, 1 or 2
+// (0 when no prompt could be shown).
+uint32_t DialogAskPrompt(uint32_t kind, const char* text, const char* yes, const char* no, bool owned);

@@ -152,7 +152,7 @@ void ApplyWindowDpi(uint32_t dpi) {
     LayoutControls();
 }
 
-void ShowHideControls() {
+void UiShowHideControls() {
     const uint32_t chessMode = Ld(G.chessMode);
     bool show = !(ButtonsHiddenWhileRunning(Ld(G.hideButtons), Ld(G.anyViewActive)) || chessMode != 0);
     static constexpr int kTimeControls[] = {IDC_SPIN_HOURS,   IDC_SPIN_MINUTES, IDC_SPIN_SECONDS, IDC_SPIN_DAYS,
@@ -166,7 +166,7 @@ void ShowHideControls() {
     if (chessMode == 0) PlatInvalidateWindow(true);
 }
 
-void UpdateButtonTexts() {
+void UiUpdateButtonTexts() {
     // Only the window thread sets the texts, from the state it reads then.
     // Text set by another thread from a state read earlier could land after
     // the window thread's own, and a stopped view would keep "Stop". Another
@@ -204,21 +204,21 @@ void UpdateButtonTexts() {
     }
 }
 
-void PutTimeInBoxes() {
+void UiPutTimeInBoxes() {
     PlatSetControlUint(IDC_BOX_DAYS, Ld(G.boxDays));
     PlatSetControlUint(IDC_BOX_HOURS, Ld(G.boxHours));
     PlatSetControlUint(IDC_BOX_MINUTES, Ld(G.boxMinutes));
     PlatSetControlUint(IDC_BOX_SECONDS, Ld(G.boxSeconds));
 }
 
-void ReadBoxes() {
+void UiReadBoxes() {
     St(G.boxSeconds, PlatGetControlUint(IDC_BOX_SECONDS));
     St(G.boxMinutes, PlatGetControlUint(IDC_BOX_MINUTES));
     St(G.boxHours, PlatGetControlUint(IDC_BOX_HOURS));
     St(G.boxDays, PlatGetControlUint(IDC_BOX_DAYS));
 }
 
-void BuildSystemMenu() {
+void UiBuildSystemMenu() {
     // The ticking thread asks twice a second for every running view. Only the
     // window thread compares the cached entry and rebuilds the menu, so the
     // two are one step and the entry cannot stick at the wrong label; another

@@ -12,8 +12,8 @@
 
 #include "core/platform.h"
 #include "core/shared_word.h"
-#include "dialogs/prompt.h"
 #include "tests/fake/fake_dialog.h"
+#include "tests/fake/fake_window_calls.h"
 
 namespace fs = std::filesystem;
 
@@ -130,6 +130,7 @@ void Reset() {
     ResetTaskbarSwitches();
     ResetWakeSwitches();
     ResetDialogs();
+    ResetWindowCallCounts();
     clockNow = 0;
     posted.clear();
     calls.clear();
@@ -596,40 +597,26 @@ bool PlatRandomBytes(void* out, size_t size) {
     return true;
 }
 
-// As the dialog does: the request is taken at opening, the answer is this
-// prompt's own. A scripted 0 is a dialog that could not be made.
-uint32_t PlatShowPrompt(bool owned) {
-    PromptRequest request = TakePromptRequest();
-    std::function<void()> hook;
+namespace fake {
+
+uint32_t TakeScriptedPrompt(const PromptSeen& seen, std::function<void()>* hook) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
     uint32_t result = 1;
-    {
-        std::lock_guard<std::recursive_mutex> lock(mu);
-        fake::PromptSeen seen;
-        seen.text = request.text ? request.text : "";
-        seen.yes = request.yes ? request.yes : "";
-        seen.no = request.no ? request.no : "";
-        seen.kind = request.kind;
-        seen.onTop = request.onTop;
-        seen.autoCloseSecs = request.autoCloseSecs;
-        seen.owned = owned;
-        if (!promptScript.empty()) {
-            result = promptScript.front();
-            promptScript.pop_front();
-        }
-        if (result == 0) {
-            calls.push_back("prompt failed " + seen.text);
-            St(G.promptResult, 0);
-            return 0;
-        }
-        prompts.push_back(seen);
-        calls.push_back("prompt " + seen.text);
-        hook = promptHook;
+    if (!promptScript.empty()) {
+        result = promptScript.front();
+        promptScript.pop_front();
     }
-    PromptOpening();
-    if (hook) hook();
-    PromptClosing(result);
+    if (result == 0) {
+        calls.push_back("prompt failed " + seen.text);
+        return 0;
+    }
+    prompts.push_back(seen);
+    calls.push_back("prompt " + seen.text);
+    *hook = promptHook;
     return result;
 }
+
+}  // namespace fake
 
 Handle PlatThreadDesktop() {
     Log("thread desktop");

@@ -59,6 +59,10 @@ void SetClientSize(int width, int height);
 // Scripts.
 void ScriptPrompt(uint32_t result);  // the next prompts answer in this order; default 1; 0: the dialog fails
 void SetPromptHook(std::function<void()> hook);  // runs inside each prompt before it answers
+// The scripted prompt itself, for the prompt's fakes (the dialog's, fake_prompt.cpp,
+// and the window calls' recorder): records what was shown unless the script
+// says the dialog failed, hands back the prompt hook, and returns the answer.
+uint32_t TakeScriptedPrompt(const PromptSeen& seen, std::function<void()>* hook);
 void SetRandomFails(bool fails);     // no cryptographic provider
 void ScriptRandom(uint32_t value);   // the next random words, in order (otherwise a counter)
 void SetFolder(const std::string& mask, std::vector<std::string> names);  // PlatFolderCount/Name

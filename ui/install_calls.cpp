@@ -1,0 +1,21 @@
+#include "ui/install_calls.h"
+
+#include "core/platform.h"  // PlatShowPrompt, which the prompt dialog defines
+#include "core/window_calls.h"
+#include "dialogs/prompt.h"
+#include "display/view_changes.h"
+#include "ui/controls.h"
+
+void InstallWindowCalls() {
+    WindowCalls calls{};
+    calls.updateButtonTexts = UiUpdateButtonTexts;
+    calls.showHideControls = UiShowHideControls;
+    calls.buildSystemMenu = UiBuildSystemMenu;
+    calls.putTimeInBoxes = UiPutTimeInBoxes;
+    calls.readBoxes = UiReadBoxes;
+    calls.repaintChangedViews = DisplayRepaintChangedViews;
+    calls.forgetViewLooks = DisplayForgetViewLooks;
+    calls.askPrompt = DialogAskPrompt;
+    calls.showRequestedPrompt = PlatShowPrompt;
+    SetWindowCalls(calls);
+}
