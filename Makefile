@@ -5,7 +5,7 @@ MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all deps build build-native build-tsan build-win build-fuzz run test \
+.PHONY: all deps build build-native build-tsan build-win build-fuzz run test test-floors \
         test-native test-tsan test-win test-fuzz test-e2e screenshot readme-screenshot clean \
         test-docs dist test-dist screenshots bench test-pe
 
@@ -35,8 +35,12 @@ build-fuzz: deps
 run: build-win
 	@scripts/run.sh
 
-test: build test-native test-tsan test-win test-fuzz test-e2e test-docs test-dist test-pe
+test: test-floors build test-native test-tsan test-win test-fuzz test-e2e test-docs test-dist test-pe
 	@echo "All suites passed."
+
+# No include climbs a floor (core; store and display; dialogs; ui).
+test-floors:
+	@python3 scripts/check_floors.py
 
 test-native:
 	@ctest --preset native

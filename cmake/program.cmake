@@ -1,14 +1,16 @@
 # The Windows program, its resources, and the end-to-end driver.
 set(JIX_RC ${CMAKE_SOURCE_DIR}/resources/jix.rc)
-if(JIX_WIN_SOURCES AND EXISTS ${JIX_RC})
+if(EXISTS ${JIX_RC})
   enable_language(RC)
   # The compiler does not see the files the script pulls in.
   set_source_files_properties(${JIX_RC} PROPERTIES OBJECT_DEPENDS
     "${JIX_GENERATED}/jix.manifest;${JIX_GENERATED}/jix_version.h;${CMAKE_SOURCE_DIR}/resources/jix.ico")
-  add_executable(Jix WIN32 ${JIX_WIN_SOURCES} ${JIX_RC})
-  target_link_libraries(Jix PRIVATE jix_core
-    user32 gdi32 comctl32 advapi32)
+  # The top floor's library brings the others, in floor order (cmake/floors.cmake).
+  add_executable(Jix WIN32 ${JIX_RC})
+  target_link_libraries(Jix PRIVATE jix_ui)
   target_link_options(Jix PRIVATE -static)
+  # WinMain is in the ui library, and the C runtime that asks for it comes last.
+  target_link_options(Jix PRIVATE -Wl,-u,WinMain)
   # No link time in the file: the same sources give the same program, and so the same release zip.
   target_link_options(Jix PRIVATE -Wl,--no-insert-timestamp)
   # A release carries no symbols: they were over half of the file.

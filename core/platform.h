@@ -94,7 +94,6 @@ size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap)
 bool PlatRandomBytes(void* out, size_t size);  // CryptGenRandom (container "JIXY"); false when no provider
 
 // ---- prompt and desktops ----
-uint32_t PlatShowPrompt(const PromptRequest& request);  // dialog 1601, modal; its own answer 1 or 2, 0 if it could not be made
 Handle PlatThreadDesktop();                   // GetThreadDesktop(GetCurrentThreadId())
 Handle PlatOpenInputDesktop();                // OpenInputDesktop, DESKTOP_SWITCHDESKTOP
 Handle PlatCreateDesktop(const char* name);   // CreateDesktopA, GENERIC_ALL; 0 on failure

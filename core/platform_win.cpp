@@ -1,6 +1,6 @@
 // The seam for Windows: time, threads, the main window and its controls,
 // sound and media, random bytes, window states and the dialogs' entry points.
-// Files are in store/files_win.cpp, desktops in core/desktop_win.cpp.
+// Files are in core/files_win.cpp, desktops in core/desktop_win.cpp.
 #include <windows.h>
 #include <commctrl.h>
 #include <mmsystem.h>

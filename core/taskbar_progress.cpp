@@ -7,8 +7,8 @@
 #include "core/shared_word.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
+#include "core/view_time.h"
 #include "core/window_requests.h"
-#include "display/time_format.h"
 
 namespace {
 

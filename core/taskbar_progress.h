@@ -1,7 +1,7 @@
 // The taskbar button shows the count of the title's view: its progress while
 // it counts down, paused when stopped part-way, error while its time is up,
 // nothing otherwise; and it flashes at time-up while the window is not in
-// front. The rules live here; ui/taskbar_win.cpp only carries them out.
+// front. The rules live here; core/taskbar_win.cpp only carries them out.
 #pragma once
 
 #include <cstdint>

@@ -9,8 +9,8 @@
 #include "core/text_ops.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
+#include "core/view_time.h"
 #include "core/window_calls.h"
-#include "display/time_format.h"
 #include "resources/resource.h"
 
 namespace {
@@ -280,7 +280,7 @@ uint32_t AskOnBlankDesktop(const char* message, const char* no, uint32_t autoClo
 uint32_t AskOnUserDesktop(const char* message, const char* no, uint32_t autoCloseSecs) {
     PromptRequest request = TimeUpRequest(message, no, autoCloseSecs);
     request.onTop = Ld(G.onTopAlarm) != 0;
-    return PlatShowPrompt(request);
+    return ShowPrompt(request);
 }
 
 void ActOnAnswer(uint32_t view, const ViewRecord& s, uint32_t r) {
@@ -507,7 +507,7 @@ void LockThreadProc(uintptr_t arg) {
     // This thread has no windows yet, so it may change its desktop. If either
     // step fails the screen never left the user's desktop: show nothing here
     // and let the alarm thread ask there.
-    if (lock && PlatSetThreadDesktop(lock) && PlatSwitchDesktop(lock)) result = PlatShowPrompt(prompt.request);
+    if (lock && PlatSetThreadDesktop(lock) && PlatSwitchDesktop(lock)) result = ShowPrompt(prompt.request);
     St(prompt.answer, result);
     // The last touch of the request: the alarm thread may end its scope now.
     St(G.lockActive, 0);

@@ -7,8 +7,8 @@
 #include "core/shared_word.h"
 #include "core/ticker.h"
 #include "core/time_up.h"
+#include "core/view_time.h"
 #include "core/window_calls.h"
-#include "display/time_format.h"
 #include "resources/resource.h"
 
 namespace {

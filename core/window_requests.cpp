@@ -3,6 +3,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/taskbar_progress.h"
+#include "core/title_and_tip.h"
 #include "core/window_calls.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <iterator>
 
 #include "core/dpi_scale.h"
+#include "core/os_identify.h"
 #include "core/platform.h"
 #include "core/win_handles_win.h"
 #include "core/work_area_win.h"
 #include "dialogs/about_sheet.h"
 #include "dialogs/box_between.h"
 #include "dialogs/dialog_controls.h"
-#include "dialogs/os_identify.h"
 #include "resources/resource.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include "core/chess.h"
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
+#include "core/window_calls.h"
 #include "dialogs/alarm_controls.h"
 #include "dialogs/dialog_controls.h"
 #include "resources/resource.h"
-#include "ui/controls.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/win_handles_win.h"
 #include "dialogs/text_cut.h"
-#include "ui/tooltip_win.h"
+#include "display/tooltip_win.h"
 
 namespace {
 HWND Item(Handle dialog, int id) { return GetDlgItem(AsWin<HWND>(dialog), id); }

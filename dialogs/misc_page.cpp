@@ -7,12 +7,12 @@
 #include "core/text_ops.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
+#include "core/title_and_tip.h"
+#include "core/window_calls.h"
+#include "core/window_look.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/prompt.h"
-#include "display/title_and_tip.h"
 #include "resources/resource.h"
-#include "ui/controls.h"
-#include "ui/window_states.h"
 
 namespace {
 

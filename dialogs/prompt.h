@@ -10,3 +10,8 @@
 void PromptOpening();  // modalOpen := 1
 void PromptClosing();  // modalOpen := 0
 bool UsesSmallFont(PromptKind kind);
+
+// The prompt's entry of core/window_calls.h (callers ask through ShowPrompt
+// or AskPrompt): shows the prompt of this request, taken whole, and returns
+// its own answer, 1 or 2 (0 when no prompt could be shown).
+uint32_t DialogShowPrompt(const PromptRequest& request);

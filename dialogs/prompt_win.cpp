@@ -17,7 +17,7 @@ namespace {
 
 constexpr UINT_PTR kAutoCloseTimer = 1;
 
-// Lives in PlatShowPrompt's frame: its fonts outlast the dialog's controls.
+// Lives in DialogShowPrompt's frame: its fonts outlast the dialog's controls.
 struct PromptDialog {
     const PromptRequest& request;
     FontHolder largeFont;
@@ -80,7 +80,7 @@ INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-uint32_t PlatShowPrompt(const PromptRequest& request) {
+uint32_t DialogShowPrompt(const PromptRequest& request) {
     PromptDialog d{request, {}, {}};
     INT_PTR shown = DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_PROMPT),
                                     request.owned ? MainWindow() : nullptr, PromptProc, reinterpret_cast<LPARAM>(&d));

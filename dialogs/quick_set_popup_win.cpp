@@ -11,6 +11,7 @@
 #include "dialogs/quick_set_grid.h"
 #include "dialogs/quick_set_popup.h"
 #include "display/gdi_holders_win.h"
+#include "display/tooltip_win.h"
 #include "resources/resource.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "dialogs/property_page_win.h"
 #include "dialogs/timer_page.h"
 #include "display/gdi_holders_win.h"
+#include "display/tooltip_win.h"
 #include "resources/resource.h"
 
 static_assert(sizeof(COLORREF) == sizeof(uint32_t), "customColours is the chooser's own array");

@@ -7,11 +7,11 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/time_text.h"
 #include "core/win_handles_win.h"
 #include "display/font_cache.h"
 #include "display/gdi_holders_win.h"
 #include "display/paint_bitmaps.h"
-#include "display/time_format.h"
 #include "display/view_changes.h"
 #include "display/view_geometry.h"
 

@@ -5,7 +5,7 @@
 #include "core/dpi_scale.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
-#include "display/time_format.h"
+#include "core/time_text.h"
 #include "display/view_geometry.h"
 
 namespace {
@@ -70,8 +70,8 @@ void RepaintViews(uint32_t viewMask) {
     if (count > 0) PlatInvalidateRects(cells, count);
 }
 
-void RepaintChangedViews() { RepaintViews(ChangedViews()); }
+void DisplayRepaintChangedViews() { RepaintViews(ChangedViews()); }
 
-void ForgetViewLooks() {
+void DisplayForgetViewLooks() {
     for (ViewLook& look : noted) look = ViewLook{};
 }

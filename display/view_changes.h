@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/global_record.h"
-#include "core/window_calls.h"  // RepaintChangedViews, ForgetViewLooks
+#include "core/window_calls.h"  // RepaintChangedViews, ForgetViewLooks (through the entries)
 
 // A view's cell in the main window's client area, where the painter copies it.
 Rect32 ViewCellOnWindow(uint32_t view, uint32_t extraViews, uint32_t width, uint32_t height, int32_t copyY);
@@ -16,3 +16,7 @@ Rect32 ViewCellOnWindow(uint32_t view, uint32_t extraViews, uint32_t width, uint
 uint32_t ChangedViews();
 // One invalidation of the cells of the views in the mask, none for an empty mask.
 void RepaintViews(uint32_t viewMask);
+// The time area's entries of core/window_calls.h: RepaintViews(ChangedViews()),
+// and forgetting every noted look so that the next repaint takes every shown view.
+void DisplayRepaintChangedViews();
+void DisplayForgetViewLooks();

@@ -11,7 +11,7 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/timer_engine.h"
-#include "dialogs/prompt.h"
+#include "core/window_calls.h"  // AskPrompt, for the notices
 #include "store/file_read.h"
 #include "store/temp_files.h"
 
@@ -41,19 +41,6 @@ uint32_t VersionNumber(const uint8_t* digits) {
 
 void StopAllViewsAfterLoad() {
     for (ViewRecord& v : G.views) St(v.runState, kStopped);
-}
-
-void AskForSimpleMode() {
-    uint32_t answer = AskPrompt(PromptKind::kLongText,
-                                "Thanks for trying Jix. Right Click on the main window to set advanced options "
-                                "or to see the help file. Do you want Jix to be in Simple mode?",
-                                "Yes, this would be easier", "No, do not do this", false);
-    if (answer == 1) {
-        G.simpleModeLevel = kSimpleModeLevel;
-        ApplySimpleMode();
-    } else {
-        G.simpleModeLevel = kNormalModeLevel;
-    }
 }
 
 // The user's own view 0 text while /a= is in force: the whole of it is in
@@ -182,18 +169,19 @@ bool ApplySettingsImage(const uint8_t* data, int64_t size) {
     return size == kReadNotFound;
 }
 
-void LoadSettings() {
+bool LoadSettings() {
     uint8_t image[kSettingsFileSize];
     char path[kPathSize];
     DataFile(path, "dJixSet.dat");
     RemoveLeftTempFiles(G.dataFolder);
     int64_t size = ReadFileWhenFree(path, image, sizeof image, false);
-    if (ApplySettingsImage(image, size)) AskForSimpleMode();
+    const bool firstRun = ApplySettingsImage(image, size);
     // Until the start-up is over and notes it again, the block as loaded.
     std::memcpy(G.blockAtStart, BlockBytes(), kBlockSize);
     // Held by another program past the patience, or not a file at all (a
     // folder of that name): the user must know that this session is not kept.
     if (Ld(G.settingsUnreadable) == 1) Notice(kUnreadNotice);
+    return firstRun;
 }
 
 namespace {

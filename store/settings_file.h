@@ -6,8 +6,9 @@
 
 constexpr size_t kSettingsFileSize = 8 + 11000;
 
-// May show the first-run prompt, or the notice that the file could not be read.
-void LoadSettings();
+// True when there is no settings file: a first run, whose question the
+// caller asks (ui/first_run.h). May show the notice that the file could not be read.
+bool LoadSettings();
 // At the end of the start-up (the window placed, the command line read):
 // what the session's settings are measured against for "changed nothing".
 void NoteStartSettings();

@@ -152,7 +152,7 @@ void ApplyWindowDpi(uint32_t dpi) {
     LayoutControls();
 }
 
-void ShowHideControls() {
+void UiShowHideControls() {
     // Moving and showing controls is the window thread's: another thread's
     // call (an alarm answered, the start-up) waits for the drain.
     if (!PlatOnWindowThread()) {
@@ -173,7 +173,7 @@ void ShowHideControls() {
     if (chessMode == kChessOff) PlatInvalidateWindow(true);
 }
 
-void UpdateButtonTexts() {
+void UiUpdateButtonTexts() {
     // Only the window thread sets the texts, from the state it reads then.
     // Text set by another thread from a state read earlier could land after
     // the window thread's own, and a stopped view would keep "Stop". Another
@@ -210,7 +210,7 @@ void UpdateButtonTexts() {
     }
 }
 
-void PutTimeInBoxes() {
+void UiPutTimeInBoxes() {
     // A view read its time on the ticking or alarm thread: the boxes take the
     // box words as the window thread finds them at its drain.
     if (!PlatOnWindowThread()) {
@@ -224,14 +224,14 @@ void PutTimeInBoxes() {
     PlatSetControlUint(IDC_BOX_SECONDS, Ld(G.boxSeconds));
 }
 
-void ReadBoxes() {
+void UiReadBoxes() {
     St(G.boxSeconds, PlatGetControlUint(IDC_BOX_SECONDS));
     St(G.boxMinutes, PlatGetControlUint(IDC_BOX_MINUTES));
     St(G.boxHours, PlatGetControlUint(IDC_BOX_HOURS));
     St(G.boxDays, PlatGetControlUint(IDC_BOX_DAYS));
 }
 
-void BuildSystemMenu() {
+void UiBuildSystemMenu() {
     // The ticking thread asks twice a second for every running view. Only the
     // window thread compares the cached entry and rebuilds the menu, so the
     // two are one step and the entry cannot stick at the wrong label; another

@@ -33,4 +33,11 @@ void LayoutControls();     // applies the plan for the current client size and w
 void ApplyWindowDpi(uint32_t dpi);
 void SelectViewAt(uint32_t packedPosition);
 uint32_t ViewAt(int x, int y);  // the view under a point of the client area, by extraViews
-void OnLeftClick(uint32_t packedPosition);
+
+// The main window's entries of core/window_calls.h (the core and the dialogs
+// call them as UpdateButtonTexts and so on).
+void UiUpdateButtonTexts();
+void UiShowHideControls();
+void UiBuildSystemMenu();
+void UiPutTimeInBoxes();
+void UiReadBoxes();

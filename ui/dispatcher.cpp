@@ -7,7 +7,7 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/timer_engine.h"
-#include "display/time_format.h"
+#include "core/view_time.h"
 #include "resources/resource.h"
 #include "ui/controls.h"
 #include "ui/window_states.h"

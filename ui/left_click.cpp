@@ -8,6 +8,7 @@
 #include "dialogs/quick_set_popup.h"
 #include "resources/resource.h"
 #include "ui/controls.h"
+#include "ui/left_click.h"
 
 namespace {
 

@@ -8,11 +8,13 @@
 #include "core/dpi_win.h"
 #include "core/modes.h"
 #include "core/platform.h"
+#include "core/taskbar_win.h"
 #include "core/ticker.h"
 #include "core/win_handles_win.h"
 #include "core/window_requests.h"
 #include "display/gdi_holders_win.h"
 #include "display/paint_win.h"
+#include "display/tooltip_win.h"
 #include "resources/resource.h"
 #include "store/settings_file.h"
 #include "store/words_file.h"
@@ -20,8 +22,7 @@
 #include "ui/context_menu.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
-#include "ui/taskbar_win.h"
-#include "ui/tooltip_win.h"
+#include "ui/left_click.h"
 #include "ui/window_states.h"
 
 namespace {

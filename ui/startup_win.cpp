@@ -7,14 +7,16 @@
 
 #include "core/dpi_scale.h"
 #include "core/dpi_win.h"
+#include "core/os_identify.h"
 #include "core/platform.h"
 #include "core/win_handles_win.h"
-#include "dialogs/os_identify.h"
 #include "resources/resource.h"
 #include "store/data_folder.h"
 #include "store/settings_file.h"
 #include "ui/command_line.h"
 #include "ui/controls.h"
+#include "ui/first_run.h"
+#include "ui/install_calls.h"
 #include "ui/keyboard.h"
 #include "ui/main_window_win.h"
 #include "ui/one_copy_win.h"
@@ -136,13 +138,13 @@ void RunMessageLoop(HWND window) {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     HINSTANCE instance = GetModuleHandleA(nullptr);
     G.moduleInstance = AsHandle(instance);
+    InstallWindowCalls();  // before anything that may ask a prompt
     ChooseDataFolder();
     // Before anything is read or written: the settings file is the first copy's.
     if (HandedToFirstCopy(GetCommandLineA())) ExitProcess(0);
-    LoadSettings();
+    if (LoadSettings()) AskFirstRunQuestion();
     InitCommonControls();
-    char osName[128];
-    G.layeredWindowsSupported = SupportsLayeredWindows(IdentifyThisOs(osName, sizeof osName)) ? 1 : 0;
+    NoteLayeredWindowSupport();
 
     RegisterMainClass(instance);
     HWND window = CreateMainWindow(instance);

@@ -7,8 +7,8 @@
 #include "core/move_inside.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
-#include "display/time_format.h"
-#include "display/title_and_tip.h"
+#include "core/title_and_tip.h"
+#include "core/view_time.h"
 #include "resources/resource.h"
 #include "store/settings_file.h"
 #include "ui/controls.h"
@@ -114,10 +114,6 @@ Rect32 FitInWorkArea(const Rect32& rect, const Rect32& work) {
     return out;
 }
 
-void SetOnTop(uint32_t flag) { PlatSetOnTop(flag == 1); }
-
-void SetTransparency(uint32_t alpha) { PlatSetLayered(alpha > 255 ? 255 : alpha); }
-
 bool PlacementUsable(const Placement32& p, uint32_t dpi) {
     const WindowSize least = ScaledWindowSize(kSmallWindow, dpi);
     // 64 bits: the edges of a damaged file may be any words.
@@ -167,17 +163,6 @@ void OnTaskbarCreated() {
     // The new taskbar has none of the old icons. Ours goes back where it was
     // shown: a window hidden in the tray has no other way back.
     if (Ld(G.windowState) == kWindowInTray || Ld(G.trayIconMode) == kTrayIconAlways) ShowTrayIcon(kTrayAdd, TrayTip());
-}
-
-uint32_t AlphaToPercent(uint32_t alpha) {
-    if (alpha > 255) alpha = 255;
-    return 100 - alpha * 100 / 255;
-}
-
-uint32_t PercentToAlpha(uint32_t percent) {
-    if (percent > 99) return 5;
-    if (percent == 0) return 255;
-    return (101 - percent) * 255 / 100;
 }
 
 void OnSize(uint32_t sizeType) {

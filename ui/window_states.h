@@ -6,6 +6,7 @@
 
 #include "core/dpi_scale.h"
 #include "core/global_record.h"
+#include "core/window_look.h"  // SetOnTop, SetTransparency: callers of the window states use them too
 #include "store/settings_file.h"
 
 struct MinMaxLimits {
@@ -53,8 +54,6 @@ bool PlacementUsable(const Placement32& placement, uint32_t dpi = WindowDpi());
 // The command for one of our own system-menu entries (1, 3, 2017), else 0.
 uint32_t SystemMenuCommand(uint64_t wParam);
 
-void SetOnTop(uint32_t flag);
-void SetTransparency(uint32_t alpha);
 // The maximised size with the frame and caption outside the screen, so that
 // the client area covers it. frame is the sizing frame's width: 7 pixels
 // classically, more on newer systems. The full-screen window has neither, so
@@ -73,8 +72,6 @@ bool KeepFullScreenAtDpi(uint32_t oldDpi, uint32_t newDpi);
 void CloseMainWindow(SaveNotice notice = SaveNotice::kTell);
 // The taskbar was made anew (the shell restarted) without our icon.
 void OnTaskbarCreated();
-uint32_t AlphaToPercent(uint32_t alpha);  // as the Misc page shows it
-uint32_t PercentToAlpha(uint32_t percent);
 void OnSize(uint32_t sizeType);
 void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage);
 const char* TrayTip();  // the running view's time, or the program's name and version

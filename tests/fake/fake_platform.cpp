@@ -14,8 +14,8 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/window_requests.h"
-#include "dialogs/prompt.h"
 #include "tests/fake/fake_dialog.h"
+#include "tests/fake/fake_window_calls.h"
 
 namespace fs = std::filesystem;
 
@@ -143,6 +143,7 @@ void Reset() {
     ResetWakeSwitches();
     ResetDialogs();
     ResetWindowRequests();  // core's word, but a posted message dies with the fake window
+    ResetWindowCallCounts();
     clockNow = 0;
     posted.clear();
     calls.clear();
@@ -625,40 +626,40 @@ bool PlatRandomBytes(void* out, size_t size) {
     return true;
 }
 
-// As the dialog does: the request is its own, and so is the answer. A
-// scripted 0 is a dialog that could not be made.
-uint32_t PlatShowPrompt(const PromptRequest& request) {
-    std::function<void()> hook;
+namespace fake {
+
+PromptSeen SeenOf(const PromptRequest& request) {
+    PromptSeen seen;
+    seen.text = request.text ? request.text : "";
+    seen.yes = request.yes ? request.yes : "";
+    seen.no = request.no ? request.no : "";
+    seen.kind = request.kind;
+    seen.onTop = request.onTop ? 1 : 0;
+    seen.autoCloseSecs = request.autoCloseSecs;
+    seen.owned = request.owned;
+    return seen;
+}
+
+uint32_t TakeScriptedPrompt(const PromptSeen& seen, std::function<void()>* hook) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
     uint32_t result = 1;
-    {
-        std::lock_guard<std::recursive_mutex> lock(mu);
-        fake::PromptSeen seen;
-        seen.text = request.text ? request.text : "";
-        seen.yes = request.yes ? request.yes : "";
-        seen.no = request.no ? request.no : "";
-        seen.kind = request.kind;
-        seen.onTop = request.onTop ? 1 : 0;
-        seen.autoCloseSecs = request.autoCloseSecs;
-        seen.owned = request.owned;
-        if (promptAnswerer) {
-            result = promptAnswerer(seen);
-        } else if (!promptScript.empty()) {
-            result = promptScript.front();
-            promptScript.pop_front();
-        }
-        if (result == 0) {
-            calls.push_back("prompt failed " + seen.text);
-            return 0;
-        }
-        prompts.push_back(seen);
-        calls.push_back("prompt " + seen.text);
-        hook = promptHook;
+    if (promptAnswerer) {
+        result = promptAnswerer(seen);
+    } else if (!promptScript.empty()) {
+        result = promptScript.front();
+        promptScript.pop_front();
     }
-    PromptOpening();
-    if (hook) hook();
-    PromptClosing();
+    if (result == 0) {
+        calls.push_back("prompt failed " + seen.text);
+        return 0;
+    }
+    prompts.push_back(seen);
+    calls.push_back("prompt " + seen.text);
+    *hook = promptHook;
     return result;
 }
+
+}  // namespace fake
 
 Handle PlatThreadDesktop() {
     Log("thread desktop");

@@ -23,6 +23,7 @@ struct PromptSeen {
     uint32_t autoCloseSecs;
     bool owned;
 };
+PromptSeen SeenOf(const PromptRequest& request);  // what a prompt of this request shows
 
 void Reset();  // clock 0, logs empty, no scripts, threads deferred
 
@@ -62,6 +63,10 @@ void ScriptPrompt(uint32_t result);  // the next prompts answer in this order; d
 void SetPromptHook(std::function<void()> hook);  // runs inside each prompt before it answers
 // Answers each prompt from what it shows, in place of the script (0: the dialog fails).
 void SetPromptAnswerer(std::function<uint32_t(const PromptSeen&)> answerer);
+// The scripted prompt itself, for the prompt's fakes (the dialog's, fake_prompt.cpp,
+// and the window calls' recorder): records what was shown unless the script
+// says the dialog failed, hands back the prompt hook, and returns the answer.
+uint32_t TakeScriptedPrompt(const PromptSeen& seen, std::function<void()>* hook);
 void SetRandomFails(bool fails);     // no cryptographic provider
 void ScriptRandom(uint32_t value);   // the next random words, in order (otherwise a counter)
 void SetFolder(const std::string& mask, std::vector<std::string> names);  // PlatFolderCount/Name

@@ -12,8 +12,8 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/ticker.h"
+#include "core/view_time.h"
 #include "display/paint_bitmaps.h"
-#include "display/time_format.h"
 #include "display/view_geometry.h"
 #include "resources/resource.h"
 #include "store/settings_file.h"
@@ -21,6 +21,7 @@
 #include "tests/fuzz/require.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
+#include "ui/install_calls.h"
 #include "ui/window_states.h"
 
 namespace {
@@ -107,6 +108,7 @@ void CarryOut(uint32_t id) { DispatchCommand(id); }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    InstallWindowCalls();  // the program's own, as at start-up
     ResetGlobalRecord();
     fake::Reset();
     ResetTickerState();
@@ -128,9 +130,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     REQUIRE(Ld(G.currentView) <= 3);
-    for (ViewRecord& v : G.views) {
+    for (uint32_t view = 0; view < static_cast<uint32_t>(kViewCount); ++view) {
+        ViewRecord& v = G.views[view];
         REQUIRE(Ends(v.timeText));
-        FormatTime(v.presetMs, v.timeText);
+        SetViewTime(view, v.presetMs);
         REQUIRE(Ends(v.timeText));
     }
     return 0;

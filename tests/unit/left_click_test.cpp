@@ -7,6 +7,7 @@
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
 #include "ui/controls.h"
+#include "ui/left_click.h"
 
 namespace {
 

@@ -28,7 +28,7 @@ TEST(Prompt, APromptAskedWhileAnotherIsOpenKeepsItsRequestAndAnswer) {
         alert.kind = PromptKind::kShortText;
         alert.onTop = false;
         alert.autoCloseSecs = 3;
-        alertAnswer = PlatShowPrompt(alert);
+        alertAnswer = ShowPrompt(alert);
     });
     uint32_t first = AskPrompt(PromptKind::kLongText, "Change to Simple Mode?", "Yes, this would be easier",
                                "No, do not do this", true);

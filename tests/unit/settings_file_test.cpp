@@ -395,11 +395,9 @@ TEST_F(SettingsFile, TempFilesOfEndedSavesAreRemovedAtStart) {
     }
     fake::SetFolder(fake::TempDir() + "dJixSet.*.tmp", listed);
     fake::SetRunningProcesses({200});
-    fake::ScriptPrompt(2);
-    LoadSettings();
+    EXPECT_TRUE(LoadSettings());  // none of them is taken for settings: a first run
     for (const Name& n : names)
         EXPECT_EQ(std::filesystem::exists(fake::TempDir() + n.name), !n.removed) << n.name;
-    EXPECT_EQ(fake::Prompts().size(), 1u);  // none of them is taken for settings: a first run
 }
 
 // Under Windows each name listed walks the folder from its start. A folder
@@ -530,40 +528,21 @@ TEST_F(SettingsFile, CommandLineTextFallsBackToTheShortCopy) {
     EXPECT_STREQ(G.views[0].timeUpText, "Tea");
 }
 
-TEST_F(SettingsFile, FirstRunAsksOnceAndAppliesTheAnswer) {
-    struct Case {
-        uint32_t answer, level;
-    } cases[] = {{1, 0}, {2, 6}};
-    for (const Case& c : cases) {
-        SetUp();
-        fake::ScriptPrompt(c.answer);
-        LoadSettings();
-        auto prompts = fake::Prompts();
-        ASSERT_EQ(prompts.size(), 1u);
-        EXPECT_EQ(prompts[0].kind, PromptKind::kLongText);
-        EXPECT_FALSE(prompts[0].owned);
-        EXPECT_EQ(prompts[0].text,
-                  "Thanks for trying Jix. Right Click on the main window to set advanced options or to see the "
-                  "help file. Do you want Jix to be in Simple mode?");
-        EXPECT_EQ(prompts[0].yes, "Yes, this would be easier");
-        EXPECT_EQ(prompts[0].no, "No, do not do this");
-        EXPECT_EQ(G.simpleModeLevel, c.level);
-        EXPECT_EQ(G.views[0].fontSize, c.answer == 1 ? 60u : 50u);  // Simple mode's own size
-        EXPECT_FALSE(std::filesystem::exists(SettingsPath()));       // the first save creates it
+TEST_F(SettingsFile, LoadingTellsAFirstRunAndAsksNothing) {
+    // The question is the caller's (ui/first_run.h): loading only says when it is due.
+    EXPECT_TRUE(LoadSettings());
+    EXPECT_TRUE(fake::Prompts().empty());
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));  // the first save creates it
 
-        SaveSettings();
-        Restart();
-        LoadSettings();
-        EXPECT_EQ(fake::Prompts().size(), 1u);
-        EXPECT_EQ(G.simpleModeLevel, c.level);
-    }
+    SaveSettings();
+    Restart();
+    EXPECT_FALSE(LoadSettings());
+    EXPECT_TRUE(fake::Prompts().empty());
 }
 
 TEST_F(SettingsFile, LeftoverTempFileIsNeverLoadedAndIsReplaced) {
     WriteAll(TempPath(), Bytes(300, 'z'));
-    fake::ScriptPrompt(2);
-    LoadSettings();
-    EXPECT_EQ(fake::Prompts().size(), 1u);  // no settings file: a first run
+    EXPECT_TRUE(LoadSettings());  // no settings file: a first run
     SaveSettings();
     EXPECT_FALSE(std::filesystem::exists(TempPath()));
     EXPECT_EQ(ReadAll(SettingsPath()).size(), kSettingsFileSize);

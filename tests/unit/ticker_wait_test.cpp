@@ -13,6 +13,7 @@
 #include "core/timer_engine.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
+#include "ui/left_click.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {

@@ -1,10 +1,11 @@
-#include "display/time_format.h"
+#include "core/time_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "core/global_record.h"
+#include "core/view_time.h"
 #include "tests/fake/fake_platform.h"
 
 namespace {
@@ -25,11 +26,15 @@ struct Formatted {
     uint32_t weight;
 };
 
-void ExpectFormats(const Formatted* cases, size_t count) {
+// The text is a function of its inputs only: the record's settings are set
+// to the opposite of what is asked, so a formatter that read them would fail.
+void ExpectFormats(const Formatted* cases, size_t count, uint32_t dayView, bool showSeconds) {
+    G.dayView = dayView == 2 ? 0 : 2;
+    G.showSeconds = showSeconds ? 0 : 1;
     for (size_t i = 0; i < count; ++i) {
-        char text[kTimeTextSize] = "";
-        EXPECT_EQ(FormatTime(cases[i].ms, text), cases[i].weight) << cases[i].ms;
-        EXPECT_STREQ(text, cases[i].text) << cases[i].ms;
+        const TimeText t = FormatTime(cases[i].ms, dayView, showSeconds);
+        EXPECT_EQ(t.weight, cases[i].weight) << cases[i].ms;
+        EXPECT_STREQ(t.text, cases[i].text) << cases[i].ms;
     }
 }
 
@@ -52,41 +57,44 @@ TEST_F(TimeFormat, DaysAlwaysWithSeconds) {
         {4294967000u, "49:17:02:47", 6},
         {4294967295u, "49:17:02:47", 6},
     };
-    ExpectFormats(cases, std::size(cases));
+    ExpectFormats(cases, std::size(cases), 2, true);
 }
 
 TEST_F(TimeFormat, DaysIfBigAndNever) {
-    G.dayView = 1;
     const Formatted ifBig[] = {{172800000, "48:00:00", 4}, {176400000, "2:01:00:00", 4}};
-    ExpectFormats(ifBig, std::size(ifBig));
-    G.dayView = 0;
+    ExpectFormats(ifBig, std::size(ifBig), 1, true);
     const Formatted never[] = {{4294967000u, "1193:02:47", 4}, {183845000, "51:04:05", 4}};
-    ExpectFormats(never, std::size(never));
+    ExpectFormats(never, std::size(never), 0, true);
 }
 
 TEST_F(TimeFormat, SecondsOff) {
-    G.showSeconds = 0;
     const Formatted cases[] = {{3600000, "1:00", 2}, {90000, "01", 1}, {59000, "59", 1}, {0, "0", 1}};
-    ExpectFormats(cases, std::size(cases));
+    ExpectFormats(cases, std::size(cases), 2, false);
 }
 
-TEST_F(TimeFormat, RedrawRequestOnlyWhenTheTextChanges) {
-    char text[kTimeTextSize] = "";
-    FormatTime(300000, text);
+TEST_F(TimeFormat, SetViewTimeAsksForARedrawOnlyWhenTheTextChanges) {
+    SetViewTime(0, 300000);
     EXPECT_EQ(G.redrawRequest, 1u);
     G.redrawRequest = 0;
-    FormatTime(300500, text);  // same whole second
+    SetViewTime(0, 300500);  // same whole second
     EXPECT_EQ(G.redrawRequest, 0u);
-    FormatTime(299000, text);
+    SetViewTime(0, 299000);
     EXPECT_EQ(G.redrawRequest, 1u);
-    EXPECT_STREQ(text, "04:59");
+    EXPECT_STREQ(G.views[0].timeText, "04:59");
+}
+
+TEST_F(TimeFormat, SetViewTimeFollowsTheSettings) {
+    G.dayView = 0;
+    G.showSeconds = 0;
+    SetViewTime(0, 183845000);
+    EXPECT_STREQ(G.views[0].timeText, "51:04");
+    EXPECT_EQ(G.views[0].timeTextWeight, 3u);
 }
 
 TEST_F(TimeFormat, OldTextWithoutTerminatorIsReplacedSafely) {
-    char text[kTimeTextSize];
-    std::memset(text, 'x', sizeof text);
-    FormatTime(7000, text);
-    EXPECT_STREQ(text, "7");
+    std::memset(G.views[0].timeText, 'x', sizeof G.views[0].timeText);
+    SetViewTime(0, 7000);
+    EXPECT_STREQ(G.views[0].timeText, "7");
 }
 
 TEST_F(TimeFormat, SetViewTimeStoresWeightAndTitlesTheMinimisedWindow) {

@@ -9,7 +9,7 @@
 #include "core/global_record.h"
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
-#include "display/time_format.h"
+#include "core/view_time.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
 
@@ -135,9 +135,7 @@ TEST_F(TimeUp, CountUpNeverExpiresAndViewsBelowRunningAreNotCounted) {
     G.views[0].startTick = kStart - 4000000000u;
     ViewPass(0);
     EXPECT_EQ(G.views[0].runState, kRunning);
-    char expected[kTimeTextSize] = "";
-    FormatTime(4000000000u, expected);
-    EXPECT_EQ(Text(0), expected);
+    EXPECT_EQ(Text(0), FormatTime(4000000000u, G.dayView, G.showSeconds == 1).text);
 
     G.views[1].runState = kTimeUp;
     G.views[1].countDown = 1;

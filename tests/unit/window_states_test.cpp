@@ -10,8 +10,8 @@
 
 #include "core/platform.h"
 #include "core/text_ops.h"
+#include "core/view_time.h"
 #include "store/settings_file.h"
-#include "display/time_format.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {

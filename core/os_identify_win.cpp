@@ -1,7 +1,9 @@
 // The platform's half of naming the system: the version record and two metrics.
 #include <windows.h>
 
-#include "dialogs/os_identify.h"
+#include "core/os_identify.h"
+
+#include "core/global_record.h"
 
 namespace {
 
@@ -35,4 +37,9 @@ uint32_t IdentifyThisOs(char* name, size_t cap) {
     info.tablet = GetSystemMetrics(kMetricTabletPc) != 0;
     info.mediaCenter = GetSystemMetrics(kMetricMediaCenter) != 0;
     return IdentifyOs(info, name, cap);
+}
+
+void NoteLayeredWindowSupport() {
+    char name[128];
+    G.layeredWindowsSupported = SupportsLayeredWindows(IdentifyThisOs(name, sizeof name)) ? 1 : 0;
 }

@@ -1,4 +1,4 @@
-#include "ui/taskbar_win.h"
+#include "core/taskbar_win.h"
 
 #include <shobjidl.h>
 

@@ -1,4 +1,4 @@
-#include "dialogs/os_identify.h"
+#include "core/os_identify.h"
 
 #include "core/text_ops.h"
 

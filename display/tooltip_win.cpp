@@ -1,4 +1,4 @@
-#include "ui/tooltip_win.h"
+#include "display/tooltip_win.h"
 
 #include <commctrl.h>
 

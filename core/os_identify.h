@@ -1,4 +1,5 @@
-// Names the operating system from its version record and two metrics.
+// Names the operating system from its version record and two metrics, and
+// decides from it whether the main window can be made transparent.
 #pragma once
 
 #include <cstddef>
@@ -18,3 +19,5 @@ struct OsVersionInfo {
 uint32_t IdentifyOs(const OsVersionInfo& info, char* name, size_t cap);  // returns the system code
 bool SupportsLayeredWindows(uint32_t code);                              // 16, or above 18
 uint32_t IdentifyThisOs(char* name, size_t cap);  // reads the platform's record (Windows build)
+// At start-up, before the window is made: layeredWindowsSupported from this system's code.
+void NoteLayeredWindowSupport();

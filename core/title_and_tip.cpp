@@ -1,4 +1,4 @@
-#include "display/title_and_tip.h"
+#include "core/title_and_tip.h"
 
 #include <cstring>
 

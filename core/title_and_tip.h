@@ -5,8 +5,9 @@
 
 #include <cstdint>
 
-#include "core/window_calls.h"  // TitleFollowsCount
-
+// Window thread: a minimised window's title shows the count of the view
+// TitleView names, as it reads now.
+void TitleFollowsCount();
 void ShowTitle(const char* text);  // the main window's title; another thread's call asks the window thread
 // kTrayAdd and kTrayModify (core/platform.h) go through here; a delete can
 // go straight to the platform, since the next add sets the tip anew.

@@ -1,0 +1,42 @@
+#include "core/view_time.h"
+
+#include <cstring>
+
+#include "core/global_record.h"
+#include "core/modes.h"
+#include "core/platform.h"
+#include "core/shared_word.h"
+#include "core/timer_engine.h"
+#include "core/title_and_tip.h"
+
+void SetViewTime(uint32_t view, uint32_t ms) {
+    if (view >= static_cast<uint32_t>(kViewCount)) return;
+    ViewRecord& v = G.views[view];
+    const TimeText shown = FormatTime(ms, Ld(G.dayView), Ld(G.showSeconds) == 1);
+    // The window thread paints this text while the ticking thread rewrites it,
+    // so both sides go through the shared-text copies.
+    char old[kTimeTextSize];
+    LoadSharedText(old, v.timeText, kTimeTextSize);
+    if (std::strcmp(old, shown.text) != 0) {
+        StoreSharedText(v.timeText, shown.text, kTimeTextSize);
+        St(G.redrawRequest, 1);
+    }
+    St(v.timeTextWeight, shown.weight);
+    uint32_t state = Ld(G.windowState);
+    bool trayIconShown = state == kWindowInTray || Ld(G.trayIconMode) == kTrayIconAlways;
+    if ((state == kWindowMinimised || trayIconShown) && TitleView() == view) {
+        char text[kTimeTextSize];
+        LoadSharedText(text, v.timeText, kTimeTextSize);
+        if (state == kWindowMinimised) ShowTitle(text);
+        // The tip follows the count, not only when the pointer passes over the icon.
+        if (trayIconShown) ShowTrayIcon(kTrayModify, text);
+    }
+}
+
+uint32_t TitleView() {
+    const uint32_t current = Ld(G.currentView);
+    if (current < static_cast<uint32_t>(kViewCount) && IsRunning(Ld(G.views[current].runState))) return current;
+    for (uint32_t v = 0; v <= LastShownView(); ++v)
+        if (IsRunning(Ld(G.views[v].runState))) return v;
+    return kNoView;
+}

@@ -1,0 +1,12 @@
+// A view's shown time: its shared text and weight, the redraw they ask for,
+// and the minimised title and tray tip that follow the running view.
+#pragma once
+
+#include <cstdint>
+
+#include "core/time_text.h"
+
+// Formats ms with the current settings into the view's timeText and weight;
+// asks for a redraw only when the text changed.
+void SetViewTime(uint32_t view, uint32_t ms);
+uint32_t TitleView();  // the view whose time the minimised title and tray tip show; 99 for none

@@ -1,0 +1,8 @@
+// A left click on the main window's client area.
+#pragma once
+
+#include <cstdint>
+
+// Selects the view under the click, then acknowledges an alarm, makes a chess
+// move or opens the quick-set popup, as the click's place and mode ask.
+void OnLeftClick(uint32_t packedPosition);
