@@ -7,7 +7,7 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/window_requests.h"
-#include "display/time_format.h"
+#include "core/view_time.h"  // TitleView, kTimeTextSize
 
 namespace {
 
