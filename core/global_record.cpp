@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "core/reserved_bytes.h"  // its checks are compiled here
+
 namespace {
 // Zero but for the runtime words that start with a value of their own.
 void SetInitialValues(GlobalRecord& r) {

@@ -65,7 +65,7 @@ const char* UsersOwnTimeUpText() {
 // image, not swapped into view 0: an alarm thread may be showing view 0's
 // text at this moment, and the save then never writes to it at all.
 void PutUsersTimeUpText(uint8_t* image) {
-    constexpr size_t kAt = kHeaderSize + offsetof(GlobalRecord, views) - kBlockOffset +
+    constexpr size_t kAt = kHeaderSize + offsetof(SettingsBlock, views) +
                            offsetof(ViewRecord, timeUpText);
     constexpr size_t kCap = sizeof G.views[0].timeUpText;
     char* text = reinterpret_cast<char*>(image + kAt);
@@ -160,7 +160,7 @@ void TellOnce(uint32_t& told, const char* text) {
 
 }  // namespace
 
-static_assert(kBlockOffset % 4 == 0 && kBlockSize % 4 == 0, "the block is taken word by word");
+static_assert(alignof(SettingsBlock) >= 4 && kBlockSize % 4 == 0, "the block is taken word by word");
 static_assert(kSettingsFileSize == kHeaderSize + kBlockSize);
 
 bool ApplySettingsImage(const uint8_t* data, int64_t size) {

@@ -30,14 +30,14 @@ void ShowSheet() {
 
 std::string SettingsPath() { return fake::TempDir() + "dJixSet.dat"; }
 
-bool SettingsWord(size_t recordOffset, uint32_t* value) {
+bool SettingsWord(size_t blockOffset, uint32_t* value) {
     FILE* f = std::fopen(SettingsPath().c_str(), "rb");
     if (!f) return false;
     std::vector<uint8_t> bytes(8 + kBlockSize);
     size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
     if (n != bytes.size()) return false;
-    const size_t at = recordOffset - kBlockOffset + 8;
+    const size_t at = blockOffset + 8;
     *value = bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
     return true;
 }
@@ -68,7 +68,7 @@ TEST_F(OptionsSheetTest, SimpleModeAnsweredNoOpensNothing) {
     EXPECT_EQ(G.simpleModeLevel, 0u);
     EXPECT_EQ(G.optionsOpen, 0u);
     uint32_t word;
-    EXPECT_FALSE(SettingsWord(offsetof(GlobalRecord, simpleModeLevel), &word));  // nothing saved
+    EXPECT_FALSE(SettingsWord(offsetof(SettingsBlock, simpleModeLevel), &word));  // nothing saved
 }
 
 TEST_F(OptionsSheetTest, SimpleModeAnsweredYesLeavesIt) {
@@ -82,7 +82,7 @@ TEST_F(OptionsSheetTest, SimpleModeAnsweredYesLeavesIt) {
     EXPECT_EQ(G.optionsOpen, 0u);
     EXPECT_EQ(G.simpleModeLevel, 6u);
     uint32_t saved = 0;
-    ASSERT_TRUE(SettingsWord(offsetof(GlobalRecord, simpleModeLevel), &saved));
+    ASSERT_TRUE(SettingsWord(offsetof(SettingsBlock, simpleModeLevel), &saved));
     EXPECT_EQ(saved, 6u);
 }
 
@@ -113,9 +113,9 @@ TEST_F(OptionsSheetTest, SimpleChosenThenCancelAppliesSimpleMode) {
     EXPECT_TRUE(fake::Called("ex style 0"));
     EXPECT_TRUE(fake::Called("tray 2 Jix 1.54"));
     uint32_t saved = 9;
-    ASSERT_TRUE(SettingsWord(offsetof(GlobalRecord, simpleModeLevel), &saved));
+    ASSERT_TRUE(SettingsWord(offsetof(SettingsBlock, simpleModeLevel), &saved));
     EXPECT_EQ(saved, 0u);
-    ASSERT_TRUE(SettingsWord(offsetof(GlobalRecord, extraViews), &saved));
+    ASSERT_TRUE(SettingsWord(offsetof(SettingsBlock, extraViews), &saved));
     EXPECT_EQ(saved, 0u);
 }
 
@@ -130,7 +130,7 @@ TEST_F(OptionsSheetTest, SavedAfterOkAndAfterCancel) {
         };
         OpenOptionsSheet(ShowSheet);
         uint32_t saved = 0;
-        ASSERT_TRUE(SettingsWord(offsetof(GlobalRecord, randomSpreadMinutes), &saved)) << ok;
+        ASSERT_TRUE(SettingsWord(offsetof(SettingsBlock, randomSpreadMinutes), &saved)) << ok;
         EXPECT_EQ(saved, ok ? 17u : 55u);
     }
 }

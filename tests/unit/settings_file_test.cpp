@@ -157,8 +157,7 @@ TEST_F(SettingsFile, FileCutShortKeepsTheDefaultsForWhatItLacks) {
         WriteAll(SettingsPath(), Bytes(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(cut)));
         LoadSettings();
         for (const Field& f : fields) {
-            const size_t fileEnd = static_cast<size_t>(reinterpret_cast<uint8_t*>(f.word) -
-                                                       reinterpret_cast<uint8_t*>(&G)) - kBlockOffset + 8 + 4;
+            const size_t fileEnd = static_cast<size_t>(reinterpret_cast<uint8_t*>(f.word) - BlockBytes()) + 8 + 4;
             EXPECT_EQ(*f.word, fileEnd <= cut ? f.users : f.defaults) << f.name << ", file cut at " << cut;
         }
         EXPECT_TRUE(fake::Prompts().empty()) << cut;

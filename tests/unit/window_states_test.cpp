@@ -324,7 +324,7 @@ TEST_F(FullScreenTest, SavingInFullScreenKeepsThePlacementFromBefore) {
     EXPECT_EQ(G.fullScreen, 1u);
     std::ifstream file(fake::TempDir() + "dJixSet.dat", std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    constexpr size_t kAt = 8 + offsetof(GlobalRecord, windowPlacement) - kBlockOffset;
+    constexpr size_t kAt = 8 + offsetof(SettingsBlock, windowPlacement);
     ASSERT_GE(bytes.size(), kAt + sizeof(Placement32));
     Placement32 saved{};
     std::memcpy(&saved, bytes.data() + kAt, sizeof saved);
