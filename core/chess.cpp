@@ -1,5 +1,6 @@
 #include "core/chess.h"
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -58,7 +59,7 @@ void ChessStart(uint32_t colour) {
 
     // White moves first: view 0 when the left player has White.
     uint32_t white = colour == 0 ? 0 : 1;
-    St(G.currentView, white);
+    SelectView(white);
     St(G.chessTurn, white);
 
     bool hourglass = Ld(G.chessHourglass) == 1;
@@ -69,7 +70,7 @@ void ChessStart(uint32_t colour) {
             ReverseView(0);
             ReverseView(1);
         }
-        St(G.currentView, Other(white));
+        SelectView(Other(white));
         St(G.chessDelayEnd, DelayEnd());
         St(G.anyViewActive, 1);  // busy passes, so that the delay's end is seen
     } else if (hourglass) {
@@ -95,12 +96,12 @@ void ChessMove() {
         St(G.chessDelayEnd, DelayEnd());
         if (!pending) {
             if (hourglass) {
-                St(G.currentView, 0);
+                SelectView(0);
                 ReverseView(0);
                 PlatPostCommand(CMD_START_STOP);
                 PlatPostCommand(CMD_START_STOP_VIEW_1);
             } else {
-                St(G.currentView, Ld(G.views[0].runState) == kRunning ? 0 : 1);
+                SelectView(Ld(G.views[0].runState) == kRunning ? 0 : 1);
                 PlatPostCommand(CMD_START_STOP);
             }
         } else if (hourglass) {
@@ -108,21 +109,21 @@ void ChessMove() {
             ReverseView(0);
             ReverseView(1);
         } else {
-            St(G.currentView, Ld(G.currentView) != 1 ? 1 : 0);
+            SelectView(CurrentView() != 1 ? 1 : 0);
         }
     } else if (hourglass) {
         ReverseView(0);
         ReverseView(1);
         St(G.chessTurn, turn == 1 ? 0 : 1);
-        St(G.currentView, turn == 1 ? 1 : 0);
+        SelectView(turn == 1 ? 1 : 0);
     } else if (Ld(G.views[0].runState) == kRunning) {
-        St(G.currentView, 0);
+        SelectView(0);
         St(G.chessTurn, 1);
         PlatPostCommand(CMD_START_STOP);
         PlatPostCommand(CMD_START_STOP_VIEW_1);
     } else {
         St(G.chessTurn, 0);
-        St(G.currentView, 1);
+        SelectView(1);
         PlatPostCommand(CMD_START_STOP);
         PlatPostCommand(CMD_START_STOP_VIEW_0);
     }
@@ -139,12 +140,12 @@ void ChessDelayCheck() {
     // Fires once, and not at all if a move has just set a new end.
     if (!Claim(G.chessDelayEnd, end, 0)) return;
     if (Ld(G.chessHourglass) == 1) {
-        St(G.currentView, 0);
+        SelectView(0);
         PlatPostCommand(CMD_START_STOP);
         PlatPostCommand(CMD_START_STOP_VIEW_1);
         PlatPostCommand(CMD_REVERSE_VIEW_1);
     } else {
-        St(G.currentView, Other(Ld(G.currentView)));
+        SelectView(Other(CurrentView()));
         PlatPostCommand(CMD_START_STOP);
     }
 }

@@ -1,5 +1,6 @@
 #include "core/defaults.h"
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -124,7 +125,7 @@ void ApplySimpleMode() {
     St(G.chessAtStart, 0);
     St(v0.restartMode, 0);
     St(G.extraViews, 0);
-    St(G.currentView, 0);
+    SelectView(0);
     St(v0.alarmKind, 0);
     St(v0.backColour, 0);
     St(G.trayIconMode, 0);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/reserved_bytes.h"  // its checks are compiled here
+#include "core/state_reset.h"
 
 namespace {
 // Zero but for the runtime words that start with a value of their own.
@@ -25,4 +26,5 @@ GlobalRecord G = InitialRecord();
 void ResetGlobalRecord() {
     std::memset(static_cast<void*>(&G), 0, sizeof G);
     SetInitialValues(G);
+    ResetOwnedState();
 }

@@ -174,7 +174,6 @@ struct GlobalRecord : SettingsBlock {
     uint32_t wordSoundCount;
     char* wordTexts;   // wordTextCount entries of kWordTextSize bytes
     char* wordSounds;  // wordSoundCount entries of kWordSoundSize bytes
-    uint32_t currentView;
     Handle smallIcon;
     Handle largeIcon;
     Handle moduleInstance;
@@ -186,9 +185,6 @@ struct GlobalRecord : SettingsBlock {
     uint32_t windowState;
     Handle mainWindow;
     Handle mediaWindow;
-    Handle optionsSheetWindow;
-    Handle quickSetPageHandle;
-    Handle miscPageHandle;
     Rect32 cellRect;
     char dataFolder[600];
     char programFolder[600];

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -36,7 +37,7 @@ bool AnyTimeUp() {
 uint32_t TaskbarView() {
     uint32_t title = TitleView();
     if (title != static_cast<uint32_t>(kNoView)) return title;
-    uint32_t current = Ld(G.currentView);
+    uint32_t current = CurrentView();
     if (current <= LastShownView()) {
         const ViewRecord& v = G.views[current];
         if (IsTimeUp(Ld(v.runState)) || StoppedPartWay(v)) return current;

@@ -1,6 +1,7 @@
 #include "core/ticker.h"
 
 #include "core/alarm_actions.h"
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -45,7 +46,7 @@ enum : uint32_t {
 // the view when it runs; a send returns once the window thread has carried
 // it out, so the next view is looked at only after this one has started.
 void StartViewAtStartUp(uint32_t view) {
-    St(G.currentView, view);
+    SelectView(view);
     PlatSendCommand(CMD_START_STOP);
 }
 
@@ -54,7 +55,7 @@ void StartViewAtStartUp(uint32_t view) {
 void CarryOutStartupRequest() {
     uint32_t request = Ld(G.views[0].runState);
     St(G.views[0].runState, kStopped);
-    St(G.currentView, 0);
+    SelectView(0);
     if (request >= kRunning) {
         if (request > kRunning) PlatSendCommand(CMD_RESET);
         PlatSendCommand(CMD_START_STOP);
@@ -72,7 +73,7 @@ void CarryOutStartupRequest() {
             if (Ld(G.views[k].autoStart)) StartViewAtStartUp(k);
     }
 
-    St(G.currentView, 0);
+    SelectView(0);
     UpdateButtonTexts();
 }
 

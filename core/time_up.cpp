@@ -2,6 +2,7 @@
 
 #include "core/alarm_actions.h"
 #include "core/chess.h"
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -290,7 +291,7 @@ void ActOnAnswer(uint32_t view, const ViewRecord& s, uint32_t r) {
     } else if (c == kRestartPresentation) {
         EndAlarmAtFullTime(view);
     } else if (c == kRestartAtEnd && r == 2) {
-        St(G.currentView, view);
+        SelectView(view);
         PlatPostCommand(CMD_START_STOP);
     }
     // anyViewActive follows every change this thread makes to a run state.
@@ -350,7 +351,7 @@ uint32_t RunAlarm(uint32_t view) {
         // The opponent's clock counts on in hourglass timing.
         uint32_t other = view == 0 ? 1 : 0;
         if (Ld(G.views[other].runState) >= kRunning) {
-            St(G.currentView, other);
+            SelectView(other);
             PlatPostCommand(CMD_START_STOP);
         }
     }

@@ -1,5 +1,6 @@
 #include "core/timer_engine.h"
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -43,7 +44,7 @@ void SetRunState(uint32_t view, uint32_t value) {
 uint32_t LastShownView() { return LastShownView(Ld(G.extraViews)); }
 
 uint32_t CurrentRunState() {
-    uint32_t view = Ld(G.currentView);
+    uint32_t view = CurrentView();
     return IsView(view) ? Ld(G.views[view].runState) : kStopped;
 }
 
@@ -215,7 +216,7 @@ void StopOtherViews(int32_t keep) {
 }
 
 void StartStopCurrentView() {
-    uint32_t view = Ld(G.currentView);
+    uint32_t view = CurrentView();
     if (!IsView(view)) return;
     ViewRecord& v = G.views[view];
     uint32_t state = Ld(v.runState);

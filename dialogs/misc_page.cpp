@@ -1,5 +1,6 @@
 #include "dialogs/misc_page.h"
 
+#include "core/current_view.h"
 #include "core/defaults.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -108,7 +109,7 @@ void ResetAllSettings(Handle page) {
     const uint32_t wasTransparent = Ld(G.transparent);
     LoadDefaults();
     // One view is shown now; the buttons must not act on a hidden one.
-    St(G.currentView, 0);
+    SelectView(0);
     // The defaults stop every view and clear its timing words: each view is
     // put back to its set time, as at start, or a start would end at once.
     ReadTime(kAllViews);

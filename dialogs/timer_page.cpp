@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/current_view.h"
 #include "core/font_size.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -152,7 +153,7 @@ void TimerPageCreate(Handle page) {
     DlgLimitText(page, IDC_TIMER_TIME_UP_TEXT, kTextField - 1);
     for (const auto& tip : kTooltips) DlgAddTooltip(page, tip.id, tip.text);
 
-    uint32_t view = Ld(G.currentView);
+    uint32_t view = CurrentView();
     if (view >= static_cast<uint32_t>(kViewCount)) view = 0;
     DlgListSelect(page, IDC_TIMER_VIEW, static_cast<int>(view));
     G.timerPageView = view;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -130,7 +131,7 @@ void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
     LoadSharedText(timeText, view.timeText, sizeof timeText);
     DrawCentred(dc, views.fonts, timeText, TextLength(timeText, sizeof timeText), timeRect, static_cast<int>(digits), face);
 
-    if (ShowsMarker(v, Ld(G.currentView), Ld(G.chessMode), Ld(G.extraViews), width, height, dpi))
+    if (ShowsMarker(v, CurrentView(), Ld(G.chessMode), Ld(G.extraViews), width, height, dpi))
         DrawCentred(dc, views.fonts, "*", 1, MarkerRect(cell, dpi), Scale(kMarkerSize, dpi), face);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -97,7 +98,7 @@ void SetViewTime(uint32_t view, uint32_t ms) {
 }
 
 uint32_t TitleView() {
-    const uint32_t current = Ld(G.currentView);
+    const uint32_t current = CurrentView();
     if (current < static_cast<uint32_t>(kViewCount) && IsRunning(Ld(G.views[current].runState))) return current;
     for (uint32_t v = 0; v <= LastShownView(); ++v)
         if (IsRunning(Ld(G.views[v].runState))) return v;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/current_view.h"
 #include "core/dpi_scale.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -32,7 +33,7 @@ ViewLook LookOf(uint32_t view) {
     const uint32_t runState = Ld(v.runState);
     look.inverted = FlashInverted(Ld(v.flashDisplay), runState);
     look.timeUpText = ShowsTimeUpText(Ld(v.textMode), runState);
-    look.marker = ShowsMarker(view, Ld(G.currentView), Ld(G.chessMode), Ld(G.extraViews), Ld(G.displayWidth),
+    look.marker = ShowsMarker(view, CurrentView(), Ld(G.chessMode), Ld(G.extraViews), Ld(G.displayWidth),
                               Ld(G.displayHeight));
     look.noted = true;
     return look;

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "core/current_view.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/ticker.h"
@@ -32,7 +33,7 @@ constexpr uint32_t kButtonUp = 2;    // else "Down"
 
 uint32_t ButtonTextsWanted() {
     if (Ld(G.chessMode) != 0) return kButtonsUntouched;
-    const uint32_t current = Ld(G.currentView);
+    const uint32_t current = CurrentView();
     if (current >= static_cast<uint32_t>(kViewCount)) return kButtonsUntouched;
     const ViewRecord& v = G.views[current];
     // By default the direction button names the direction a press switches

@@ -1,6 +1,7 @@
 #include "ui/dispatcher.h"
 
 #include "core/alarm_actions.h"
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -12,9 +13,6 @@
 #include "ui/window_states.h"
 
 namespace {
-
-// The view the commands act on; one out of range names no view (IsView).
-uint32_t CurrentView() { return Ld(G.currentView); }
 
 void Toggle(uint32_t& flag) { St(flag, Ld(flag) ? 0 : 1); }
 
@@ -72,7 +70,7 @@ void ChessCommand() {
 
 void SetViewCount(uint32_t extra) {
     St(G.extraViews, extra);
-    St(G.currentView, extra);
+    SelectView(extra);
     PlatInvalidateWindow(true);
     UpdateButtonTexts();
     RefreshActiveFlag();
@@ -133,15 +131,15 @@ bool DispatchCommand(uint32_t wParam) {
         UpdateButtonTexts();
         break;
     case CMD_START_STOP_VIEW_1:
-        St(G.currentView, 1);
+        SelectView(1);
         PlatPostCommand(CMD_START_STOP);
         break;
     case CMD_START_STOP_VIEW_0:
-        St(G.currentView, 0);
+        SelectView(0);
         PlatPostCommand(CMD_START_STOP);
         break;
     case CMD_REVERSE_VIEW_1:
-        St(G.currentView, 1);
+        SelectView(1);
         PlatPostCommand(CMD_REVERSE);
         break;
     case CMD_SERIES: ToggleSeriesMode(); break;

@@ -1,6 +1,7 @@
 #include "ui/keyboard.h"
 
 #include "core/chess.h"
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -63,14 +64,7 @@ bool Holds(When when, bool ctrlHeld) {
 }
 
 void StepCurrentView(bool forward) {
-    uint32_t last = LastShownView(Ld(G.extraViews));
-    uint32_t current = Ld(G.currentView);
-    if (current > last) current = last;
-    if (forward)
-        current = current == last ? 0 : current + 1;
-    else
-        current = current == 0 ? last : current - 1;
-    St(G.currentView, current);
+    StepView(forward, LastShownView(Ld(G.extraViews)));
     PlatInvalidateDisplay();
     UpdateButtonTexts();
 }

@@ -1,6 +1,7 @@
 // A left click on the main window: view selection, then the acknowledgement
 // of an alarm, a chess move or the quick-set popup.
 #include "core/chess.h"
+#include "core/current_view.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
@@ -46,7 +47,7 @@ uint32_t ViewAt(int x, int y) {
             return column + (py > static_cast<int64_t>(h / 2) + Ld(G.displayRect.top) ? 2 : 0);
         }
         default:
-            return Ld(G.currentView);  // one view: a click selects nothing
+            return CurrentView();  // one view: a click selects nothing
     }
 }
 
@@ -59,8 +60,8 @@ void SelectViewAt(uint32_t packedPosition) {
     const int x = static_cast<int>(packedPosition & 0xFFFF);
     const int y = static_cast<int>(packedPosition >> 16);
     const uint32_t view = ViewAt(x, y);
-    if (view == Ld(G.currentView)) return;
-    St(G.currentView, view);
+    if (view == CurrentView()) return;
+    SelectView(view);
     St(G.redrawRequest, 1);
     PlatInvalidateDisplay();
     UpdateButtonTexts();

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/current_view.h"
 #include "core/dpi_scale.h"
 #include "core/font_size.h"
 #include "core/global_record.h"
@@ -127,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckPaintSizes();
     }
 
-    REQUIRE(Ld(G.currentView) <= 3);
+    REQUIRE(CurrentView() <= 3);
     for (ViewRecord& v : G.views) {
         REQUIRE(Ends(v.timeText));
         FormatTime(v.presetMs, v.timeText);

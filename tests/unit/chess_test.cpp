@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
@@ -62,7 +63,7 @@ TEST_F(Chess, StartSetsBothClocksAndStartsWhitesClock) {
         G.views[1].countDown = 0;
         ChessStart(c.colour);
         EXPECT_EQ(fake::Posted(), c.posted);
-        EXPECT_EQ(G.currentView, c.first);
+        EXPECT_EQ(CurrentView(), c.first);
         EXPECT_EQ(G.chessTurn, c.first);
         EXPECT_EQ(G.views[0].presetMs, 600000u);
         EXPECT_EQ(G.views[1].presetMs, 300000u);
@@ -120,7 +121,7 @@ TEST_F(Chess, WithADelayNoClockStartsUntilTheDelayEnds) {
         ChessDelayCheck();
         ChessDelayCheck();  // the other view's pass: it fires only once
         EXPECT_EQ(fake::Posted(), c.atEnd);
-        EXPECT_EQ(G.currentView, c.currentAtEnd);
+        EXPECT_EQ(CurrentView(), c.currentAtEnd);
         EXPECT_EQ(G.chessDelayEnd, 0u);
     }
 }
@@ -147,7 +148,7 @@ TEST_F(Chess, NormalMoveStopsTheMoversClockAndStartsTheOther) {
     fake::ClearPosted();
     ChessMove();
     EXPECT_EQ(fake::Posted(), (Commands{CMD_START_STOP, CMD_START_STOP_VIEW_1}));
-    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(CurrentView(), 0u);
     EXPECT_EQ(G.chessTurn, 1u);
     EXPECT_EQ(G.chessMode, 2u);
     EXPECT_TRUE(fake::Called("invalidate chess band"));
@@ -157,7 +158,7 @@ TEST_F(Chess, NormalMoveStopsTheMoversClockAndStartsTheOther) {
     fake::ClearPosted();
     ChessMove();
     EXPECT_EQ(fake::Posted(), (Commands{CMD_START_STOP, CMD_START_STOP_VIEW_0}));
-    EXPECT_EQ(G.currentView, 1u);
+    EXPECT_EQ(CurrentView(), 1u);
     EXPECT_EQ(G.chessTurn, 0u);
 }
 
@@ -229,7 +230,7 @@ TEST_F(Chess, SecondMoveWithinTheDelayGivesTheTurnBack) {
 
     ChessMove();  // White moves: the clock stops, the delay begins
     EXPECT_EQ(fake::Posted(), Commands{CMD_START_STOP});
-    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(CurrentView(), 0u);
     EXPECT_EQ(G.chessTurn, 1u);
     Stop(0);
     fake::ClearPosted();
@@ -246,7 +247,7 @@ TEST_F(Chess, SecondMoveWithinTheDelayGivesTheTurnBack) {
     fake::Advance(1001);
     ChessDelayCheck();
     EXPECT_EQ(fake::Posted(), Commands{CMD_START_STOP});
-    EXPECT_EQ(G.currentView, 0u);  // the mover's clock starts again
+    EXPECT_EQ(CurrentView(), 0u);  // the mover's clock starts again
 }
 
 TEST_F(Chess, HourglassMoveWithADelayStopsBothClocks) {
@@ -258,7 +259,7 @@ TEST_F(Chess, HourglassMoveWithADelayStopsBothClocks) {
     fake::ClearPosted();
     ChessMove();
     EXPECT_EQ(fake::Posted(), (Commands{CMD_START_STOP, CMD_START_STOP_VIEW_1}));
-    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(CurrentView(), 0u);
     EXPECT_EQ(G.views[0].countDown, 0u);  // reversed at once; view 1 at the delay's end
     fake::ClearPosted();
     ChessMove();  // within the delay: both turned back
@@ -306,7 +307,7 @@ TEST_F(Chess, ExpiryNamesThePlayerStopsTheOtherClockAndOpensTheOptionsAgain) {
         Commands expected = hourglass ? Commands{CMD_START_STOP, CMD_CHESS} : Commands{CMD_CHESS};
         EXPECT_EQ(fake::Posted(), expected);
         if (hourglass) {
-            EXPECT_EQ(G.currentView, 0u);
+            EXPECT_EQ(CurrentView(), 0u);
         }
         EXPECT_EQ(G.chessMode, 0u);
         EXPECT_EQ(G.views[1].runState, kStopped);

@@ -1,3 +1,4 @@
+#include "core/current_view.h"
 #include "ui/controls.h"
 
 #include <gtest/gtest.h>
@@ -174,7 +175,7 @@ TEST_F(Controls, ButtonTexts) {
         {17, 0, 1, "Stop", "Up"},
     };
     for (const auto& c : cases) {
-        G.currentView = 2;
+        SelectView(2);
         G.views[2].runState = c.runState;
         G.views[2].countDown = c.countDown;
         G.reverseReverse = c.reverseReverse;

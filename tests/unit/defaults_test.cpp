@@ -1,3 +1,4 @@
+#include "core/current_view.h"
 #include "core/defaults.h"
 
 #include <cstring>
@@ -47,7 +48,7 @@ TEST_F(EngineTest, SimpleModeSetsViewZeroAndAllDirections) {
         v.fontSize = 40;
     }
     G.extraViews = 3;
-    G.currentView = 2;
+    SelectView(2);
     ApplySimpleMode();
     EXPECT_EQ(G.views[0].fontSize, 60u);
     EXPECT_EQ(G.views[1].fontSize, 40u);
@@ -56,7 +57,7 @@ TEST_F(EngineTest, SimpleModeSetsViewZeroAndAllDirections) {
         EXPECT_EQ(v.autoStart, 0u);
     }
     EXPECT_EQ(G.extraViews, 0u);
-    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(CurrentView(), 0u);
     EXPECT_FALSE(fake::Called("on top 0"));  // no window yet
     G.mainWindow = 1;
     ApplySimpleMode();
@@ -162,7 +163,7 @@ TEST(DefaultsTable, ApplySimpleModeSetsEveryField) {
     ResetGlobalRecord();
     fake::Reset();
     std::memset(BlockBytes(), 0xA5, kBlockSize);
-    G.currentView = 3;
+    SelectView(3);
     ApplySimpleMode();
 
     const ViewRecord& v0 = G.views[0];
@@ -176,7 +177,7 @@ TEST(DefaultsTable, ApplySimpleModeSetsEveryField) {
         {"transparent", &G.transparent, 0},           {"view 0 warnBeeps", &v0.warnBeeps, 0},
         {"lessButtons", &G.lessButtons, 0},           {"chessAtStart", &G.chessAtStart, 0},
         {"view 0 restartMode", &v0.restartMode, 0},   {"extraViews", &G.extraViews, 0},
-        {"currentView", &G.currentView, 0},           {"view 0 alarmKind", &v0.alarmKind, 0},
+        {"view 0 alarmKind", &v0.alarmKind, 0},
         {"view 0 backColour", &v0.backColour, 0},     {"trayIconMode", &G.trayIconMode, 0},
         {"view 0 repeatMs", &v0.repeatMs, 1500},      {"view 0 textColour", &v0.textColour, 0x04FFFFFF},
         {"view 0 fontSize", &v0.fontSize, 60},        {"view 0 textSizeMode", &v0.textSizeMode, 1},
@@ -187,6 +188,7 @@ TEST(DefaultsTable, ApplySimpleModeSetsEveryField) {
         words.push_back({"view " + std::to_string(k) + " autoStart", &G.views[k].autoStart, 0});
     }
     for (const WordDefault& w : words) EXPECT_EQ(*w.word, w.value) << w.field;
+    EXPECT_EQ(CurrentView(), 0u);
     EXPECT_STREQ(v0.timeUpText, "The Jix is Done");
     EXPECT_STREQ(v0.fontFace, "Arial");
 

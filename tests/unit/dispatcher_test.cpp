@@ -1,3 +1,4 @@
+#include "core/current_view.h"
 #include "ui/dispatcher.h"
 
 #include <cstdlib>
@@ -41,10 +42,10 @@ TEST_F(DispatcherTest, ButtonNotificationInTheHighHalfIsIgnored) {
 
 TEST_F(DispatcherTest, ChoosingDoubleMakesTheLastShownViewCurrent) {
     G.extraViews = 3;
-    G.currentView = 3;
+    SelectView(3);
     DispatchCommand(CMD_VIEWS_DOUBLE);
     EXPECT_EQ(G.extraViews, 1u);
-    EXPECT_EQ(G.currentView, 1u);
+    EXPECT_EQ(CurrentView(), 1u);
     EXPECT_TRUE(fake::Called("invalidate window erase"));
 }
 
@@ -53,7 +54,7 @@ TEST_F(DispatcherTest, SoundEntryGivesTheViewThatFile) {
     G.wordSounds = static_cast<char*>(std::calloc(2, kWordSoundSize));
     std::strcpy(G.wordSounds + kWordSoundSize, "Gong");
     std::strcpy(G.wordSounds + kWordSoundSize + kWordSoundNameSize, "C:\\Windows\\Media\\gong.wav");
-    G.currentView = 0;
+    SelectView(0);
     EXPECT_TRUE(DispatchCommand(CMD_QUICK_SOUND_FIRST + 1));
     EXPECT_STREQ(G.views[0].alarmFile, "C:\\Windows\\Media\\gong.wav");
     EXPECT_EQ(G.views[0].alarmKind, 1u);
@@ -95,7 +96,7 @@ TEST_F(DispatcherTest, CommandsOnACurrentViewOutOfRangeChangeNoView) {
     ViewRecord before[kViewCount];
     std::memcpy(before, G.views, sizeof before);
     for (uint32_t current : {4u, 7u, 99u}) {
-        G.currentView = current;
+        SelectView(current);
         for (uint32_t id : {uint32_t{CMD_RESET}, uint32_t{CMD_REVERSE}, uint32_t{CMD_QUICK_TEXT_FIRST},
                             uint32_t{CMD_QUICK_SOUND_FIRST}}) {
             DispatchCommand(id);
@@ -181,9 +182,9 @@ TEST_F(DispatcherTest, NoSecondsAndDayViewRepaintAStoppedViewAtOnce) {
         SetBoxes(c.days, c.hours, 0, 0);
         ResetView(0);
         if (c.otherViewRuns) {
-            G.currentView = 1;
+            SelectView(1);
             DispatchCommand(CMD_START_STOP);
-            G.currentView = 0;
+            SelectView(0);
         }
         ASSERT_STREQ(G.views[0].timeText, c.before);
         G.redrawRequest = 0;  // painted since
@@ -241,10 +242,10 @@ TEST_F(DispatcherTest, RandomDisablesTheFourBoxes) {
 
 TEST_F(DispatcherTest, ViewCommandsMakeTheirViewCurrentFirst) {
     DispatchCommand(CMD_START_STOP_VIEW_1);
-    EXPECT_EQ(G.currentView, 1u);
+    EXPECT_EQ(CurrentView(), 1u);
     DispatchCommand(CMD_REVERSE_VIEW_1);
     DispatchCommand(CMD_START_STOP_VIEW_0);
-    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(CurrentView(), 0u);
     EXPECT_EQ(fake::Posted(), (std::vector<uint32_t>{CMD_START_STOP, CMD_REVERSE, CMD_START_STOP}));
 }
 

@@ -1,3 +1,4 @@
+#include "core/current_view.h"
 #include "ui/keyboard.h"
 
 #include <gtest/gtest.h>
@@ -99,10 +100,10 @@ TEST_F(Keyboard, ArrowsWrapOverTheShownViews) {
     for (const auto& c : cases) {
         SetUp();
         G.extraViews = c.extraViews;
-        G.currentView = c.from;
+        SelectView(c.from);
         G.views[c.want].runState = 10;
         EXPECT_TRUE(ApplyKeyAction(TranslateKeyCommand(c.key, false)));
-        EXPECT_EQ(G.currentView, c.want) << c.extraViews << " from " << c.from;
+        EXPECT_EQ(CurrentView(), c.want) << c.extraViews << " from " << c.from;
         EXPECT_TRUE(fake::Called("invalidate display"));
         EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");  // the new view's button text
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
@@ -46,7 +47,7 @@ TEST_F(LeftClick, ViewUnderThePoint) {
     };
     for (const auto& c : cases) {
         G.extraViews = c.extraViews;
-        G.currentView = 2;
+        SelectView(2);
         EXPECT_EQ(ViewAt(c.x, c.y), c.want) << c.extraViews << " " << c.x << "," << c.y;
     }
 }
@@ -55,7 +56,7 @@ TEST_F(LeftClick, SelectionRepaintsOnlyOnAChange) {
     G.extraViews = 3;
     G.redrawRequest = 0;
     SelectViewAt(Packed(350, 250));  // lower right quarter
-    EXPECT_EQ(G.currentView, 3u);
+    EXPECT_EQ(CurrentView(), 3u);
     EXPECT_EQ(G.redrawRequest, 1u);
     EXPECT_TRUE(fake::Called("invalidate display"));
     EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
@@ -69,14 +70,14 @@ TEST_F(LeftClick, KeyboardClickAndChessKeepTheView) {
     G.extraViews = 3;
     G.keyboardClickFlag = 1;
     SelectViewAt(Packed(350, 250));
-    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(CurrentView(), 0u);
     EXPECT_EQ(G.keyboardClickFlag, 0u);  // skipped once only
     SelectViewAt(Packed(350, 250));
-    EXPECT_EQ(G.currentView, 3u);
+    EXPECT_EQ(CurrentView(), 3u);
 
     G.chessMode = 2;
     SelectViewAt(Packed(10, 70));
-    EXPECT_EQ(G.currentView, 3u);
+    EXPECT_EQ(CurrentView(), 3u);
 }
 
 TEST_F(LeftClick, ExpiredViewIsAcknowledgedInsteadOfQuickSet) {
@@ -98,7 +99,7 @@ TEST_F(LeftClick, ChessClickOpensNoPopup) {
 TEST_F(LeftClick, ChessClickAfterAFlagFallLeavesTheClock) {
     G.chessMode = 2;
     G.extraViews = 1;
-    G.currentView = 1;
+    SelectView(1);
     G.views[1].runState = 1;
     OnLeftClick(Packed(300, 70));
     EXPECT_TRUE(fake::Posted().empty());

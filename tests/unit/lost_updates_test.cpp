@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/shared_word.h"
 #include "core/time_up.h"
@@ -145,7 +146,7 @@ TEST_F(LostUpdates, StoppingOneViewKeepsAnotherViewsRepetition) {
     G.views[0].runState = kTimeUp;  // its alarm waits for view 1's
     G.views[1].runState = 2;
     G.repeatView = 1;
-    G.currentView = 0;
+    SelectView(0);
     StartStopCurrentView();
     EXPECT_EQ(G.views[0].runState, kStopped);
     EXPECT_EQ(G.repeatView, 1);

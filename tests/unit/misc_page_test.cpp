@@ -1,3 +1,4 @@
+#include "core/current_view.h"
 #include "dialogs/misc_page.h"
 
 #include <gtest/gtest.h>
@@ -212,7 +213,7 @@ TEST_F(MiscPageTest, ResetAnsweredNoChangesNothing) {
 TEST_F(MiscPageTest, ResetAnsweredYesBringsTheDefaults) {
     G.simpleModeLevel = 0;
     G.extraViews = 3;
-    G.currentView = 3;
+    SelectView(3);
     G.randomSpreadMinutes = 9;
     G.boxMinutes = 42;
     G.trayIconMode = 2;
@@ -239,7 +240,7 @@ TEST_F(MiscPageTest, ResetAnsweredYesBringsTheDefaults) {
     }
     EXPECT_EQ(G.anyViewActive, 0u);
     EXPECT_EQ(G.repeatView, kNoView);
-    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(CurrentView(), 0u);
     // The window follows the defaults' states.
     EXPECT_TRUE(fake::Called("on top 0"));
     EXPECT_TRUE(fake::Called("ex style 0"));

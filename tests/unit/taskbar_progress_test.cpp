@@ -1,3 +1,4 @@
+#include "core/current_view.h"
 #include "core/taskbar_progress.h"
 
 #include <string>
@@ -80,7 +81,7 @@ TEST_F(TaskbarTest, ShowsTheTitleViewsCountOrWhatTheUserLooksAt) {
         SCOPED_TRACE(c.what);
         SetUp();
         G.extraViews = c.extraViews;
-        G.currentView = c.currentView;
+        SelectView(c.currentView);
         for (size_t v = 0; v < c.views.size(); ++v) {
             G.views[v].countDown = c.views[v].countDown;
             SetView(static_cast<uint32_t>(v), c.views[v].runState, c.views[v].elapsedMs);
@@ -120,7 +121,7 @@ TEST_F(TaskbarTest, FastPassesStillShowAtMostOnceASecond) {
     // value wanted changes every time.
     for (int step = 0; step < 60; ++step) {
         fake::Advance(50);
-        G.currentView = 1 - G.currentView;
+        SelectView(1 - CurrentView());
         UpdateTaskbarProgress();
     }
     EXPECT_EQ(TaskbarCalls().size(), 3u);

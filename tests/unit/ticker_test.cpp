@@ -1,3 +1,4 @@
+#include "core/current_view.h"
 #include "core/ticker.h"
 
 #include <cstring>
@@ -72,14 +73,14 @@ TEST_F(TickerTest, AutoStartViewsStartInOrderEachAfterTheLast) {
     std::vector<uint32_t> startedViews;
     fake::SetPostHook([&](uint32_t id) {
         if (id != CMD_START_STOP) return;
-        startedViews.push_back(G.currentView);
+        startedViews.push_back(CurrentView());
         StartStopCurrentView();
     });
     TickerStartup();
     EXPECT_EQ(startedViews, (std::vector<uint32_t>{0, 2}));
     EXPECT_EQ(G.views[1].runState, 0u);
     EXPECT_EQ(G.views[2].runState, 10u);
-    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(CurrentView(), 0u);
 }
 
 TEST_F(TickerTest, ChessAtStartOpensTheChessOptionsInstead) {
@@ -94,7 +95,7 @@ TEST_F(TickerTest, ChessAtStartOpensTheChessOptionsInstead) {
 // the ticking thread or from itself.
 void CarryOutAtOnce(uint32_t id) {
     if (id == CMD_START_STOP) StartStopCurrentView();
-    if (id == CMD_RESET) ResetView(G.currentView);
+    if (id == CMD_RESET) ResetView(CurrentView());
 }
 
 TEST_F(TickerTest, WaitsForTheCommandLineBeforeTakingTheRequest) {
@@ -192,10 +193,10 @@ protected:
         for (uint32_t v = 0; v < 4; ++v) {
             if (startAt[v] == kNever) continue;
             fake::SetNow(startAt[v]);
-            G.currentView = v;
+            SelectView(v);
             StartStopCurrentView();
         }
-        G.currentView = 0;
+        SelectView(0);
         UpdateButtonTexts();
         BuildSystemMenu();
         Passes(1);
@@ -472,7 +473,7 @@ TEST_F(TickerTest, CommandLineRequestActsOnViewZeroBeforeOtherViewsStart) {
         std::vector<uint32_t> queue;
         auto carryOut = [](uint32_t id) {
             if (id == CMD_START_STOP) StartStopCurrentView();
-            if (id == CMD_RESET) ResetView(G.currentView);
+            if (id == CMD_RESET) ResetView(CurrentView());
         };
         fake::SetSendHook(carryOut);
         fake::SetPostHook([&](uint32_t id) { queue.push_back(id); });

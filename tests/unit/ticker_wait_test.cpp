@@ -7,6 +7,7 @@
 
 #include "core/alarm_actions.h"
 #include "core/chess.h"
+#include "core/current_view.h"
 #include "core/taskbar_progress.h"
 #include "core/ticker.h"
 #include "core/time_up.h"
@@ -127,7 +128,7 @@ TEST_F(TickerWait, WhateverNeedsPassesWakesTheWaitingThread) {
              G.views[1].startTick = 60000;
          },
          [] {
-             G.currentView = 1;  // what a click on it does
+             SelectView(1);  // what a click on it does
              UpdateButtonTexts();
          },
          false},

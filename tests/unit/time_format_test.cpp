@@ -1,3 +1,4 @@
+#include "core/current_view.h"
 #include "display/time_format.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +140,7 @@ TEST_F(TimeFormat, TitleViewPicksTheRunningView) {
     for (const auto& c : cases) {
         ResetGlobalRecord();
         G.extraViews = c.extraViews;
-        G.currentView = c.currentView;
+        SelectView(c.currentView);
         for (int v = 0; v < 4; ++v) G.views[v].runState = c.runStates[v];
         EXPECT_EQ(TitleView(), c.want) << c.extraViews << "/" << c.currentView;
     }

@@ -1,3 +1,4 @@
+#include "core/current_view.h"
 #include "core/time_up.h"
 
 #include <gtest/gtest.h>
@@ -429,7 +430,7 @@ TEST_F(TimeUp, PromptAnswersActByRestartMode) {
         fake::SetNow(kStart);
         SetBoxes(0, 0, 2, 0);
         RunCountDown(0, 5000);
-        G.currentView = 2;
+        SelectView(2);
         G.onTopAlarm = 1;
         ViewRecord& v = G.views[0];
         v.restartMode = c.restartMode;
@@ -464,7 +465,7 @@ TEST_F(TimeUp, PromptAnswersActByRestartMode) {
         std::vector<uint32_t> startStop = {CMD_START_STOP};
         EXPECT_EQ(fake::Posted(), c.postsStartStop ? startStop : std::vector<uint32_t>{});
         if (c.postsStartStop) {
-            EXPECT_EQ(G.currentView, 0u);
+            EXPECT_EQ(CurrentView(), 0u);
         }
         EXPECT_EQ(G.anyViewActive, c.runState != kStopped ? 1u : 0u);
         EXPECT_EQ(G.alarmBusy, 0u);
@@ -570,7 +571,7 @@ TEST_F(TimeUp, AlarmWaitingForAViewAcknowledgedMeanwhileStaysSilent) {
     ExpireTwoViewsInOnePass(0);
     fake::SetPromptHook([] {
         if (G.views[1].runState != kTimeUp) return;
-        G.currentView = 1;
+        SelectView(1);
         StartStopCurrentView();
     });
     ASSERT_EQ(fake::PendingThreads(), 2u);

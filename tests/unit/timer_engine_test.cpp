@@ -1,3 +1,4 @@
+#include "core/current_view.h"
 #include "core/timer_engine.h"
 
 #include "tests/unit/engine_fixture.h"
@@ -136,9 +137,9 @@ TEST_F(EngineTest, MutExStartStopsTheOthersButStartAllIgnoresIt) {
     G.extraViews = 2;
     ToggleMutExMode();
     EXPECT_EQ(G.mutExMode, 1u);
-    G.currentView = 0;
+    SelectView(0);
     StartStopCurrentView();
-    G.currentView = 1;
+    SelectView(1);
     StartStopCurrentView();
     EXPECT_EQ(G.views[0].runState, 0u);
     EXPECT_EQ(G.views[1].runState, 10u);

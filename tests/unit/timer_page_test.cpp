@@ -1,3 +1,4 @@
+#include "core/current_view.h"
 #include "dialogs/timer_page.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ class TimerPage : public DialogFixture {
 protected:
     // The page as the sheet makes it, showing view `view`.
     void Open(uint32_t view = 0) {
-        G.currentView = view;
+        SelectView(view);
         TimerPageCreate(kPage);
         fake::ClearCalls();
     }
