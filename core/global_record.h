@@ -170,10 +170,6 @@ struct GlobalRecord : SettingsBlock {
 
     uint32_t timerPageView;
     uint32_t layeredWindowsSupported;
-    uint32_t wordTextCount;
-    uint32_t wordSoundCount;
-    char* wordTexts;   // wordTextCount entries of kWordTextSize bytes
-    char* wordSounds;  // wordSoundCount entries of kWordSoundSize bytes
     Handle smallIcon;
     Handle largeIcon;
     Handle moduleInstance;
@@ -205,18 +201,6 @@ struct GlobalRecord : SettingsBlock {
     // Set by the persistence layer when view 0's stored time-up text was
     // longer than savedTimeUpText can hold; the whole text lives here then.
     char savedTimeUpTextLong[600];
-    // 1 when dJixSet.dat existed at start but could not be read: the session
-    // runs on the defaults and no save may replace the user's file. The
-    // first save reads it once more: 2 when it cannot again, 3 when it can
-    // (the file is replaced only once the session has changed a setting), 0
-    // once it has been.
-    uint32_t settingsUnreadable;
-    // The block as a save would have written it when the start-up was over:
-    // a session that has changed nothing since leaves a file it could not
-    // read at start alone.
-    uint8_t blockAtStart[11000];
-    // 1 once the user has been told that a save failed: once a session is enough.
-    uint32_t saveFailureTold;
     // 1 while a request for the window thread to set the buttons' texts is
     // posted and not yet carried out: the ticking thread asks once, not every pass.
     uint32_t buttonTextsAsked;
@@ -226,10 +210,6 @@ struct GlobalRecord : SettingsBlock {
     // What the Start/Stop and direction buttons show; written by the window
     // thread only, read by the others to tell whether to ask (0: not set yet).
     uint32_t buttonTextsShown;
-    // The main window's title and the tray icon's tip as last set ("": not
-    // known), so that each is set again only when its text changes.
-    char titleShown[64];
-    char trayTipShown[64];
     // Per view, 0 while the view has no alarm thread; else the expiries its
     // one alarm, waiting or showing, stands for. Later expiries only count.
     uint32_t alarmPending[kViewCount];
@@ -242,7 +222,6 @@ extern GlobalRecord G;
 
 constexpr size_t kBlockSize = 11000;
 static_assert(sizeof(SettingsBlock) == kBlockSize);
-static_assert(sizeof G.blockAtStart == kBlockSize);
 constexpr size_t kWordTextSize = 200;
 constexpr size_t kWordSoundSize = 300;
 constexpr size_t kWordSoundNameSize = 30;

@@ -10,6 +10,7 @@
 #include "dialogs/alarm_controls.h"
 #include "dialogs/dialog_controls.h"
 #include "resources/resource.h"
+#include "store/words_file.h"
 
 namespace {
 
@@ -112,9 +113,9 @@ void StoreText(Handle page, int id, char* field) {
 }
 
 void FillWords(Handle page) {
-    const char* texts = G.wordTexts;
+    const char* texts = MenuWords().texts;
     if (!texts) return;
-    const uint32_t count = G.wordTextCount;
+    const uint32_t count = MenuWords().textCount;
     for (uint32_t i = 0; i < count; ++i) {
         char item[kWordTextSize];
         TextCopy(item, texts + static_cast<size_t>(i) * kWordTextSize, sizeof item);

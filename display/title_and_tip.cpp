@@ -5,12 +5,22 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/text_ops.h"
 
 namespace {
 
-constexpr size_t kNoteSize = sizeof G.titleShown;
-static_assert(sizeof G.trayTipShown == kNoteSize);
+constexpr size_t kNoteSize = 64;
+
+// The main window's title and the tray icon's tip as last set ("": not
+// known), so that each is set again only when its text changes.
+char titleShown[kNoteSize];
+char trayTipShown[kNoteSize];
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] {
+    StoreSharedText(titleShown, "", kNoteSize);
+    StoreSharedText(trayTipShown, "", kNoteSize);
+});
 
 // The ticking thread sets both while the window thread sets them at a size
 // change or a mouse message over the icon. What is shown is noted after the
@@ -30,13 +40,13 @@ void Note(char* shown, const char* text, size_t cap) {
 }  // namespace
 
 void ShowTitle(const char* text) {
-    if (!Differs(G.titleShown, text, sizeof G.titleShown)) return;
+    if (!Differs(titleShown, text, sizeof titleShown)) return;
     PlatSetWindowTitle(text);
-    Note(G.titleShown, text, sizeof G.titleShown);
+    Note(titleShown, text, sizeof titleShown);
 }
 
 void ShowTrayIcon(int action, const char* tip) {
-    if (action == kTrayModify && !Differs(G.trayTipShown, tip, sizeof G.trayTipShown)) return;
+    if (action == kTrayModify && !Differs(trayTipShown, tip, sizeof trayTipShown)) return;
     PlatTrayIcon(action, tip);
-    Note(G.trayTipShown, action == kTrayDelete ? "" : tip, sizeof G.trayTipShown);
+    Note(trayTipShown, action == kTrayDelete ? "" : tip, sizeof trayTipShown);
 }

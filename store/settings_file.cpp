@@ -8,6 +8,7 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/text_ops.h"
 #include "core/timer_engine.h"
 #include "dialogs/prompt.h"
@@ -24,6 +25,25 @@ constexpr char kUnreadNotice[] = "Jix could not read its settings: changes made 
 constexpr char kSaveFailedNotice[] =
     "Jix could not save its settings (the disk may be full, or the folder not writable): "
     "changes made now may not be kept.";
+
+// What the session knows of its file.
+struct FileState {
+    // 1 when dJixSet.dat existed at start but could not be read: the session
+    // runs on the defaults and no save may replace the user's file. The
+    // first save reads it once more: 2 when it cannot again, 3 when it can
+    // (the file is replaced only once the session has changed a setting), 0
+    // once it has been.
+    uint32_t unreadable;
+    // The block as a save would have written it when the start-up was over:
+    // a session that has changed nothing since leaves a file it could not
+    // read at start alone.
+    uint8_t blockAtStart[kBlockSize];
+    // 1 once the user has been told that a save failed: once a session is enough.
+    uint32_t saveFailureTold;
+};
+FileState fileState;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { fileState = {}; });
 
 void DataFile(char* path, const char* name) {
     TextCopy(path, G.dataFolder, kPathSize);
@@ -135,19 +155,19 @@ bool KeepBackup(const char* target) {
 // has changed, the session is saved, the file as it was kept beside it as
 // dJixSet.bak first, so that nothing of the user's is lost.
 SaveChoice ChooseForUnreadFile(const char* target, const uint8_t* image) {
-    uint32_t state = Ld(G.settingsUnreadable);
+    uint32_t state = Ld(fileState.unreadable);
     if (state == 0) return kWrite;
     if (state == 1) {
-        if (!Claim(G.settingsUnreadable, 1u, 2u)) return kNotSaved;  // the one retry is spent
+        if (!Claim(fileState.unreadable, 1u, 2u)) return kNotSaved;  // the one retry is spent
         uint8_t probe[kSettingsFileSize];
         if (PlatReadFile(target, probe, sizeof probe, false) == kReadRefused) return kNotSaved;
-        St(G.settingsUnreadable, 3u);
+        St(fileState.unreadable, 3u);
         state = 3;
     }
     if (state != 3) return kNotSaved;
-    if (std::memcmp(image + kHeaderSize, G.blockAtStart, kBlockSize) == 0) return kLeaveFile;
+    if (std::memcmp(image + kHeaderSize, fileState.blockAtStart, kBlockSize) == 0) return kLeaveFile;
     if (!KeepBackup(target)) return kNotSaved;
-    St(G.settingsUnreadable, 0u);
+    St(fileState.unreadable, 0u);
     return kWrite;
 }
 
@@ -173,7 +193,7 @@ bool ApplySettingsImage(const uint8_t* data, int64_t size) {
         std::memcpy(BlockBytes(), data + kHeaderSize, blockBytes);
         if (std::memcmp(data + 5, kVersion, 3) != 0 && VersionNumber(data + 5) < 500) LoadDefaults();
     }
-    St(G.settingsUnreadable, size == kReadRefused ? 1u : 0u);
+    St(fileState.unreadable, size == kReadRefused ? 1u : 0u);
     StopAllViewsAfterLoad();
     MakeBlockSafe();
     // Only a file that is not there makes a first run; one held open by
@@ -189,10 +209,10 @@ void LoadSettings() {
     int64_t size = ReadFileWhenFree(path, image, sizeof image, false);
     if (ApplySettingsImage(image, size)) AskForSimpleMode();
     // Until the start-up is over and notes it again, the block as loaded.
-    std::memcpy(G.blockAtStart, BlockBytes(), kBlockSize);
+    std::memcpy(fileState.blockAtStart, BlockBytes(), kBlockSize);
     // Held by another program past the patience, or not a file at all (a
     // folder of that name): the user must know that this session is not kept.
-    if (Ld(G.settingsUnreadable) == 1) Notice(kUnreadNotice);
+    if (Ld(fileState.unreadable) == 1) Notice(kUnreadNotice);
 }
 
 namespace {
@@ -217,8 +237,10 @@ void TakeSessionImage(uint8_t* image) {
 void NoteStartSettings() {
     uint8_t image[kSettingsFileSize];
     TakeSessionImage(image);
-    std::memcpy(G.blockAtStart, image + kHeaderSize, kBlockSize);
+    std::memcpy(fileState.blockAtStart, image + kHeaderSize, kBlockSize);
 }
+
+bool SettingsFileUnread() { return Ld(fileState.unreadable) != 0; }
 
 bool SaveSettings(SaveNotice notice) {
     uint8_t image[kSettingsFileSize];
@@ -231,6 +253,6 @@ bool SaveSettings(SaveNotice notice) {
     const SaveChoice choice = ChooseForUnreadFile(target, image);
     if (choice != kWrite) return choice == kLeaveFile;
     if (WriteImage(image, target)) return true;
-    if (notice == SaveNotice::kTell) TellOnce(G.saveFailureTold, kSaveFailedNotice);
+    if (notice == SaveNotice::kTell) TellOnce(fileState.saveFailureTold, kSaveFailedNotice);
     return false;
 }

@@ -21,6 +21,9 @@ void NoteStartSettings();
 // where a prompt would hold up the sign-out or shutdown.
 enum class SaveNotice { kTell, kQuiet };
 bool SaveSettings(SaveNotice notice = SaveNotice::kTell);
+// True while the file the session started with has not been read (held by
+// another program then); false once read, or when there was none.
+bool SettingsFileUnread();
 // Applies a file's bytes to the record as LoadSettings does; size is what
 // PlatReadFile gave (kReadNotFound, kReadRefused or a byte count). Returns
 // true when the first-run prompt is due (no file). Used by the fuzzer as well.

@@ -6,6 +6,7 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/text_ops.h"
 #include "store/file_read.h"
 
@@ -98,15 +99,21 @@ void HandleLine(WordsState& s, const Line& line) {
         HandleItem(s, line);
 }
 
+WordLists words{};
+
+[[maybe_unused]] const bool registered = RegisterStateReset(FreeWords);
+
 }  // namespace
 
+WordLists& MenuWords() { return words; }
+
 void FreeWords() {
-    St(G.wordTextCount, 0);
-    St(G.wordSoundCount, 0);
-    std::free(G.wordTexts);
-    std::free(G.wordSounds);
-    G.wordTexts = nullptr;
-    G.wordSounds = nullptr;
+    St(words.textCount, 0);
+    St(words.soundCount, 0);
+    std::free(words.texts);
+    std::free(words.sounds);
+    words.texts = nullptr;
+    words.sounds = nullptr;
 }
 
 namespace {
@@ -144,10 +151,10 @@ void ParseBytes(const uint8_t* data, size_t size) {
         }
     }
     // A last line without its line end is not taken.
-    G.wordTexts = s.texts;
-    G.wordSounds = s.sounds;
-    St(G.wordTextCount, s.textCount);
-    St(G.wordSoundCount, s.soundCount);
+    words.texts = s.texts;
+    words.sounds = s.sounds;
+    St(words.textCount, s.textCount);
+    St(words.soundCount, s.soundCount);
 }
 
 // UTF-8 to UTF-16; a byte that starts no valid sequence becomes U+FFFD, so

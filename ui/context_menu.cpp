@@ -5,6 +5,7 @@
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
 #include "resources/resource.h"
+#include "store/words_file.h"
 #include "ui/controls.h"
 
 namespace {
@@ -76,11 +77,11 @@ void BuildContextMenu(MenuList& m) {
     if (normal && On(G.menuMode)) ModeSubmenu(m);
     if (normal && On(G.menuDayView)) DayViewSubmenu(m);
     if (Ld(G.mediaEndPos) != 0) Item(m, CMD_TERMINATE_SOUND, "Terminate Sound");
-    if (normal && Ld(G.wordSoundCount) > 0 && On(G.menuSound) && G.wordSounds)
-        ListSubmenu(m, "Sound", CMD_QUICK_SOUND_FIRST, CMD_QUICK_SOUND_LAST, G.wordSounds, Ld(G.wordSoundCount),
+    if (normal && Ld(MenuWords().soundCount) > 0 && On(G.menuSound) && MenuWords().sounds)
+        ListSubmenu(m, "Sound", CMD_QUICK_SOUND_FIRST, CMD_QUICK_SOUND_LAST, MenuWords().sounds, Ld(MenuWords().soundCount),
                     kWordSoundSize);
-    if (normal && Ld(G.wordTextCount) > 0 && On(G.menuText) && G.wordTexts)
-        ListSubmenu(m, "Text", CMD_QUICK_TEXT_FIRST, CMD_QUICK_TEXT_LAST, G.wordTexts, Ld(G.wordTextCount),
+    if (normal && Ld(MenuWords().textCount) > 0 && On(G.menuText) && MenuWords().texts)
+        ListSubmenu(m, "Text", CMD_QUICK_TEXT_FIRST, CMD_QUICK_TEXT_LAST, MenuWords().texts, Ld(MenuWords().textCount),
                     kWordTextSize);
     if (normal && On(G.menuWindowSize)) {
         Begin(m, "Window Size");

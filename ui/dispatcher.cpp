@@ -9,6 +9,7 @@
 #include "core/timer_engine.h"
 #include "display/time_format.h"
 #include "resources/resource.h"
+#include "store/words_file.h"
 #include "ui/controls.h"
 #include "ui/window_states.h"
 
@@ -87,16 +88,16 @@ void OpenHelp() {
 // Menu entries arrive with the entry number in the id; a stray id beyond
 // the lists (no menu offers one) must not read past the blocks.
 void QuickText(uint32_t entry) {
-    if (entry >= Ld(G.wordTextCount) || !G.wordTexts || !IsView(CurrentView())) return;
+    if (entry >= Ld(MenuWords().textCount) || !MenuWords().texts || !IsView(CurrentView())) return;
     // An alarm thread may be copying the text for its prompt.
-    StoreSharedText(G.views[CurrentView()].timeUpText, G.wordTexts + entry * kWordTextSize,
+    StoreSharedText(G.views[CurrentView()].timeUpText, MenuWords().texts + entry * kWordTextSize,
                     sizeof G.views[0].timeUpText);
 }
 
 void QuickSound(uint32_t entry) {
-    if (entry >= Ld(G.wordSoundCount) || !G.wordSounds || !IsView(CurrentView())) return;
+    if (entry >= Ld(MenuWords().soundCount) || !MenuWords().sounds || !IsView(CurrentView())) return;
     ViewRecord& v = G.views[CurrentView()];
-    StoreSharedText(v.alarmFile, G.wordSounds + entry * kWordSoundSize + kWordSoundNameSize, sizeof v.alarmFile);
+    StoreSharedText(v.alarmFile, MenuWords().sounds + entry * kWordSoundSize + kWordSoundNameSize, sizeof v.alarmFile);
     St(v.alarmKind, kAlarmAudio);
 }
 

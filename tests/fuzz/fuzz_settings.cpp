@@ -59,7 +59,7 @@ void CheckLoaded() {
                 IsFlag(v.autoStart) && IsFlag(v.blankScreen));
         REQUIRE(v.runState == 0);  // no view runs right after loading
     }
-    REQUIRE(G.settingsUnreadable == 0);  // the bytes were read
+    REQUIRE(!SettingsFileUnread());  // the bytes were read
 }
 
 // The client area the window comes up with from this file: the remembered

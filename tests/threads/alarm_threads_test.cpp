@@ -129,8 +129,8 @@ TEST(AlarmThreads, MenuPicksWhileAnAlarmCopiesTheViewsTexts) {
     const char words[] = "*tex\r\nTea is ready\r\nCall home\r\n*sou\r\nBell\r\nC:\\bell.wav\r\n"
                          "Gong\r\nC:\\gong.wav\r\n";
     ParseWords(reinterpret_cast<const uint8_t*>(words), sizeof words - 1);
-    ASSERT_EQ(G.wordTextCount, 2u);
-    ASSERT_EQ(G.wordSoundCount, 2u);
+    ASSERT_EQ(MenuWords().textCount, 2u);
+    ASSERT_EQ(MenuWords().soundCount, 2u);
     G.mute = 1;
     ViewRecord& v = G.views[0];
     v.countDown = 1;

@@ -1,3 +1,4 @@
+#include "store/words_file.h"
 #include "ui/context_menu.h"
 
 #include <cstdlib>
@@ -109,12 +110,12 @@ TEST_F(ContextMenuTest, TransparentNeedsLayeredWindows) {
 }
 
 TEST_F(ContextMenuTest, WordListsBecomeSubmenusCappedAtTheirIdRange) {
-    G.wordSoundCount = 120;
-    G.wordSounds = static_cast<char*>(std::calloc(120, kWordSoundSize));
-    for (int k = 0; k < 120; ++k) std::strcpy(G.wordSounds + k * kWordSoundSize, "Bell");
-    G.wordTextCount = 1;
-    G.wordTexts = static_cast<char*>(std::calloc(1, kWordTextSize));
-    std::strcpy(G.wordTexts, "Tea is ready");
+    MenuWords().soundCount = 120;
+    MenuWords().sounds = static_cast<char*>(std::calloc(120, kWordSoundSize));
+    for (int k = 0; k < 120; ++k) std::strcpy(MenuWords().sounds + k * kWordSoundSize, "Bell");
+    MenuWords().textCount = 1;
+    MenuWords().texts = static_cast<char*>(std::calloc(1, kWordTextSize));
+    std::strcpy(MenuWords().texts, "Tea is ready");
     static MenuList menu;
     BuildContextMenu(menu);
     int sounds = 0;
@@ -130,9 +131,9 @@ TEST_F(ContextMenuTest, WordListsBecomeSubmenusCappedAtTheirIdRange) {
     EXPECT_NE(Render().find("[Text Tea is ready ]"), std::string::npos);
     G.menuSound = 0;
     EXPECT_EQ(Render().find("[Sound"), std::string::npos);
-    std::free(G.wordSounds);
-    std::free(G.wordTexts);
-    G.wordSounds = G.wordTexts = nullptr;
+    std::free(MenuWords().sounds);
+    std::free(MenuWords().texts);
+    MenuWords().sounds = MenuWords().texts = nullptr;
 }
 
 TEST_F(ContextMenuTest, MenuSwitchesHideTheirEntries) {

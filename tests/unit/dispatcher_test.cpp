@@ -1,4 +1,5 @@
 #include "core/current_view.h"
+#include "store/words_file.h"
 #include "ui/dispatcher.h"
 
 #include <cstdlib>
@@ -50,10 +51,10 @@ TEST_F(DispatcherTest, ChoosingDoubleMakesTheLastShownViewCurrent) {
 }
 
 TEST_F(DispatcherTest, SoundEntryGivesTheViewThatFile) {
-    G.wordSoundCount = 2;
-    G.wordSounds = static_cast<char*>(std::calloc(2, kWordSoundSize));
-    std::strcpy(G.wordSounds + kWordSoundSize, "Gong");
-    std::strcpy(G.wordSounds + kWordSoundSize + kWordSoundNameSize, "C:\\Windows\\Media\\gong.wav");
+    MenuWords().soundCount = 2;
+    MenuWords().sounds = static_cast<char*>(std::calloc(2, kWordSoundSize));
+    std::strcpy(MenuWords().sounds + kWordSoundSize, "Gong");
+    std::strcpy(MenuWords().sounds + kWordSoundSize + kWordSoundNameSize, "C:\\Windows\\Media\\gong.wav");
     SelectView(0);
     EXPECT_TRUE(DispatchCommand(CMD_QUICK_SOUND_FIRST + 1));
     EXPECT_STREQ(G.views[0].alarmFile, "C:\\Windows\\Media\\gong.wav");
@@ -62,31 +63,31 @@ TEST_F(DispatcherTest, SoundEntryGivesTheViewThatFile) {
     std::strcpy(G.views[0].alarmFile, "kept");
     EXPECT_TRUE(DispatchCommand(CMD_QUICK_SOUND_FIRST + 5));
     EXPECT_STREQ(G.views[0].alarmFile, "kept");
-    std::free(G.wordSounds);
-    G.wordSounds = nullptr;
+    std::free(MenuWords().sounds);
+    MenuWords().sounds = nullptr;
 }
 
 TEST_F(DispatcherTest, TextEntryBecomesTheTimeUpText) {
-    G.wordTextCount = 1;
-    G.wordTexts = static_cast<char*>(std::calloc(1, kWordTextSize));
-    std::strcpy(G.wordTexts, "Tea is ready");
+    MenuWords().textCount = 1;
+    MenuWords().texts = static_cast<char*>(std::calloc(1, kWordTextSize));
+    std::strcpy(MenuWords().texts, "Tea is ready");
     DispatchCommand(CMD_QUICK_TEXT_FIRST);
     EXPECT_STREQ(G.views[0].timeUpText, "Tea is ready");
     DispatchCommand(CMD_QUICK_TEXT_FIRST + 1);
     EXPECT_STREQ(G.views[0].timeUpText, "Tea is ready");
-    std::free(G.wordTexts);
-    G.wordTexts = nullptr;
+    std::free(MenuWords().texts);
+    MenuWords().texts = nullptr;
 }
 
 // A current view out of range names no view: the commands on the current
 // view leave every view as it was, never some view the number wraps onto.
 TEST_F(DispatcherTest, CommandsOnACurrentViewOutOfRangeChangeNoView) {
-    G.wordTextCount = 1;
-    G.wordTexts = static_cast<char*>(std::calloc(1, kWordTextSize));
-    std::strcpy(G.wordTexts, "Tea is ready");
-    G.wordSoundCount = 1;
-    G.wordSounds = static_cast<char*>(std::calloc(1, kWordSoundSize));
-    std::strcpy(G.wordSounds + kWordSoundNameSize, "C:\\gong.wav");
+    MenuWords().textCount = 1;
+    MenuWords().texts = static_cast<char*>(std::calloc(1, kWordTextSize));
+    std::strcpy(MenuWords().texts, "Tea is ready");
+    MenuWords().soundCount = 1;
+    MenuWords().sounds = static_cast<char*>(std::calloc(1, kWordSoundSize));
+    std::strcpy(MenuWords().sounds + kWordSoundNameSize, "C:\\gong.wav");
     G.extraViews = 3;
     for (ViewRecord& v : G.views) {
         v.countDown = 1;
@@ -103,10 +104,10 @@ TEST_F(DispatcherTest, CommandsOnACurrentViewOutOfRangeChangeNoView) {
             EXPECT_EQ(std::memcmp(G.views, before, sizeof before), 0) << current << " " << id;
         }
     }
-    std::free(G.wordTexts);
-    G.wordTexts = nullptr;
-    std::free(G.wordSounds);
-    G.wordSounds = nullptr;
+    std::free(MenuWords().texts);
+    MenuWords().texts = nullptr;
+    std::free(MenuWords().sounds);
+    MenuWords().sounds = nullptr;
 }
 
 TEST_F(DispatcherTest, ChessWhileTheClockRunsEndsItWithoutAQuestion) {

@@ -15,6 +15,7 @@
 #include "core/global_record.h"
 #include "core/text_ops.h"
 #include "resources/resource.h"
+#include "store/words_file.h"
 #include "tests/fake/fake_choosers.h"
 #include "tests/fake/fake_dialog.h"
 #include "tests/fake/fake_platform.h"
@@ -65,16 +66,16 @@ TEST_F(TimerPage, TimeUpTextListHoldsTheWordsFileTexts) {
     std::strcpy(texts.data(), "Tea is ready");
     std::strcpy(texts.data() + kWordTextSize, "Stand up");
     std::memset(texts.data() + 2 * kWordTextSize, 'z', kWordTextSize);
-    G.wordTexts = texts.data();
-    G.wordTextCount = 3;
+    MenuWords().texts = texts.data();
+    MenuWords().textCount = 3;
     Open();
     const auto& items = C(IDC_TIMER_TIME_UP_TEXT).items;
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0], "Tea is ready");
     EXPECT_EQ(items[1], "Stand up");
     EXPECT_EQ(items[2], std::string(kWordTextSize - 1, 'z'));
-    G.wordTexts = nullptr;
-    G.wordTextCount = 0;
+    MenuWords().texts = nullptr;
+    MenuWords().textCount = 0;
 }
 
 TEST_F(TimerPage, OpensOnTheCurrentView) {
