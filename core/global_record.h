@@ -149,13 +149,10 @@ struct GlobalRecord : SettingsBlock {
     uint32_t fileChooserOpen;
     uint32_t optionsOpen;
     uint32_t randomTimes;
-    uint32_t alarmBusy;
     uint32_t chessMode;
     uint32_t chessTurn;
     uint32_t keyboardClickFlag;
     uint32_t mediaBusy;
-    uint32_t lockActive;
-    uint32_t alarmWaiting;
     uint32_t fullScreen;
     uint32_t aboutOpen;
     uint32_t modalOpen;
@@ -173,17 +170,12 @@ struct GlobalRecord : SettingsBlock {
     Handle smallIcon;
     Handle largeIcon;
     Handle moduleInstance;
-    Handle savedDesktop;
-    Handle inputDesktop;
-    Handle lockDesktop;
     uint32_t displayWidth;
     uint32_t displayHeight;
     uint32_t windowState;
     Handle mainWindow;
     Handle mediaWindow;
     Rect32 cellRect;
-    char dataFolder[600];
-    char programFolder[600];
     Handle tooltipWindow;
     // Set by the window thread once the command line has been read into the
     // record; the ticking thread takes the start-up request only after it.
@@ -210,12 +202,6 @@ struct GlobalRecord : SettingsBlock {
     // What the Start/Stop and direction buttons show; written by the window
     // thread only, read by the others to tell whether to ask (0: not set yet).
     uint32_t buttonTextsShown;
-    // Per view, 0 while the view has no alarm thread; else the expiries its
-    // one alarm, waiting or showing, stands for. Later expiries only count.
-    uint32_t alarmPending[kViewCount];
-    // The view whose alarm took the last turn (kNoView: none yet); the
-    // waiting alarms follow it in the order of the views.
-    int32_t alarmLastTurn;
 };
 
 extern GlobalRecord G;

@@ -6,6 +6,7 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/text_ops.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
@@ -14,6 +15,10 @@
 #include "resources/resource.h"
 
 namespace {
+
+AlarmState alarms;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { alarms = AlarmState{}; });
 
 constexpr uint32_t kAlarmWaitMs = 500;
 constexpr uint32_t kAutoCloseSecs = 3;
@@ -31,7 +36,7 @@ constexpr uint32_t kCycleSteps = 3;
 // Another view's alarm waits for its turn or shows.
 bool OtherAlarmPending(uint32_t view) {
     for (uint32_t k = 0; k < kViewCount; ++k)
-        if (k != view && Ld(G.alarmPending[k]) != 0) return true;
+        if (k != view && Ld(alarms.pending[k]) != 0) return true;
     return false;
 }
 
@@ -154,8 +159,8 @@ void OnExpiry(uint32_t view, uint32_t seenState) {
     // One alarm thread per view at most: an expiry while the view's alarm
     // waits or shows is only counted, so that alarms cannot pile up when
     // expiries come faster than the prompts are answered.
-    if (AddTo(G.alarmPending[view], 1) == 1 && !PlatStartThread(AlarmThreadProc, view))
-        St(G.alarmPending[view], 0);
+    if (AddTo(alarms.pending[view], 1) == 1 && !PlatStartThread(AlarmThreadProc, view))
+        St(alarms.pending[view], 0);
 }
 
 // The warning steps store their state only if it is still the one read: a
@@ -185,12 +190,12 @@ void CountOn(uint32_t view, uint32_t now) {
 // Worked out afresh at every look, so an alarm that has gone meanwhile
 // (its view stopped, its word cleared) never holds the others up.
 bool MayTakeTurn(uint32_t view) {
-    int32_t last = Ld(G.alarmLastTurn);
+    int32_t last = Ld(alarms.lastTurn);
     uint32_t from = IsView(last) ? static_cast<uint32_t>(last) + 1 : 0;
     for (uint32_t k = 0; k < kViewCount; ++k) {
         uint32_t next = (from + k) % kViewCount;
         if (next == view) return true;
-        if (Ld(G.alarmPending[next]) != 0) return false;
+        if (Ld(alarms.pending[next]) != 0) return false;
     }
     return true;
 }
@@ -200,15 +205,15 @@ bool MayTakeTurn(uint32_t view) {
 // mark a new repetition.
 void WaitForTurn(uint32_t view) {
     for (;;) {
-        if (MayTakeTurn(view) && Claim(G.alarmBusy, 0, 1)) {
+        if (MayTakeTurn(view) && Claim(alarms.busy, 0, 1)) {
             if (Ld(G.repeatView) == kNoView) break;
-            St(G.alarmBusy, 0);
+            St(alarms.busy, 0);
         }
-        St(G.alarmWaiting, 1);
+        St(alarms.waiting, 1);
         PlatSleep(kAlarmWaitMs);
     }
-    St(G.alarmLastTurn, view);
-    St(G.alarmWaiting, 0);
+    St(alarms.lastTurn, view);
+    St(alarms.waiting, 0);
 }
 
 // The prompt's text, with how many expiries it stands for when more than one.
@@ -235,35 +240,35 @@ void FillTimeUpRequest(const char* message, const char* no, uint32_t autoCloseSe
 uint32_t AskOnBlankDesktop(const char* message, const char* no, uint32_t autoCloseSecs) {
     Handle saved = PlatThreadDesktop();
     Handle input = PlatOpenInputDesktop();
-    St(G.savedDesktop, saved);
-    St(G.inputDesktop, input);
+    St(alarms.savedDesktop, saved);
+    St(alarms.inputDesktop, input);
     Handle lock = 0;
     // Without a handle of the input desktop there would be no way back.
     if (input) lock = PlatCreateDesktop("Jix.exe");
-    St(G.lockDesktop, lock);
+    St(alarms.lockDesktop, lock);
     uint32_t result = 0;
     if (lock) {
         FillTimeUpRequest(message, no, autoCloseSecs);
         St(lockPromptResult, 0);
         // Set here as well as in the lock thread: however late that thread
         // starts, this one must not switch back and close the desktop under it.
-        St(G.lockActive, 1);
+        St(alarms.lockActive, 1);
         if (PlatStartThread(LockThreadProc, 0)) {
             do PlatSleep(kAlarmWaitMs);
-            while (Ld(G.lockActive));
+            while (Ld(alarms.lockActive));
             result = Ld(lockPromptResult);
             PlatSwitchDesktop(input);
             PlatSetThreadDesktop(saved);
         } else {
             // No lock thread: the screen never left the user's desktop, and
             // nobody else would ever clear the flag.
-            St(G.lockActive, 0);
+            St(alarms.lockActive, 0);
         }
         PlatCloseDesktop(lock);
     }
     if (input) PlatCloseDesktop(input);
-    St(G.lockDesktop, 0);
-    St(G.inputDesktop, 0);
+    St(alarms.lockDesktop, 0);
+    St(alarms.inputDesktop, 0);
     return result;
 }
 
@@ -319,15 +324,15 @@ void BuildChessMessage(uint32_t view, char* message, size_t cap) {
 // the expiries it stood for; later ones are left for the next pass.
 uint32_t RunAlarm(uint32_t view) {
     // An alarm of this view is already being repeated.
-    if (Ld(G.repeatView) == static_cast<int32_t>(view)) return Ld(G.alarmPending[view]);
+    if (Ld(G.repeatView) == static_cast<int32_t>(view)) return Ld(alarms.pending[view]);
     WaitForTurn(view);
 
     bool chess = Ld(G.chessMode) != 0;
     // A view acknowledged while its alarm waited its turn (Start/Stop, Stop
     // All, another view started in MutEx) has nothing left to announce.
     if (!chess && Ld(G.views[view].runState) == kStopped) {
-        uint32_t told = Ld(G.alarmPending[view]);
-        St(G.alarmBusy, 0);
+        uint32_t told = Ld(alarms.pending[view]);
+        St(alarms.busy, 0);
         return told;
     }
     SelectAlarm(view);
@@ -341,7 +346,7 @@ uint32_t RunAlarm(uint32_t view) {
         BuildChessMessage(view, message, sizeof message);
     else
         LoadSharedText(message, s.timeUpText, sizeof s.timeUpText);
-    uint32_t told = Ld(G.alarmPending[view]);
+    uint32_t told = Ld(alarms.pending[view]);
     AppendTimes(message, sizeof message, told);
 
     PlayAlarm();
@@ -375,12 +380,14 @@ uint32_t RunAlarm(uint32_t view) {
         ActOnAnswer(view, s, r);
     // "Stop Repeat" stops the view through the window thread, later: the
     // expiries counted meanwhile go with it rather than prompt again.
-    if (!chess && c == kRestartAtEnd && r == 2) told = Ld(G.alarmPending[view]);
-    St(G.alarmBusy, 0);
+    if (!chess && c == kRestartAtEnd && r == 2) told = Ld(alarms.pending[view]);
+    St(alarms.busy, 0);
     return told;
 }
 
 }  // namespace
+
+AlarmState& Alarms() { return alarms; }
 
 void MarkRepeatView(int32_t view) {
     if (view == kNoView) {
@@ -452,7 +459,7 @@ void RepeatStep(uint32_t view) {
             next = s + 1;
             if (Ld(v.restartMode) != kRestartAtEnd &&
                 (next == kTimeUp + kCycleSteps || next == kRestartedFirst + kCycleSteps)) {
-                if (Ld(G.alarmWaiting) == 0) {
+                if (Ld(alarms.waiting) == 0) {
                     next -= 2;
                 } else {
                     // Another alarm waits: a repetition that nobody ends gives way.
@@ -484,16 +491,16 @@ void AlarmThreadProc(uintptr_t arg) {
         uint32_t told = RunAlarm(view);
         uint32_t seen = 0, left = 0;
         do {
-            seen = Ld(G.alarmPending[view]);
+            seen = Ld(alarms.pending[view]);
             left = seen > told ? seen - told : 0;
-        } while (!Claim(G.alarmPending[view], seen, left));
+        } while (!Claim(alarms.pending[view], seen, left));
         if (left == 0) return;
     }
 }
 
 void LockThreadProc(uintptr_t) {
-    St(G.lockActive, 1);
-    Handle lock = Ld(G.lockDesktop);
+    St(alarms.lockActive, 1);
+    Handle lock = Ld(alarms.lockDesktop);
     uint32_t result = 0;
     // This thread has no windows yet, so it may change its desktop. If either
     // step fails the screen never left the user's desktop: show nothing here
@@ -503,5 +510,5 @@ void LockThreadProc(uintptr_t) {
         result = PlatShowPrompt(false);
     }
     St(lockPromptResult, result);
-    St(G.lockActive, 0);
+    St(alarms.lockActive, 0);
 }

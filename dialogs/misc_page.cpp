@@ -11,6 +11,7 @@
 #include "dialogs/prompt.h"
 #include "display/title_and_tip.h"
 #include "resources/resource.h"
+#include "store/data_folder.h"
 #include "ui/controls.h"
 #include "ui/window_states.h"
 
@@ -96,7 +97,7 @@ uint32_t Selection(Handle page, int id, uint32_t count, uint32_t stored) {
 }
 
 void OpenInFolder(const char* folder, const char* name) {
-    char path[sizeof G.dataFolder + 16];
+    char path[sizeof Folders().dataFolder + 16];
     TextCopy(path, folder, sizeof path);
     TextAppend(path, name, sizeof path);
     PlatShellOpen(path);
@@ -194,9 +195,9 @@ void ApplyTrayOption(uint32_t newMode) {
 
 void MiscPageCommand(Handle page, int id) {
     switch (id) {
-    case IDC_MISC_HELP: OpenInFolder(G.programFolder, "ReadMe.htm"); break;
+    case IDC_MISC_HELP: OpenInFolder(Folders().programFolder, "ReadMe.htm"); break;
     case IDC_MISC_RESET: ResetAllSettings(page); break;
-    case IDC_MISC_OPEN_WORDS: OpenInFolder(G.dataFolder, "dWords.txt"); break;
+    case IDC_MISC_OPEN_WORDS: OpenInFolder(Folders().dataFolder, "dWords.txt"); break;
     case IDC_MISC_SIMPLE: ChooseSimpleMode(); break;
     default: break;
     }

@@ -12,6 +12,7 @@
 #include "core/text_ops.h"
 #include "core/timer_engine.h"
 #include "dialogs/prompt.h"
+#include "store/data_folder.h"
 #include "store/file_read.h"
 #include "store/temp_files.h"
 
@@ -20,7 +21,7 @@ namespace {
 constexpr char kTag[] = "JIXY1";
 constexpr char kVersion[] = "540";
 constexpr size_t kHeaderSize = 8;
-constexpr size_t kPathSize = sizeof G.dataFolder + kTempNameSize;
+constexpr size_t kPathSize = sizeof Folders().dataFolder + kTempNameSize;
 constexpr char kUnreadNotice[] = "Jix could not read its settings: changes made now will not be kept.";
 constexpr char kSaveFailedNotice[] =
     "Jix could not save its settings (the disk may be full, or the folder not writable): "
@@ -46,7 +47,7 @@ FileState fileState;
 [[maybe_unused]] const bool registered = RegisterStateReset([] { fileState = {}; });
 
 void DataFile(char* path, const char* name) {
-    TextCopy(path, G.dataFolder, kPathSize);
+    TextCopy(path, Folders().dataFolder, kPathSize);
     TextAppend(path, name, kPathSize);
 }
 
@@ -205,7 +206,7 @@ void LoadSettings() {
     uint8_t image[kSettingsFileSize];
     char path[kPathSize];
     DataFile(path, "dJixSet.dat");
-    RemoveLeftTempFiles(G.dataFolder);
+    RemoveLeftTempFiles(Folders().dataFolder);
     int64_t size = ReadFileWhenFree(path, image, sizeof image, false);
     if (ApplySettingsImage(image, size)) AskForSimpleMode();
     // Until the start-up is over and notes it again, the block as loaded.

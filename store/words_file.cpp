@@ -8,6 +8,7 @@
 #include "core/shared_word.h"
 #include "core/state_reset.h"
 #include "core/text_ops.h"
+#include "store/data_folder.h"
 #include "store/file_read.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 constexpr size_t kLineSize = 600;            // 599 characters and the terminator
 constexpr size_t kWordsFileCap = 1u << 20;   // a hand-edited list; anything beyond 1 MB is ignored
 constexpr uint32_t kDefaultCapacity = 10;
-constexpr size_t kPathSize = sizeof G.dataFolder + 16;
+constexpr size_t kPathSize = sizeof Folders().dataFolder + 16;
 
 enum Section { kNoSection, kSounds, kTexts };
 
@@ -235,7 +236,7 @@ void ParseWords(const uint8_t* data, size_t size) {
 
 void ReadWords() {
     char path[kPathSize], original[kPathSize];
-    TextCopy(path, G.dataFolder, sizeof path);
+    TextCopy(path, Folders().dataFolder, sizeof path);
     TextAppend(path, "dWords.txt", sizeof path);
     uint8_t* buffer = static_cast<uint8_t*>(std::malloc(kWordsFileCap));
     if (!buffer) return;
@@ -244,7 +245,7 @@ void ReadWords() {
     // the user's own list and must not be overwritten by the delivered one.
     if (size == kReadNotFound) {
         // First use: the list delivered beside the program becomes the user's own.
-        TextCopy(original, G.programFolder, sizeof original);
+        TextCopy(original, Folders().programFolder, sizeof original);
         TextAppend(original, "dWords.txt", sizeof original);
         PlatFileCopy(original, path);
         size = ReadFileWhenFree(path, buffer, kWordsFileCap, true);

@@ -6,6 +6,7 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/ticker.h"
+#include "store/data_folder.h"
 #include "ui/controls.h"
 
 namespace {
@@ -49,9 +50,9 @@ char FoldedPathChar(char c) {
 // else 0. Unquoted, a path with blanks is still run (the system tries the
 // longer names in turn), so the blanks in our own folder end nothing.
 size_t OwnFolderLength(const char* text) {
-    const char* folder = G.programFolder;
+    const char* folder = Folders().programFolder;
     size_t i = 0;
-    for (; i < sizeof G.programFolder && folder[i]; ++i)
+    for (; i < sizeof Folders().programFolder && folder[i]; ++i)
         if (!text[i] || FoldedPathChar(text[i]) != FoldedPathChar(folder[i])) return 0;
     return i;
 }

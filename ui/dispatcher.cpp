@@ -9,6 +9,7 @@
 #include "core/timer_engine.h"
 #include "display/time_format.h"
 #include "resources/resource.h"
+#include "store/data_folder.h"
 #include "store/words_file.h"
 #include "ui/controls.h"
 #include "ui/window_states.h"
@@ -79,8 +80,8 @@ void SetViewCount(uint32_t extra) {
 }
 
 void OpenHelp() {
-    char path[sizeof G.programFolder + 16];
-    TextCopy(path, G.programFolder, sizeof path);
+    char path[sizeof Folders().programFolder + 16];
+    TextCopy(path, Folders().programFolder, sizeof path);
     TextAppend(path, "ReadMe.htm", sizeof path);
     PlatShellOpen(path);
 }

@@ -74,7 +74,7 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
         }
         PromptView p;
         p.text = fake::Prompts().back().text;  // the request this prompt took
-        p.busy = Ld(G.alarmBusy);
+        p.busy = Ld(Alarms().busy);
         p.otherState = Ld(G.views[p.text == "first" ? 1 : 0].runState);
         p.repeating = Ld(G.repeatView);
         // Hold the prompt a moment so that a second thread that got through would be seen here.
@@ -97,7 +97,7 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
             std::lock_guard<std::mutex> lock(seenMutex);
             n = seen.size();
         }
-        if ((n == 2 && Ld(G.alarmBusy) == 0) || std::chrono::steady_clock::now() > deadline) break;
+        if ((n == 2 && Ld(Alarms().busy) == 0) || std::chrono::steady_clock::now() > deadline) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     stop = true;
@@ -115,8 +115,8 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
     // The second prompt opened only once the first view's alarm was over.
     EXPECT_EQ(seen[1].otherState, kStopped);
     EXPECT_EQ(fake::CountCalls("thread"), 2);
-    EXPECT_EQ(Ld(G.alarmBusy), 0u);
-    EXPECT_EQ(Ld(G.alarmWaiting), 0u);
+    EXPECT_EQ(Ld(Alarms().busy), 0u);
+    EXPECT_EQ(Ld(Alarms().waiting), 0u);
     fake::Reset();
 }
 
@@ -153,7 +153,7 @@ TEST(AlarmThreads, MenuPicksWhileAnAlarmCopiesTheViewsTexts) {
     }
     alarm.join();
     EXPECT_EQ(fake::Prompts().size(), static_cast<size_t>(kAlarms));
-    EXPECT_EQ(Ld(G.alarmBusy), 0u);
+    EXPECT_EQ(Ld(Alarms().busy), 0u);
     FreeWords();
     fake::Reset();
 }

@@ -13,6 +13,7 @@
 #include "core/global_record.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "store/data_folder.h"
 #include "store/settings_file.h"
 #include "tests/fake/fake_platform.h"
 
@@ -23,7 +24,7 @@ namespace {
 void DefaultsInAFreshFolder() {
     ResetGlobalRecord();
     fake::Reset();
-    TextCopy(G.dataFolder, fake::TempDir().c_str());
+    TextCopy(Folders().dataFolder, fake::TempDir().c_str());
     LoadDefaults();
     G.windowState = kWindowMinimised;
 }
@@ -78,7 +79,7 @@ TEST(SettingsSaveThreads, CommandLineTextStaysWhileAnAlarmShowsIt) {
     EXPECT_EQ(otherTexts.load(), 0);
 
     ResetGlobalRecord();
-    TextCopy(G.dataFolder, fake::TempDir().c_str());
+    TextCopy(Folders().dataFolder, fake::TempDir().c_str());
     LoadSettings();
     EXPECT_STREQ(G.views[0].timeUpText, "Stand up and stretch");
 }

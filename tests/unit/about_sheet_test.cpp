@@ -8,6 +8,7 @@
 #include "core/global_record.h"
 #include "core/text_ops.h"
 #include "resources/resource.h"
+#include "store/data_folder.h"
 #include "tests/fake/fake_dialog.h"
 #include "tests/fake/fake_platform.h"
 #include "ui/dispatcher.h"
@@ -22,8 +23,8 @@ protected:
     void SetUp() override {
         ResetGlobalRecord();
         fake::Reset();
-        TextCopy(G.programFolder, "C:\\Tools\\Jix\\");
-        TextCopy(G.dataFolder, "C:\\Users\\Ann\\AppData\\Roaming\\Prallow\\Jix\\");
+        TextCopy(Folders().programFolder, "C:\\Tools\\Jix\\");
+        TextCopy(Folders().dataFolder, "C:\\Users\\Ann\\AppData\\Roaming\\Prallow\\Jix\\");
     }
     static fake::Control& At(int id) { return fake::DialogControl(kSheet, id); }
     // The user picks a page in the list; the list notifies the sheet.
@@ -76,9 +77,9 @@ TEST_F(AboutSheetTest, EachPageShowsItsTextAndButtonThreeOnlyWhereItHasATask) {
 TEST_F(AboutSheetTest, FoldersOfFullLengthAreShownWhole) {
     const std::string program = "C:\\" + std::string(595, 'p') + "\\";
     const std::string data = "D:\\" + std::string(595, 'd') + "\\";
-    ASSERT_EQ(program.size(), sizeof G.programFolder - 1);
-    TextCopy(G.programFolder, program.c_str());
-    TextCopy(G.dataFolder, data.c_str());
+    ASSERT_EQ(program.size(), sizeof Folders().programFolder - 1);
+    TextCopy(Folders().programFolder, program.c_str());
+    TextCopy(Folders().dataFolder, data.c_str());
     AboutFill(kSheet, kSystem);
     EXPECT_EQ(At(IDC_ABOUT_TEXT).text, "Location of program:\r\n" + program +
                                            "\r\n\r\nWhere program stores user data:\r\n" + data);

@@ -313,7 +313,7 @@ TEST_F(Chess, ExpiryNamesThePlayerStopsTheOtherClockAndOpensTheOptionsAgain) {
         EXPECT_EQ(G.views[1].runState, kStopped);
         EXPECT_EQ(std::string(G.views[1].timeText), "0");
         EXPECT_EQ(G.repeatView, kNoView);
-        EXPECT_EQ(G.alarmBusy, 0u);
+        EXPECT_EQ(Alarms().busy, 0u);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "store/data_folder.h"
 #include "ui/command_line.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ TEST_F(CommandLine, LongProgramPathLeavesTheArgumentsWhole) {
     };
     for (const auto& c : cases) {
         SetUp();
-        TextCopy(G.programFolder, c.ownFolder.c_str());
+        TextCopy(Folders().programFolder, c.ownFolder.c_str());
         uint32_t result;
         EXPECT_EQ(Argument(c.line.c_str(), 0, &result), c.path.substr(0, kArgumentSize - 1)) << c.line;
         EXPECT_EQ(Argument(c.line.c_str(), 1, &result), "/m=42") << c.line;

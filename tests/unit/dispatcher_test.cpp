@@ -1,4 +1,5 @@
 #include "core/current_view.h"
+#include "store/data_folder.h"
 #include "store/words_file.h"
 #include "ui/dispatcher.h"
 
@@ -251,7 +252,7 @@ TEST_F(DispatcherTest, ViewCommandsMakeTheirViewCurrentFirst) {
 }
 
 TEST_F(DispatcherTest, HelpOpensTheReadMeBesideTheProgram) {
-    std::strcpy(G.programFolder, "C:\\Tools\\");
+    std::strcpy(Folders().programFolder, "C:\\Tools\\");
     DispatchCommand(CMD_HELP);
     EXPECT_TRUE(fake::Called("shell C:\\Tools\\ReadMe.htm"));
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/current_view.h"
 #include "core/defaults.h"
 #include "core/reserved_bytes.h"
+#include "core/time_up.h"
+#include "store/data_folder.h"
 #include "tests/fake/fake_platform.h"
 
 TEST(GlobalRecord, StartsWithItsInitialValues) {
@@ -36,4 +39,17 @@ TEST(GlobalRecord, DefaultsLeaveReservedBytesZero) {
         for (const ReservedRange& r : kViewReserved)
             for (size_t i = 0; i < r.size; ++i)
                 EXPECT_EQ(reinterpret_cast<const uint8_t*>(&v)[r.offset + i], 0) << r.offset + i;
+}
+
+// The one reset reaches the state its owners keep outside the record.
+TEST(GlobalRecord, ResetPutsOwnedStateBack) {
+    SelectView(2);
+    Alarms().lastTurn = 1;
+    Alarms().pending[3] = 4;
+    Folders().dataFolder[0] = 'C';
+    ResetGlobalRecord();
+    EXPECT_EQ(CurrentView(), 0u);
+    EXPECT_EQ(Alarms().lastTurn, kNoView);
+    EXPECT_EQ(Alarms().pending[3], 0u);
+    EXPECT_EQ(Folders().dataFolder[0], '\0');
 }

@@ -11,6 +11,7 @@
 #include "core/global_record.h"
 #include "core/text_ops.h"
 #include "resources/resource.h"
+#include "store/data_folder.h"
 #include "tests/fake/fake_dialog.h"
 #include "tests/fake/fake_platform.h"
 
@@ -267,8 +268,8 @@ TEST_F(MiscPageTest, SimpleButton) {
 }
 
 TEST_F(MiscPageTest, HelpAndWordsFileOpenInTheirFolders) {
-    TextCopy(G.programFolder, "C:\\Prog\\");
-    TextCopy(G.dataFolder, "C:\\Data\\");
+    TextCopy(Folders().programFolder, "C:\\Prog\\");
+    TextCopy(Folders().dataFolder, "C:\\Data\\");
     MiscPageCommand(kPage, IDC_MISC_HELP);
     MiscPageCommand(kPage, IDC_MISC_OPEN_WORDS);
     MiscPageCommand(kPage, 4242);

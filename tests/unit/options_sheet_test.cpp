@@ -12,6 +12,7 @@
 #include "core/text_ops.h"
 #include "dialogs/misc_page.h"
 #include "resources/resource.h"
+#include "store/data_folder.h"
 #include "tests/fake/fake_dialog.h"
 #include "tests/fake/fake_platform.h"
 
@@ -48,7 +49,7 @@ protected:
         ResetGlobalRecord();
         fake::Reset();
         LoadDefaults();
-        TextCopy(G.dataFolder, fake::TempDir().c_str());
+        TextCopy(Folders().dataFolder, fake::TempDir().c_str());
         G.mainWindow = 0x100;
         userPart = nullptr;
         sheetsShown = 0;

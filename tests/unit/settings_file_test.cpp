@@ -1,3 +1,4 @@
+#include "store/data_folder.h"
 #include "store/settings_file.h"
 
 #include <gtest/gtest.h>
@@ -88,13 +89,13 @@ protected:
     void SetUp() override {
         ResetGlobalRecord();
         fake::Reset();
-        TextCopy(G.dataFolder, fake::TempDir().c_str());
+        TextCopy(Folders().dataFolder, fake::TempDir().c_str());
     }
     // Forget the record as a new start of the program would.
     void Restart() {
-        std::string folder = G.dataFolder;
+        std::string folder = Folders().dataFolder;
         ResetGlobalRecord();
-        TextCopy(G.dataFolder, folder.c_str());
+        TextCopy(Folders().dataFolder, folder.c_str());
     }
 };
 

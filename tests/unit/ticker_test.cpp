@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "core/time_up.h"
 #include "core/timer_engine.h"
 #include "ui/command_line.h"
 #include "ui/controls.h"
@@ -423,7 +424,7 @@ TEST_F(TickerTest, AnExpiryWhileTheLastAlarmRepeatsAlarmsOnlyWhenNotRestartedByI
         StartStopCurrentView();
         v.runState = c.countingState;
         G.repeatInterval = 100000;
-        G.alarmPending[1] = c.otherPending;
+        Alarms().pending[1] = c.otherPending;
         G.repeatView = 0;  // the last period's alarm is being repeated
         fake::SetSleepHook([] { fake::RunPendingThreads(); });
         for (int pass = 0; pass < 10; ++pass) TickerPass();

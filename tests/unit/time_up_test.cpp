@@ -161,7 +161,7 @@ TEST_F(TimeUp, AutomaticRestartKeepsItsPhaseOverThousandsOfPeriods) {
         ViewPass(0);
         if (fake::PendingThreads() == restarts) continue;
         ++restarts;
-        G.alarmPending[0] = 0;  // each period's alarm is over before the next one's
+        Alarms().pending[0] = 0;  // each period's alarm is over before the next one's
         uint32_t periodEnd = kStart + static_cast<uint32_t>(restarts) * period;
         ASSERT_EQ(G.views[0].startTick, periodEnd);
         ASSERT_EQ(G.views[0].runState, 11u);
@@ -215,7 +215,7 @@ TEST_F(TimeUp, AutomaticRestartFiresOncePerPeriodWithoutDriftForEveryLength) {
                 continue;
             }
             ++restarts;
-            G.alarmPending[0] = 0;  // each period's alarm is over before the next one's
+            Alarms().pending[0] = 0;  // each period's alarm is over before the next one's
             ASSERT_EQ(G.views[0].startTick, static_cast<uint32_t>(end));  // 0 ms drift
             ASSERT_EQ(G.views[0].runState, kRestartedFirst);
             ASSERT_GT(end - now, 0u);
@@ -332,7 +332,7 @@ TEST_P(Repetition, CountsItsStepsAndPlaysPerRestartMode) {
 
     std::vector<uint32_t> states;
     auto repeat = [&] {
-        if (c.waitingDuringRepeat) G.alarmWaiting = 1;
+        if (c.waitingDuringRepeat) Alarms().waiting = 1;
         for (int i = 0; i < 8 && G.repeatView != kNoView; ++i) {
             G.redrawRequest = 0;
             RepeatStep(static_cast<uint32_t>(G.repeatView));
@@ -468,7 +468,7 @@ TEST_F(TimeUp, PromptAnswersActByRestartMode) {
             EXPECT_EQ(CurrentView(), 0u);
         }
         EXPECT_EQ(G.anyViewActive, c.runState != kStopped ? 1u : 0u);
-        EXPECT_EQ(G.alarmBusy, 0u);
+        EXPECT_EQ(Alarms().busy, 0u);
         EXPECT_EQ(fake::CountCalls("beep"), 1);
     }
 }
@@ -521,7 +521,7 @@ TEST_F(TimeUp, AlarmOfAViewAlreadyRepeatingEndsAtOnce) {
     AlarmThreadProc(4);  // no such view
     EXPECT_EQ(fake::CountCalls("beep"), 0);
     EXPECT_TRUE(fake::Prompts().empty());
-    EXPECT_EQ(G.alarmBusy, 0u);
+    EXPECT_EQ(Alarms().busy, 0u);
 }
 
 // Views 0 and 1 ("first", "second") expire in one pass, each with a prompt;
@@ -548,7 +548,7 @@ TEST_F(TimeUp, TwoViewsExpiringInOnePassAreHandledOneAfterTheOther) {
         int32_t repeating;
     };
     std::vector<Seen> seen;
-    fake::SetPromptHook([&] { seen.push_back({G.alarmBusy, G.views[0].runState, G.repeatView}); });
+    fake::SetPromptHook([&] { seen.push_back({Alarms().busy, G.views[0].runState, G.repeatView}); });
     ASSERT_EQ(fake::PendingThreads(), 2u);
     fake::RunPendingThreads();
 
@@ -583,7 +583,7 @@ TEST_F(TimeUp, AlarmWaitingForAViewAcknowledgedMeanwhileStaysSilent) {
     EXPECT_EQ(fake::CountCalls("beep"), 1);  // the first alarm's only
     EXPECT_EQ(G.views[1].runState, kStopped);
     EXPECT_EQ(G.repeatView, kNoView);
-    EXPECT_EQ(G.alarmBusy, 0u);
+    EXPECT_EQ(Alarms().busy, 0u);
 }
 
 // An automatic restart that expires again and again while its alarm waits
@@ -620,15 +620,15 @@ TEST_F(TimeUp, ExpiriesWhileTheAlarmWaitsOnlyCountAndThePromptSaysHowMany) {
         };
         expireTimes(c.expiries);
         EXPECT_EQ(fake::CountCalls("thread"), 1);
-        EXPECT_EQ(G.alarmPending[0], static_cast<uint32_t>(c.expiries));
+        EXPECT_EQ(Alarms().pending[0], static_cast<uint32_t>(c.expiries));
         fake::RunPendingThreads();
         ASSERT_EQ(fake::Prompts().size(), 1u);
         EXPECT_EQ(fake::Prompts()[0].text, c.prompt);
-        EXPECT_EQ(G.alarmPending[0], 0u);
+        EXPECT_EQ(Alarms().pending[0], 0u);
 
         expireTimes(1);
         EXPECT_EQ(fake::CountCalls("thread"), 2);
-        EXPECT_EQ(G.alarmPending[0], 1u);
+        EXPECT_EQ(Alarms().pending[0], 1u);
     }
 }
 
@@ -693,8 +693,8 @@ TEST_F(TimeUp, ExpiriesWhileThePromptShowsGetTheirAlarmAfterTheWaitingView) {
         std::vector<std::string> shown;
         for (const auto& p : fake::Prompts()) shown.push_back(p.text);
         EXPECT_EQ(shown, c.prompts);
-        EXPECT_EQ(G.alarmPending[0], 0u);
-        EXPECT_EQ(G.alarmPending[1], 0u);
+        EXPECT_EQ(Alarms().pending[0], 0u);
+        EXPECT_EQ(Alarms().pending[1], 0u);
         EXPECT_EQ(fake::CountCalls("thread"), 2);
         fake::SetPromptHook(nullptr);
         fake::SetSleepHook(nullptr);
@@ -728,7 +728,7 @@ TEST_F(BlankDesktop, PromptShowsAloneOnTheBlankDesktopUntilAnswered) {
     uint32_t lockDuringPrompt = 0;
     fake::SetPromptHook([&] {
         screenDuringPrompt = fake::ScreenDesktop();
-        lockDuringPrompt = Ld(G.lockActive);
+        lockDuringPrompt = Ld(Alarms().lockActive);
     });
     AlarmThreadProc(0);
     fake::JoinThreads();
@@ -746,7 +746,7 @@ TEST_F(BlankDesktop, PromptShowsAloneOnTheBlankDesktopUntilAnswered) {
     EXPECT_FALSE(fake::Prompts()[0].owned);
     EXPECT_EQ(fake::Prompts()[0].kind, 1u);
     EXPECT_EQ(fake::ScreenDesktop(), 7002u);
-    EXPECT_EQ(G.lockActive, 0u);
+    EXPECT_EQ(Alarms().lockActive, 0u);
     EXPECT_EQ(G.views[0].runState, kStopped);  // "OK" acted on as usual
 }
 
@@ -784,10 +784,10 @@ TEST_F(BlankDesktop, AnyDesktopFailureShowsThePromptOnTheUsersDesktop) {
         if (c.lockCreated) {
             EXPECT_TRUE(fake::Called("switch desktop 7002"));
         }
-        EXPECT_EQ(G.lockActive, 0u);
-        EXPECT_EQ(G.lockDesktop, 0u);
+        EXPECT_EQ(Alarms().lockActive, 0u);
+        EXPECT_EQ(Alarms().lockDesktop, 0u);
         EXPECT_EQ(G.views[0].runState, kRunning);  // "Repeat Time" was acted on
-        EXPECT_EQ(G.alarmBusy, 0u);
+        EXPECT_EQ(Alarms().busy, 0u);
     }
 }
 
@@ -826,8 +826,8 @@ TEST_F(BlankDesktop, NoLockThreadOrNoPromptThereFallsBackWithTheWholeRequest) {
         EXPECT_EQ(screenDuringPrompt, 7002u);
         EXPECT_EQ(fake::ScreenDesktop(), 7002u);
         EXPECT_EQ(fake::CountCalls("close desktop 7003"), 1);
-        EXPECT_EQ(G.lockActive, 0u);
-        EXPECT_EQ(G.alarmBusy, 0u);
+        EXPECT_EQ(Alarms().lockActive, 0u);
+        EXPECT_EQ(Alarms().busy, 0u);
         EXPECT_EQ(G.promptAutoCloseSecs, 0u);  // back at rest
         EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_START_STOP});  // "Stop Repeat" acted on
     }
@@ -837,7 +837,7 @@ TEST_F(BlankDesktop, NoLockThreadOrNoPromptThereFallsBackWithTheWholeRequest) {
 // instead of hanging it.
 TEST_F(TimeUp, AWaitThatNeverEndsFailsTheTest) {
     G.views[0].runState = kTimeUp;
-    G.alarmBusy = 1;  // as if an alarm thread had never let go
+    Alarms().busy = 1;  // as if an alarm thread had never let go
     EXPECT_THROW(AlarmThreadProc(0), fake::WaitNeverEnds);
 }
 

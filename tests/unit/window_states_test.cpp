@@ -1,3 +1,4 @@
+#include "store/data_folder.h"
 #include "ui/window_states.h"
 
 #include <cstddef>
@@ -225,7 +226,7 @@ class FullScreenTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        TextCopy(G.dataFolder, fake::TempDir().c_str());
+        TextCopy(Folders().dataFolder, fake::TempDir().c_str());
         fake::SetWindowPlacement(kPlaced);
         fake::SetMonitorRect(kSecondMonitor);
         // Style seen through the seam: the fake starts with the plain overlapped window.

@@ -1,3 +1,4 @@
+#include "store/data_folder.h"
 #include "store/words_file.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +50,8 @@ protected:
         data = fake::TempDir() + "data/";
         std::filesystem::create_directories(program);
         std::filesystem::create_directories(data);
-        TextCopy(G.programFolder, program.c_str());
-        TextCopy(G.dataFolder, data.c_str());
+        TextCopy(Folders().programFolder, program.c_str());
+        TextCopy(Folders().dataFolder, data.c_str());
     }
     static void Write(const std::string& path, const std::string& text) {
         FILE* f = std::fopen(path.c_str(), "wb");
