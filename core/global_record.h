@@ -142,8 +142,6 @@ struct GlobalRecord : SettingsBlock {
     uint32_t anyViewActive;
     int32_t repeatView;
     uint32_t chessDelayEnd;
-    Handle viewsBitmap;
-    Handle chessBitmap;
     uint32_t timeUpTextFromCommandLine;
     uint32_t redrawRequest;
     uint32_t fileChooserOpen;
@@ -180,10 +178,6 @@ struct GlobalRecord : SettingsBlock {
     // Set by the window thread once the command line has been read into the
     // record; the ticking thread takes the start-up request only after it.
     uint32_t startupRequestReady;
-    // Layout may run on any thread, but only the window thread may delete a
-    // bitmap (the painter may have it selected): layout marks, the painter releases.
-    uint32_t viewsBitmapStale;
-    uint32_t chessBitmapStale;
     uint32_t systemMenuEntry;  // what the system menu's own entry reads: 0 not built, 1 "Start", 2 "Stop"
     // 1 from an automatic restart until the clock reaches the new period's
     // start, which lies up to a second ahead of the pass that restarted it.

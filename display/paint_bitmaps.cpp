@@ -7,9 +7,14 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "display/view_geometry.h"
 
 namespace {
+
+PaintBitmaps bitmaps{};
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { bitmaps = {}; });
 
 uint32_t NotNegative(int value) { return value > 0 ? static_cast<uint32_t>(value) : 0; }
 
@@ -45,10 +50,12 @@ PaintSize Take(Handle& slot, uint32_t& staleMark, PaintSize& made, bool chessBan
 
 }  // namespace
 
+PaintBitmaps& Bitmaps() { return bitmaps; }
+
 PaintSize TakeViewsBitmapSize(BitmapRelease release) {
-    return Take(G.viewsBitmap, G.viewsBitmapStale, viewsMade, false, release);
+    return Take(bitmaps.views, bitmaps.viewsStale, viewsMade, false, release);
 }
 
 PaintSize TakeChessBitmapSize(BitmapRelease release) {
-    return Take(G.chessBitmap, G.chessBitmapStale, chessMade, true, release);
+    return Take(bitmaps.chess, bitmaps.chessStale, chessMade, true, release);
 }

@@ -144,7 +144,7 @@ void PaintChessBand(HDC windowDc) {
     RECT band{0, 0, width, bandHeight};
     // A repaint of the views alone leaves the band as it is on the screen.
     if (!RectVisible(windowDc, &band)) return;
-    const HBITMAP bitmap = BitmapFor(G.chessBitmap, size);
+    const HBITMAP bitmap = BitmapFor(Bitmaps().chess, size);
     if (!bitmap) return;
     const uint32_t dpi = WindowDpi();
     const int fontHeight = Scale(kChessFontHeight, dpi);
@@ -171,7 +171,7 @@ void PaintTimeArea(HWND window) {
     PaintScope paint(window);
     const PaintSize size = TakeViewsBitmapSize(ReleaseViewsBitmap);
     const uint32_t width = size.width, height = size.height;
-    const HBITMAP bitmap = width > 0 && height > 0 ? BitmapFor(G.viewsBitmap, size) : nullptr;
+    const HBITMAP bitmap = width > 0 && height > 0 ? BitmapFor(Bitmaps().views, size) : nullptr;
     const HDC memory = bitmap ? views.Hold(bitmap) : nullptr;
     if (memory) {
         const uint32_t extra = Ld(G.extraViews);

@@ -5,6 +5,7 @@
 #include "core/shared_word.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
+#include "display/paint_bitmaps.h"
 #include "display/view_geometry.h"
 #include "resources/resource.h"
 #include "ui/band_layout.h"
@@ -133,10 +134,10 @@ void LayoutControls() {
     const int32_t w = static_cast<int32_t>(plan.displayWidth);
     if (chessMode != 0) {
         StoreRect(G.chessBandRect, Rect32{0, 0, w, Scale(kBandHeight, dpi)});
-        St(G.chessBitmapStale, 1);
+        St(Bitmaps().chessStale, 1);
     }
     // The display makes new bitmaps of the new size at its next paint.
-    St(G.viewsBitmapStale, 1);
+    St(Bitmaps().viewsStale, 1);
     StoreRect(G.cellRect, Rect32{0, 0, w, static_cast<int32_t>(plan.displayHeight)});
     PlatInvalidateWindow(false);
 }
@@ -149,7 +150,7 @@ void ApplyWindowDpi(uint32_t dpi) {
         PlatMoveControl(p.id, p.x, p.y, p.width, p.height);
     }
     // The chess band changes height with the DPI, also outside chess mode.
-    St(G.chessBitmapStale, 1);
+    St(Bitmaps().chessStale, 1);
     LayoutControls();
 }
 

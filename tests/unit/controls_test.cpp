@@ -1,4 +1,5 @@
 #include "core/current_view.h"
+#include "display/paint_bitmaps.h"
 #include "ui/controls.h"
 
 #include <gtest/gtest.h>
@@ -105,8 +106,8 @@ TEST(LayoutPlan, TimeAreaBelowOrOverTheBand) {
 
 TEST_F(Controls, LayoutAppliesThePlanAndMarksTheBitmapsStale) {
     fake::SetClientSize(480, 260);
-    G.viewsBitmap = 71;
-    G.chessBitmap = 72;
+    Bitmaps().views = 71;
+    Bitmaps().chess = 72;
     LayoutControls();
     EXPECT_EQ(G.displayWidth, 480u);
     EXPECT_EQ(G.displayHeight, 200u);
@@ -119,8 +120,8 @@ TEST_F(Controls, LayoutAppliesThePlanAndMarksTheBitmapsStale) {
     EXPECT_TRUE(fake::Called("move 1103 364 31 15 22"));
     // Only the painter, on the window thread, deletes them.
     EXPECT_EQ(fake::CountCalls("delete object"), 0);
-    EXPECT_EQ(G.viewsBitmapStale, 1u);
-    EXPECT_EQ(G.chessBitmapStale, 0u);  // kept outside chess mode
+    EXPECT_EQ(Bitmaps().viewsStale, 1u);
+    EXPECT_EQ(Bitmaps().chessStale, 0u);  // kept outside chess mode
     EXPECT_EQ(fake::Calls().back(), "invalidate window");
 
     fake::ClearCalls();
@@ -128,7 +129,7 @@ TEST_F(Controls, LayoutAppliesThePlanAndMarksTheBitmapsStale) {
     LayoutControls();
     EXPECT_EQ(G.chessBandRect.right, 480);
     EXPECT_EQ(G.chessBandRect.bottom, 60);
-    EXPECT_EQ(G.chessBitmapStale, 1u);
+    EXPECT_EQ(Bitmaps().chessStale, 1u);
     EXPECT_EQ(fake::CountCalls("move"), 0);
 }
 

@@ -19,7 +19,7 @@ protected:
     // A paint at the current size that makes the bitmap when the slot is empty.
     PaintSize Paint(Handle made) {
         const PaintSize size = TakeViewsBitmapSize();
-        if (G.viewsBitmap == 0) G.viewsBitmap = made;
+        if (Bitmaps().views == 0) Bitmaps().views = made;
         return size;
     }
     // A layout of a window whose client area is the time area and the band.
@@ -27,7 +27,7 @@ protected:
         fake::SetClientSize(static_cast<int>(width), static_cast<int>(height) + kBandHeight);
         G.displayWidth = width;
         G.displayHeight = height;
-        if (marks) G.viewsBitmapStale = 1;
+        if (marks) Bitmaps().viewsStale = 1;
     }
 };
 
@@ -56,8 +56,8 @@ TEST_F(PaintBitmaps, BitmapAlwaysHasTheSizeOfThePaint) {
         EXPECT_EQ(size.width, c.width) << c.what;
         EXPECT_EQ(size.height, c.height) << c.what;
         EXPECT_EQ(fake::Called("delete object 41"), c.remade) << c.what;
-        EXPECT_EQ(G.viewsBitmap, c.remade ? 42u : 41u) << c.what;
-        EXPECT_EQ(G.viewsBitmapStale, 0u) << c.what;
+        EXPECT_EQ(Bitmaps().views, c.remade ? 42u : 41u) << c.what;
+        EXPECT_EQ(Bitmaps().viewsStale, 0u) << c.what;
     }
 }
 
@@ -65,17 +65,17 @@ TEST_F(PaintBitmaps, ChessBandFollowsTheWidthAtTheBandsHeight) {
     fake::SetClientSize(640, 560);
     G.displayWidth = 300;
     G.displayHeight = 500;
-    G.chessBitmapStale = 1;
+    Bitmaps().chessStale = 1;
     PaintSize size = TakeChessBitmapSize();
     EXPECT_EQ(size.width, 300u);
     EXPECT_EQ(size.height, static_cast<uint32_t>(kBandHeight));
-    G.chessBitmap = 51;
+    Bitmaps().chess = 51;
     G.displayWidth = 640;  // the mark already taken
     fake::ClearCalls();
     size = TakeChessBitmapSize();
     EXPECT_EQ(size.width, 640u);
     EXPECT_TRUE(fake::Called("delete object 51"));
-    EXPECT_EQ(G.chessBitmap, 0u);
+    EXPECT_EQ(Bitmaps().chess, 0u);
 }
 
 // A window dragged lower than the band, a layout of a larger client than the
@@ -115,7 +115,7 @@ TEST_F(PaintBitmaps, EmptySlotReleasesNothing) {
     G.displayWidth = 300;
     G.displayHeight = 200;
     TakeViewsBitmapSize();
-    G.viewsBitmapStale = 1;
+    Bitmaps().viewsStale = 1;
     TakeViewsBitmapSize();
     EXPECT_EQ(fake::CountCalls("delete object"), 0);
 }
@@ -128,14 +128,14 @@ TEST_F(PaintBitmaps, StaleBitmapGoesThroughTheGivenRelease) {
     const BitmapRelease release = [](Handle bitmap) { released.push_back(bitmap); };
     Layout(300, 200, true);
     TakeViewsBitmapSize(release);
-    G.viewsBitmap = 41;
+    Bitmaps().views = 41;
     TakeViewsBitmapSize(release);
     EXPECT_TRUE(released.empty());
     Layout(300, 200, true);
     TakeViewsBitmapSize(release);
     EXPECT_EQ(released, std::vector<Handle>{41});
     EXPECT_EQ(fake::CountCalls("delete object"), 0);
-    EXPECT_EQ(G.viewsBitmap, 0u);
+    EXPECT_EQ(Bitmaps().views, 0u);
 }
 
 }  // namespace
