@@ -138,7 +138,6 @@ struct SettingsBlock {
 
 struct GlobalRecord : SettingsBlock {
     // ---- runtime words (never stored) ----
-    uint32_t mediaEndPos;
     uint32_t anyViewActive;
     int32_t repeatView;
     uint32_t chessDelayEnd;
@@ -150,7 +149,6 @@ struct GlobalRecord : SettingsBlock {
     uint32_t chessMode;
     uint32_t chessTurn;
     uint32_t keyboardClickFlag;
-    uint32_t mediaBusy;
     uint32_t fullScreen;
     uint32_t aboutOpen;
     uint32_t modalOpen;
@@ -172,12 +170,8 @@ struct GlobalRecord : SettingsBlock {
     uint32_t displayHeight;
     uint32_t windowState;
     Handle mainWindow;
-    Handle mediaWindow;
     Rect32 cellRect;
     Handle tooltipWindow;
-    // Set by the window thread once the command line has been read into the
-    // record; the ticking thread takes the start-up request only after it.
-    uint32_t startupRequestReady;
     uint32_t systemMenuEntry;  // what the system menu's own entry reads: 0 not built, 1 "Start", 2 "Stop"
     // 1 from an automatic restart until the clock reaches the new period's
     // start, which lies up to a second ahead of the pass that restarted it.

@@ -5,6 +5,7 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/taskbar_progress.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
@@ -34,13 +35,11 @@ constexpr uint32_t kIdleActiveMs = 50;  // the short pause after a view has just
 constexpr uint32_t kCommandLineWaitSteps = 1000;
 constexpr uint32_t kCommandLineWaitStepMs = 10;
 
-// startupRequestReady: the hand-over of the start-up request between the
-// window thread, which reads the command line, and this thread.
-enum : uint32_t {
-    kRequestPending = 0,  // the command line is not read yet
-    kRequestReady = 1,    // read; the request waits in view 0's run state, or has been taken
-    kRequestLate = 2,     // this thread stopped waiting: the window thread carries the request out
-};
+// Set by the window thread once the command line has been read into the
+// record; this thread takes the start-up request only after it.
+uint32_t startupRequest = kRequestPending;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { St(startupRequest, kRequestPending); });
 
 // Sent, not posted: the command acts on currentView, which must still name
 // the view when it runs; a send returns once the window thread has carried
@@ -81,7 +80,7 @@ void CarryOutStartupRequest() {
 // runs, no media window plays, and the taskbar shows what it should.
 bool NothingToWatch() {
     return Ld(G.anyViewActive) == 0 && Ld(G.chessMode) != 2 && Ld(G.repeatView) == kNoView &&
-           Ld(G.mediaWindow) == 0 && TaskbarSettled();
+           Ld(Media().window) == 0 && TaskbarSettled();
 }
 
 // While nothing needs a pass the thread waits, costing nothing, until
@@ -104,10 +103,12 @@ void IdlePause() {
 
 }  // namespace
 
+uint32_t& StartupRequestState() { return startupRequest; }
+
 void PublishStartupRequest() {
-    if (Claim(G.startupRequestReady, kRequestPending, kRequestReady)) return;
+    if (Claim(startupRequest, kRequestPending, kRequestReady)) return;
     // The ticking thread gave up waiting and left the request to this thread.
-    if (Claim(G.startupRequestReady, kRequestLate, kRequestReady)) CarryOutStartupRequest();
+    if (Claim(startupRequest, kRequestLate, kRequestReady)) CarryOutStartupRequest();
 }
 
 void WakeTicker() {
@@ -134,10 +135,10 @@ void TickerStartup() {
     // the window thread reads after this thread has started. The wait is
     // bounded so that the passes begin whatever happens; a command line read
     // later is carried out by the window thread, never lost or half taken.
-    for (uint32_t i = 0; i < kCommandLineWaitSteps && Ld(G.startupRequestReady) != kRequestReady; ++i)
+    for (uint32_t i = 0; i < kCommandLineWaitSteps && Ld(startupRequest) != kRequestReady; ++i)
         PlatSleep(kCommandLineWaitStepMs);
-    if (Ld(G.startupRequestReady) == kRequestReady ||
-        !Claim(G.startupRequestReady, kRequestPending, kRequestLate))
+    if (Ld(startupRequest) == kRequestReady ||
+        !Claim(startupRequest, kRequestPending, kRequestLate))
         CarryOutStartupRequest();
 }
 

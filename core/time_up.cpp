@@ -149,7 +149,7 @@ void OnExpiry(uint32_t view, uint32_t seenState) {
     // repeat for ever and hold back every other view's alarm: it gives way
     // when another alarm is pending.
     if (!IsRestarted(seenState) || OtherAlarmPending(view)) EndRepetitionOf(static_cast<int32_t>(view));
-    if (Ld(G.mediaEndPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
+    if (Ld(Media().endPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
     if (Ld(v.restartMode) == kRestartAtEnd && Ld(v.targetMs) > kRestartMinMs) {
         RestartAtExpiry(view);
     } else {
@@ -369,7 +369,7 @@ uint32_t RunAlarm(uint32_t view) {
         r = 0;
         if (Ld(s.blankScreen) == 1 && !chess) r = AskOnBlankDesktop(message, no, autoClose);
         if (r == 0) r = AskOnUserDesktop(message, no, autoClose);
-        if (Ld(G.mediaEndPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
+        if (Ld(Media().endPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
     } else {
         St(G.promptResult, 1);
     }
@@ -451,7 +451,7 @@ void RepeatStep(uint32_t view) {
         bool sound = Ld(v.repeatSound) == 1;
         if (flash) St(G.redrawRequest, 1);
         // A media alarm still playing is not started again.
-        if (sound && Ld(G.mediaEndPos) == 0) PlayAlarm();
+        if (sound && Ld(Media().endPos) == 0) PlayAlarm();
         uint32_t next = s < kRunning ? kStopped : kRunning;  // the alarm ends
         bool reload = false;
         bool counts = s < kTimeUpLastStep || (s >= kRestartedFirst && s < kRestartedFirst + kCycleSteps);

@@ -1,5 +1,6 @@
 #include "core/timer_engine.h"
 
+#include "core/alarm_actions.h"
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
@@ -19,7 +20,7 @@ ViewRecord& View(uint32_t view) { return G.views[view]; }
 uint32_t ShownViewCount() { return LastShownView() + 1; }
 
 void PostTerminateSoundIfMedia() {
-    if (Ld(G.mediaEndPos) != 0) PlatPostCommand(CMD_TERMINATE_SOUND);
+    if (Ld(Media().endPos) != 0) PlatPostCommand(CMD_TERMINATE_SOUND);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/alarm_actions.h"
 #include "core/current_view.h"
 #include "core/font_size.h"
 #include "core/platform.h"
@@ -259,7 +260,7 @@ TimerPageFollowUp TimerPageCommand(Handle page, int id, int code) {
 
 bool TimerPageTestTick(Handle page) {
     // A media file plays in the media window, a wave file without one.
-    if (Ld(G.mediaEndPos) != 0 || PlatWavePlaying()) return false;
+    if (Ld(Media().endPos) != 0 || PlatWavePlaying()) return false;
     DlgSetText(page, IDC_TIMER_TEST, kTestCaption);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "ui/context_menu.h"
 
+#include "core/alarm_actions.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -76,7 +77,7 @@ void BuildContextMenu(MenuList& m) {
     if (normal && On(G.menuRandom)) Item(m, CMD_RANDOM, "Random", On(G.randomTimes));
     if (normal && On(G.menuMode)) ModeSubmenu(m);
     if (normal && On(G.menuDayView)) DayViewSubmenu(m);
-    if (Ld(G.mediaEndPos) != 0) Item(m, CMD_TERMINATE_SOUND, "Terminate Sound");
+    if (Ld(Media().endPos) != 0) Item(m, CMD_TERMINATE_SOUND, "Terminate Sound");
     if (normal && Ld(MenuWords().soundCount) > 0 && On(G.menuSound) && MenuWords().sounds)
         ListSubmenu(m, "Sound", CMD_QUICK_SOUND_FIRST, CMD_QUICK_SOUND_LAST, MenuWords().sounds, Ld(MenuWords().soundCount),
                     kWordSoundSize);
@@ -115,8 +116,8 @@ void ShowContextMenu(uint32_t packedPosition) {
     SelectViewAt(packedPosition);
     // A media alarm that has played to its end is closed; the entry still
     // shows this once, since the posted command has not run yet.
-    uint32_t end = Ld(G.mediaEndPos);
-    Handle media = Ld(G.mediaWindow);
+    uint32_t end = Ld(Media().endPos);
+    Handle media = Ld(Media().window);
     if (end != 0 && media != 0 && PlatMediaPosition(media) == end) PlatPostCommand(CMD_TERMINATE_SOUND);
     static MenuList menu;  // window thread only; too large for the stack of a message handler
     BuildContextMenu(menu);

@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     fake::SetPostHook(CarryOut);
     fake::SetSendHook(CarryOut);
-    St(G.startupRequestReady, 1);
+    St(StartupRequestState(), 1);
     TickerStartup();
     DispatchCommand(CMD_START_ALL);
     for (int pass = 0; pass < 6; ++pass) TickerPass();

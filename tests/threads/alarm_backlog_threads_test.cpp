@@ -88,7 +88,7 @@ void SetUpViews(const Scenario& c) {
     fake::Reset();
     fake::SetNow(kStart);
     fake::SetRealThreads(true);
-    G.startupRequestReady = 1;
+    StartupRequestState() = 1;
     G.extraViews = c.views - 1;
     // A single view takes its period from the boxes at every restart.
     fake::SetBox(IDC_BOX_SECONDS, c.periodMs / 1000);

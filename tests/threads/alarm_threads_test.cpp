@@ -36,7 +36,7 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
     fake::Reset();
     fake::SetNow(1000);
     fake::SetRealThreads(true);
-    G.startupRequestReady = 1;
+    StartupRequestState() = 1;
     G.extraViews = 2;
     const char* texts[2] = {"first", "second"};
     for (uint32_t k = 0; k < 2; ++k) {

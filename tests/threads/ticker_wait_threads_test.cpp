@@ -39,7 +39,7 @@ TEST(TickerWaitThreads, AStartAtAnyMomentOfTheTurnToWaitingBringsThePassesBack) 
     // A lost wake would hold the thread this long; the rounds' bound below is shorter.
     fake::SetWaitBound(30000);
     ResetTickerState();
-    G.startupRequestReady = 1;
+    StartupRequestState() = 1;
     TickerStartup();
 
     std::atomic<bool> stop{false};

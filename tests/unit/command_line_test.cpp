@@ -1,3 +1,4 @@
+#include "core/ticker.h"
 #include "store/data_folder.h"
 #include "ui/command_line.h"
 
@@ -188,7 +189,7 @@ TEST_F(CommandLine, TimesAndStartRequests) {
         EXPECT_EQ(G.boxMinutes, c.minutes) << c.line;
         EXPECT_EQ(G.boxSeconds, c.seconds) << c.line;
         EXPECT_EQ(G.boxDays, 1u) << c.line;
-        EXPECT_EQ(G.startupRequestReady, 1u) << c.line;
+        EXPECT_EQ(StartupRequestState(), 1u) << c.line;
         // The boxes show the loaded time unless a time was given; days stay as loaded.
         EXPECT_EQ(fake::Box(IDC_BOX_DAYS), 1u) << c.line;
         EXPECT_EQ(fake::Box(IDC_BOX_MINUTES), c.boxesWritten ? c.minutes : 3u) << c.line;
@@ -231,5 +232,5 @@ TEST_F(CommandLine, TextEndingInGIsAStartRequest) {
 TEST_F(CommandLine, NoCommandLineAtAll) {
     ReadCommandLine(nullptr);
     EXPECT_EQ(G.views[0].runState, 0u);
-    EXPECT_EQ(G.startupRequestReady, 1u);
+    EXPECT_EQ(StartupRequestState(), 1u);
 }

@@ -1,3 +1,4 @@
+#include "core/alarm_actions.h"
 #include "store/words_file.h"
 #include "ui/context_menu.h"
 
@@ -51,7 +52,7 @@ TEST_F(ContextMenuTest, NormalModeOneViewEndsWithReverseAlone) {
 
 TEST_F(ContextMenuTest, SimpleModeKeepsOnlyThePlainEntries) {
     G.simpleModeLevel = 0;
-    G.mediaEndPos = 10;
+    Media().endPos = 10;
     G.extraViews = 1;
     EXPECT_EQ(Render(),
               "Help About On Top Transparent Terminate Sound Options - Start All Stop All Start Reset Reverse - Exit");
@@ -144,8 +145,8 @@ TEST_F(ContextMenuTest, MenuSwitchesHideTheirEntries) {
 }
 
 TEST_F(ContextMenuTest, OpeningClosesAMediaAlarmThatHasEnded) {
-    G.mediaWindow = 5;
-    G.mediaEndPos = 3000;
+    Media().window = 5;
+    Media().endPos = 3000;
     fake::SetMediaPosition(3000);
     ShowContextMenu(0);
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_TERMINATE_SOUND});

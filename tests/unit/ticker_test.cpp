@@ -1,3 +1,4 @@
+#include "core/alarm_actions.h"
 #include "core/current_view.h"
 #include "core/ticker.h"
 
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ResetTickerState();
-        G.startupRequestReady = 1;
+        StartupRequestState() = 1;
     }
     // A fresh start with view 0 at three seconds, its alarm the text "Tea"
     // in a window.
@@ -100,7 +101,7 @@ void CarryOutAtOnce(uint32_t id) {
 }
 
 TEST_F(TickerTest, WaitsForTheCommandLineBeforeTakingTheRequest) {
-    G.startupRequestReady = 0;
+    StartupRequestState() = 0;
     fake::SetBox(IDC_BOX_MINUTES, 5);
     fake::SetSendHook(CarryOutAtOnce);
     fake::SetSleepHook([] {
@@ -130,7 +131,7 @@ TEST_F(TickerTest, ACommandLineReadTooLateIsStillCarriedOutOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         SetUp();
-        G.startupRequestReady = 0;
+        StartupRequestState() = 0;
         G.views[0].presetMs = 180000;
         ReadTime(kAllViews);
         fake::SetBox(IDC_BOX_MINUTES, 5);
@@ -156,7 +157,7 @@ TEST_F(TickerTest, ACommandLineReadTooLateIsStillCarriedOutOnce) {
 TEST_F(TickerTest, IdlePassWaitsOrPausesHalfASecond) {
     for (Handle media : {Handle{0}, Handle{100}}) {
         SetUp();
-        G.mediaWindow = media;
+        Media().window = media;
         uint32_t before = fake::Now();
         TickerPass();
         EXPECT_EQ(fake::Now() - before, media ? 500u : 0u) << media;

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ResetTickerState();
-        G.startupRequestReady = 1;
+        StartupRequestState() = 1;
         fake::SetPostHook([](uint32_t id) { DispatchCommand(id); });
         TickerStartup();
     }
@@ -84,7 +84,7 @@ TEST_F(TickerWait, WhateverNeedsPassesWakesTheWaitingThread) {
          },
          [] { OnLeftClick(0); }, true},
         {"a command line read after the start-up gave up waiting",
-         [] { G.startupRequestReady = 2; }, [] {
+         [] { StartupRequestState() = 2; }, [] {
              G.views[0].runState = kRunning;
              PublishStartupRequest();
          },

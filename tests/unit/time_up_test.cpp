@@ -1,3 +1,4 @@
+#include "core/alarm_actions.h"
 #include "core/current_view.h"
 #include "core/time_up.h"
 
@@ -117,7 +118,7 @@ TEST_F(TimeUp, ExpiryComesWhenLessThanOneSecondRemains) {
         fake::SetNow(c.now);
         RunCountDown(0, c.target);
         G.views[0].startTick = c.now - c.elapsed;
-        G.mediaEndPos = 777;
+        Media().endPos = 777;
         ViewPass(0);
         EXPECT_EQ(G.views[0].runState, c.expires ? kTimeUp : kRunning);
         EXPECT_EQ(fake::PendingThreads(), c.expires ? 1u : 0u);

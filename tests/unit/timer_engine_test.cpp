@@ -1,3 +1,4 @@
+#include "core/alarm_actions.h"
 #include "core/current_view.h"
 #include "core/timer_engine.h"
 
@@ -76,7 +77,7 @@ TEST_F(EngineTest, TimeUpStartStopAcknowledgesAndReloads) {
     fake::Advance(60000);
     G.views[0].runState = 1;  // expired
     G.repeatView = 0;
-    G.mediaEndPos = 5;
+    Media().endPos = 5;
     StartStopCurrentView();
     EXPECT_EQ(G.views[0].runState, 0u);
     EXPECT_EQ(G.repeatView, 99);
@@ -166,7 +167,7 @@ TEST_F(EngineTest, TurningSeriesOnStopsEveryViewAndOffLeavesThem) {
 
 TEST_F(EngineTest, AutoMinimiseAndMediaOnStart) {
     G.autoMinimise = 1;
-    G.mediaEndPos = 9;
+    Media().endPos = 9;
     StartStopCurrentView();
     EXPECT_TRUE(fake::Called("minimise"));
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_TERMINATE_SOUND});

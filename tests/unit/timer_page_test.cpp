@@ -1,3 +1,4 @@
+#include "core/alarm_actions.h"
 #include "core/current_view.h"
 #include "dialogs/timer_page.h"
 
@@ -413,7 +414,7 @@ TEST_F(TimerPage, TestPlaysWhatTheControlsShow) {
 TEST_F(TimerPage, TestTurnsBackWhenNoMediaPlays) {
     Open();
     ASSERT_EQ(TimerPageCommand(kPage, IDC_TIMER_TEST, 0), kPageStartTestTimer);
-    G.mediaEndPos = 0;
+    Media().endPos = 0;
     EXPECT_TRUE(TimerPageTestTick(kPage));
     EXPECT_EQ(C(IDC_TIMER_TEST).text, "Test");
 }
@@ -423,7 +424,7 @@ TEST_F(TimerPage, TestWhileMediaPlaysStopsIt) {
     C(IDC_TIMER_ALARM_KIND).selection = kAlarmAudio;
     C(IDC_TIMER_ALARM_FILE).text = "C:\\song.mp3";
     ASSERT_EQ(TimerPageCommand(kPage, IDC_TIMER_TEST, 0), kPageStartTestTimer);
-    G.mediaEndPos = 90000;  // the window thread loaded it
+    Media().endPos = 90000;  // the window thread loaded it
     EXPECT_FALSE(TimerPageTestTick(kPage));
     EXPECT_EQ(C(IDC_TIMER_TEST).text, "Stop");
 
@@ -432,7 +433,7 @@ TEST_F(TimerPage, TestWhileMediaPlaysStopsIt) {
     EXPECT_EQ(TimerPageCommand(kPage, IDC_TIMER_TEST, 0), kPageDone);
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_TERMINATE_SOUND});
     EXPECT_EQ(C(IDC_TIMER_TEST).text, "Stop") << "stays until the media is gone";
-    G.mediaEndPos = 0;  // CloseMedia ran
+    Media().endPos = 0;  // CloseMedia ran
     EXPECT_TRUE(TimerPageTestTick(kPage));
     EXPECT_EQ(C(IDC_TIMER_TEST).text, "Test");
 }
@@ -495,7 +496,7 @@ TEST_F(TimerPage, ClosingEndsATestStillPlaying) {
         C(IDC_TIMER_ALARM_KIND).selection = static_cast<int>(c.kind);
         C(IDC_TIMER_ALARM_FILE).text = c.kind == kAlarmAudio ? "C:\\song.mp3" : "";
         if (c.tested) TimerPageCommand(kPage, IDC_TIMER_TEST, 0);
-        G.mediaEndPos = c.mediaLoaded ? 90000 : 0;
+        Media().endPos = c.mediaLoaded ? 90000 : 0;
         if (c.ticked) TimerPageTestTick(kPage);
         fake::ClearPosted();
         TimerPageClosing(kPage);
