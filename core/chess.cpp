@@ -72,7 +72,7 @@ void ChessStart(uint32_t colour) {
         }
         SelectView(Other(white));
         St(G.chessDelayEnd, DelayEnd());
-        St(G.anyViewActive, 1);  // busy passes, so that the delay's end is seen
+        St(Engine().anyViewActive, 1);  // busy passes, so that the delay's end is seen
     } else if (hourglass) {
         PlatPostCommand(CMD_START_STOP);
         PlatPostCommand(white == 0 ? CMD_START_STOP_VIEW_1 : CMD_START_STOP_VIEW_0);

@@ -8,8 +8,6 @@
 namespace {
 // Zero but for the runtime words that start with a value of their own.
 void SetInitialValues(GlobalRecord& r) {
-    r.repeatView = kNoView;
-    r.redrawRequest = 1;
     r.promptOnTop = 1;
 }
 

@@ -138,14 +138,10 @@ struct SettingsBlock {
 
 struct GlobalRecord : SettingsBlock {
     // ---- runtime words (never stored) ----
-    uint32_t anyViewActive;
-    int32_t repeatView;
     uint32_t chessDelayEnd;
     uint32_t timeUpTextFromCommandLine;
-    uint32_t redrawRequest;
     uint32_t fileChooserOpen;
     uint32_t optionsOpen;
-    uint32_t randomTimes;
     uint32_t chessMode;
     uint32_t chessTurn;
     uint32_t keyboardClickFlag;
@@ -173,11 +169,6 @@ struct GlobalRecord : SettingsBlock {
     Rect32 cellRect;
     Handle tooltipWindow;
     uint32_t systemMenuEntry;  // what the system menu's own entry reads: 0 not built, 1 "Start", 2 "Stop"
-    // 1 from an automatic restart until the clock reaches the new period's
-    // start, which lies up to a second ahead of the pass that restarted it.
-    // Only this tells that early moment from a long period's last second
-    // when the period is longer than 2^31 ms.
-    uint32_t periodAhead[kViewCount];
     // Set by the persistence layer when view 0's stored time-up text was
     // longer than savedTimeUpText can hold; the whole text lives here then.
     char savedTimeUpTextLong[600];

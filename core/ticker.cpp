@@ -79,7 +79,7 @@ void CarryOutStartupRequest() {
 // Nothing that a pass looks after needs it: no view, clock or repetition
 // runs, no media window plays, and the taskbar shows what it should.
 bool NothingToWatch() {
-    return Ld(G.anyViewActive) == 0 && Ld(G.chessMode) != 2 && Ld(G.repeatView) == kNoView &&
+    return Ld(Engine().anyViewActive) == 0 && Ld(G.chessMode) != 2 && Ld(Engine().repeatView) == kNoView &&
            Ld(Media().window) == 0 && TaskbarSettled();
 }
 
@@ -98,7 +98,7 @@ void IdlePause() {
         PlatWaitWake(kWaitForever);
         return;
     }
-    PlatSleep(Ld(G.anyViewActive) == 1 ? kIdleActiveMs : kPassMs);
+    PlatSleep(Ld(Engine().anyViewActive) == 1 ? kIdleActiveMs : kPassMs);
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ void ResetTickerState() {
 }
 
 void TickerStartup() {
-    St(G.repeatView, kNoView);
+    St(Engine().repeatView, kNoView);
     lastRepeatTick = PlatTickCount();
     repeatAccount = 0;
 
@@ -143,12 +143,12 @@ void TickerStartup() {
 }
 
 void TickerPass() {
-    bool activeOrChess = Ld(G.anyViewActive) == 1 || Ld(G.chessMode) == 2;
-    if (activeOrChess || Ld(G.repeatView) != kNoView) {
+    bool activeOrChess = Ld(Engine().anyViewActive) == 1 || Ld(G.chessMode) == 2;
+    if (activeOrChess || Ld(Engine().repeatView) != kNoView) {
         if (activeOrChess)
             for (uint32_t v = 0; v <= LastShownView(); ++v) ViewPass(v);
 
-        int32_t repeating = Ld(G.repeatView);
+        int32_t repeating = Ld(Engine().repeatView);
         uint32_t now = PlatTickCount();
         if (repeating != kNoView && Ld(G.fileChooserOpen) == 0) {
             if (lastRepeatTick != 0) repeatAccount += now - lastRepeatTick;
@@ -166,7 +166,7 @@ void TickerPass() {
         // The views that changed on this pass share one repaint of their cells.
         RepaintChangedViews();
         PlatSleep(kPassMs);
-    } else if (Ld(G.anyViewActive) == 1) {
+    } else if (Ld(Engine().anyViewActive) == 1) {
         PlatSleep(kIdleActiveMs);  // a view became active since the test: its first pass comes soon
     } else {
         IdlePause();

@@ -84,7 +84,7 @@ void RestartAtExpiry(uint32_t view) {
         SetViewTime(view, Ld(v.targetMs));
         St(v.offsetMs, 0);
     }
-    St(G.periodAhead[view], static_cast<int32_t>(start - PlatTickCount()) > 0 ? 1 : 0);
+    St(Engine().periodAhead[view], static_cast<int32_t>(start - PlatTickCount()) > 0 ? 1 : 0);
     St(v.startTick, start);
     St(v.runState, kRestartedFirst);
 }
@@ -154,7 +154,7 @@ void OnExpiry(uint32_t view, uint32_t seenState) {
         RestartAtExpiry(view);
     } else {
         SetViewTime(view, 0);
-        St(G.redrawRequest, 1);
+        St(Engine().redrawRequest, 1);
     }
     // One alarm thread per view at most: an expiry while the view's alarm
     // waits or shows is only counted, so that alarms cannot pile up when
@@ -206,7 +206,7 @@ bool MayTakeTurn(uint32_t view) {
 void WaitForTurn(uint32_t view) {
     for (;;) {
         if (MayTakeTurn(view) && Claim(alarms.busy, 0, 1)) {
-            if (Ld(G.repeatView) == kNoView) break;
+            if (Ld(Engine().repeatView) == kNoView) break;
             St(alarms.busy, 0);
         }
         St(alarms.waiting, 1);
@@ -324,7 +324,7 @@ void BuildChessMessage(uint32_t view, char* message, size_t cap) {
 // the expiries it stood for; later ones are left for the next pass.
 uint32_t RunAlarm(uint32_t view) {
     // An alarm of this view is already being repeated.
-    if (Ld(G.repeatView) == static_cast<int32_t>(view)) return Ld(alarms.pending[view]);
+    if (Ld(Engine().repeatView) == static_cast<int32_t>(view)) return Ld(alarms.pending[view]);
     WaitForTurn(view);
 
     bool chess = Ld(G.chessMode) != 0;
@@ -391,18 +391,18 @@ AlarmState& Alarms() { return alarms; }
 
 void MarkRepeatView(int32_t view) {
     if (view == kNoView) {
-        St(G.repeatView, kNoView);
+        St(Engine().repeatView, kNoView);
         return;
     }
     if (!IsView(view)) return;
     uint32_t s = Ld(G.views[view].runState);
     if (s == kStopped || s == kRunning)
         EndRepetitionOf(view);  // another view's repetition goes on
-    else if (Claim(G.repeatView, kNoView, view))  // never takes over one under way
+    else if (Claim(Engine().repeatView, kNoView, view))  // never takes over one under way
         WakeTicker();
 }
 
-void EndRepetitionOf(int32_t view) { Claim(G.repeatView, view, kNoView); }
+void EndRepetitionOf(int32_t view) { Claim(Engine().repeatView, view, kNoView); }
 
 void SeriesHandOver(uint32_t view) {
     if (!IsView(view)) return;
@@ -428,7 +428,7 @@ void ViewPass(uint32_t view) {
         St(v.repeatSound, 0);
     }
     uint32_t now = PlatTickCount();
-    if (Ld(G.periodAhead[view]) && !PeriodNotBegun(view, Ld(v.startTick), now)) St(G.periodAhead[view], 0);
+    if (Ld(Engine().periodAhead[view]) && !PeriodNotBegun(view, Ld(v.startTick), now)) St(Engine().periodAhead[view], 0);
     TimingWords seen = ReadTimingWords(v);
     bool expired = Expired(view, seen, now);
     if (expired && ReadTimingWords(v) == seen)
@@ -449,7 +449,7 @@ void RepeatStep(uint32_t view) {
         uint32_t seenStart = Ld(v.startTick);
         bool flash = Ld(v.flashDisplay) == 1;
         bool sound = Ld(v.repeatSound) == 1;
-        if (flash) St(G.redrawRequest, 1);
+        if (flash) St(Engine().redrawRequest, 1);
         // A media alarm still playing is not started again.
         if (sound && Ld(Media().endPos) == 0) PlayAlarm();
         uint32_t next = s < kRunning ? kStopped : kRunning;  // the alarm ends

@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/ticker.h"
 #include "core/time_up.h"
 #include "core/window_calls.h"
@@ -13,6 +14,10 @@
 #include "resources/resource.h"
 
 namespace {
+
+EngineState engine;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { engine = EngineState{}; });
 
 // Every entry checks the view number first (IsView).
 ViewRecord& View(uint32_t view) { return G.views[view]; }
@@ -25,6 +30,8 @@ void PostTerminateSoundIfMedia() {
 
 }  // namespace
 
+EngineState& Engine() { return engine; }
+
 uint32_t ToggleRun(uint32_t view) {
     if (!IsView(view)) return 0;
     ViewRecord& v = View(view);
@@ -33,7 +40,7 @@ uint32_t ToggleRun(uint32_t view) {
     // Stopped before its restarted period began: nothing of it has run.
     if (PeriodNotBegun(view, start, now)) start = now;
     uint32_t flipped = now - start;
-    St(G.periodAhead[view], 0);
+    St(engine.periodAhead[view], 0);
     St(v.startTick, flipped);
     return flipped;
 }
@@ -53,7 +60,7 @@ void RefreshActiveFlag() {
     uint32_t active = 0;
     for (uint32_t k = 0; k < ShownViewCount(); ++k)
         if (Ld(G.views[k].runState) != 0) active = 1;
-    St(G.anyViewActive, active);
+    St(engine.anyViewActive, active);
     WakeTicker();  // a waiting ticking thread passes again (the taskbar follows a stop too)
     UpdateButtonTexts();
 }
@@ -75,7 +82,7 @@ bool PeriodNotBegun(uint32_t view, uint32_t startTick, uint32_t now) {
     // period's elapsed time seen after a gap between passes.
     constexpr uint32_t kMaxLeadMs = 1000;
     uint32_t lead = startTick - now;
-    return IsView(view) && Ld(G.periodAhead[view]) && lead != 0 && lead <= kMaxLeadMs;
+    return IsView(view) && Ld(engine.periodAhead[view]) && lead != 0 && lead <= kMaxLeadMs;
 }
 
 uint32_t ShownMs(uint32_t view, uint32_t now) {
@@ -122,7 +129,7 @@ uint32_t ReadTime(int32_t selector) {
         for (uint32_t k = 0; k < kViewCount; ++k) ApplyTime(k, kApplyPreset, 0);
         return 0;
     }
-    if (Ld(G.randomTimes) == 1) {
+    if (Ld(engine.randomTimes) == 1) {
         St(G.boxMinutes, Ld(G.randomBaseMinutes) + RandomNumber(Ld(G.randomSpreadMinutes)));
         St(G.boxDays, 0);
         St(G.boxHours, 0);
@@ -147,7 +154,7 @@ void ApplyTime(uint32_t view, uint32_t mode, uint32_t ms) {
         St(v.targetMs, ms);
     }
     SetViewTime(view, Ld(v.targetMs));
-    St(G.periodAhead[view], 0);
+    St(engine.periodAhead[view], 0);
     St(v.startTick, 0);
     St(v.offsetMs, 0);
 }
@@ -170,7 +177,7 @@ void ResetView(uint32_t view) {
         // The run restarts first, so every mix of old and new words reads as
         // a run of about no time; the new length comes after.
         uint32_t ms = Ld(v.countDown) ? ReadTime(kNoView) : 0;
-        St(G.periodAhead[view], 0);
+        St(engine.periodAhead[view], 0);
         St(v.startTick, PlatTickCount());
         St(v.offsetMs, 0);
         if (Ld(v.countDown)) {
@@ -191,7 +198,7 @@ void ReverseView(uint32_t view) {
     uint32_t now = PlatTickCount();
     bool stopped = Ld(v.runState) == 0;
     uint32_t elapsed = ElapsedMs(view, now);
-    St(G.periodAhead[view], 0);
+    St(engine.periodAhead[view], 0);
     if (Ld(v.countDown) == 0) {
         St(v.targetMs, elapsed);
         St(v.startTick, stopped ? 0 : now);
@@ -213,7 +220,7 @@ void StopOtherViews(int32_t keep) {
         ToggleRun(k);
     }
     RefreshActiveFlag();
-    if (Ld(G.repeatView) != kNoView) St(G.repeatView, kNoView);
+    if (Ld(engine.repeatView) != kNoView) St(engine.repeatView, kNoView);
 }
 
 void StartStopCurrentView() {
@@ -242,7 +249,7 @@ void StartStopCurrentView() {
     } else {
         if (Ld(G.autoReset) == 1 && Ld(G.chessMode) == 0) {
             ReadTime(static_cast<int32_t>(view));
-            if (Ld(G.anyViewActive) == 0) PlatInvalidateWindow(false);
+            if (Ld(engine.anyViewActive) == 0) PlatInvalidateWindow(false);
         }
         ToggleRun(view);
         UpdateButtonTexts();
@@ -265,7 +272,7 @@ void StartAllViews() {
         St(G.views[k].runState, kRunning);
     }
     RefreshActiveFlag();
-    if (Ld(G.repeatView) != kNoView) MarkRepeatView(kNoView);
+    if (Ld(engine.repeatView) != kNoView) MarkRepeatView(kNoView);
     UpdateButtonTexts();
     ShowHideControls();
 }

@@ -7,6 +7,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/timer_engine.h"
 #include "core/win_handles_win.h"
 #include "display/font_cache.h"
 #include "display/gdi_holders_win.h"
@@ -176,7 +177,7 @@ void PaintTimeArea(HWND window) {
     if (memory) {
         const uint32_t extra = Ld(G.extraViews);
         const uint32_t last = LastShownView(extra);
-        const int y = ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(G.anyViewActive), Ld(G.repeatView), WindowDpi());
+        const int y = ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(Engine().anyViewActive), Ld(Engine().repeatView), WindowDpi());
         // Each cell is worked out here rather than kept in cellRect, which a
         // layout on another thread may be rewriting. Only the cells the paint
         // is for are drawn, and copied in one block: the paint's clip keeps
@@ -192,6 +193,6 @@ void PaintTimeArea(HWND window) {
             BitBlt(paint.get(), drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top,
                    memory, drawn.left, drawn.top - y, SRCCOPY);
     }
-    St(G.redrawRequest, 0);
+    St(Engine().redrawRequest, 0);
     if (Ld(G.chessMode) != 0) PaintChessBand(paint.get());
 }

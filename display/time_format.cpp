@@ -77,7 +77,7 @@ uint32_t FormatTime(uint32_t ms, char* text) {
     LoadSharedText(old, text, kTimeTextSize);
     if (std::strcmp(old, built) != 0) {
         StoreSharedText(text, built, kTimeTextSize);
-        St(G.redrawRequest, 1);
+        St(Engine().redrawRequest, 1);
     }
     return weight;
 }

@@ -6,6 +6,7 @@
 #include "core/dpi_scale.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/timer_engine.h"
 #include "display/time_format.h"
 #include "display/view_geometry.h"
 
@@ -63,7 +64,7 @@ void RepaintViews(uint32_t viewMask) {
     if (viewMask == 0) return;
     const uint32_t extra = Ld(G.extraViews);
     const uint32_t width = Ld(G.displayWidth), height = Ld(G.displayHeight);
-    const int32_t y = ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(G.anyViewActive), Ld(G.repeatView), WindowDpi());
+    const int32_t y = ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(Engine().anyViewActive), Ld(Engine().repeatView), WindowDpi());
     Rect32 cells[kViewCount];
     int count = 0;
     for (uint32_t v = 0; v <= LastShownView(extra); ++v)

@@ -74,7 +74,7 @@ void BuildContextMenu(MenuList& m) {
     if (normal && On(G.menuMute)) Item(m, CMD_MUTE, "Mute", On(G.mute));
     if (normal && On(G.menuHideButtons) && !chess) Item(m, CMD_HIDE_BUTTONS, "Hide Buttons", On(G.hideButtons));
     if (normal && On(G.menuSeconds)) Item(m, CMD_NO_SECONDS, "No Seconds", Ld(G.showSeconds) == 0);
-    if (normal && On(G.menuRandom)) Item(m, CMD_RANDOM, "Random", On(G.randomTimes));
+    if (normal && On(G.menuRandom)) Item(m, CMD_RANDOM, "Random", On(Engine().randomTimes));
     if (normal && On(G.menuMode)) ModeSubmenu(m);
     if (normal && On(G.menuDayView)) DayViewSubmenu(m);
     if (Ld(Media().endPos) != 0) Item(m, CMD_TERMINATE_SOUND, "Terminate Sound");

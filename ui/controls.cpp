@@ -118,7 +118,7 @@ void LayoutControls() {
     PlatClientSize(&width, &height);
     const uint32_t chessMode = Ld(G.chessMode);
     const uint32_t dpi = WindowDpi();
-    const LayoutPlan plan = PlanLayout(width, height, Ld(G.hideButtons), Ld(G.anyViewActive), chessMode, dpi);
+    const LayoutPlan plan = PlanLayout(width, height, Ld(G.hideButtons), Ld(Engine().anyViewActive), chessMode, dpi);
 
     StoreRect(G.displayRect, plan.displayRect);
     St(G.displayWidth, plan.displayWidth);
@@ -156,7 +156,7 @@ void ApplyWindowDpi(uint32_t dpi) {
 
 void ShowHideControls() {
     const uint32_t chessMode = Ld(G.chessMode);
-    bool show = !(ButtonsHiddenWhileRunning(Ld(G.hideButtons), Ld(G.anyViewActive)) || chessMode != 0);
+    bool show = !(ButtonsHiddenWhileRunning(Ld(G.hideButtons), Ld(Engine().anyViewActive)) || chessMode != 0);
     static constexpr int kTimeControls[] = {IDC_SPIN_HOURS,   IDC_SPIN_MINUTES, IDC_SPIN_SECONDS, IDC_SPIN_DAYS,
                                             IDC_BUTTON_START, IDC_BOX_HOURS,    IDC_BOX_MINUTES,  IDC_BOX_SECONDS,
                                             IDC_BUTTON_RESET, IDC_BOX_DAYS};

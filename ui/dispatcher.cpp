@@ -31,7 +31,7 @@ void ReformatStoppedViews() {
     uint32_t now = PlatTickCount();
     for (uint32_t k = 0; k < kViewCount; ++k)
         if (Ld(G.views[k].runState) == kStopped) SetViewTime(k, ShownMs(k, now));
-    if (Ld(G.redrawRequest) == 1) PlatInvalidateDisplay();  // a text changed
+    if (Ld(Engine().redrawRequest) == 1) PlatInvalidateDisplay();  // a text changed
 }
 
 void ToggleTransparent() {
@@ -45,8 +45,8 @@ void ToggleTransparent() {
 }
 
 void ToggleRandomTimes() {
-    Toggle(G.randomTimes);
-    bool boxesUsable = Ld(G.randomTimes) == 0;
+    Toggle(Engine().randomTimes);
+    bool boxesUsable = Ld(Engine().randomTimes) == 0;
     for (int id : {IDC_BOX_HOURS, IDC_BOX_MINUTES, IDC_BOX_SECONDS, IDC_BOX_DAYS}) PlatEnableControl(id, boxesUsable);
 }
 
@@ -148,7 +148,7 @@ bool DispatchCommand(uint32_t wParam) {
     case CMD_MUTEX: ToggleMutExMode(); break;
     case CMD_HIDE_BUTTONS:
         Toggle(G.hideButtons);
-        if (Ld(G.anyViewActive) == 1 || Ld(G.views[0].restartMode) == kRestartPresentation) ShowHideControls();
+        if (Ld(Engine().anyViewActive) == 1 || Ld(G.views[0].restartMode) == kRestartPresentation) ShowHideControls();
         break;
     case CMD_PLAY_MEDIA: {
         char file[sizeof G.alarmFileNow];  // an alarm thread may be rewriting it
@@ -182,7 +182,7 @@ bool DispatchCommand(uint32_t wParam) {
     case CMD_DAYS_ALWAYS:
         St(G.dayView, id - CMD_DAYS_NONE);
         ReformatStoppedViews();
-        if (Ld(G.anyViewActive) == 0) PlatInvalidateWindow(false);
+        if (Ld(Engine().anyViewActive) == 0) PlatInvalidateWindow(false);
         break;
     case CMD_VIEWS_SINGLE:
     case CMD_VIEWS_DOUBLE:

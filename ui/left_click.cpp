@@ -62,7 +62,7 @@ void SelectViewAt(uint32_t packedPosition) {
     const uint32_t view = ViewAt(x, y);
     if (view == CurrentView()) return;
     SelectView(view);
-    St(G.redrawRequest, 1);
+    St(Engine().redrawRequest, 1);
     PlatInvalidateDisplay();
     UpdateButtonTexts();
 }
@@ -79,7 +79,7 @@ void OnLeftClick(uint32_t packedPosition) {
         PlatPostCommand(CMD_START_STOP);
         return;
     }
-    if (Ld(G.quickSetEnabled) != 1 || Ld(G.randomTimes) != 0) return;
+    if (Ld(G.quickSetEnabled) != 1 || Ld(Engine().randomTimes) != 0) return;
     const uint32_t answer = PlatQuickSetPopup();
     // Only the twelve entry buttons carry a time; Cancel (2), Esc and any
     // other answer leave everything as it was.

@@ -60,9 +60,9 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
     G.views[2].presetMs = 3000;
     G.views[2].repeatSound = 1;
     G.views[2].runState = kTimeUp;
-    G.repeatView = 2;
+    Engine().repeatView = 2;
     G.repeatInterval = 1500;
-    G.anyViewActive = 1;
+    Engine().anyViewActive = 1;
 
     std::mutex seenMutex;
     std::vector<PromptView> seen;
@@ -76,7 +76,7 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
         p.text = fake::Prompts().back().text;  // the request this prompt took
         p.busy = Ld(Alarms().busy);
         p.otherState = Ld(G.views[p.text == "first" ? 1 : 0].runState);
-        p.repeating = Ld(G.repeatView);
+        p.repeating = Ld(Engine().repeatView);
         // Hold the prompt a moment so that a second thread that got through would be seen here.
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         {

@@ -51,7 +51,7 @@ TEST(TickerWaitThreads, AStartAtAnyMomentOfTheTurnToWaitingBringsThePassesBack) 
     std::thread ticker([&] {
         while (!stop.load()) {
             TickerPass();
-            while (!stop.load() && Ld(G.anyViewActive) == 1 && fake::Now() - roundStart.load() >= 4000)
+            while (!stop.load() && Ld(Engine().anyViewActive) == 1 && fake::Now() - roundStart.load() >= 4000)
                 std::this_thread::yield();
         }
     });

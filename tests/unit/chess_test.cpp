@@ -109,7 +109,7 @@ TEST_F(Chess, WithADelayNoClockStartsUntilTheDelayEnds) {
         ChessStart(c.colour);
         EXPECT_TRUE(fake::Posted().empty());
         EXPECT_EQ(G.chessDelayEnd, kStart + 5000);
-        EXPECT_EQ(G.anyViewActive, 1u);
+        EXPECT_EQ(Engine().anyViewActive, 1u);
         // In hourglass timing with White on the right both clocks are turned round
         // now, so that the reversal of view 1 at the delay's end leaves White counting down.
         EXPECT_EQ(G.views[0].countDown, c.hourglass && c.colour ? 0u : 1u);
@@ -312,7 +312,7 @@ TEST_F(Chess, ExpiryNamesThePlayerStopsTheOtherClockAndOpensTheOptionsAgain) {
         EXPECT_EQ(G.chessMode, 0u);
         EXPECT_EQ(G.views[1].runState, kStopped);
         EXPECT_EQ(std::string(G.views[1].timeText), "0");
-        EXPECT_EQ(G.repeatView, kNoView);
+        EXPECT_EQ(Engine().repeatView, kNoView);
         EXPECT_EQ(Alarms().busy, 0u);
     }
 }

@@ -1,4 +1,5 @@
 #include "core/current_view.h"
+#include "core/timer_engine.h"
 #include "display/paint_bitmaps.h"
 #include "ui/controls.h"
 
@@ -147,7 +148,7 @@ TEST_F(Controls, ShowHideFollowsHideButtonsLessButtonsAndChess) {
     fake::SetClientSize(480, 260);
     for (const auto& c : cases) {
         G.hideButtons = c.hideButtons;
-        G.anyViewActive = c.anyViewActive;
+        Engine().anyViewActive = c.anyViewActive;
         G.lessButtons = c.lessButtons;
         G.chessMode = c.chessMode;
         fake::ClearCalls();

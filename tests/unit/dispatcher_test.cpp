@@ -20,7 +20,7 @@ TEST_F(DispatcherTest, TogglesFlipTheirSettingBothWays) {
         uint32_t id;
         uint32_t* flag;
     } cases[] = {{CMD_MUTE, &G.mute}, {CMD_NO_SECONDS, &G.showSeconds}, {CMD_ON_TOP, &G.onTopTimer},
-                 {CMD_HIDE_BUTTONS, &G.hideButtons}, {CMD_RANDOM, &G.randomTimes},
+                 {CMD_HIDE_BUTTONS, &G.hideButtons}, {CMD_RANDOM, &Engine().randomTimes},
                  {CMD_TRANSPARENT, &G.transparent}};
     for (const Case& c : cases) {
         uint32_t before = *c.flag;
@@ -135,10 +135,10 @@ TEST_F(DispatcherTest, ChessEndedInAMoveDelayShowsTheButtons) {
         G.extraViews = 1;
         G.chessMode = 2;
         G.chessDelayEnd = 1234;
-        G.anyViewActive = 1;
+        Engine().anyViewActive = 1;
         G.views[1].runState = running ? kRunning : kStopped;
         DispatchCommand(CMD_CHESS);
-        EXPECT_EQ(G.anyViewActive, running) << running;
+        EXPECT_EQ(Engine().anyViewActive, running) << running;
         EXPECT_EQ(fake::ControlShown(IDC_BUTTON_START), running == 0) << running;
     }
 }
@@ -189,7 +189,7 @@ TEST_F(DispatcherTest, NoSecondsAndDayViewRepaintAStoppedViewAtOnce) {
             SelectView(0);
         }
         ASSERT_STREQ(G.views[0].timeText, c.before);
-        G.redrawRequest = 0;  // painted since
+        Engine().redrawRequest = 0;  // painted since
         fake::ClearCalls();
         DispatchCommand(c.id);
         EXPECT_STREQ(G.views[0].timeText, c.after) << c.id;

@@ -6,14 +6,15 @@
 #include "core/defaults.h"
 #include "core/reserved_bytes.h"
 #include "core/time_up.h"
+#include "core/timer_engine.h"
 #include "store/data_folder.h"
 #include "tests/fake/fake_platform.h"
 
 TEST(GlobalRecord, StartsWithItsInitialValues) {
     ResetGlobalRecord();
-    EXPECT_EQ(G.repeatView, 99);
+    EXPECT_EQ(Engine().repeatView, 99);
     EXPECT_EQ(G.promptOnTop, 1u);
-    EXPECT_EQ(G.redrawRequest, 1u);
+    EXPECT_EQ(Engine().redrawRequest, 1u);
     EXPECT_EQ(G.views[0].runState, 0u);
 }
 

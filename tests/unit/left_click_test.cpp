@@ -4,6 +4,7 @@
 
 #include "core/current_view.h"
 #include "core/global_record.h"
+#include "core/timer_engine.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
 #include "ui/controls.h"
@@ -54,10 +55,10 @@ TEST_F(LeftClick, ViewUnderThePoint) {
 
 TEST_F(LeftClick, SelectionRepaintsOnlyOnAChange) {
     G.extraViews = 3;
-    G.redrawRequest = 0;
+    Engine().redrawRequest = 0;
     SelectViewAt(Packed(350, 250));  // lower right quarter
     EXPECT_EQ(CurrentView(), 3u);
-    EXPECT_EQ(G.redrawRequest, 1u);
+    EXPECT_EQ(Engine().redrawRequest, 1u);
     EXPECT_TRUE(fake::Called("invalidate display"));
     EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
 
@@ -110,7 +111,7 @@ TEST_F(LeftClick, QuickSetOnlyWhenEnabledAndNotRandom) {
     G.quickSetEnabled = 0;
     OnLeftClick(Packed(10, 70));
     G.quickSetEnabled = 1;
-    G.randomTimes = 1;
+    Engine().randomTimes = 1;
     OnLeftClick(Packed(10, 70));
     EXPECT_EQ(fake::CountCalls("quick set popup"), 0);
     EXPECT_TRUE(fake::Posted().empty());

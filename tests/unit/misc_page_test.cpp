@@ -1,4 +1,5 @@
 #include "core/current_view.h"
+#include "core/timer_engine.h"
 #include "dialogs/misc_page.h"
 
 #include <gtest/gtest.h>
@@ -223,7 +224,7 @@ TEST_F(MiscPageTest, ResetAnsweredYesBringsTheDefaults) {
     G.views[2].runState = kRunning;
     G.views[2].startTick = 5;
     G.views[1].runState = 3;  // its alarm repeating
-    G.repeatView = 1;
+    Engine().repeatView = 1;
     MiscPageFill(kPage);
     fake::ScriptPrompt(1);
     MiscPageCommand(kPage, IDC_MISC_RESET);
@@ -239,8 +240,8 @@ TEST_F(MiscPageTest, ResetAnsweredYesBringsTheDefaults) {
         EXPECT_EQ(v.runState, 0u);
         EXPECT_EQ(v.targetMs, 300000u);
     }
-    EXPECT_EQ(G.anyViewActive, 0u);
-    EXPECT_EQ(G.repeatView, kNoView);
+    EXPECT_EQ(Engine().anyViewActive, 0u);
+    EXPECT_EQ(Engine().repeatView, kNoView);
     EXPECT_EQ(CurrentView(), 0u);
     // The window follows the defaults' states.
     EXPECT_TRUE(fake::Called("on top 0"));

@@ -63,7 +63,7 @@ TEST_F(TickerTest, StartupPutsEveryViewBackToItsPreset) {
     EXPECT_EQ(G.views[1].targetMs, 42000u);
     EXPECT_EQ(G.views[1].startTick, 0u);
     EXPECT_EQ(G.views[2].targetMs, 0u);
-    EXPECT_EQ(G.repeatView, 99);
+    EXPECT_EQ(Engine().repeatView, 99);
 }
 
 // Views that start by themselves are started one after another: the thread
@@ -314,9 +314,9 @@ TEST_F(PassCalls, AFlashingAlarmRepaintsItsCellAtEveryStep) {
     G.views[1].runState = kTimeUp;
     G.views[1].flashDisplay = 1;
     G.views[1].repeatSound = 0;
-    G.anyViewActive = 1;
+    Engine().anyViewActive = 1;
     G.repeatInterval = 400;
-    G.repeatView = 1;
+    Engine().repeatView = 1;
     Passes(2);  // the first notes the time, the second steps
     Forget();
     Passes(10);
@@ -342,9 +342,9 @@ TEST_F(TickerTest, RepetitionFollowsTheIntervalAtMostOncePerPass) {
         v.runState = 1;
         v.repeatSound = 1;
         v.flashDisplay = 0;
-        G.anyViewActive = 1;
+        Engine().anyViewActive = 1;
         G.repeatInterval = c.intervalMs;
-        G.repeatView = 0;
+        Engine().repeatView = 0;
         fake::ClearCalls();
         for (int i = 0; i < c.passes; ++i) TickerPass();
         EXPECT_EQ(fake::CountCalls("beep"), c.beeps) << c.intervalMs;
@@ -426,11 +426,11 @@ TEST_F(TickerTest, AnExpiryWhileTheLastAlarmRepeatsAlarmsOnlyWhenNotRestartedByI
         v.runState = c.countingState;
         G.repeatInterval = 100000;
         Alarms().pending[1] = c.otherPending;
-        G.repeatView = 0;  // the last period's alarm is being repeated
+        Engine().repeatView = 0;  // the last period's alarm is being repeated
         fake::SetSleepHook([] { fake::RunPendingThreads(); });
         for (int pass = 0; pass < 10; ++pass) TickerPass();
         EXPECT_EQ(fake::Prompts().size(), c.prompts);
-        EXPECT_EQ(G.repeatView, c.repeating);
+        EXPECT_EQ(Engine().repeatView, c.repeating);
         EXPECT_TRUE(IsRestarted(v.runState)) << v.runState;  // it went on counting its next period
     }
 }
@@ -439,9 +439,9 @@ TEST_F(TickerTest, AnOpenFileChooserHoldsTheRepetition) {
     TickerStartup();
     G.views[0].runState = 1;
     G.views[0].repeatSound = 1;
-    G.anyViewActive = 1;
+    Engine().anyViewActive = 1;
     G.repeatInterval = 100;
-    G.repeatView = 0;
+    Engine().repeatView = 0;
     G.fileChooserOpen = 1;
     fake::ClearCalls();
     for (int i = 0; i < 5; ++i) TickerPass();

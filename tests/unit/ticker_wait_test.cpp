@@ -163,10 +163,10 @@ TEST_F(TickerWait, APassThatLooksDuringAChessMoveIsWokenAtItsEnd) {
     ChessStart(0);
     fake::Advance(G.chessDelaySecs * 1000 + 1000);
     TickerPass();  // the delay ends: White's clock runs
-    ASSERT_EQ(G.anyViewActive, 1u);
+    ASSERT_EQ(Engine().anyViewActive, 1u);
     ChessMove();  // White's clock stops; Black's delay begins
     TickerPass();
-    ASSERT_EQ(G.anyViewActive, 0u);  // no clock runs during the delay
+    ASSERT_EQ(Engine().anyViewActive, 0u);  // no clock runs during the delay
     fake::SetSeamHook([](const std::string& call) {
         // The ticking thread looks now: its first look sees its own pass's
         // wake and pauses, the second finds nothing to do.
@@ -184,7 +184,7 @@ TEST_F(TickerWait, APassThatLooksDuringAChessMoveIsWokenAtItsEnd) {
     fake::Advance(G.chessDelaySecs * 1000 + 1000);
     for (int pass = 0; pass < 4; ++pass) TickerPass();
     EXPECT_EQ(fake::Waits(), waits);
-    EXPECT_EQ(G.anyViewActive, 1u);  // the delay ended and a clock runs
+    EXPECT_EQ(Engine().anyViewActive, 1u);  // the delay ended and a clock runs
 }
 
 // A Start between the look at what needs passes and the turn to waiting
@@ -241,7 +241,7 @@ TEST_F(TickerWait, AStopAtTimeUpIsShownOnTheTaskbarBeforeWaiting) {
     G.views[0].targetMs = 300000;
     G.views[0].startTick = fake::Now() - 300000;
     G.views[0].runState = kTimeUp;
-    G.anyViewActive = 1;
+    Engine().anyViewActive = 1;
     for (int pass = 0; pass < 3; ++pass) TickerPass();
     bool looked = false;
     int wakesThen = 0;
@@ -274,7 +274,7 @@ TEST_F(TickerWait, AStoppedAlarmStopsTheFlashingBeforeWaiting) {
     G.views[1].targetMs = 300000;
     G.views[1].startTick = fake::Now() - 300000;
     G.views[1].runState = kTimeUp;
-    G.anyViewActive = 1;
+    Engine().anyViewActive = 1;
     TickerPass();
     ASSERT_TRUE(fake::Called("flash taskbar"));
     DispatchCommand(CMD_STOP_ALL);

@@ -1,4 +1,5 @@
 #include "core/current_view.h"
+#include "core/timer_engine.h"
 #include "display/time_format.h"
 
 #include <gtest/gtest.h>
@@ -74,12 +75,12 @@ TEST_F(TimeFormat, SecondsOff) {
 TEST_F(TimeFormat, RedrawRequestOnlyWhenTheTextChanges) {
     char text[kTimeTextSize] = "";
     FormatTime(300000, text);
-    EXPECT_EQ(G.redrawRequest, 1u);
-    G.redrawRequest = 0;
+    EXPECT_EQ(Engine().redrawRequest, 1u);
+    Engine().redrawRequest = 0;
     FormatTime(300500, text);  // same whole second
-    EXPECT_EQ(G.redrawRequest, 0u);
+    EXPECT_EQ(Engine().redrawRequest, 0u);
     FormatTime(299000, text);
-    EXPECT_EQ(G.redrawRequest, 1u);
+    EXPECT_EQ(Engine().redrawRequest, 1u);
     EXPECT_STREQ(text, "04:59");
 }
 

@@ -39,7 +39,7 @@ void RunCountDown(uint32_t view, uint32_t ms) {
     v.startTick = fake::Now();
     v.runState = kRunning;
     v.repeatMs = 1500;
-    G.anyViewActive = 1;
+    Engine().anyViewActive = 1;
 }
 
 void SetBoxes(uint32_t days, uint32_t hours, uint32_t minutes, uint32_t seconds) {
@@ -127,7 +127,7 @@ TEST_F(TimeUp, ExpiryComesWhenLessThanOneSecondRemains) {
         if (c.expires) {
             EXPECT_EQ(Text(0), "0");
         }
-        EXPECT_EQ(G.anyViewActive, 1u);
+        EXPECT_EQ(Engine().anyViewActive, 1u);
     }
 }
 
@@ -302,10 +302,10 @@ TEST(MarkRepeatView, KeepsARepetitionUnderWayAndEndsItWhenTheViewSettles) {
     };
     for (const Case& c : cases) {
         ResetGlobalRecord();
-        G.repeatView = c.before;
+        Engine().repeatView = c.before;
         if (c.view >= 0 && c.view < 4) G.views[c.view].runState = c.runState;
         MarkRepeatView(c.view);
-        EXPECT_EQ(G.repeatView, c.after) << c.before << " " << c.view << " " << c.runState;
+        EXPECT_EQ(Engine().repeatView, c.after) << c.before << " " << c.view << " " << c.runState;
     }
 }
 
@@ -334,12 +334,12 @@ TEST_P(Repetition, CountsItsStepsAndPlaysPerRestartMode) {
     std::vector<uint32_t> states;
     auto repeat = [&] {
         if (c.waitingDuringRepeat) Alarms().waiting = 1;
-        for (int i = 0; i < 8 && G.repeatView != kNoView; ++i) {
-            G.redrawRequest = 0;
-            RepeatStep(static_cast<uint32_t>(G.repeatView));
+        for (int i = 0; i < 8 && Engine().repeatView != kNoView; ++i) {
+            Engine().redrawRequest = 0;
+            RepeatStep(static_cast<uint32_t>(Engine().repeatView));
             states.push_back(v.runState);
             if (c.flash) {
-                EXPECT_EQ(G.redrawRequest, 1u);
+                EXPECT_EQ(Engine().redrawRequest, 1u);
             }
         }
     };
@@ -351,7 +351,7 @@ TEST_P(Repetition, CountsItsStepsAndPlaysPerRestartMode) {
 
     EXPECT_EQ(states, c.states);
     EXPECT_EQ(fake::CountCalls("beep"), c.plays);
-    EXPECT_EQ(G.repeatView != kNoView, c.stillMarked);
+    EXPECT_EQ(Engine().repeatView != kNoView, c.stillMarked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -383,10 +383,10 @@ TEST_F(TimeUp, AlarmThatEndedByItselfStartsAgainFromItsFullTime) {
         fake::Advance(7500);
         ViewPass(0);
         fake::RunPendingThreads();
-        if (G.repeatView != kNoView) RepeatStep(0);  // neither sound nor flash: over at once
+        if (Engine().repeatView != kNoView) RepeatStep(0);  // neither sound nor flash: over at once
         ASSERT_EQ(G.views[0].runState, kStopped);
         EXPECT_EQ(Text(0), "0");
-        EXPECT_EQ(G.anyViewActive, 0u);
+        EXPECT_EQ(Engine().anyViewActive, 0u);
 
         fake::Advance(60000);
         ToggleRun(0);
@@ -468,7 +468,7 @@ TEST_F(TimeUp, PromptAnswersActByRestartMode) {
         if (c.postsStartStop) {
             EXPECT_EQ(CurrentView(), 0u);
         }
-        EXPECT_EQ(G.anyViewActive, c.runState != kStopped ? 1u : 0u);
+        EXPECT_EQ(Engine().anyViewActive, c.runState != kStopped ? 1u : 0u);
         EXPECT_EQ(Alarms().busy, 0u);
         EXPECT_EQ(fake::CountCalls("beep"), 1);
     }
@@ -517,7 +517,7 @@ TEST_F(TimeUp, OnTopAlarmOffClearsThePromptsOnTop) {
 TEST_F(TimeUp, AlarmOfAViewAlreadyRepeatingEndsAtOnce) {
     G.views[0].runState = kTimeUp;
     G.views[0].textMode = kTextWindow;
-    G.repeatView = 0;
+    Engine().repeatView = 0;
     AlarmThreadProc(0);
     AlarmThreadProc(4);  // no such view
     EXPECT_EQ(fake::CountCalls("beep"), 0);
@@ -549,7 +549,7 @@ TEST_F(TimeUp, TwoViewsExpiringInOnePassAreHandledOneAfterTheOther) {
         int32_t repeating;
     };
     std::vector<Seen> seen;
-    fake::SetPromptHook([&] { seen.push_back({Alarms().busy, G.views[0].runState, G.repeatView}); });
+    fake::SetPromptHook([&] { seen.push_back({Alarms().busy, G.views[0].runState, Engine().repeatView}); });
     ASSERT_EQ(fake::PendingThreads(), 2u);
     fake::RunPendingThreads();
 
@@ -583,7 +583,7 @@ TEST_F(TimeUp, AlarmWaitingForAViewAcknowledgedMeanwhileStaysSilent) {
     EXPECT_EQ(prompts[0].text, "first");
     EXPECT_EQ(fake::CountCalls("beep"), 1);  // the first alarm's only
     EXPECT_EQ(G.views[1].runState, kStopped);
-    EXPECT_EQ(G.repeatView, kNoView);
+    EXPECT_EQ(Engine().repeatView, kNoView);
     EXPECT_EQ(Alarms().busy, 0u);
 }
 

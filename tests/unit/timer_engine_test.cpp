@@ -76,11 +76,11 @@ TEST_F(EngineTest, TimeUpStartStopAcknowledgesAndReloads) {
     StartStopCurrentView();
     fake::Advance(60000);
     G.views[0].runState = 1;  // expired
-    G.repeatView = 0;
+    Engine().repeatView = 0;
     Media().endPos = 5;
     StartStopCurrentView();
     EXPECT_EQ(G.views[0].runState, 0u);
-    EXPECT_EQ(G.repeatView, 99);
+    EXPECT_EQ(Engine().repeatView, 99);
     EXPECT_EQ(ShownMs(0, fake::Now()), 60000u);
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_TERMINATE_SOUND});
 }
@@ -147,10 +147,10 @@ TEST_F(EngineTest, MutExStartStopsTheOthersButStartAllIgnoresIt) {
     StartAllViews();
     for (int k = 0; k < 3; ++k) EXPECT_EQ(G.views[k].runState, 10u) << k;
     EXPECT_EQ(G.views[3].runState, 0u);  // not shown
-    EXPECT_EQ(G.anyViewActive, 1u);
+    EXPECT_EQ(Engine().anyViewActive, 1u);
     StopAllViews();
     for (int k = 0; k < 4; ++k) EXPECT_EQ(G.views[k].runState, 0u);
-    EXPECT_EQ(G.anyViewActive, 0u);
+    EXPECT_EQ(Engine().anyViewActive, 0u);
 }
 
 TEST_F(EngineTest, TurningSeriesOnStopsEveryViewAndOffLeavesThem) {
@@ -174,7 +174,7 @@ TEST_F(EngineTest, AutoMinimiseAndMediaOnStart) {
 }
 
 TEST_F(EngineTest, RandomTimeReplacesTheBoxes) {
-    G.randomTimes = 1;
+    Engine().randomTimes = 1;
     G.randomBaseMinutes = 5;
     G.randomSpreadMinutes = 1;  // base + 1 minute, whatever the draw
     SetBoxes(1, 2, 3, 4);
