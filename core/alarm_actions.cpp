@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/chess.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/random.h"
@@ -39,7 +40,7 @@ void SelectAlarm(uint32_t view) {
     if (!IsView(view)) return;
     const ViewRecord& v = G.views[view];
     // A flag fall sounds what the chess clock options chose for it ("Action").
-    const bool chess = Ld(G.chessMode) != 0 && view < 2;
+    const bool chess = Ld(ChessGame().mode) != 0 && view < 2;
     // Picked in a buffer of our own and published whole: the ticking thread
     // may be replaying the previous alarm from alarmFileNow, and the window
     // thread may be choosing a sound for the view from the menu.

@@ -138,12 +138,9 @@ struct SettingsBlock {
 
 struct GlobalRecord : SettingsBlock {
     // ---- runtime words (never stored) ----
-    uint32_t chessDelayEnd;
     uint32_t timeUpTextFromCommandLine;
     uint32_t fileChooserOpen;
     uint32_t optionsOpen;
-    uint32_t chessMode;
-    uint32_t chessTurn;
     uint32_t keyboardClickFlag;
     uint32_t fullScreen;
     uint32_t aboutOpen;

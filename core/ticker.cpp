@@ -1,6 +1,7 @@
 #include "core/ticker.h"
 
 #include "core/alarm_actions.h"
+#include "core/chess.h"
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
@@ -79,7 +80,7 @@ void CarryOutStartupRequest() {
 // Nothing that a pass looks after needs it: no view, clock or repetition
 // runs, no media window plays, and the taskbar shows what it should.
 bool NothingToWatch() {
-    return Ld(Engine().anyViewActive) == 0 && Ld(G.chessMode) != 2 && Ld(Engine().repeatView) == kNoView &&
+    return Ld(Engine().anyViewActive) == 0 && Ld(ChessGame().mode) != 2 && Ld(Engine().repeatView) == kNoView &&
            Ld(Media().window) == 0 && TaskbarSettled();
 }
 
@@ -143,7 +144,7 @@ void TickerStartup() {
 }
 
 void TickerPass() {
-    bool activeOrChess = Ld(Engine().anyViewActive) == 1 || Ld(G.chessMode) == 2;
+    bool activeOrChess = Ld(Engine().anyViewActive) == 1 || Ld(ChessGame().mode) == 2;
     if (activeOrChess || Ld(Engine().repeatView) != kNoView) {
         if (activeOrChess)
             for (uint32_t v = 0; v <= LastShownView(); ++v) ViewPass(v);

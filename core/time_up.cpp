@@ -309,7 +309,7 @@ void EndChessGame(uint32_t view) {
     EndAlarmAtFullTime(view);
     MarkRepeatView(static_cast<int32_t>(view));
     RefreshActiveFlag();
-    St(G.chessMode, 0);
+    St(ChessGame().mode, 0);
     PlatPostCommand(CMD_CHESS);
 }
 
@@ -327,7 +327,7 @@ uint32_t RunAlarm(uint32_t view) {
     if (Ld(Engine().repeatView) == static_cast<int32_t>(view)) return Ld(alarms.pending[view]);
     WaitForTurn(view);
 
-    bool chess = Ld(G.chessMode) != 0;
+    bool chess = Ld(ChessGame().mode) != 0;
     // A view acknowledged while its alarm waited its turn (Start/Stop, Stop
     // All, another view started in MutEx) has nothing left to announce.
     if (!chess && Ld(G.views[view].runState) == kStopped) {
@@ -420,7 +420,7 @@ void ViewPass(uint32_t view) {
         ChessDelayCheck();
         return;
     }
-    if (Ld(G.chessMode) == 2) {
+    if (Ld(ChessGame().mode) == 2) {
         // Chess clocks never flash, warn, repeat or restart.
         St(v.flashDisplay, 0);
         St(v.restartMode, 0);

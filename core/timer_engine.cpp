@@ -1,6 +1,7 @@
 #include "core/timer_engine.h"
 
 #include "core/alarm_actions.h"
+#include "core/chess.h"
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
@@ -247,7 +248,7 @@ void StartStopCurrentView() {
         // thread woken by the stop above may have looked before it.
         WakeTicker();
     } else {
-        if (Ld(G.autoReset) == 1 && Ld(G.chessMode) == 0) {
+        if (Ld(G.autoReset) == 1 && Ld(ChessGame().mode) == 0) {
             ReadTime(static_cast<int32_t>(view));
             if (Ld(engine.anyViewActive) == 0) PlatInvalidateWindow(false);
         }

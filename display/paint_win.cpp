@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/chess.h"
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
@@ -132,7 +133,7 @@ void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
     LoadSharedText(timeText, view.timeText, sizeof timeText);
     DrawCentred(dc, views.fonts, timeText, TextLength(timeText, sizeof timeText), timeRect, static_cast<int>(digits), face);
 
-    if (ShowsMarker(v, CurrentView(), Ld(G.chessMode), Ld(G.extraViews), width, height, dpi))
+    if (ShowsMarker(v, CurrentView(), Ld(ChessGame().mode), Ld(G.extraViews), width, height, dpi))
         DrawCentred(dc, views.fonts, "*", 1, MarkerRect(cell, dpi), Scale(kMarkerSize, dpi), face);
 }
 
@@ -159,7 +160,7 @@ void PaintChessBand(HDC windowDc) {
     SetBkColor(dc, RGB(255, 255, 255));
     const char* face = G.views[0].fontFace;
     const ChessBandRects rects = ChessBandLayout(static_cast<uint32_t>(width), dpi);
-    const char* arrows = Ld(G.chessTurn) == 0 ? "<<<<<<" : ">>>>>>";
+    const char* arrows = Ld(ChessGame().turn) == 0 ? "<<<<<<" : ">>>>>>";
     DrawCentred(dc, chess.fonts, G.chessLeftName, TextLength(G.chessLeftName, sizeof G.chessLeftName), rects.leftName,
                 fontHeight, face);
     DrawCentred(dc, chess.fonts, G.chessRightName, TextLength(G.chessRightName, sizeof G.chessRightName),
@@ -177,7 +178,7 @@ void PaintTimeArea(HWND window) {
     if (memory) {
         const uint32_t extra = Ld(G.extraViews);
         const uint32_t last = LastShownView(extra);
-        const int y = ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(Engine().anyViewActive), Ld(Engine().repeatView), WindowDpi());
+        const int y = ViewsCopyY(Ld(G.hideButtons), Ld(ChessGame().mode), Ld(Engine().anyViewActive), Ld(Engine().repeatView), WindowDpi());
         // Each cell is worked out here rather than kept in cellRect, which a
         // layout on another thread may be rewriting. Only the cells the paint
         // is for are drawn, and copied in one block: the paint's clip keeps
@@ -194,5 +195,5 @@ void PaintTimeArea(HWND window) {
                    memory, drawn.left, drawn.top - y, SRCCOPY);
     }
     St(Engine().redrawRequest, 0);
-    if (Ld(G.chessMode) != 0) PaintChessBand(paint.get());
+    if (Ld(ChessGame().mode) != 0) PaintChessBand(paint.get());
 }

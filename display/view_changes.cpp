@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/chess.h"
 #include "core/current_view.h"
 #include "core/dpi_scale.h"
 #include "core/platform.h"
@@ -34,7 +35,7 @@ ViewLook LookOf(uint32_t view) {
     const uint32_t runState = Ld(v.runState);
     look.inverted = FlashInverted(Ld(v.flashDisplay), runState);
     look.timeUpText = ShowsTimeUpText(Ld(v.textMode), runState);
-    look.marker = ShowsMarker(view, CurrentView(), Ld(G.chessMode), Ld(G.extraViews), Ld(G.displayWidth),
+    look.marker = ShowsMarker(view, CurrentView(), Ld(ChessGame().mode), Ld(G.extraViews), Ld(G.displayWidth),
                               Ld(G.displayHeight));
     look.noted = true;
     return look;
@@ -64,7 +65,7 @@ void RepaintViews(uint32_t viewMask) {
     if (viewMask == 0) return;
     const uint32_t extra = Ld(G.extraViews);
     const uint32_t width = Ld(G.displayWidth), height = Ld(G.displayHeight);
-    const int32_t y = ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(Engine().anyViewActive), Ld(Engine().repeatView), WindowDpi());
+    const int32_t y = ViewsCopyY(Ld(G.hideButtons), Ld(ChessGame().mode), Ld(Engine().anyViewActive), Ld(Engine().repeatView), WindowDpi());
     Rect32 cells[kViewCount];
     int count = 0;
     for (uint32_t v = 0; v <= LastShownView(extra); ++v)

@@ -1,6 +1,7 @@
 #include "ui/context_menu.h"
 
 #include "core/alarm_actions.h"
+#include "core/chess.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -25,7 +26,7 @@ bool On(const uint32_t& flag) { return Ld(flag) == 1; }
 
 void ModeSubmenu(MenuList& m) {
     Begin(m, "Mode");
-    if (Ld(G.chessMode) == 0) {
+    if (Ld(ChessGame().mode) == 0) {
         static const char* const kViewNames[] = {"Single", "Double", "Triple", "Quad"};
         uint32_t extra = Ld(G.extraViews);
         for (uint32_t k = 0; k < 4; ++k) Item(m, CMD_VIEWS_SINGLE + k, kViewNames[k], extra == k);
@@ -34,7 +35,7 @@ void ModeSubmenu(MenuList& m) {
             Item(m, CMD_SERIES, "Series", On(G.seriesMode));
         }
     }
-    Item(m, CMD_CHESS, "Chess", Ld(G.chessMode) != 0);
+    Item(m, CMD_CHESS, "Chess", Ld(ChessGame().mode) != 0);
     End(m);
 }
 
@@ -63,7 +64,7 @@ bool NeedsControlBlock() {
 void BuildContextMenu(MenuList& m) {
     m.count = 0;
     bool normal = Ld(G.simpleModeLevel) > 5;
-    bool chess = Ld(G.chessMode) != 0;
+    bool chess = Ld(ChessGame().mode) != 0;
     bool fullScreen = On(G.fullScreen);
 
     Item(m, CMD_HELP, "Help");

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "core/chess.h"
 #include "core/current_view.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -33,7 +34,7 @@ constexpr uint32_t kButtonStop = 1;  // else "Start"
 constexpr uint32_t kButtonUp = 2;    // else "Down"
 
 uint32_t ButtonTextsWanted() {
-    if (Ld(G.chessMode) != 0) return kButtonsUntouched;
+    if (Ld(ChessGame().mode) != 0) return kButtonsUntouched;
     const uint32_t current = CurrentView();
     if (current >= static_cast<uint32_t>(kViewCount)) return kButtonsUntouched;
     const ViewRecord& v = G.views[current];
@@ -116,7 +117,7 @@ ControlPlace ButtonPlaceAt(int index, uint32_t dpi) {
 void LayoutControls() {
     int width = 0, height = 0;
     PlatClientSize(&width, &height);
-    const uint32_t chessMode = Ld(G.chessMode);
+    const uint32_t chessMode = Ld(ChessGame().mode);
     const uint32_t dpi = WindowDpi();
     const LayoutPlan plan = PlanLayout(width, height, Ld(G.hideButtons), Ld(Engine().anyViewActive), chessMode, dpi);
 
@@ -155,7 +156,7 @@ void ApplyWindowDpi(uint32_t dpi) {
 }
 
 void ShowHideControls() {
-    const uint32_t chessMode = Ld(G.chessMode);
+    const uint32_t chessMode = Ld(ChessGame().mode);
     bool show = !(ButtonsHiddenWhileRunning(Ld(G.hideButtons), Ld(Engine().anyViewActive)) || chessMode != 0);
     static constexpr int kTimeControls[] = {IDC_SPIN_HOURS,   IDC_SPIN_MINUTES, IDC_SPIN_SECONDS, IDC_SPIN_DAYS,
                                             IDC_BUTTON_START, IDC_BOX_HOURS,    IDC_BOX_MINUTES,  IDC_BOX_SECONDS,

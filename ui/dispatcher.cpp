@@ -1,6 +1,7 @@
 #include "ui/dispatcher.h"
 
 #include "core/alarm_actions.h"
+#include "core/chess.h"
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
@@ -52,8 +53,8 @@ void ToggleRandomTimes() {
 
 void ChessCommand() {
     if (Ld(G.modalOpen) == 1) return;
-    if (Ld(G.chessMode) != 0) {
-        St(G.chessMode, 0);
+    if (Ld(ChessGame().mode) != 0) {
+        St(ChessGame().mode, 0);
         // A move delay marks the views active with no clock running; left
         // that way, Hide Buttons would keep the buttons away for good.
         RefreshActiveFlag();
@@ -118,7 +119,7 @@ bool DispatchCommand(uint32_t wParam) {
     case CMD_START_STOP: StartStopCurrentView(); break;
     case CMD_RESET: ResetView(CurrentView()); break;
     case CMD_OPTIONS:
-        if (Ld(G.optionsOpen) == 0 && Ld(G.chessMode) == 0) {
+        if (Ld(G.optionsOpen) == 0 && Ld(ChessGame().mode) == 0) {
             PlatOpenOptions();
             ShowHideControls();
             UpdateButtonTexts();

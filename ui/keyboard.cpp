@@ -54,11 +54,11 @@ constexpr KeyRow kKeyTable[] = {
 bool Holds(When when, bool ctrlHeld) {
     switch (when) {
         case kAlways: return true;
-        case kChessRunning: return Ld(G.chessMode) == 2;
+        case kChessRunning: return Ld(ChessGame().mode) == 2;
         case kSpaceStartsStops: return Ld(G.startStopKey) == 1;
         case kCtrlUp: return !ctrlHeld;
         case kCtrlDown: return ctrlHeld;
-        case kSeveralViews: return Ld(G.extraViews) > 0 && Ld(G.chessMode) == 0;
+        case kSeveralViews: return Ld(G.extraViews) > 0 && Ld(ChessGame().mode) == 0;
     }
     return false;
 }

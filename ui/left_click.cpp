@@ -53,7 +53,7 @@ uint32_t ViewAt(int x, int y) {
 
 void SelectViewAt(uint32_t packedPosition) {
     // A click that a key produced (M, Q) keeps the current view.
-    if (Ld(G.chessMode) != 0 || Ld(G.keyboardClickFlag) == 1) {
+    if (Ld(ChessGame().mode) != 0 || Ld(G.keyboardClickFlag) == 1) {
         St(G.keyboardClickFlag, 0);
         return;
     }
@@ -71,7 +71,7 @@ void OnLeftClick(uint32_t packedPosition) {
     SelectViewAt(packedPosition);
     // In a game the click is only ever a move: acknowledging a fallen flag
     // here would load the normal time boxes into that player's clock.
-    if (Ld(G.chessMode) != 0) {
+    if (Ld(ChessGame().mode) != 0) {
         ChessMove();
         return;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/chess.h"
 #include "core/global_record.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
@@ -97,11 +98,11 @@ TEST_F(AlarmActions, FlagFallTakesTheChessChoice) {
         std::strcpy(G.views[view].alarmFile, "C:\\Tools\\view.exe");
         G.chessAlarmKind = kAlarmAudio;
         std::strcpy(G.chessAlarmFile, "C:\\Sounds\\flag.wav");
-        G.chessMode = 2;
+        ChessGame().mode = 2;
         SelectAlarm(view);
         EXPECT_EQ(G.alarmKindNow, kAlarmAudio) << view;
         EXPECT_STREQ(G.alarmFileNow, "C:\\Sounds\\flag.wav");
-        G.chessMode = 0;
+        ChessGame().mode = 0;
         SelectAlarm(view);
         EXPECT_EQ(G.alarmKindNow, kAlarmRun) << view;
         EXPECT_STREQ(G.alarmFileNow, "C:\\Tools\\view.exe");

@@ -1,3 +1,4 @@
+#include "core/chess.h"
 #include "dialogs/chess_dialog.h"
 
 #include <gtest/gtest.h>
@@ -159,9 +160,9 @@ TEST_F(ChessDialog, StartStoresTheGameAndStartsIt) {
     EXPECT_EQ(G.modalOpen, 0u);
 
     // The game: two views, the right player (view 1) to move.
-    EXPECT_EQ(G.chessMode, 2u);
+    EXPECT_EQ(ChessGame().mode, 2u);
     EXPECT_EQ(G.extraViews, 1u);
-    EXPECT_EQ(G.chessTurn, 1u);
+    EXPECT_EQ(ChessGame().turn, 1u);
     EXPECT_EQ(G.views[0].presetMs, 90u * 60 * 1000);
     EXPECT_EQ(G.views[1].presetMs, 20u * 1000);
     EXPECT_FALSE(fake::Posted().empty()) << "no clock was started";
@@ -180,7 +181,7 @@ TEST_F(ChessDialog, RevertKeepsOnlyTheStartSetting) {
     EXPECT_STREQ(G.chessLeftName, "White");
     EXPECT_EQ(G.chessLeftMinutes, 60u);
     EXPECT_EQ(G.chessHourglass, 0u);
-    EXPECT_EQ(G.chessMode, 0u);
+    EXPECT_EQ(ChessGame().mode, 0u);
     EXPECT_EQ(G.modalOpen, 0u);
     EXPECT_TRUE(fake::Posted().empty());
 }

@@ -64,14 +64,14 @@ TEST_F(Chess, StartSetsBothClocksAndStartsWhitesClock) {
         ChessStart(c.colour);
         EXPECT_EQ(fake::Posted(), c.posted);
         EXPECT_EQ(CurrentView(), c.first);
-        EXPECT_EQ(G.chessTurn, c.first);
+        EXPECT_EQ(ChessGame().turn, c.first);
         EXPECT_EQ(G.views[0].presetMs, 600000u);
         EXPECT_EQ(G.views[1].presetMs, 300000u);
         EXPECT_EQ(G.views[0].targetMs, 600000u);
         EXPECT_EQ(G.views[1].countDown, 1u);
         EXPECT_EQ(G.extraViews, 1u);
-        EXPECT_EQ(G.chessMode, 2u);
-        EXPECT_EQ(G.chessDelayEnd, 0u);
+        EXPECT_EQ(ChessGame().mode, 2u);
+        EXPECT_EQ(ChessGame().delayEnd, 0u);
         // The box words are the user's again; the boxes show the right player's time.
         EXPECT_EQ(G.boxMinutes, 7u);
         EXPECT_EQ(G.boxSeconds, 30u);
@@ -108,7 +108,7 @@ TEST_F(Chess, WithADelayNoClockStartsUntilTheDelayEnds) {
         G.chessHourglass = c.hourglass;
         ChessStart(c.colour);
         EXPECT_TRUE(fake::Posted().empty());
-        EXPECT_EQ(G.chessDelayEnd, kStart + 5000);
+        EXPECT_EQ(ChessGame().delayEnd, kStart + 5000);
         EXPECT_EQ(Engine().anyViewActive, 1u);
         // In hourglass timing with White on the right both clocks are turned round
         // now, so that the reversal of view 1 at the delay's end leaves White counting down.
@@ -122,7 +122,7 @@ TEST_F(Chess, WithADelayNoClockStartsUntilTheDelayEnds) {
         ChessDelayCheck();  // the other view's pass: it fires only once
         EXPECT_EQ(fake::Posted(), c.atEnd);
         EXPECT_EQ(CurrentView(), c.currentAtEnd);
-        EXPECT_EQ(G.chessDelayEnd, 0u);
+        EXPECT_EQ(ChessGame().delayEnd, 0u);
     }
 }
 
@@ -130,9 +130,9 @@ TEST_F(Chess, DelayCheckWaitsForChessModeAndTheDelaySetting) {
     G.chessDelayOn = 1;
     ChessStart(0);
     fake::Advance(6000);
-    G.chessMode = 1;  // a move is being made
+    ChessGame().mode = 1;  // a move is being made
     ChessDelayCheck();
-    G.chessMode = 2;
+    ChessGame().mode = 2;
     G.chessDelayOn = 0;
     ChessDelayCheck();
     EXPECT_TRUE(fake::Posted().empty());
@@ -149,8 +149,8 @@ TEST_F(Chess, NormalMoveStopsTheMoversClockAndStartsTheOther) {
     ChessMove();
     EXPECT_EQ(fake::Posted(), (Commands{CMD_START_STOP, CMD_START_STOP_VIEW_1}));
     EXPECT_EQ(CurrentView(), 0u);
-    EXPECT_EQ(G.chessTurn, 1u);
-    EXPECT_EQ(G.chessMode, 2u);
+    EXPECT_EQ(ChessGame().turn, 1u);
+    EXPECT_EQ(ChessGame().mode, 2u);
     EXPECT_TRUE(fake::Called("invalidate chess band"));
 
     Stop(0);
@@ -159,12 +159,12 @@ TEST_F(Chess, NormalMoveStopsTheMoversClockAndStartsTheOther) {
     ChessMove();
     EXPECT_EQ(fake::Posted(), (Commands{CMD_START_STOP, CMD_START_STOP_VIEW_0}));
     EXPECT_EQ(CurrentView(), 1u);
-    EXPECT_EQ(G.chessTurn, 0u);
+    EXPECT_EQ(ChessGame().turn, 0u);
 }
 
 TEST_F(Chess, MoveOutsideAGameDoesNothing) {
     for (uint32_t mode : {0u, 1u}) {
-        G.chessMode = mode;
+        ChessGame().mode = mode;
         ChessMove();
     }
     EXPECT_TRUE(fake::Posted().empty());
@@ -191,8 +191,8 @@ TEST_F(Chess, NoMoveAfterAFlagFall) {
             fake::ClearCalls();
             ChessMove();
             EXPECT_TRUE(fake::Posted().empty());
-            EXPECT_EQ(G.chessTurn, 0u);
-            EXPECT_EQ(G.chessMode, 2u);
+            EXPECT_EQ(ChessGame().turn, 0u);
+            EXPECT_EQ(ChessGame().mode, 2u);
             EXPECT_EQ(G.views[0].countDown, down0);
             EXPECT_EQ(G.views[1].countDown, down1);
         }
@@ -214,7 +214,7 @@ TEST_F(Chess, HourglassMoveKeepsTheSumOfBothClocks) {
     EXPECT_TRUE(fake::Posted().size() == 3u);  // only the start's commands
     EXPECT_EQ(G.views[0].countDown, 0u);         // the mover's time now grows
     EXPECT_EQ(G.views[1].countDown, 1u);
-    EXPECT_EQ(G.chessTurn, 1u);
+    EXPECT_EQ(ChessGame().turn, 1u);
     fake::Advance(12000);
     EXPECT_EQ(ShownMs(0, fake::Now()), 600000u - 7000 + 12000);
     EXPECT_EQ(ShownMs(0, fake::Now()) + ShownMs(1, fake::Now()), sum);
@@ -231,15 +231,15 @@ TEST_F(Chess, SecondMoveWithinTheDelayGivesTheTurnBack) {
     ChessMove();  // White moves: the clock stops, the delay begins
     EXPECT_EQ(fake::Posted(), Commands{CMD_START_STOP});
     EXPECT_EQ(CurrentView(), 0u);
-    EXPECT_EQ(G.chessTurn, 1u);
+    EXPECT_EQ(ChessGame().turn, 1u);
     Stop(0);
     fake::ClearPosted();
 
     fake::Advance(2000);
     ChessMove();  // pressed again within the delay
     EXPECT_TRUE(fake::Posted().empty());
-    EXPECT_EQ(G.chessTurn, 0u);
-    EXPECT_EQ(G.chessDelayEnd, fake::Now() + 5000);
+    EXPECT_EQ(ChessGame().turn, 0u);
+    EXPECT_EQ(ChessGame().delayEnd, fake::Now() + 5000);
 
     fake::Advance(4000);  // 6 s after the first press, 4 s after the second
     ChessDelayCheck();
@@ -309,7 +309,7 @@ TEST_F(Chess, ExpiryNamesThePlayerStopsTheOtherClockAndOpensTheOptionsAgain) {
         if (hourglass) {
             EXPECT_EQ(CurrentView(), 0u);
         }
-        EXPECT_EQ(G.chessMode, 0u);
+        EXPECT_EQ(ChessGame().mode, 0u);
         EXPECT_EQ(G.views[1].runState, kStopped);
         EXPECT_EQ(std::string(G.views[1].timeText), "0");
         EXPECT_EQ(Engine().repeatView, kNoView);

@@ -1,4 +1,5 @@
 #include "core/alarm_actions.h"
+#include "core/chess.h"
 #include "store/words_file.h"
 #include "ui/context_menu.h"
 
@@ -82,7 +83,7 @@ TEST_F(ContextMenuTest, StartAllOnlyWithSeveralViewsAndNoMode) {
 }
 
 TEST_F(ContextMenuTest, ChessLeavesOnlyChessInTheModeMenuAndNoOptions) {
-    G.chessMode = 2;
+    ChessGame().mode = 2;
     G.extraViews = 1;
     std::string menu = Render();
     EXPECT_NE(menu.find("[Mode Chess* ]"), std::string::npos) << menu;

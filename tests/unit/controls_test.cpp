@@ -1,3 +1,4 @@
+#include "core/chess.h"
 #include "core/current_view.h"
 #include "core/timer_engine.h"
 #include "display/paint_bitmaps.h"
@@ -126,7 +127,7 @@ TEST_F(Controls, LayoutAppliesThePlanAndMarksTheBitmapsStale) {
     EXPECT_EQ(fake::Calls().back(), "invalidate window");
 
     fake::ClearCalls();
-    G.chessMode = 2;
+    ChessGame().mode = 2;
     LayoutControls();
     EXPECT_EQ(G.chessBandRect.right, 480);
     EXPECT_EQ(G.chessBandRect.bottom, 60);
@@ -150,7 +151,7 @@ TEST_F(Controls, ShowHideFollowsHideButtonsLessButtonsAndChess) {
         G.hideButtons = c.hideButtons;
         Engine().anyViewActive = c.anyViewActive;
         G.lessButtons = c.lessButtons;
-        G.chessMode = c.chessMode;
+        ChessGame().mode = c.chessMode;
         fake::ClearCalls();
         ShowHideControls();
         for (int id : timeControls) EXPECT_EQ(fake::ControlShown(id), c.timeShown) << id;
@@ -185,7 +186,7 @@ TEST_F(Controls, ButtonTexts) {
         EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), c.startText) << c.runState;
         EXPECT_EQ(fake::ControlText(IDC_BUTTON_DIRECTION), c.directionText) << c.countDown << c.reverseReverse;
     }
-    G.chessMode = 2;
+    ChessGame().mode = 2;
     G.views[2].runState = 0;
     UpdateButtonTexts();  // chess leaves the buttons alone
     EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");

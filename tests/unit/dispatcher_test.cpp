@@ -1,3 +1,4 @@
+#include "core/chess.h"
 #include "core/current_view.h"
 #include "store/data_folder.h"
 #include "store/words_file.h"
@@ -112,9 +113,9 @@ TEST_F(DispatcherTest, CommandsOnACurrentViewOutOfRangeChangeNoView) {
 }
 
 TEST_F(DispatcherTest, ChessWhileTheClockRunsEndsItWithoutAQuestion) {
-    G.chessMode = 2;
+    ChessGame().mode = 2;
     DispatchCommand(CMD_CHESS);
-    EXPECT_EQ(G.chessMode, 0u);
+    EXPECT_EQ(ChessGame().mode, 0u);
     EXPECT_FALSE(fake::Called("open chess"));
     G.mutExMode = 1;
     DispatchCommand(CMD_CHESS);
@@ -133,8 +134,8 @@ TEST_F(DispatcherTest, ChessEndedInAMoveDelayShowsTheButtons) {
         SetUp();
         G.hideButtons = 1;
         G.extraViews = 1;
-        G.chessMode = 2;
-        G.chessDelayEnd = 1234;
+        ChessGame().mode = 2;
+        ChessGame().delayEnd = 1234;
         Engine().anyViewActive = 1;
         G.views[1].runState = running ? kRunning : kStopped;
         DispatchCommand(CMD_CHESS);
@@ -202,10 +203,10 @@ TEST_F(DispatcherTest, OptionsAreRefusedWhenOpenOrInChess) {
     G.optionsOpen = 1;
     DispatchCommand(CMD_OPTIONS);
     G.optionsOpen = 0;
-    G.chessMode = 2;
+    ChessGame().mode = 2;
     DispatchCommand(CMD_OPTIONS);
     EXPECT_FALSE(fake::Called("open options"));
-    G.chessMode = 0;
+    ChessGame().mode = 0;
     DispatchCommand(CMD_OPTIONS);
     EXPECT_TRUE(fake::Called("open options"));
 }

@@ -1,3 +1,4 @@
+#include "core/chess.h"
 #include "core/current_view.h"
 #include "ui/keyboard.h"
 
@@ -54,7 +55,7 @@ TEST_F(Keyboard, TheWholeTable) {
         {0x26, false, 0, 0, 3, kKeyNotHandled, 0},       // Up steps the focused box
     };
     for (const auto& c : cases) {
-        G.chessMode = c.chessMode;
+        ChessGame().mode = c.chessMode;
         G.startStopKey = c.startStopKey;
         G.extraViews = c.extraViews;
         const KeyAction action = TranslateKeyCommand(c.key, c.ctrl);

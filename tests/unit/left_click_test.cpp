@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/chess.h"
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/timer_engine.h"
@@ -76,7 +77,7 @@ TEST_F(LeftClick, KeyboardClickAndChessKeepTheView) {
     SelectViewAt(Packed(350, 250));
     EXPECT_EQ(CurrentView(), 3u);
 
-    G.chessMode = 2;
+    ChessGame().mode = 2;
     SelectViewAt(Packed(10, 70));
     EXPECT_EQ(CurrentView(), 3u);
 }
@@ -90,7 +91,7 @@ TEST_F(LeftClick, ExpiredViewIsAcknowledgedInsteadOfQuickSet) {
 }
 
 TEST_F(LeftClick, ChessClickOpensNoPopup) {
-    G.chessMode = 2;
+    ChessGame().mode = 2;
     OnLeftClick(Packed(10, 70));
     EXPECT_EQ(fake::CountCalls("quick set popup"), 0);
 }
@@ -98,7 +99,7 @@ TEST_F(LeftClick, ChessClickOpensNoPopup) {
 // The fallen clock keeps its "0" under the flag-fall prompt: a click is no
 // acknowledgement that would reload it from the time boxes.
 TEST_F(LeftClick, ChessClickAfterAFlagFallLeavesTheClock) {
-    G.chessMode = 2;
+    ChessGame().mode = 2;
     G.extraViews = 1;
     SelectView(1);
     G.views[1].runState = 1;
