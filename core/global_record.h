@@ -159,11 +159,8 @@ struct GlobalRecord : SettingsBlock {
     Handle smallIcon;
     Handle largeIcon;
     Handle moduleInstance;
-    uint32_t displayWidth;
-    uint32_t displayHeight;
     uint32_t windowState;
     Handle mainWindow;
-    Rect32 cellRect;
     Handle tooltipWindow;
     uint32_t systemMenuEntry;  // what the system menu's own entry reads: 0 not built, 1 "Start", 2 "Stop"
     // Set by the persistence layer when view 0's stored time-up text was
@@ -172,9 +169,6 @@ struct GlobalRecord : SettingsBlock {
     // 1 while a request for the window thread to set the buttons' texts is
     // posted and not yet carried out: the ticking thread asks once, not every pass.
     uint32_t buttonTextsAsked;
-    // The main window's DPI (96 = 100 %): from the system when the window is
-    // made and at every DPI change; the layout and the painter scale by it.
-    uint32_t windowDpi;
     // What the Start/Stop and direction buttons show; written by the window
     // thread only, read by the others to tell whether to ask (0: not set yet).
     uint32_t buttonTextsShown;

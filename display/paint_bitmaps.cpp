@@ -33,10 +33,10 @@ PaintSize chessMade{};
 // of a larger client than the one painted.
 PaintSize Take(Handle& slot, uint32_t& staleMark, PaintSize& made, bool chessBand, BitmapRelease release) {
     const bool stale = std::atomic_ref<uint32_t>(staleMark).exchange(0, std::memory_order_acq_rel) != 0;
-    const uint32_t height = chessBand ? static_cast<uint32_t>(Scale(kBandHeight, WindowDpi())) : Ld(G.displayHeight);
+    const uint32_t height = chessBand ? static_cast<uint32_t>(Scale(kBandHeight, WindowDpi())) : Ld(Display().height);
     int clientWidth = 0, clientHeight = 0;
     PlatClientSize(&clientWidth, &clientHeight);
-    const PaintSize size{std::min(Ld(G.displayWidth), NotNegative(clientWidth)),
+    const PaintSize size{std::min(Ld(Display().width), NotNegative(clientWidth)),
                          std::min(height, NotNegative(clientHeight))};
     const bool otherSize = size.width != made.width || size.height != made.height;
     const Handle bitmap = Ld(slot);

@@ -30,5 +30,5 @@ using BitmapRelease = void (*)(Handle bitmap);
 // paint at. An empty slot afterwards is to be made at that size; a full one
 // already has it.
 // Each side is at most the client area's (PlatClientSize).
-PaintSize TakeViewsBitmapSize(BitmapRelease release = nullptr);  // displayWidth x displayHeight
-PaintSize TakeChessBitmapSize(BitmapRelease release = nullptr);  // displayWidth x the band's height at windowDpi
+PaintSize TakeViewsBitmapSize(BitmapRelease release = nullptr);  // the display area's width x height
+PaintSize TakeChessBitmapSize(BitmapRelease release = nullptr);  // the display area's width x the band's height at the window's DPI

@@ -35,8 +35,8 @@ ViewLook LookOf(uint32_t view) {
     const uint32_t runState = Ld(v.runState);
     look.inverted = FlashInverted(Ld(v.flashDisplay), runState);
     look.timeUpText = ShowsTimeUpText(Ld(v.textMode), runState);
-    look.marker = ShowsMarker(view, CurrentView(), Ld(ChessGame().mode), Ld(G.extraViews), Ld(G.displayWidth),
-                              Ld(G.displayHeight));
+    look.marker = ShowsMarker(view, CurrentView(), Ld(ChessGame().mode), Ld(G.extraViews), Ld(Display().width),
+                              Ld(Display().height));
     look.noted = true;
     return look;
 }
@@ -64,7 +64,7 @@ uint32_t ChangedViews() {
 void RepaintViews(uint32_t viewMask) {
     if (viewMask == 0) return;
     const uint32_t extra = Ld(G.extraViews);
-    const uint32_t width = Ld(G.displayWidth), height = Ld(G.displayHeight);
+    const uint32_t width = Ld(Display().width), height = Ld(Display().height);
     const int32_t y = ViewsCopyY(Ld(G.hideButtons), Ld(ChessGame().mode), Ld(Engine().anyViewActive), Ld(Engine().repeatView), WindowDpi());
     Rect32 cells[kViewCount];
     int count = 0;

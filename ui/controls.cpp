@@ -2,6 +2,7 @@
 
 #include "core/chess.h"
 #include "core/current_view.h"
+#include "core/dpi_scale.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/ticker.h"
@@ -122,8 +123,8 @@ void LayoutControls() {
     const LayoutPlan plan = PlanLayout(width, height, Ld(G.hideButtons), Ld(Engine().anyViewActive), chessMode, dpi);
 
     StoreRect(G.displayRect, plan.displayRect);
-    St(G.displayWidth, plan.displayWidth);
-    St(G.displayHeight, plan.displayHeight);
+    St(Display().width, plan.displayWidth);
+    St(Display().height, plan.displayHeight);
     if (plan.daysVisibility >= 0) {
         PlatShowControl(IDC_BOX_DAYS, plan.daysVisibility == 1);
         PlatShowControl(IDC_SPIN_DAYS, plan.daysVisibility == 1);
@@ -139,12 +140,12 @@ void LayoutControls() {
     }
     // The display makes new bitmaps of the new size at its next paint.
     St(Bitmaps().viewsStale, 1);
-    StoreRect(G.cellRect, Rect32{0, 0, w, static_cast<int32_t>(plan.displayHeight)});
+    StoreRect(Display().cell, Rect32{0, 0, w, static_cast<int32_t>(plan.displayHeight)});
     PlatInvalidateWindow(false);
 }
 
 void ApplyWindowDpi(uint32_t dpi) {
-    St(G.windowDpi, dpi);
+    SetWindowDpi(dpi);
     const int buttons = static_cast<int>(sizeof kButtons / sizeof kButtons[0]);
     for (int i = 0; i < buttons; ++i) {
         const ControlPlace p = ButtonPlaceAt(i, WindowDpi());

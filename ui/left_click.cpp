@@ -6,6 +6,7 @@
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
 #include "dialogs/quick_set_popup.h"
+#include "display/view_geometry.h"
 #include "resources/resource.h"
 #include "ui/controls.h"
 
@@ -33,7 +34,7 @@ void PutQuickSetEntry(uint32_t entry) {
 }  // namespace
 
 uint32_t ViewAt(int x, int y) {
-    const uint32_t w = Ld(G.displayWidth), h = Ld(G.displayHeight);
+    const uint32_t w = Ld(Display().width), h = Ld(Display().height);
     const int64_t px = x, py = y;
     switch (Ld(G.extraViews)) {
         case 1:

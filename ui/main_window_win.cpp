@@ -136,7 +136,7 @@ LRESULT OnCreate(HWND window) {
     // Everything below reaches the window through the record.
     G.mainWindow = AsHandle(window);
     // The window's DPI is known from now on; everything made below is sized by it.
-    St(G.windowDpi, DpiOfWindow(window));
+    SetWindowDpi(DpiOfWindow(window));
     taskbarCreatedMessage = RegisterWindowMessageA("TaskbarCreated");
     CreateControls(window);
     PutTimeInBoxes();

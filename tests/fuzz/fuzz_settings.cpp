@@ -72,7 +72,7 @@ void TakeWindowFromFile(uint32_t dpi) {
     if (G.rememberPosition == 1 && PlacementUsable(p, dpi))
         outer = FitInWorkArea(Rect32{p.left, p.top, p.right, p.bottom}, work);
     fake::SetClientSize(outer.right - outer.left - Scale(16, dpi), outer.bottom - outer.top - Scale(39, dpi));
-    St(G.windowDpi, dpi);
+    SetWindowDpi(dpi);
     LayoutControls();
 }
 

@@ -2,6 +2,7 @@
 #include "core/current_view.h"
 #include "core/timer_engine.h"
 #include "display/paint_bitmaps.h"
+#include "display/view_geometry.h"
 #include "ui/controls.h"
 
 #include <gtest/gtest.h>
@@ -111,12 +112,12 @@ TEST_F(Controls, LayoutAppliesThePlanAndMarksTheBitmapsStale) {
     Bitmaps().views = 71;
     Bitmaps().chess = 72;
     LayoutControls();
-    EXPECT_EQ(G.displayWidth, 480u);
-    EXPECT_EQ(G.displayHeight, 200u);
+    EXPECT_EQ(Display().width, 480u);
+    EXPECT_EQ(Display().height, 200u);
     EXPECT_EQ(G.displayRect.top, 60);
     EXPECT_EQ(G.displayRect.bottom, 260);
-    EXPECT_EQ(G.cellRect.right, 480);
-    EXPECT_EQ(G.cellRect.bottom, 200);
+    EXPECT_EQ(Display().cell.right, 480);
+    EXPECT_EQ(Display().cell.bottom, 200);
     EXPECT_TRUE(fake::ControlShown(IDC_BOX_DAYS));
     EXPECT_TRUE(fake::Called("move 1005 4 31 80 22"));
     EXPECT_TRUE(fake::Called("move 1103 364 31 15 22"));

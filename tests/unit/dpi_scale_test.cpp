@@ -170,7 +170,7 @@ TEST_F(DpiChange, ButtonsMoveBitmapsGoAndTheBandIsLaidOutAgain) {
     EXPECT_TRUE(fake::Called("move 1008 470 6 97 38"));  // About: (313,4) 65 x 25
     EXPECT_TRUE(fake::Called("move 1005 6 47 120 33"));  // the days box: (4,31) 80 x 22
     EXPECT_EQ(G.displayRect.top, 90);
-    EXPECT_EQ(G.displayHeight, 300u);
+    EXPECT_EQ(Display().height, 300u);
     // Both bitmaps are made again at the next paint, the chess band's too:
     // its height follows the DPI.
     EXPECT_EQ(Bitmaps().viewsStale, 1u);

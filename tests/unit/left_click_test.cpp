@@ -6,6 +6,7 @@
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/timer_engine.h"
+#include "display/view_geometry.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
 #include "ui/controls.h"
@@ -21,8 +22,8 @@ protected:
         fake::Reset();
         // A 400 x 260 client area with the button band: time area 400 x 200 from y 60.
         G.displayRect = Rect32{0, 60, 400, 260};
-        G.displayWidth = 400;
-        G.displayHeight = 200;
+        Display().width = 400;
+        Display().height = 200;
         G.quickSetEnabled = 1;
         G.quickSetAutoStart = 1;
     }

@@ -1,3 +1,4 @@
+#include "core/dpi_scale.h"
 #include "display/paint_bitmaps.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,8 @@ protected:
     // A layout of a window whose client area is the time area and the band.
     void Layout(uint32_t width, uint32_t height, bool marks) {
         fake::SetClientSize(static_cast<int>(width), static_cast<int>(height) + kBandHeight);
-        G.displayWidth = width;
-        G.displayHeight = height;
+        Display().width = width;
+        Display().height = height;
         if (marks) Bitmaps().viewsStale = 1;
     }
 };
@@ -63,14 +64,14 @@ TEST_F(PaintBitmaps, BitmapAlwaysHasTheSizeOfThePaint) {
 
 TEST_F(PaintBitmaps, ChessBandFollowsTheWidthAtTheBandsHeight) {
     fake::SetClientSize(640, 560);
-    G.displayWidth = 300;
-    G.displayHeight = 500;
+    Display().width = 300;
+    Display().height = 500;
     Bitmaps().chessStale = 1;
     PaintSize size = TakeChessBitmapSize();
     EXPECT_EQ(size.width, 300u);
     EXPECT_EQ(size.height, static_cast<uint32_t>(kBandHeight));
     Bitmaps().chess = 51;
-    G.displayWidth = 640;  // the mark already taken
+    Display().width = 640;  // the mark already taken
     fake::ClearCalls();
     size = TakeChessBitmapSize();
     EXPECT_EQ(size.width, 640u);
@@ -98,9 +99,9 @@ TEST_F(PaintBitmaps, NeitherBitmapOutgrowsTheClientArea) {
     for (const Case& c : cases) {
         SetUp();
         fake::SetClientSize(c.clientWidth, c.clientHeight);
-        G.displayWidth = c.displayWidth;
-        G.displayHeight = c.displayHeight;
-        G.windowDpi = c.dpi;
+        Display().width = c.displayWidth;
+        Display().height = c.displayHeight;
+        SetWindowDpi(c.dpi);
         const PaintSize views = TakeViewsBitmapSize();
         const PaintSize chess = TakeChessBitmapSize();
         EXPECT_EQ(views.width, c.views.width) << c.what;
@@ -112,8 +113,8 @@ TEST_F(PaintBitmaps, NeitherBitmapOutgrowsTheClientArea) {
 
 // A first paint, or one after the bitmap could not be made, has nothing to release.
 TEST_F(PaintBitmaps, EmptySlotReleasesNothing) {
-    G.displayWidth = 300;
-    G.displayHeight = 200;
+    Display().width = 300;
+    Display().height = 200;
     TakeViewsBitmapSize();
     Bitmaps().viewsStale = 1;
     TakeViewsBitmapSize();

@@ -1,3 +1,4 @@
+#include "core/dpi_scale.h"
 #include "store/data_folder.h"
 #include "ui/window_states.h"
 
@@ -202,7 +203,7 @@ TEST(WindowStates, ARememberedPlacementIsAtLeastTheSmallWindow) {
     ResetGlobalRecord();
     const Placement32 small96{44, 0, 1, 0, 0, 0, 0, 10, 20, 165, 140};
     EXPECT_TRUE(PlacementUsable(small96));
-    G.windowDpi = 144;
+    SetWindowDpi(144);
     EXPECT_FALSE(PlacementUsable(small96));
     ResetGlobalRecord();
 }
