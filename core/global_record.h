@@ -141,7 +141,6 @@ struct GlobalRecord : SettingsBlock {
     uint32_t timeUpTextFromCommandLine;
     uint32_t fileChooserOpen;
     uint32_t optionsOpen;
-    uint32_t keyboardClickFlag;
     uint32_t fullScreen;
     uint32_t aboutOpen;
     uint32_t modalOpen;

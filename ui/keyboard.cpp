@@ -5,10 +5,15 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "resources/resource.h"
 #include "ui/controls.h"
 
 namespace {
+
+uint32_t keyboardClick = 0;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { St(keyboardClick, 0); });
 
 // Virtual-key codes; letters are their upper-case characters whatever Shift says.
 constexpr uint32_t kKeyF1 = 0x70;
@@ -71,6 +76,10 @@ void StepCurrentView(bool forward) {
 
 }  // namespace
 
+void MarkKeyboardClick() { St(keyboardClick, 1); }
+
+bool TakeKeyboardClick() { return Swap(keyboardClick, 0) == 1; }
+
 KeyAction TranslateKeyCommand(uint32_t virtualKey, bool ctrlHeld) {
     for (const KeyRow& row : kKeyTable)
         if (row.key == virtualKey && Holds(row.when, ctrlHeld)) return KeyAction{row.kind, row.command};
@@ -92,7 +101,7 @@ bool ApplyKeyAction(const KeyAction& action) {
         case kKeyMenu:
         case kKeyClick:
             // The click lands wherever the pointer is; the flag keeps the current view.
-            St(G.keyboardClickFlag, 1);
+            MarkKeyboardClick();
             PlatPostMouseUp(action.kind == kKeyMenu);
             return true;
         case kKeyPrevView:

@@ -9,6 +9,7 @@
 #include "display/view_geometry.h"
 #include "resources/resource.h"
 #include "ui/controls.h"
+#include "ui/keyboard.h"
 
 namespace {
 
@@ -54,10 +55,8 @@ uint32_t ViewAt(int x, int y) {
 
 void SelectViewAt(uint32_t packedPosition) {
     // A click that a key produced (M, Q) keeps the current view.
-    if (Ld(ChessGame().mode) != 0 || Ld(G.keyboardClickFlag) == 1) {
-        St(G.keyboardClickFlag, 0);
-        return;
-    }
+    const bool fromKey = TakeKeyboardClick();
+    if (Ld(ChessGame().mode) != 0 || fromKey) return;
     const int x = static_cast<int>(packedPosition & 0xFFFF);
     const int y = static_cast<int>(packedPosition >> 16);
     const uint32_t view = ViewAt(x, y);

@@ -83,10 +83,9 @@ TEST_F(Keyboard, PostedAndConsumedKeys) {
 
 TEST_F(Keyboard, MenuAndClickKeysMarkTheirClick) {
     EXPECT_TRUE(ApplyKeyAction(TranslateKeyCommand('M', false)));
-    EXPECT_EQ(G.keyboardClickFlag, 1u);
-    G.keyboardClickFlag = 0;
+    EXPECT_TRUE(TakeKeyboardClick());
     EXPECT_TRUE(ApplyKeyAction(TranslateKeyCommand('Q', false)));
-    EXPECT_EQ(G.keyboardClickFlag, 1u);
+    EXPECT_TRUE(TakeKeyboardClick());
     EXPECT_EQ(fake::Calls(), (std::vector<std::string>{"post rbuttonup", "post lbuttonup"}));
 }
 

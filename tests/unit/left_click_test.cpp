@@ -10,6 +10,7 @@
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
 #include "ui/controls.h"
+#include "ui/keyboard.h"
 
 namespace {
 
@@ -71,10 +72,10 @@ TEST_F(LeftClick, SelectionRepaintsOnlyOnAChange) {
 
 TEST_F(LeftClick, KeyboardClickAndChessKeepTheView) {
     G.extraViews = 3;
-    G.keyboardClickFlag = 1;
+    MarkKeyboardClick();
     SelectViewAt(Packed(350, 250));
     EXPECT_EQ(CurrentView(), 0u);
-    EXPECT_EQ(G.keyboardClickFlag, 0u);  // skipped once only
+    EXPECT_FALSE(TakeKeyboardClick());  // skipped once only
     SelectViewAt(Packed(350, 250));
     EXPECT_EQ(CurrentView(), 3u);
 
