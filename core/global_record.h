@@ -153,14 +153,12 @@ struct GlobalRecord : SettingsBlock {
     uint32_t promptAutoCloseSecs;
     uint32_t promptResult;
 
-    uint32_t timerPageView;
     uint32_t layeredWindowsSupported;
     Handle smallIcon;
     Handle largeIcon;
     Handle moduleInstance;
     uint32_t windowState;
     Handle mainWindow;
-    Handle tooltipWindow;
     uint32_t systemMenuEntry;  // what the system menu's own entry reads: 0 not built, 1 "Start", 2 "Stop"
     // Set by the persistence layer when view 0's stored time-up text was
     // longer than savedTimeUpText can hold; the whole text lives here then.

@@ -7,6 +7,7 @@
 #include "core/font_size.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/text_ops.h"
 #include "dialogs/alarm_controls.h"
 #include "dialogs/dialog_controls.h"
@@ -14,6 +15,11 @@
 #include "store/words_file.h"
 
 namespace {
+
+// The view the page shows, chosen in its view list.
+uint32_t timerPageView = 0;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { timerPageView = 0; });
 
 constexpr size_t kTextField = sizeof(ViewRecord{}.alarmFile);  // alarm file and time-up text alike
 static_assert(sizeof(ViewRecord{}.timeUpText) == kTextField);
@@ -92,7 +98,7 @@ const struct {
 };
 
 uint32_t ShownView() {
-    uint32_t view = G.timerPageView;
+    uint32_t view = timerPageView;
     return view < static_cast<uint32_t>(kViewCount) ? view : 0;
 }
 
@@ -142,6 +148,8 @@ void EndTestSound() {
 
 }  // namespace
 
+uint32_t& TimerPageView() { return timerPageView; }
+
 void TimerPageCreate(Handle page) {
     for (const List& list : kLists) {
         DlgListClear(page, list.id);
@@ -158,7 +166,7 @@ void TimerPageCreate(Handle page) {
     uint32_t view = CurrentView();
     if (view >= static_cast<uint32_t>(kViewCount)) view = 0;
     DlgListSelect(page, IDC_TIMER_VIEW, static_cast<int>(view));
-    G.timerPageView = view;
+    timerPageView = view;
     TimerPageFill(page);
 }
 
@@ -222,7 +230,7 @@ TimerPageFollowUp TimerPageCommand(Handle page, int id, int code) {
             if (item < 0 || item >= kViewCount || static_cast<uint32_t>(item) == ShownView()) return kPageDone;
             // The page's values belong to the view it showed until now.
             TimerPageStore(page);
-            G.timerPageView = static_cast<uint32_t>(item);
+            timerPageView = static_cast<uint32_t>(item);
             TimerPageFill(page);
             return kPageRepaint;
         }

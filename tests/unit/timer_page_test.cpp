@@ -87,7 +87,7 @@ TEST_F(TimerPage, OpensOnTheCurrentView) {
         SetUp();
         std::strcpy(G.views[c.shown].alarmFile, "C:\\mine.wav");
         Open(c.currentView);
-        EXPECT_EQ(G.timerPageView, c.shown) << c.currentView;
+        EXPECT_EQ(TimerPageView(), c.shown) << c.currentView;
         EXPECT_EQ(C(IDC_TIMER_VIEW).selection, static_cast<int>(c.shown)) << c.currentView;
         EXPECT_EQ(C(IDC_TIMER_ALARM_FILE).text, "C:\\mine.wav") << c.currentView;
     }
@@ -220,7 +220,7 @@ TEST_F(TimerPage, SelectorStoresIntoTheViewShownBefore) {
     C(IDC_TIMER_VIEW).selection = 1;
     EXPECT_EQ(TimerPageCommand(kPage, IDC_TIMER_VIEW, 1 /* CBN_SELCHANGE */), kPageRepaint);
 
-    EXPECT_EQ(G.timerPageView, 1u);
+    EXPECT_EQ(TimerPageView(), 1u);
     EXPECT_EQ(G.views[0].repeatMs, 100u);
     EXPECT_STREQ(G.views[0].timeUpText, "typed for one");
     EXPECT_STREQ(G.views[1].timeUpText, "second view") << "view 1 got view 0's values";
@@ -264,7 +264,7 @@ TEST_F(TimerPage, SelectorStoresOnlyOnAnotherView) {
         C(IDC_TIMER_VIEW).selection = c.selection;
         const TimerPageFollowUp followUp = TimerPageCommand(kPage, IDC_TIMER_VIEW, c.code);
         EXPECT_EQ(G.views[0].repeatMs, c.stores ? 4444u : 1200u) << c.what;
-        EXPECT_EQ(G.timerPageView, c.stores ? 2u : 0u) << c.what;
+        EXPECT_EQ(TimerPageView(), c.stores ? 2u : 0u) << c.what;
         EXPECT_EQ(followUp, c.stores ? kPageRepaint : kPageDone) << c.what;
         EXPECT_EQ(C(IDC_TIMER_INTERVAL).text, c.stores ? "1500" : "4444") << c.what;
     }
@@ -290,7 +290,7 @@ TEST_F(TimerPage, SelectorClosedWithoutAChoiceKeepsItsView) {
         C(IDC_TIMER_INTERVAL).text = "4444";
         C(IDC_TIMER_VIEW).selection = 2;
         for (int code : c.codes) TimerPageCommand(kPage, IDC_TIMER_VIEW, code);
-        EXPECT_EQ(G.timerPageView, c.shown) << c.what;
+        EXPECT_EQ(TimerPageView(), c.shown) << c.what;
         EXPECT_EQ(C(IDC_TIMER_VIEW).selection, static_cast<int>(c.shown)) << c.what;
         EXPECT_EQ(G.views[0].repeatMs, c.shown == 0 ? 1200u : 4444u) << c.what;
     }
@@ -300,7 +300,7 @@ TEST_F(TimerPage, SelectorWithNothingSelectedStaysOnItsView) {
     Open(2);
     C(IDC_TIMER_VIEW).selection = -1;
     TimerPageCommand(kPage, IDC_TIMER_VIEW, 1);
-    EXPECT_EQ(G.timerPageView, 2u);
+    EXPECT_EQ(TimerPageView(), 2u);
 }
 
 // ---- enable rules and the controls stored at once ----
