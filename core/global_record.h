@@ -139,7 +139,6 @@ struct SettingsBlock {
 struct GlobalRecord : SettingsBlock {
     // ---- runtime words (never stored) ----
     uint32_t timeUpTextFromCommandLine;
-    uint32_t fileChooserOpen;
     uint32_t optionsOpen;
     uint32_t fullScreen;
     uint32_t aboutOpen;

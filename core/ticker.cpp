@@ -40,7 +40,13 @@ constexpr uint32_t kCommandLineWaitStepMs = 10;
 // record; this thread takes the start-up request only after it.
 uint32_t startupRequest = kRequestPending;
 
-[[maybe_unused]] const bool registered = RegisterStateReset([] { St(startupRequest, kRequestPending); });
+// 1 while a file chooser is open: the alarm repetition waits for it.
+uint32_t fileChooserOpen = 0;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] {
+    St(startupRequest, kRequestPending);
+    St(fileChooserOpen, 0);
+});
 
 // Sent, not posted: the command acts on currentView, which must still name
 // the view when it runs; a send returns once the window thread has carried
@@ -106,6 +112,10 @@ void IdlePause() {
 
 uint32_t& StartupRequestState() { return startupRequest; }
 
+void SetFileChooserOpen(bool open) { St(fileChooserOpen, open ? 1 : 0); }
+
+bool FileChooserOpen() { return Ld(fileChooserOpen) != 0; }
+
 void PublishStartupRequest() {
     if (Claim(startupRequest, kRequestPending, kRequestReady)) return;
     // The ticking thread gave up waiting and left the request to this thread.
@@ -151,7 +161,7 @@ void TickerPass() {
 
         int32_t repeating = Ld(Engine().repeatView);
         uint32_t now = PlatTickCount();
-        if (repeating != kNoView && Ld(G.fileChooserOpen) == 0) {
+        if (repeating != kNoView && Ld(fileChooserOpen) == 0) {
             if (lastRepeatTick != 0) repeatAccount += now - lastRepeatTick;
             uint32_t interval = Ld(G.repeatInterval);
             if (interval == 0) interval = 1;

@@ -14,6 +14,10 @@ enum : uint32_t {
 };
 uint32_t& StartupRequestState();
 
+// The alarm repetition is held while a file chooser is open.
+void SetFileChooserOpen(bool open);
+bool FileChooserOpen();
+
 void TickerStartup();
 void PublishStartupRequest();  // window thread, once the command line is read into the record
 void TickerPass();

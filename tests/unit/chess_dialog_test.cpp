@@ -1,4 +1,5 @@
 #include "core/chess.h"
+#include "core/ticker.h"
 #include "dialogs/chess_dialog.h"
 
 #include <gtest/gtest.h>
@@ -205,7 +206,7 @@ TEST_F(ChessDialog, ChangeUsesTheAlarmChoosers) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].folder);
     EXPECT_EQ(shown[0].chooserOpen, 1u);
-    EXPECT_EQ(G.fileChooserOpen, 0u);
+    EXPECT_FALSE(FileChooserOpen());
     EXPECT_EQ(C(IDC_CHESS_ALARM_FILE).text, "D:\\Bells");
 }
 

@@ -442,11 +442,11 @@ TEST_F(TickerTest, AnOpenFileChooserHoldsTheRepetition) {
     Engine().anyViewActive = 1;
     G.repeatInterval = 100;
     Engine().repeatView = 0;
-    G.fileChooserOpen = 1;
+    SetFileChooserOpen(true);
     fake::ClearCalls();
     for (int i = 0; i < 5; ++i) TickerPass();
     EXPECT_EQ(fake::CountCalls("beep"), 0);
-    G.fileChooserOpen = 0;
+    SetFileChooserOpen(false);
     TickerPass();  // counts from this pass on
     EXPECT_EQ(fake::CountCalls("beep"), 0);
     TickerPass();

@@ -1,5 +1,6 @@
 #include "core/alarm_actions.h"
 #include "core/current_view.h"
+#include "core/ticker.h"
 #include "dialogs/timer_page.h"
 
 #include <gtest/gtest.h>
@@ -533,7 +534,7 @@ TEST_F(TimerPage, ChangeOpensTheChooserTheKindNeeds) {
         EXPECT_EQ(shown[0].folder, c.folder) << c.kind;
         EXPECT_EQ(shown[0].owner, kPage);
         EXPECT_EQ(shown[0].chooserOpen, 1u) << "repetitions go on under the chooser";
-        EXPECT_EQ(G.fileChooserOpen, 0u);
+        EXPECT_FALSE(FileChooserOpen());
         EXPECT_EQ(C(IDC_TIMER_ALARM_FILE).text, "E:\\chosen");
         EXPECT_STREQ(G.views[0].alarmFile, "") << "stored only when the page stores";
     }
@@ -547,7 +548,7 @@ TEST_F(TimerPage, CancelledOrFailedChooserChangesNothing) {
     TimerPageCommand(kPage, IDC_TIMER_ALARM_CHANGE, 0);
     EXPECT_EQ(fake::ChoosersShown().size(), 1u);
     EXPECT_EQ(C(IDC_TIMER_ALARM_FILE).text, "C:\\old.wav");
-    EXPECT_EQ(G.fileChooserOpen, 0u);
+    EXPECT_FALSE(FileChooserOpen());
 }
 
 TEST_F(TimerPage, FileChooserStartsAtAReadableFileOrInDocuments) {
