@@ -139,10 +139,7 @@ struct SettingsBlock {
 struct GlobalRecord : SettingsBlock {
     // ---- runtime words (never stored) ----
     uint32_t timeUpTextFromCommandLine;
-    uint32_t optionsOpen;
     uint32_t fullScreen;
-    uint32_t aboutOpen;
-    uint32_t modalOpen;
     const char* promptText;
     const char* promptYesText;
     const char* promptNoText;

@@ -4,6 +4,7 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "dialogs/dialog_controls.h"
+#include "dialogs/open_dialogs.h"
 #include "resources/resource.h"
 #include "store/data_folder.h"
 
@@ -31,9 +32,9 @@ int ShownPage(Handle sheet) {
 
 }  // namespace
 
-bool AboutClaim() { return Claim(G.aboutOpen, 0, 1); }
+bool AboutClaim() { return Claim(Opened().about, 0, 1); }
 
-void AboutRelease() { St(G.aboutOpen, 0); }
+void AboutRelease() { St(Opened().about, 0); }
 
 size_t AboutPageText(int page, const char* systemName, char* out, size_t cap) {
     if (cap == 0) return 0;

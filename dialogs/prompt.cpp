@@ -3,6 +3,7 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "dialogs/open_dialogs.h"
 
 namespace {
 constexpr uint32_t kSmallFontKinds = 10;
@@ -27,11 +28,11 @@ PromptRequest TakePromptRequest() {
 
 bool UsesSmallFont(uint32_t kind) { return kind >= kSmallFontKinds; }
 
-void PromptOpening() { St(G.modalOpen, 1); }
+void PromptOpening() { St(Opened().modal, 1); }
 
 void PromptClosing(uint32_t result) {
     St(G.promptResult, result);
-    St(G.modalOpen, 0);
+    St(Opened().modal, 0);
 }
 
 uint32_t AskPrompt(uint32_t kind, const char* text, const char* yes, const char* no, bool owned) {

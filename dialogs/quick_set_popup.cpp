@@ -3,9 +3,10 @@
 #include "core/global_record.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "dialogs/open_dialogs.h"
 
 void QuickSetPopupOpening() {
-    St(G.modalOpen, 1);
+    St(Opened().modal, 1);
     St(G.promptResult, 0);
 }
 
@@ -29,7 +30,7 @@ bool QuickSetPopupCommand(uint32_t id) {
     } else {
         return false;
     }
-    St(G.modalOpen, 0);
+    St(Opened().modal, 0);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/timer_engine.h"
+#include "dialogs/open_dialogs.h"
 #include "display/time_format.h"
 #include "resources/resource.h"
 #include "store/data_folder.h"
@@ -52,7 +53,7 @@ void ToggleRandomTimes() {
 }
 
 void ChessCommand() {
-    if (Ld(G.modalOpen) == 1) return;
+    if (Ld(Opened().modal) == 1) return;
     if (Ld(ChessGame().mode) != 0) {
         St(ChessGame().mode, 0);
         // A move delay marks the views active with no clock running; left
@@ -119,7 +120,7 @@ bool DispatchCommand(uint32_t wParam) {
     case CMD_START_STOP: StartStopCurrentView(); break;
     case CMD_RESET: ResetView(CurrentView()); break;
     case CMD_OPTIONS:
-        if (Ld(G.optionsOpen) == 0 && Ld(ChessGame().mode) == 0) {
+        if (Ld(Opened().options) == 0 && Ld(ChessGame().mode) == 0) {
             PlatOpenOptions();
             ShowHideControls();
             UpdateButtonTexts();
@@ -127,7 +128,7 @@ bool DispatchCommand(uint32_t wParam) {
         break;
     case CMD_HELP: OpenHelp(); break;
     case CMD_ABOUT:
-        if (Ld(G.aboutOpen) == 0) PlatOpenAbout();
+        if (Ld(Opened().about) == 0) PlatOpenAbout();
         break;
     case CMD_REVERSE:
         ReverseView(CurrentView());

@@ -7,6 +7,7 @@
 
 #include "core/global_record.h"
 #include "core/text_ops.h"
+#include "dialogs/open_dialogs.h"
 #include "resources/resource.h"
 #include "store/data_folder.h"
 #include "tests/fake/fake_dialog.h"
@@ -93,7 +94,7 @@ TEST_F(AboutSheetTest, OpenDirsOpensProgramFolderThenDataFolderThenShowsTheFirst
                                                       "shell C:\\Users\\Ann\\AppData\\Roaming\\Prallow\\Jix\\"}));
     EXPECT_EQ(At(IDC_ABOUT_PAGE_LIST).selection, kAboutProgDirs);
     EXPECT_EQ(At(IDC_ABOUT_TEXT).text, kProgDirsText);
-    EXPECT_EQ(G.aboutOpen, 0u) << "Open Dirs never touches the open flag";
+    EXPECT_EQ(Opened().about, 0u) << "Open Dirs never touches the open flag";
 }
 
 TEST_F(AboutSheetTest, ButtonThreeDoesNothingOnDiagnostics) {
@@ -119,14 +120,14 @@ TEST_F(AboutSheetTest, OnlyCloseClosesTheSheetAndFreesTheFlag) {
         ASSERT_TRUE(AboutClaim());
         AboutFill(kSheet, kSystem);
         EXPECT_EQ(AboutCommand(kSheet, c.id, kSystem), c.closes) << c.id;
-        EXPECT_EQ(G.aboutOpen, c.closes ? 0u : 1u) << c.id;
+        EXPECT_EQ(Opened().about, c.closes ? 0u : 1u) << c.id;
     }
 }
 
 TEST_F(AboutSheetTest, OneSheetAtATime) {
     EXPECT_TRUE(AboutClaim());
     EXPECT_FALSE(AboutClaim()) << "a second sheet while one is open";
-    EXPECT_EQ(G.aboutOpen, 1u);
+    EXPECT_EQ(Opened().about, 1u);
     AboutRelease();
     EXPECT_TRUE(AboutClaim()) << "after closing, the sheet opens again";
 }
@@ -134,7 +135,7 @@ TEST_F(AboutSheetTest, OneSheetAtATime) {
 TEST_F(AboutSheetTest, TheAboutCommandIsDroppedWhileTheSheetIsOpen) {
     DispatchCommand(CMD_ABOUT);
     EXPECT_EQ(fake::CountCalls("open about"), 1);
-    G.aboutOpen = 1;
+    Opened().about = 1;
     DispatchCommand(CMD_ABOUT);
     EXPECT_EQ(fake::CountCalls("open about"), 1);
 }

@@ -10,6 +10,7 @@
 
 #include "core/defaults.h"
 #include "core/global_record.h"
+#include "dialogs/open_dialogs.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_choosers.h"
 #include "tests/fake/fake_dialog.h"
@@ -50,7 +51,7 @@ TEST_F(ChessDialog, OpeningStopsEveryViewAndFillsFromTheRecord) {
     G.chessHourglass = 1;
     G.chessAtStart = 1;
     Open();
-    EXPECT_EQ(G.modalOpen, 1u);
+    EXPECT_EQ(Opened().modal, 1u);
     for (int v = 0; v < kViewCount; ++v) EXPECT_EQ(G.views[v].runState, kStopped) << v;
 
     EXPECT_EQ(C(IDC_CHESS_LEFT_NAME).text, "Ann");
@@ -158,7 +159,7 @@ TEST_F(ChessDialog, StartStoresTheGameAndStartsIt) {
     EXPECT_EQ(G.chessDelayOn, 0u);
     EXPECT_EQ(G.chessDelaySecs, 9u);
     EXPECT_EQ(G.chessAtStart, 1u);
-    EXPECT_EQ(G.modalOpen, 0u);
+    EXPECT_EQ(Opened().modal, 0u);
 
     // The game: two views, the right player (view 1) to move.
     EXPECT_EQ(ChessGame().mode, 2u);
@@ -183,7 +184,7 @@ TEST_F(ChessDialog, RevertKeepsOnlyTheStartSetting) {
     EXPECT_EQ(G.chessLeftMinutes, 60u);
     EXPECT_EQ(G.chessHourglass, 0u);
     EXPECT_EQ(ChessGame().mode, 0u);
-    EXPECT_EQ(G.modalOpen, 0u);
+    EXPECT_EQ(Opened().modal, 0u);
     EXPECT_TRUE(fake::Posted().empty());
 }
 

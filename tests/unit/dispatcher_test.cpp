@@ -1,5 +1,6 @@
 #include "core/chess.h"
 #include "core/current_view.h"
+#include "dialogs/open_dialogs.h"
 #include "store/data_folder.h"
 #include "store/words_file.h"
 #include "ui/dispatcher.h"
@@ -122,7 +123,7 @@ TEST_F(DispatcherTest, ChessWhileTheClockRunsEndsItWithoutAQuestion) {
     EXPECT_TRUE(fake::Called("open chess"));
     EXPECT_EQ(G.mutExMode, 0u);
     fake::ClearCalls();
-    G.modalOpen = 1;
+    Opened().modal = 1;
     DispatchCommand(CMD_CHESS);
     EXPECT_FALSE(fake::Called("open chess"));
 }
@@ -200,9 +201,9 @@ TEST_F(DispatcherTest, NoSecondsAndDayViewRepaintAStoppedViewAtOnce) {
 }
 
 TEST_F(DispatcherTest, OptionsAreRefusedWhenOpenOrInChess) {
-    G.optionsOpen = 1;
+    Opened().options = 1;
     DispatchCommand(CMD_OPTIONS);
-    G.optionsOpen = 0;
+    Opened().options = 0;
     ChessGame().mode = 2;
     DispatchCommand(CMD_OPTIONS);
     EXPECT_FALSE(fake::Called("open options"));

@@ -11,6 +11,7 @@
 #include "core/defaults.h"
 #include "core/global_record.h"
 #include "core/text_ops.h"
+#include "dialogs/open_dialogs.h"
 #include "resources/resource.h"
 #include "store/data_folder.h"
 #include "tests/fake/fake_dialog.h"
@@ -256,7 +257,7 @@ TEST_F(MiscPageTest, SimpleButton) {
         fake::ScriptPrompt(answer);
         MiscPageCommand(kPage, IDC_MISC_SIMPLE);
         EXPECT_EQ(G.simpleModeLevel, answer == 1 ? 0u : 6u);
-        EXPECT_EQ(G.optionsOpen, 0u);
+        EXPECT_EQ(Opened().options, 0u);
     }
     ASSERT_EQ(fake::Prompts().size(), 2u);
     EXPECT_EQ(fake::Prompts()[0].kind, 11u);

@@ -1,3 +1,4 @@
+#include "dialogs/open_dialogs.h"
 #include "dialogs/options_sheet.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ TEST_F(OptionsSheetTest, SimpleModeAnsweredNoOpensNothing) {
     EXPECT_EQ(fake::Prompts()[0].kind, 11u);
     EXPECT_EQ(sheetsShown, 0);
     EXPECT_EQ(G.simpleModeLevel, 0u);
-    EXPECT_EQ(G.optionsOpen, 0u);
+    EXPECT_EQ(Opened().options, 0u);
     uint32_t word;
     EXPECT_FALSE(SettingsWord(offsetof(SettingsBlock, simpleModeLevel), &word));  // nothing saved
 }
@@ -76,11 +77,11 @@ TEST_F(OptionsSheetTest, SimpleModeAnsweredYesLeavesIt) {
     G.simpleModeLevel = 0;
     fake::ScriptPrompt(1);
     uint32_t openWhileShown = 0;
-    userPart = [&] { openWhileShown = G.optionsOpen; };
+    userPart = [&] { openWhileShown = Opened().options; };
     OpenOptionsSheet(ShowSheet);
     EXPECT_EQ(sheetsShown, 1);
     EXPECT_EQ(openWhileShown, 1u);
-    EXPECT_EQ(G.optionsOpen, 0u);
+    EXPECT_EQ(Opened().options, 0u);
     EXPECT_EQ(G.simpleModeLevel, 6u);
     uint32_t saved = 0;
     ASSERT_TRUE(SettingsWord(offsetof(SettingsBlock, simpleModeLevel), &saved));
@@ -143,7 +144,7 @@ TEST_F(OptionsSheetTest, SecondSheetRefused) {
     };
     OpenOptionsSheet(ShowSheet);
     EXPECT_EQ(sheetsShown, 1);
-    EXPECT_EQ(G.optionsOpen, 0u);
+    EXPECT_EQ(Opened().options, 0u);
 }
 
 TEST_F(OptionsSheetTest, RepaintOnlyWhenNothingRuns) {

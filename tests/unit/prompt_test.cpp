@@ -1,5 +1,6 @@
 // Two prompts at once: a time-up alert while another question is open. Each
 // keeps its own request and its own answer.
+#include "dialogs/open_dialogs.h"
 #include "dialogs/prompt.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(Prompt, APromptAskedWhileAnotherIsOpenKeepsItsRequestAndAnswer) {
     EXPECT_EQ(G.promptKind, 0u);
     EXPECT_EQ(G.promptAutoCloseSecs, 0u);
     EXPECT_EQ(G.promptOnTop, 1u);
-    EXPECT_EQ(G.modalOpen, 0u);
+    EXPECT_EQ(Opened().modal, 0u);
     fake::Reset();
 }
 

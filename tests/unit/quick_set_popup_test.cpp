@@ -1,3 +1,4 @@
+#include "dialogs/open_dialogs.h"
 #include "dialogs/quick_set_popup.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST_F(QuickSetPopupTest, CommandsSetTheAnswer) {
         QuickSetPopupOpening();
         EXPECT_EQ(QuickSetPopupCommand(c.id), c.closes) << c.id;
         EXPECT_EQ(G.promptResult, c.result) << c.id;
-        EXPECT_EQ(G.modalOpen, c.closes ? 0u : 1u) << c.id;
+        EXPECT_EQ(Opened().modal, c.closes ? 0u : 1u) << c.id;
     }
 }
 
