@@ -5,6 +5,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/window_shown.h"
 #include "resources/resource.h"
 
 namespace {
@@ -110,7 +111,7 @@ void WindowFollowsSettings(uint32_t wasTransparent, uint32_t oldTrayMode) {
     PlatSetOnTop(Ld(G.onTopTimer) == 1);
     if (wasTransparent == 1 && Ld(G.transparent) == 0) PlatClearExStyle();
     // A window hidden in the tray keeps its icon: it is the only way back.
-    if (oldTrayMode != 0 && Ld(G.trayIconMode) == 0 && Ld(G.windowState) != kWindowInTray)
+    if (oldTrayMode != 0 && Ld(G.trayIconMode) == 0 && Ld(WindowShown().state) != kWindowInTray)
         PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
 }
 

@@ -139,7 +139,6 @@ struct SettingsBlock {
 struct GlobalRecord : SettingsBlock {
     // ---- runtime words (never stored) ----
     uint32_t timeUpTextFromCommandLine;
-    uint32_t fullScreen;
     const char* promptText;
     const char* promptYesText;
     const char* promptNoText;
@@ -153,7 +152,6 @@ struct GlobalRecord : SettingsBlock {
     Handle smallIcon;
     Handle largeIcon;
     Handle moduleInstance;
-    uint32_t windowState;
     Handle mainWindow;
     uint32_t systemMenuEntry;  // what the system menu's own entry reads: 0 not built, 1 "Start", 2 "Stop"
     // Set by the persistence layer when view 0's stored time-up text was

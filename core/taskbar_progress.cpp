@@ -8,6 +8,7 @@
 #include "core/shared_word.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
+#include "core/window_shown.h"
 #include "display/time_format.h"
 
 namespace {
@@ -78,7 +79,7 @@ void UpdateTaskbarProgress() {
     }
 
     bool timeUp = AnyTimeUp();
-    if (timeUp && !flashing && (Ld(G.windowState) == kWindowMinimised || !PlatIsForeground())) {
+    if (timeUp && !flashing && (Ld(WindowShown().state) == kWindowMinimised || !PlatIsForeground())) {
         PlatFlashTaskbar(true);
         flashing = true;
     } else if (!timeUp && flashing) {

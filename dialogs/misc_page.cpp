@@ -7,6 +7,7 @@
 #include "core/text_ops.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
+#include "core/window_shown.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/prompt.h"
 #include "display/title_and_tip.h"
@@ -186,7 +187,7 @@ void ApplyTrayOption(uint32_t newMode) {
     const uint32_t oldMode = Ld(G.trayIconMode);
     if (newMode == 2 && oldMode != 2) {
         ShowTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
-    } else if (oldMode != 0 && newMode <= 1 && Ld(G.windowState) != kWindowInTray) {
+    } else if (oldMode != 0 && newMode <= 1 && Ld(WindowShown().state) != kWindowInTray) {
         // A window hidden in the tray keeps its icon: it is the only way back.
         PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
     }

@@ -8,6 +8,7 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/timer_engine.h"
+#include "core/window_shown.h"
 #include "display/title_and_tip.h"
 
 namespace {
@@ -86,7 +87,7 @@ void SetViewTime(uint32_t view, uint32_t ms) {
     if (view >= static_cast<uint32_t>(kViewCount)) return;
     ViewRecord& v = G.views[view];
     St(v.timeTextWeight, FormatTime(ms, v.timeText));
-    uint32_t state = Ld(G.windowState);
+    uint32_t state = Ld(WindowShown().state);
     bool trayIconShown = state == kWindowInTray || Ld(G.trayIconMode) == 2;
     if ((state == kWindowMinimised || trayIconShown) && TitleView() == view) {
         char text[kTimeTextSize];

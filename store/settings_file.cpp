@@ -11,6 +11,7 @@
 #include "core/state_reset.h"
 #include "core/text_ops.h"
 #include "core/timer_engine.h"
+#include "core/window_shown.h"
 #include "dialogs/prompt.h"
 #include "store/data_folder.h"
 #include "store/file_read.h"
@@ -223,7 +224,7 @@ void TakeSessionImage(uint8_t* image) {
     // In full screen the window's own placement is the monitor's rectangle;
     // the one to keep is the placement from before, which entering full
     // screen has left in windowPlacement.
-    if (Ld(G.windowState) == kWindowNormal && Ld(G.fullScreen) == 0) {
+    if (Ld(WindowShown().state) == kWindowNormal && Ld(WindowShown().fullScreen) == 0) {
         G.windowPlacement.length = sizeof G.windowPlacement;
         PlatGetPlacement(&G.windowPlacement);
     }

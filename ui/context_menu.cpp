@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
+#include "core/window_shown.h"
 #include "resources/resource.h"
 #include "store/words_file.h"
 #include "ui/controls.h"
@@ -55,7 +56,7 @@ void ListSubmenu(MenuList& m, const char* title, uint32_t firstId, uint32_t last
 
 // The buttons may be out of reach: hidden, in the tray, or several views.
 bool NeedsControlBlock() {
-    return Ld(G.windowState) == kWindowInTray || On(G.hideButtons) || Ld(G.extraViews) > 0 ||
+    return Ld(WindowShown().state) == kWindowInTray || On(G.hideButtons) || Ld(G.extraViews) > 0 ||
            Ld(G.trayIconMode) == 2;
 }
 
@@ -65,7 +66,7 @@ void BuildContextMenu(MenuList& m) {
     m.count = 0;
     bool normal = Ld(G.simpleModeLevel) > 5;
     bool chess = Ld(ChessGame().mode) != 0;
-    bool fullScreen = On(G.fullScreen);
+    bool fullScreen = On(WindowShown().fullScreen);
 
     Item(m, CMD_HELP, "Help");
     Item(m, CMD_ABOUT, "About");

@@ -9,6 +9,7 @@
 #include "core/platform.h"
 #include "core/ticker.h"
 #include "core/win_handles_win.h"
+#include "core/window_shown.h"
 #include "display/paint_win.h"
 #include "resources/resource.h"
 #include "store/settings_file.h"
@@ -170,7 +171,7 @@ void OnEndSession(bool ending) {
 }
 
 LRESULT OnGetMinMaxInfo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (Ld(G.fullScreen) != 1) return DefWindowProcA(window, message, wParam, lParam);
+    if (Ld(WindowShown().fullScreen) != 1) return DefWindowProcA(window, message, wParam, lParam);
     // The full-screen window has no caption and no frame: nothing lies
     // outside the monitor, and the limits never keep it from the monitor's size.
     const Rect32 monitor = PlatMonitorRect();

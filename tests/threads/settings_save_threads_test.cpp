@@ -13,6 +13,7 @@
 #include "core/global_record.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/window_shown.h"
 #include "store/data_folder.h"
 #include "store/settings_file.h"
 #include "tests/fake/fake_platform.h"
@@ -26,7 +27,7 @@ void DefaultsInAFreshFolder() {
     fake::Reset();
     TextCopy(Folders().dataFolder, fake::TempDir().c_str());
     LoadDefaults();
-    G.windowState = kWindowMinimised;
+    WindowShown().state = kWindowMinimised;
 }
 
 }  // namespace

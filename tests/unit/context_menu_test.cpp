@@ -1,5 +1,6 @@
 #include "core/alarm_actions.h"
 #include "core/chess.h"
+#include "core/window_shown.h"
 #include "store/words_file.h"
 #include "ui/context_menu.h"
 
@@ -64,7 +65,7 @@ TEST_F(ContextMenuTest, ControlBlockAppearsWhenTheButtonsMayBeOutOfReach) {
     struct Case {
         uint32_t* field;
         uint32_t value;
-    } cases[] = {{&G.windowState, kWindowInTray}, {&G.hideButtons, 1}, {&G.trayIconMode, 2}};
+    } cases[] = {{&WindowShown().state, kWindowInTray}, {&G.hideButtons, 1}, {&G.trayIconMode, 2}};
     for (const Case& c : cases) {
         SetUp();
         *c.field = c.value;
@@ -92,7 +93,7 @@ TEST_F(ContextMenuTest, ChessLeavesOnlyChessInTheModeMenuAndNoOptions) {
 }
 
 TEST_F(ContextMenuTest, FullScreenOffersNeitherOnTopNorTheSizes) {
-    G.fullScreen = 1;
+    WindowShown().fullScreen = 1;
     std::string menu = Render();
     EXPECT_EQ(menu.find("On Top"), std::string::npos);
     EXPECT_NE(menu.find("[Window Size Full Screen* ]"), std::string::npos) << menu;

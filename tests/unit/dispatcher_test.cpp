@@ -1,5 +1,6 @@
 #include "core/chess.h"
 #include "core/current_view.h"
+#include "core/window_shown.h"
 #include "dialogs/open_dialogs.h"
 #include "store/data_folder.h"
 #include "store/words_file.h"
@@ -214,10 +215,10 @@ TEST_F(DispatcherTest, OptionsAreRefusedWhenOpenOrInChess) {
 
 TEST_F(DispatcherTest, FullScreenIsOnTopAndEndingItBringsBackTheSetting) {
     DispatchCommand(CMD_FULL_SCREEN);
-    EXPECT_EQ(G.fullScreen, 1u);
+    EXPECT_EQ(WindowShown().fullScreen, 1u);
     EXPECT_EQ(fake::Calls().back(), "on top 1");
     DispatchCommand(CMD_FULL_SCREEN);
-    EXPECT_EQ(G.fullScreen, 0u);
+    EXPECT_EQ(WindowShown().fullScreen, 0u);
     EXPECT_EQ(fake::Calls().back(), "on top 0");
 }
 

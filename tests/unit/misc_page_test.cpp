@@ -1,5 +1,6 @@
 #include "core/current_view.h"
 #include "core/timer_engine.h"
+#include "core/window_shown.h"
 #include "dialogs/misc_page.h"
 
 #include <gtest/gtest.h>
@@ -185,7 +186,7 @@ TEST_F(MiscPageTest, TrayOptionWhenLeft) {
     };
     for (const auto& c : cases) {
         G.trayIconMode = c.oldMode;
-        G.windowState = c.windowState;
+        WindowShown().state = c.windowState;
         Ctl(IDC_MISC_TRAY).selection = c.picked;
         fake::ClearCalls();
         MiscPageStore(kPage);

@@ -1,3 +1,4 @@
+#include "core/window_shown.h"
 #include "store/data_folder.h"
 #include "store/settings_file.h"
 
@@ -469,7 +470,7 @@ TEST_F(SettingsFile, RunningViewsLoadStopped) {
 
 TEST_F(SettingsFile, SavedFileIsTheTaggedBlock) {
     UsersSettings();
-    G.windowState = kWindowInTray;
+    WindowShown().state = kWindowInTray;
     SaveSettings();
     Bytes file = ReadAll(SettingsPath());
     ASSERT_EQ(file.size(), kSettingsFileSize);
@@ -488,7 +489,7 @@ TEST_F(SettingsFile, PlacementIsCapturedOnlyInTheNormalState) {
         LoadDefaults();
         G.windowPlacement.length = 44;
         G.windowPlacement.left = 555;  // from the last save in the normal state
-        G.windowState = c.windowState;
+        WindowShown().state = c.windowState;
         SaveSettings();
         Restart();
         LoadSettings();

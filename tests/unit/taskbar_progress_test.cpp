@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ticker.h"
+#include "core/window_shown.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
@@ -173,7 +174,7 @@ TEST_F(TaskbarTest, TimeUpFlashesTheButtonUntilAnsweredUnlessTheWindowIsInFront)
     for (const FlashCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "window state " << c.windowState << ", in front " << c.foreground);
         SetUp();
-        G.windowState = c.windowState;
+        WindowShown().state = c.windowState;
         fake::SetForeground(c.foreground);
         SetView(0, 1, kPeriodMs);
         for (int pass = 0; pass < 4; ++pass) UpdateTaskbarProgress();  // the alarm rings on

@@ -6,6 +6,7 @@
 
 #include "core/time_up.h"
 #include "core/timer_engine.h"
+#include "core/window_shown.h"
 #include "ui/command_line.h"
 #include "ui/controls.h"
 #include "tests/unit/engine_fixture.h"
@@ -298,7 +299,7 @@ TEST_F(PassCalls, TheTitleAndTheTipAreSetOnceASecond) {
                  {kWindowNormal, 0, 0, 0}};
     for (const auto& c : cases) {
         SetUp();
-        G.windowState = c.windowState;
+        WindowShown().state = c.windowState;
         G.trayIconMode = c.trayIconMode;
         StartViews(0, {2000000, kNever, kNever, kNever});
         Passes(20);

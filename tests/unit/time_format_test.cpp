@@ -1,5 +1,6 @@
 #include "core/current_view.h"
 #include "core/timer_engine.h"
+#include "core/window_shown.h"
 #include "display/time_format.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +100,7 @@ TEST_F(TimeFormat, SetViewTimeStoresWeightAndTitlesTheMinimisedWindow) {
     EXPECT_EQ(G.views[1].timeTextWeight, 3u);
     EXPECT_EQ(fake::CountCalls("title"), 0);  // not minimised
 
-    G.windowState = kWindowMinimised;
+    WindowShown().state = kWindowMinimised;
     SetViewTime(1, 60000);
     EXPECT_TRUE(fake::Called("title 01:00"));
     fake::ClearCalls();
@@ -113,10 +114,10 @@ TEST_F(TimeFormat, TrayTipFollowsTheCountWhileTheIconShows) {
     G.views[0].runState = 10;
     SetViewTime(0, 5000);
     EXPECT_EQ(fake::CountCalls("tray"), 0);  // no icon
-    G.windowState = kWindowInTray;
+    WindowShown().state = kWindowInTray;
     SetViewTime(0, 4000);
     EXPECT_TRUE(fake::Called("tray 1 4"));
-    G.windowState = kWindowNormal;
+    WindowShown().state = kWindowNormal;
     G.trayIconMode = 2;
     SetViewTime(0, 3000);
     EXPECT_TRUE(fake::Called("tray 1 3"));
