@@ -138,7 +138,6 @@ struct SettingsBlock {
 
 struct GlobalRecord : SettingsBlock {
     // ---- runtime words (never stored) ----
-    uint32_t timeUpTextFromCommandLine;
     const char* promptText;
     const char* promptYesText;
     const char* promptNoText;
@@ -154,9 +153,6 @@ struct GlobalRecord : SettingsBlock {
     Handle moduleInstance;
     Handle mainWindow;
     uint32_t systemMenuEntry;  // what the system menu's own entry reads: 0 not built, 1 "Start", 2 "Stop"
-    // Set by the persistence layer when view 0's stored time-up text was
-    // longer than savedTimeUpText can hold; the whole text lives here then.
-    char savedTimeUpTextLong[600];
     // 1 while a request for the window thread to set the buttons' texts is
     // posted and not yet carried out: the ticking thread asks once, not every pass.
     uint32_t buttonTextsAsked;

@@ -12,6 +12,7 @@
 #include "dialogs/alarm_controls.h"
 #include "dialogs/dialog_controls.h"
 #include "resources/resource.h"
+#include "store/settings_file.h"
 #include "store/words_file.h"
 
 namespace {
@@ -203,7 +204,7 @@ void TimerPageStore(Handle page) {
 
 void TimerPageEnableRules(Handle page) {
     const ViewRecord& v = Shown();
-    DlgEnable(page, IDC_TIMER_TIME_UP_TEXT, Ld(G.timeUpTextFromCommandLine) != 1);
+    DlgEnable(page, IDC_TIMER_TIME_UP_TEXT, Ld(TimeUpOverride().fromCommandLine) != 1);
     EnableAlarmPath(page, Ld(v.alarmKind), IDC_TIMER_ALARM_FILE, IDC_TIMER_ALARM_CHANGE);
     EnableNumberBox(page, Ld(v.repeatSound) == 1, IDC_TIMER_INTERVAL, IDC_TIMER_INTERVAL_SPIN);
 }

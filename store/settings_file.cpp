@@ -44,8 +44,12 @@ struct FileState {
     uint32_t saveFailureTold;
 };
 FileState fileState;
+TimeUpTextOverride timeUpOverride{};
 
-[[maybe_unused]] const bool registered = RegisterStateReset([] { fileState = {}; });
+[[maybe_unused]] const bool registered = RegisterStateReset([] {
+    fileState = {};
+    timeUpOverride = {};
+});
 
 void DataFile(char* path, const char* name) {
     TextCopy(path, Folders().dataFolder, kPathSize);
@@ -78,9 +82,9 @@ void AskForSimpleMode() {
 }
 
 // The user's own view 0 text while /a= is in force: the whole of it is in
-// savedTimeUpTextLong (savedTimeUpText holds only 300 bytes).
+// savedTextLong (savedTimeUpText holds only 300 bytes).
 const char* UsersOwnTimeUpText() {
-    return G.savedTimeUpTextLong[0] ? G.savedTimeUpTextLong : G.savedTimeUpText;
+    return timeUpOverride.savedTextLong[0] ? timeUpOverride.savedTextLong : G.savedTimeUpText;
 }
 
 // With /a= in force the file gets the user's own text. It is laid into the
@@ -231,7 +235,7 @@ void TakeSessionImage(uint8_t* image) {
 
     ReadTime(kNoView);
     TakeImage(image);
-    if (Ld(G.timeUpTextFromCommandLine) == 1) PutUsersTimeUpText(image);
+    if (Ld(timeUpOverride.fromCommandLine) == 1) PutUsersTimeUpText(image);
 }
 
 }  // namespace
@@ -241,6 +245,8 @@ void NoteStartSettings() {
     TakeSessionImage(image);
     std::memcpy(fileState.blockAtStart, image + kHeaderSize, kBlockSize);
 }
+
+TimeUpTextOverride& TimeUpOverride() { return timeUpOverride; }
 
 bool SettingsFileUnread() { return Ld(fileState.unreadable) != 0; }
 

@@ -6,6 +6,16 @@
 
 constexpr size_t kSettingsFileSize = 8 + 11000;
 
+// While /a= gives view 0 a time-up text for the session, a save keeps the
+// user's own text in the file.
+struct TimeUpTextOverride {
+    uint32_t fromCommandLine;  // 1 while /a= is in force (through std::atomic_ref)
+    // Set when view 0's stored time-up text was longer than savedTimeUpText
+    // can hold; the whole text lives here then.
+    char savedTextLong[600];
+};
+TimeUpTextOverride& TimeUpOverride();
+
 // May show the first-run prompt, or the notice that the file could not be read.
 void LoadSettings();
 // At the end of the start-up (the window placed, the command line read):

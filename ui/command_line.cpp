@@ -7,6 +7,7 @@
 #include "core/text_ops.h"
 #include "core/ticker.h"
 #include "store/data_folder.h"
+#include "store/settings_file.h"
 #include "ui/controls.h"
 
 namespace {
@@ -173,12 +174,12 @@ void InterpretArgument(const char* argument) {
         // The stored text is put aside once, before the first /a= replaces it;
         // the settings are saved with it. The long copy keeps a text that
         // savedTimeUpText is too small for.
-        if (Ld(G.timeUpTextFromCommandLine) != 1) {
+        if (Ld(TimeUpOverride().fromCommandLine) != 1) {
             TextCopy(G.savedTimeUpText, view0.timeUpText);
-            TextCopy(G.savedTimeUpTextLong, view0.timeUpText);
+            TextCopy(TimeUpOverride().savedTextLong, view0.timeUpText);
         }
         TextCopy(view0.timeUpText, argument + 3);
-        St(G.timeUpTextFromCommandLine, 1);
+        St(TimeUpOverride().fromCommandLine, 1);
     }
 }
 

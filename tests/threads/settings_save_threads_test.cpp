@@ -61,9 +61,9 @@ TEST(SettingsSaveThreads, ImageIsTakenWhileViewsTick) {
 TEST(SettingsSaveThreads, CommandLineTextStaysWhileAnAlarmShowsIt) {
     DefaultsInAFreshFolder();
     TextCopy(G.savedTimeUpText, "Stand up and stretch");
-    TextCopy(G.savedTimeUpTextLong, "Stand up and stretch");
+    TextCopy(TimeUpOverride().savedTextLong, "Stand up and stretch");
     TextCopy(G.views[0].timeUpText, "Coffee");
-    St(G.timeUpTextFromCommandLine, 1);
+    St(TimeUpOverride().fromCommandLine, 1);
 
     std::atomic<bool> done{false};
     std::atomic<int> otherTexts{0};

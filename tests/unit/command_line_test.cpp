@@ -1,5 +1,6 @@
 #include "core/ticker.h"
 #include "store/data_folder.h"
+#include "store/settings_file.h"
 #include "ui/command_line.h"
 
 #include <gtest/gtest.h>
@@ -200,9 +201,9 @@ TEST_F(CommandLine, TimesAndStartRequests) {
 TEST_F(CommandLine, TimeUpTextForThisRun) {
     ReadCommandLine("Jix \"/a=Time for tea\"");
     EXPECT_STREQ(G.views[0].timeUpText, "Time for tea");
-    EXPECT_EQ(G.timeUpTextFromCommandLine, 1u);
+    EXPECT_EQ(TimeUpOverride().fromCommandLine, 1u);
     EXPECT_STREQ(G.savedTimeUpText, "The Jix is Done");
-    EXPECT_STREQ(G.savedTimeUpTextLong, "The Jix is Done");
+    EXPECT_STREQ(TimeUpOverride().savedTextLong, "The Jix is Done");
     EXPECT_EQ(G.views[0].runState, 0u);
 }
 
@@ -210,15 +211,15 @@ TEST_F(CommandLine, SecondTextKeepsTheFirstStoredOneAside) {
     ReadCommandLine("Jix /a=one /a=two");
     EXPECT_STREQ(G.views[0].timeUpText, "two");
     EXPECT_STREQ(G.savedTimeUpText, "The Jix is Done");
-    EXPECT_STREQ(G.savedTimeUpTextLong, "The Jix is Done");
+    EXPECT_STREQ(TimeUpOverride().savedTextLong, "The Jix is Done");
 }
 
 TEST_F(CommandLine, LongStoredTextIsKeptWhole) {
     std::memset(G.views[0].timeUpText, 'L', sizeof G.views[0].timeUpText);  // 600 bytes, no terminator
     ReadCommandLine("Jix /a=short");
     EXPECT_EQ(std::strlen(G.savedTimeUpText), sizeof G.savedTimeUpText - 1);
-    EXPECT_EQ(std::strlen(G.savedTimeUpTextLong), sizeof G.savedTimeUpTextLong - 1);
-    EXPECT_EQ(std::string(G.savedTimeUpTextLong), std::string(599, 'L'));
+    EXPECT_EQ(std::strlen(TimeUpOverride().savedTextLong), sizeof TimeUpOverride().savedTextLong - 1);
+    EXPECT_EQ(std::string(TimeUpOverride().savedTextLong), std::string(599, 'L'));
     EXPECT_STREQ(G.views[0].timeUpText, "short");
 }
 
@@ -226,7 +227,7 @@ TEST_F(CommandLine, TextEndingInGIsAStartRequest) {
     ReadCommandLine("Jix \"/a=Time is up, pling\"");
     EXPECT_EQ(G.views[0].runState, 10u);
     EXPECT_STREQ(G.views[0].timeUpText, "The Jix is Done");
-    EXPECT_EQ(G.timeUpTextFromCommandLine, 0u);
+    EXPECT_EQ(TimeUpOverride().fromCommandLine, 0u);
 }
 
 TEST_F(CommandLine, NoCommandLineAtAll) {

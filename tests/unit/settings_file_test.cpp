@@ -509,9 +509,9 @@ TEST_F(SettingsFile, CommandLineTextStaysOutOfTheFile) {
         LoadDefaults();
         // As the command-line reader leaves things after /a=Coffee.
         TextCopy(G.savedTimeUpText, c.users.c_str());
-        TextCopy(G.savedTimeUpTextLong, c.users.c_str());
+        TextCopy(TimeUpOverride().savedTextLong, c.users.c_str());
         TextCopy(G.views[0].timeUpText, "Coffee");
-        G.timeUpTextFromCommandLine = 1;
+        TimeUpOverride().fromCommandLine = 1;
         SaveSettings();
         EXPECT_STREQ(G.views[0].timeUpText, "Coffee") << c.what;
         Restart();
@@ -524,7 +524,7 @@ TEST_F(SettingsFile, CommandLineTextFallsBackToTheShortCopy) {
     LoadDefaults();
     TextCopy(G.savedTimeUpText, "Tea");
     TextCopy(G.views[0].timeUpText, "Coffee");
-    G.timeUpTextFromCommandLine = 1;
+    TimeUpOverride().fromCommandLine = 1;
     SaveSettings();
     Restart();
     LoadSettings();
@@ -578,9 +578,9 @@ TEST_F(SettingsFile, FailedSaveLeavesTheOldFileWholeAndMemoryAsItWas) {
     ASSERT_EQ(oldFile.size(), kSettingsFileSize);
 
     G.views[1].presetMs = 456000;
-    TextCopy(G.savedTimeUpTextLong, "Stand up and stretch");
+    TextCopy(TimeUpOverride().savedTextLong, "Stand up and stretch");
     TextCopy(G.views[0].timeUpText, "From the command line");
-    G.timeUpTextFromCommandLine = 1;
+    TimeUpOverride().fromCommandLine = 1;
     const Bytes memory = Block();
 
     fake::FailFileStep(0);

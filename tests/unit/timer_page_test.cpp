@@ -17,6 +17,7 @@
 #include "core/global_record.h"
 #include "core/text_ops.h"
 #include "resources/resource.h"
+#include "store/settings_file.h"
 #include "store/words_file.h"
 #include "tests/fake/fake_choosers.h"
 #include "tests/fake/fake_dialog.h"
@@ -324,7 +325,7 @@ TEST_F(TimerPage, EnableRulesFollowAlarmKindAndRepeat) {
 }
 
 TEST_F(TimerPage, CommandLineTextLocksTheTextBoxForEveryView) {
-    G.timeUpTextFromCommandLine = 1;
+    TimeUpOverride().fromCommandLine = 1;
     Open(0);
     for (int view = 0; view < kViewCount; ++view) {
         C(IDC_TIMER_VIEW).selection = view;
