@@ -3,6 +3,7 @@
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
+#include "core/program_handles.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/window_shown.h"
@@ -141,7 +142,7 @@ void ApplySimpleMode() {
     StoreSharedText(v0.timeUpText, kTimeUpText, sizeof v0.timeUpText);
     StoreSharedText(v0.fontFace, kFontFace, sizeof v0.fontFace);
     // At the first start there is no window yet to act on.
-    if (Ld(G.mainWindow) != 0) {
+    if (Ld(Handles().mainWindow) != 0) {
         WindowFollowsSettings(wasTransparent, oldTrayMode);
         PlatInvalidateWindow(false);
     }

@@ -148,10 +148,6 @@ struct GlobalRecord : SettingsBlock {
     uint32_t promptResult;
 
     uint32_t layeredWindowsSupported;
-    Handle smallIcon;
-    Handle largeIcon;
-    Handle moduleInstance;
-    Handle mainWindow;
     uint32_t systemMenuEntry;  // what the system menu's own entry reads: 0 not built, 1 "Start", 2 "Stop"
     // 1 while a request for the window thread to set the buttons' texts is
     // posted and not yet carried out: the ticking thread asks once, not every pass.

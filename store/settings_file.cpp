@@ -7,6 +7,7 @@
 #include "core/defaults.h"
 #include "core/global_record.h"
 #include "core/platform.h"
+#include "core/program_handles.h"
 #include "core/shared_word.h"
 #include "core/state_reset.h"
 #include "core/text_ops.h"
@@ -177,7 +178,7 @@ SaveChoice ChooseForUnreadFile(const char* target, const uint8_t* image) {
     return kWrite;
 }
 
-void Notice(const char* text) { AskPrompt(11, text, "OK", "", Ld(G.mainWindow) != 0); }
+void Notice(const char* text) { AskPrompt(11, text, "OK", "", Ld(Handles().mainWindow) != 0); }
 
 void TellOnce(uint32_t& told, const char* text) {
     if (Swap(told, 1u) == 1) return;

@@ -7,6 +7,7 @@
 #include "core/dpi_scale.h"
 #include "core/dpi_win.h"
 #include "core/platform.h"
+#include "core/program_handles.h"
 #include "core/ticker.h"
 #include "core/win_handles_win.h"
 #include "core/window_shown.h"
@@ -135,7 +136,7 @@ void SetWindowIcons(HWND window) {
 
 LRESULT OnCreate(HWND window) {
     // Everything below reaches the window through the record.
-    G.mainWindow = AsHandle(window);
+    Handles().mainWindow = AsHandle(window);
     // The window's DPI is known from now on; everything made below is sized by it.
     SetWindowDpi(DpiOfWindow(window));
     taskbarCreatedMessage = RegisterWindowMessageA("TaskbarCreated");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_handles.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_F(EngineTest, SimpleModeSetsViewZeroAndAllDirections) {
     EXPECT_EQ(G.extraViews, 0u);
     EXPECT_EQ(CurrentView(), 0u);
     EXPECT_FALSE(fake::Called("on top 0"));  // no window yet
-    G.mainWindow = 1;
+    Handles().mainWindow = 1;
     ApplySimpleMode();
     EXPECT_TRUE(fake::Called("on top 0"));
 }

@@ -1,3 +1,4 @@
+#include "core/program_handles.h"
 #include "dialogs/open_dialogs.h"
 #include "dialogs/options_sheet.h"
 
@@ -51,7 +52,7 @@ protected:
         fake::Reset();
         LoadDefaults();
         TextCopy(Folders().dataFolder, fake::TempDir().c_str());
-        G.mainWindow = 0x100;
+        Handles().mainWindow = 0x100;
         userPart = nullptr;
         sheetsShown = 0;
     }
