@@ -137,7 +137,7 @@ struct SettingsBlock {
 };
 
 struct GlobalRecord : SettingsBlock {
-    // ---- runtime words (never stored) ----
+    // ---- runtime words (never stored) still waiting for their owners ----
     const char* promptText;
     const char* promptYesText;
     const char* promptNoText;
