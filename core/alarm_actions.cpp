@@ -2,16 +2,22 @@
 
 #include <cstring>
 
+#include "core/chess.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/text_ops.h"
 #include "core/ticker.h"
 #include "resources/resource.h"
 
 namespace {
+
+MediaPlayer player{};
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { player = {}; });
 
 constexpr size_t kFileSize = sizeof G.alarmFileNow;
 constexpr size_t kPathSize = 2 * kFileSize;  // a folder of up to one file field, and then some
@@ -35,7 +41,7 @@ void SelectAlarm(uint32_t view) {
     if (!IsView(view)) return;
     const ViewRecord& v = G.views[view];
     // A flag fall sounds what the chess clock options chose for it ("Action").
-    const bool chess = Ld(G.chessMode) != kChessOff && view < 2;
+    const bool chess = Ld(ChessGame().mode) != kChessOff && view < 2;
     // Picked in a buffer of our own and published whole: the ticking thread
     // may be replaying the previous alarm from alarmFileNow, and the window
     // thread may be choosing a sound for the view from the menu.
@@ -93,35 +99,37 @@ void PlayAlarm() {
     }
 }
 
+MediaPlayer& Media() { return player; }
+
 void PlayMedia(const char* file) {
-    if (!Claim(G.mediaBusy, 0, 1)) return;
-    Handle old = Ld(G.mediaWindow);
+    if (!Claim(player.busy, 0, 1)) return;
+    Handle old = Ld(player.window);
     // Any window still there is closed, also one whose end read 0.
     if (old) {
         PlatMediaClose(old);
-        St(G.mediaWindow, 0);
+        St(player.window, 0);
     }
-    St(G.mediaEndPos, 0);
+    St(player.endPos, 0);
     Handle media = file ? PlatMediaCreate(file) : 0;
     if (media) {
         // The end is known before the window is published, so the media watch
         // never compares a new window with an old end.
-        St(G.mediaEndPos, PlatMediaEnd(media));
-        St(G.mediaWindow, media);
+        St(player.endPos, PlatMediaEnd(media));
+        St(player.window, media);
         WakeTicker();  // the media watch needs passes
         PlatMediaPlay(media);
     }
-    St(G.mediaBusy, 0);
+    St(player.busy, 0);
 }
 
 void CloseMedia() {
-    Handle media = Ld(G.mediaWindow);
+    Handle media = Ld(player.window);
     if (media) PlatMediaClose(media);
-    St(G.mediaWindow, 0);
-    St(G.mediaEndPos, 0);
+    St(player.window, 0);
+    St(player.endPos, 0);
 }
 
 void MediaWatch() {
-    Handle media = Ld(G.mediaWindow);
-    if (media && PlatMediaPosition(media) == Ld(G.mediaEndPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
+    Handle media = Ld(player.window);
+    if (media && PlatMediaPosition(media) == Ld(player.endPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
 }

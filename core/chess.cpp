@@ -1,15 +1,21 @@
 #include "core/chess.h"
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
 #include "core/window_calls.h"
 #include "resources/resource.h"
 
 namespace {
+
+ChessState chess;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { chess = {}; });
 
 uint32_t Other(uint32_t side) { return side == 0 ? 1 : 0; }
 
@@ -36,6 +42,8 @@ void SetClock(uint32_t view, uint32_t minutes, uint32_t seconds) {
 
 }  // namespace
 
+ChessState& ChessGame() { return chess; }
+
 void ChessStart(uint32_t colour) {
     St(G.views[0].countDown, 1);
     St(G.views[1].countDown, 1);
@@ -50,14 +58,14 @@ void ChessStart(uint32_t colour) {
     St(G.boxSeconds, seconds);
 
     St(G.extraViews, 1);
-    St(G.chessMode, kChessOn);
-    St(G.chessDelayEnd, 0);
+    St(chess.mode, kChessOn);
+    St(chess.delayEnd, 0);
     ShowHideControls();
 
     // White moves first: view 0 when the left player has White.
     uint32_t white = colour == 0 ? 0 : 1;
-    St(G.currentView, white);
-    St(G.chessTurn, white);
+    SelectView(white);
+    St(chess.turn, white);
 
     bool hourglass = Ld(G.chessHourglass) == 1;
     if (Ld(G.chessDelayOn) == 1) {
@@ -67,9 +75,9 @@ void ChessStart(uint32_t colour) {
             ReverseView(0);
             ReverseView(1);
         }
-        St(G.currentView, Other(white));
-        St(G.chessDelayEnd, DelayEnd());
-        St(G.anyViewActive, 1);  // busy passes, so that the delay's end is seen
+        SelectView(Other(white));
+        St(chess.delayEnd, DelayEnd());
+        St(Engine().anyViewActive, 1);  // busy passes, so that the delay's end is seen
     } else if (hourglass) {
         PlatPostCommand(CMD_START_STOP);
         PlatPostCommand(white == 0 ? CMD_START_STOP_VIEW_1 : CMD_START_STOP_VIEW_0);
@@ -81,24 +89,24 @@ void ChessStart(uint32_t colour) {
 }
 
 void ChessMove() {
-    if (Ld(G.chessMode) != kChessOn || FlagFallen()) return;
+    if (Ld(chess.mode) != kChessOn || FlagFallen()) return;
     // Keeps the ticking thread's delay check out while the move is made.
-    St(G.chessMode, kChessMoving);
+    St(chess.mode, kChessMoving);
     bool hourglass = Ld(G.chessHourglass) == 1;
-    uint32_t turn = Ld(G.chessTurn);
+    uint32_t turn = Ld(chess.turn);
 
     if (Ld(G.chessDelayOn) == 1) {
-        St(G.chessTurn, Other(turn));
-        bool pending = Ld(G.chessDelayEnd) != 0;
-        St(G.chessDelayEnd, DelayEnd());
+        St(chess.turn, Other(turn));
+        bool pending = Ld(chess.delayEnd) != 0;
+        St(chess.delayEnd, DelayEnd());
         if (!pending) {
             if (hourglass) {
-                St(G.currentView, 0);
+                SelectView(0);
                 ReverseView(0);
                 PlatPostCommand(CMD_START_STOP);
                 PlatPostCommand(CMD_START_STOP_VIEW_1);
             } else {
-                St(G.currentView, Ld(G.views[0].runState) == kRunning ? 0 : 1);
+                SelectView(Ld(G.views[0].runState) == kRunning ? 0 : 1);
                 PlatPostCommand(CMD_START_STOP);
             }
         } else if (hourglass) {
@@ -106,43 +114,43 @@ void ChessMove() {
             ReverseView(0);
             ReverseView(1);
         } else {
-            St(G.currentView, Ld(G.currentView) != 1 ? 1 : 0);
+            SelectView(CurrentView() != 1 ? 1 : 0);
         }
     } else if (hourglass) {
         ReverseView(0);
         ReverseView(1);
-        St(G.chessTurn, turn == 1 ? 0 : 1);
-        St(G.currentView, turn == 1 ? 1 : 0);
+        St(chess.turn, turn == 1 ? 0 : 1);
+        SelectView(turn == 1 ? 1 : 0);
     } else if (Ld(G.views[0].runState) == kRunning) {
-        St(G.currentView, 0);
-        St(G.chessTurn, 1);
+        SelectView(0);
+        St(chess.turn, 1);
         PlatPostCommand(CMD_START_STOP);
         PlatPostCommand(CMD_START_STOP_VIEW_1);
     } else {
-        St(G.chessTurn, 0);
-        St(G.currentView, 1);
+        St(chess.turn, 0);
+        SelectView(1);
         PlatPostCommand(CMD_START_STOP);
         PlatPostCommand(CMD_START_STOP_VIEW_0);
     }
 
     PlatInvalidateChessBand();
-    St(G.chessMode, kChessOn);
+    St(chess.mode, kChessOn);
     WakeTicker();  // a pass that saw the move under way may have found nothing to do
 }
 
 void ChessDelayCheck() {
-    if (Ld(G.chessMode) != kChessOn || Ld(G.chessDelayOn) != 1) return;
-    uint32_t end = Ld(G.chessDelayEnd);
+    if (Ld(chess.mode) != kChessOn || Ld(G.chessDelayOn) != 1) return;
+    uint32_t end = Ld(chess.delayEnd);
     if (end == 0 || static_cast<int32_t>(PlatTickCount() - end) <= 0) return;
     // Fires once, and not at all if a move has just set a new end.
-    if (!Claim(G.chessDelayEnd, end, 0)) return;
+    if (!Claim(chess.delayEnd, end, 0)) return;
     if (Ld(G.chessHourglass) == 1) {
-        St(G.currentView, 0);
+        SelectView(0);
         PlatPostCommand(CMD_START_STOP);
         PlatPostCommand(CMD_START_STOP_VIEW_1);
         PlatPostCommand(CMD_REVERSE_VIEW_1);
     } else {
-        St(G.currentView, Other(Ld(G.currentView)));
+        SelectView(Other(CurrentView()));
         PlatPostCommand(CMD_START_STOP);
     }
 }

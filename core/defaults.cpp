@@ -1,10 +1,13 @@
 #include "core/defaults.h"
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/platform.h"
+#include "core/program_handles.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/window_shown.h"
 #include "resources/resource.h"
 
 namespace {
@@ -145,7 +148,7 @@ void WindowFollowsSettings(uint32_t wasTransparent, uint32_t oldTrayMode) {
     PlatSetOnTop(Ld(G.onTopTimer) == 1);
     if (wasTransparent == 1 && Ld(G.transparent) == 0) PlatClearExStyle();
     // A window hidden in the tray keeps its icon: it is the only way back.
-    if (oldTrayMode != kTrayIconNone && Ld(G.trayIconMode) == kTrayIconNone && Ld(G.windowState) != kWindowInTray)
+    if (oldTrayMode != kTrayIconNone && Ld(G.trayIconMode) == kTrayIconNone && Ld(WindowShown().state) != kWindowInTray)
         PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
 }
 
@@ -161,9 +164,9 @@ void ApplySimpleMode() {
     }
     for (const ViewTextDefault& row : kViewTextDefaults)
         if (row.simpleFirstView) StoreSharedText(G.views[0].*row.text, row.value, sizeof(G.views[0].*row.text));
-    St(G.currentView, 0);  // the one view Simple mode shows
+    SelectView(0);  // the one view Simple mode shows
     // At the first start there is no window yet to act on.
-    if (Ld(G.mainWindow) != 0) {
+    if (Ld(Handles().mainWindow) != 0) {
         WindowFollowsSettings(wasTransparent, oldTrayMode);
         PlatInvalidateWindow(false);
     }

@@ -5,8 +5,13 @@
 
 #include "core/global_record.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 
 namespace {
+
+uint32_t windowDpi = 0;  // 0: not known yet
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { St(windowDpi, 0); });
 
 int32_t Clamped(int64_t v) {
     if (v > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
@@ -36,4 +41,6 @@ Edges ScaleEdges(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t d
     return Edges{Scale(x, dpi), Scale(y, dpi), Scale(x + width, dpi), Scale(y + height, dpi)};
 }
 
-uint32_t WindowDpi() { return Known(Ld(G.windowDpi)); }
+uint32_t WindowDpi() { return Known(Ld(windowDpi)); }
+
+void SetWindowDpi(uint32_t dpi) { St(windowDpi, dpi); }

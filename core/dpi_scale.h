@@ -19,5 +19,8 @@ struct Edges {
     int32_t left, top, right, bottom;
 };
 Edges ScaleEdges(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t dpi);
-// The main window's DPI (windowDpi), 96 until the window has told it.
+// The main window's DPI (96 = 100 %), 96 until the window has told it: from
+// the system when the window is made and at every DPI change; the layout and
+// the painter scale by it.
 uint32_t WindowDpi();
+void SetWindowDpi(uint32_t dpi);

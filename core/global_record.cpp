@@ -2,24 +2,12 @@
 
 #include <cstring>
 
-namespace {
-// Zero but for the runtime words that start with a value of their own.
-void SetInitialValues(GlobalRecord& r) {
-    r.repeatView = kNoView;
-    r.alarmLastTurn = kNoView;
-    r.redrawRequest = 1;
-}
+#include "core/reserved_bytes.h"  // its checks are compiled here
+#include "core/state_reset.h"
 
-GlobalRecord InitialRecord() {
-    GlobalRecord r{};
-    SetInitialValues(r);
-    return r;
-}
-}  // namespace
-
-GlobalRecord G = InitialRecord();
+GlobalRecord G{};
 
 void ResetGlobalRecord() {
     std::memset(static_cast<void*>(&G), 0, sizeof G);
-    SetInitialValues(G);
+    ResetOwnedState();
 }

@@ -1,6 +1,6 @@
-// The one record that holds all of Jix's state. The middle region (the settings
-// block, record offsets 144..11143) is written raw to dJixSet.dat, so every
-// field there sits at a fixed offset, checked below at compile time.
+// The settings block, written raw to dJixSet.dat after its 8-byte tag, so
+// every field sits at a fixed offset, checked below at compile time; and the
+// record G, the block with the runtime words that still live beside it.
 #pragma once
 
 #include <cstddef>
@@ -58,33 +58,9 @@ enum : uint32_t { kRestartOff = 0, kRestartAtEnd = 1, kRestartOnButton = 2, kRes
 enum : uint32_t { kAlarmSystem = 0, kAlarmAudio = 1, kAlarmRandomAudio = 2, kAlarmRun = 3, kAlarmRandomRun = 4 };
 enum : uint32_t { kTextNone = 0, kTextWindow = 1, kTextScreen = 2 };
 
-struct GlobalRecord {
-    // ---- runtime words before the block (never stored) ----
-    uint32_t mediaEndPos;
-    uint32_t anyViewActive;
-    int32_t repeatView;
-    uint32_t chessDelayEnd;
-    Handle viewsBitmap;
-    Handle chessBitmap;
-    uint32_t timeUpTextFromCommandLine;
-    uint32_t redrawRequest;
-    uint32_t fileChooserOpen;
-    uint32_t optionsOpen;
-    uint32_t randomTimes;
-    uint32_t alarmBusy;
-    uint32_t chessMode;
-    uint32_t chessTurn;
-    uint32_t keyboardClickFlag;
-    uint32_t mediaBusy;
-    uint32_t lockActive;
-    uint32_t alarmWaiting;
-    uint32_t fullScreen;
-    uint32_t aboutOpen;
-    uint32_t modalOpen;
-    uint32_t reserved92;
-    uint8_t reserved96[48];  // unused: the block begins at 144
-
-    // ---- the settings block: record offsets 144..11143 ----
+// The block: file offset = block offset + 8. Reserved bytes are named by
+// their block offset; core/reserved_bytes.h lists those taken into use.
+struct SettingsBlock {
     uint32_t rememberTimes;
     uint32_t onTopTimer;
     uint32_t trayIconMode;
@@ -105,7 +81,7 @@ struct GlobalRecord {
     uint32_t menuRandom;
     uint32_t menuSound;
     uint32_t menuText;
-    uint32_t reserved224;
+    uint32_t reserved80;
     uint32_t boxDays;
     uint32_t boxHours;
     uint32_t boxMinutes;
@@ -144,12 +120,12 @@ struct GlobalRecord {
     uint32_t startStopKey;
     uint32_t mutExMode;
     uint32_t seriesMode;
-    uint8_t reserved1664[8];
+    uint8_t reserved1520[8];
     ViewRecord views[kViewCount];
-    uint8_t reserved9784[20];
+    uint8_t reserved9640[20];
     uint32_t alarmKindNow;
     uint8_t sheetPages[144];     // platform structures live in the Windows layer:
-    uint8_t reserved9952[96];    // their 64-bit sizes differ from these regions
+    uint8_t reserved9808[96];    // their 64-bit sizes differ from these regions
     uint8_t sheetHeader[52];
     char alarmFileNow[600];
     char savedTimeUpText[300];
@@ -158,86 +134,21 @@ struct GlobalRecord {
     Rect32 chessBandRect;
     uint8_t windowClass[48];
     uint8_t openFileName[36];
+};
 
-    // ---- runtime words after the block (never stored) ----
-    uint32_t timerPageView;
+struct GlobalRecord : SettingsBlock {
+    // ---- runtime words (never stored) still waiting for their owners ----
     uint32_t layeredWindowsSupported;
-    uint32_t wordTextCount;
-    uint32_t wordSoundCount;
-    char* wordTexts;   // wordTextCount entries of kWordTextSize bytes
-    char* wordSounds;  // wordSoundCount entries of kWordSoundSize bytes
-    uint32_t currentView;
-    uint32_t reserved11180;
-    Handle smallIcon;
-    Handle largeIcon;
-    Handle moduleInstance;
-    Handle savedDesktop;
-    Handle inputDesktop;
-    Handle lockDesktop;
-    uint32_t displayWidth;
-    uint32_t displayHeight;
-    uint32_t windowState;
-    uint32_t reserved11244;
-    Handle mainWindow;
-    Handle mediaWindow;
-    Handle optionsSheetWindow;
-    Handle quickSetPageHandle;
-    Handle miscPageHandle;
-    Rect32 cellRect;
-    char dataFolder[600];
-    char programFolder[600];
-    Handle tooltipWindow;
-    // Set by the window thread once the command line has been read into the
-    // record; the ticking thread takes the start-up request only after it.
-    uint32_t startupRequestReady;
-    // Layout may run on any thread, but only the window thread may delete a
-    // bitmap (the painter may have it selected): layout marks, the painter releases.
-    uint32_t viewsBitmapStale;
-    uint32_t chessBitmapStale;
     uint32_t systemMenuEntry;  // what the system menu's own entry reads: 0 not built, 1 "Start", 2 "Stop"
-    // 1 from an automatic restart until the clock reaches the new period's
-    // start, which lies up to a second ahead of the pass that restarted it.
-    // Only this tells that early moment from a long period's last second
-    // when the period is longer than 2^31 ms.
-    uint32_t periodAhead[kViewCount];
-    // Set by the persistence layer when view 0's stored time-up text was
-    // longer than savedTimeUpText can hold; the whole text lives here then.
-    char savedTimeUpTextLong[600];
-    // 1 when dJixSet.dat existed at start but could not be read: the session
-    // runs on the defaults and no save may replace the user's file. The
-    // first save reads it once more: 2 when it cannot again, 3 when it can
-    // (the file is replaced only once the session has changed a setting), 0
-    // once it has been.
-    uint32_t settingsUnreadable;
-    // The block as a save would have written it when the start-up was over:
-    // a session that has changed nothing since leaves a file it could not
-    // read at start alone.
-    uint8_t blockAtStart[11000];
-    // 1 once the user has been told that a save failed: once a session is enough.
-    uint32_t saveFailureTold;
-    // The main window's DPI (96 = 100 %): from the system when the window is
-    // made and at every DPI change; the layout and the painter scale by it.
-    uint32_t windowDpi;
     // What the Start/Stop and direction buttons show; written by the window
     // thread only, read by the others to tell whether to ask (0: not set yet).
     uint32_t buttonTextsShown;
-    // The main window's title and the tray icon's tip as last set ("": not
-    // known), so that each is set again only when its text changes.
-    char titleShown[64];
-    char trayTipShown[64];
-    // Per view, 0 while the view has no alarm thread; else the expiries its
-    // one alarm, waiting or showing, stands for. Later expiries only count.
-    uint32_t alarmPending[kViewCount];
-    // The view whose alarm took the last turn (kNoView: none yet); the
-    // waiting alarms follow it in the order of the views.
-    int32_t alarmLastTurn;
 };
 
 extern GlobalRecord G;
 
-constexpr size_t kBlockOffset = 144;
 constexpr size_t kBlockSize = 11000;
-static_assert(sizeof G.blockAtStart == kBlockSize);
+static_assert(sizeof(SettingsBlock) == kBlockSize);
 constexpr size_t kWordTextSize = 200;
 constexpr size_t kWordSoundSize = 300;
 constexpr size_t kWordSoundNameSize = 30;
@@ -246,85 +157,93 @@ constexpr size_t kWordSoundNameSize = 30;
 enum : uint32_t { kWindowNormal = 0, kWindowMinimised = 5, kWindowInTray = 10 };
 
 // The block as raw bytes (for the settings file).
-inline uint8_t* BlockBytes() { return reinterpret_cast<uint8_t*>(&G) + kBlockOffset; }
+inline uint8_t* BlockBytes() { return reinterpret_cast<uint8_t*>(static_cast<SettingsBlock*>(&G)); }
 
-#define JIX_AT(field, offset) static_assert(offsetof(GlobalRecord, field) == (offset), #field)
-JIX_AT(reserved96, 96);
-JIX_AT(rememberTimes, 144);
-JIX_AT(onTopTimer, 148);
-JIX_AT(trayIconMode, 152);
-JIX_AT(hideButtons, 156);
-JIX_AT(rememberPosition, 160);
-JIX_AT(autoReset, 164);
-JIX_AT(autoMinimise, 168);
-JIX_AT(onTopAlarm, 172);
-JIX_AT(mute, 176);
-JIX_AT(showSeconds, 180);
-JIX_AT(menuMode, 184);
-JIX_AT(menuDayView, 188);
-JIX_AT(menuOnTop, 192);
-JIX_AT(menuTransparent, 196);
-JIX_AT(menuMute, 200);
-JIX_AT(menuHideButtons, 204);
-JIX_AT(menuSeconds, 208);
-JIX_AT(menuRandom, 212);
-JIX_AT(menuSound, 216);
-JIX_AT(menuText, 220);
-JIX_AT(reserved224, 224);
-JIX_AT(boxDays, 228);
-JIX_AT(boxHours, 232);
-JIX_AT(boxMinutes, 236);
-JIX_AT(boxSeconds, 240);
-JIX_AT(transparent, 244);
-JIX_AT(transparencyAlpha, 248);
-JIX_AT(repeatInterval, 252);
-JIX_AT(randomSeed, 256);
-JIX_AT(dayView, 260);
-JIX_AT(randomBaseMinutes, 264);
-JIX_AT(randomSpreadMinutes, 268);
-JIX_AT(extraViews, 272);
-JIX_AT(simpleModeLevel, 276);
-JIX_AT(customColours, 280);
-JIX_AT(windowPlacement, 344);
-JIX_AT(quickSetEnabled, 388);
-JIX_AT(quickSetAutoStart, 392);
-JIX_AT(quickSetValue, 396);
-JIX_AT(quickSetUnit, 444);
-JIX_AT(chessLeftMinutes, 492);
-JIX_AT(chessLeftSeconds, 496);
-JIX_AT(chessRightMinutes, 500);
-JIX_AT(chessRightSeconds, 504);
-JIX_AT(chessHourglass, 508);
-JIX_AT(chessDelayOn, 512);
-JIX_AT(chessDelaySecs, 516);
-JIX_AT(chessLeftName, 520);
-JIX_AT(chessRightName, 536);
-JIX_AT(chessAlarmKind, 552);
-JIX_AT(chessAlarmFile, 556);
-JIX_AT(chessAtStart, 1156);
-JIX_AT(lessButtons, 1160);
-JIX_AT(menuWindowSize, 1164);
-JIX_AT(quickSetText, 1168);
-JIX_AT(reverseReverse, 1648);
-JIX_AT(startStopKey, 1652);
-JIX_AT(mutExMode, 1656);
-JIX_AT(seriesMode, 1660);
-JIX_AT(reserved1664, 1664);
-JIX_AT(views, 1672);
-JIX_AT(reserved9784, 9784);
-JIX_AT(alarmKindNow, 9804);
-JIX_AT(sheetPages, 9808);
-JIX_AT(reserved9952, 9952);
-JIX_AT(sheetHeader, 10048);
-JIX_AT(alarmFileNow, 10100);
-JIX_AT(savedTimeUpText, 10700);
-JIX_AT(loopMessage, 11000);
-JIX_AT(displayRect, 11028);
-JIX_AT(chessBandRect, 11044);
-JIX_AT(windowClass, 11060);
-JIX_AT(openFileName, 11108);
-JIX_AT(timerPageView, kBlockOffset + kBlockSize);
+#define JIX_AT(field, offset) static_assert(offsetof(SettingsBlock, field) == (offset), #field)
+JIX_AT(rememberTimes, 0);
+JIX_AT(onTopTimer, 4);
+JIX_AT(trayIconMode, 8);
+JIX_AT(hideButtons, 12);
+JIX_AT(rememberPosition, 16);
+JIX_AT(autoReset, 20);
+JIX_AT(autoMinimise, 24);
+JIX_AT(onTopAlarm, 28);
+JIX_AT(mute, 32);
+JIX_AT(showSeconds, 36);
+JIX_AT(menuMode, 40);
+JIX_AT(menuDayView, 44);
+JIX_AT(menuOnTop, 48);
+JIX_AT(menuTransparent, 52);
+JIX_AT(menuMute, 56);
+JIX_AT(menuHideButtons, 60);
+JIX_AT(menuSeconds, 64);
+JIX_AT(menuRandom, 68);
+JIX_AT(menuSound, 72);
+JIX_AT(menuText, 76);
+JIX_AT(reserved80, 80);
+JIX_AT(boxDays, 84);
+JIX_AT(boxHours, 88);
+JIX_AT(boxMinutes, 92);
+JIX_AT(boxSeconds, 96);
+JIX_AT(transparent, 100);
+JIX_AT(transparencyAlpha, 104);
+JIX_AT(repeatInterval, 108);
+JIX_AT(randomSeed, 112);
+JIX_AT(dayView, 116);
+JIX_AT(randomBaseMinutes, 120);
+JIX_AT(randomSpreadMinutes, 124);
+JIX_AT(extraViews, 128);
+JIX_AT(simpleModeLevel, 132);
+JIX_AT(customColours, 136);
+JIX_AT(windowPlacement, 200);
+JIX_AT(quickSetEnabled, 244);
+JIX_AT(quickSetAutoStart, 248);
+JIX_AT(quickSetValue, 252);
+JIX_AT(quickSetUnit, 300);
+JIX_AT(chessLeftMinutes, 348);
+JIX_AT(chessLeftSeconds, 352);
+JIX_AT(chessRightMinutes, 356);
+JIX_AT(chessRightSeconds, 360);
+JIX_AT(chessHourglass, 364);
+JIX_AT(chessDelayOn, 368);
+JIX_AT(chessDelaySecs, 372);
+JIX_AT(chessLeftName, 376);
+JIX_AT(chessRightName, 392);
+JIX_AT(chessAlarmKind, 408);
+JIX_AT(chessAlarmFile, 412);
+JIX_AT(chessAtStart, 1012);
+JIX_AT(lessButtons, 1016);
+JIX_AT(menuWindowSize, 1020);
+JIX_AT(quickSetText, 1024);
+JIX_AT(reverseReverse, 1504);
+JIX_AT(startStopKey, 1508);
+JIX_AT(mutExMode, 1512);
+JIX_AT(seriesMode, 1516);
+JIX_AT(reserved1520, 1520);
+JIX_AT(views, 1528);
+JIX_AT(reserved9640, 9640);
+JIX_AT(alarmKindNow, 9660);
+JIX_AT(sheetPages, 9664);
+JIX_AT(reserved9808, 9808);
+JIX_AT(sheetHeader, 9904);
+JIX_AT(alarmFileNow, 9956);
+JIX_AT(savedTimeUpText, 10556);
+JIX_AT(loopMessage, 10856);
+JIX_AT(displayRect, 10884);
+JIX_AT(chessBandRect, 10900);
+JIX_AT(windowClass, 10916);
+JIX_AT(openFileName, 10964);
 #undef JIX_AT
+
+// Tied to the file as it has always been laid out: a file written before reads
+// byte for byte the same.
+constexpr size_t kSettingsTagSize = 8;
+static_assert(kSettingsTagSize + offsetof(SettingsBlock, rememberTimes) == 8);
+static_assert(kSettingsTagSize + offsetof(SettingsBlock, views) == 1536);
+static_assert(kSettingsTagSize + offsetof(SettingsBlock, views) + 2 * sizeof(ViewRecord) +
+                  offsetof(ViewRecord, timeUpText) == 6356);
+static_assert(kSettingsTagSize + offsetof(SettingsBlock, openFileName) + 36 == 11008);
+
 
 #define JIX_VIEW_AT(field, offset) static_assert(offsetof(ViewRecord, field) == (offset), #field)
 JIX_VIEW_AT(presetMs, 0);

@@ -13,6 +13,7 @@
 #include <new>
 
 #include "core/platform.h"
+#include "core/program_handles.h"
 #include "core/shared_word.h"
 #include "core/system_library_win.h"
 #include "core/text_ops.h"
@@ -405,7 +406,7 @@ void PlatTrayIcon(int action, const char* tip) {
     data.uID = 0;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = TRAY_CALLBACK_MESSAGE;
-    data.hIcon = AsWin<HICON>(G.smallIcon);
+    data.hIcon = AsWin<HICON>(Handles().smallIcon);
     TextCopy(data.szTip, tip ? tip : "");
     DWORD message = action == kTrayAdd ? NIM_ADD : action == kTrayModify ? NIM_MODIFY : NIM_DELETE;
     const auto notify = EntryOf<decltype(&Shell_NotifyIconA)>(notifyIconEntry);

@@ -1,5 +1,6 @@
-// Words of the record that several threads touch are read and written whole
-// through std::atomic_ref, so the record keeps its plain layout. Acquire and
+// Words that several threads touch, in the record or in their owners' state,
+// are read and written whole through std::atomic_ref, so they keep their
+// plain layout. Acquire and
 // release cost nothing on x86 and order the texts a word publishes
 // (alarmFileNow before repeatView, timeText before redrawRequest).
 #pragma once

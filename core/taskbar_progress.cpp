@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -9,6 +10,7 @@
 #include "core/timer_engine.h"
 #include "core/view_time.h"
 #include "core/window_requests.h"
+#include "core/window_shown.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ bool AnyTimeUp() {
 uint32_t TaskbarView() {
     uint32_t title = TitleView();
     if (title != static_cast<uint32_t>(kNoView)) return title;
-    uint32_t current = Ld(G.currentView);
+    uint32_t current = CurrentView();
     if (current <= LastShownView()) {
         const ViewRecord& v = G.views[current];
         if (IsTimeUp(Ld(v.runState)) || StoppedPartWay(v)) return current;
@@ -95,7 +97,7 @@ void UpdateTaskbarProgress() {
     }
 
     bool timeUp = AnyTimeUp();
-    if (timeUp && !flashing && (Ld(G.windowState) == kWindowMinimised || !PlatIsForeground())) {
+    if (timeUp && !flashing && (Ld(WindowShown().state) == kWindowMinimised || !PlatIsForeground())) {
         AskFlash(true);
         flashing = true;
     } else if (!timeUp && flashing) {

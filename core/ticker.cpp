@@ -1,10 +1,13 @@
 #include "core/ticker.h"
 
 #include "core/alarm_actions.h"
+#include "core/chess.h"
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/taskbar_progress.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
@@ -34,19 +37,23 @@ constexpr uint32_t kIdleActiveMs = 50;  // the short pause after a view has just
 constexpr uint32_t kCommandLineWaitSteps = 1000;
 constexpr uint32_t kCommandLineWaitStepMs = 10;
 
-// startupRequestReady: the hand-over of the start-up request between the
-// window thread, which reads the command line, and this thread.
-enum : uint32_t {
-    kRequestPending = 0,  // the command line is not read yet
-    kRequestReady = 1,    // read; the request waits in view 0's run state, or has been taken
-    kRequestLate = 2,     // this thread stopped waiting: the window thread carries the request out
-};
+// Set by the window thread once the command line has been read into the
+// record; this thread takes the start-up request only after it.
+uint32_t startupRequest = kRequestPending;
+
+// 1 while a file chooser is open: the alarm repetition waits for it.
+uint32_t fileChooserOpen = 0;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] {
+    St(startupRequest, kRequestPending);
+    St(fileChooserOpen, 0);
+});
 
 // Sent, not posted: the command acts on currentView, which must still name
 // the view when it runs; a send returns once the window thread has carried
 // it out, so the next view is looked at only after this one has started.
 void StartViewAtStartUp(uint32_t view) {
-    St(G.currentView, view);
+    SelectView(view);
     PlatSendCommand(CMD_START_STOP);
 }
 
@@ -55,7 +62,7 @@ void StartViewAtStartUp(uint32_t view) {
 void CarryOutStartupRequest() {
     uint32_t request = Ld(G.views[0].runState);
     St(G.views[0].runState, kStopped);
-    St(G.currentView, 0);
+    SelectView(0);
     if (request >= kRunning) {
         if (request > kRunning) PlatSendCommand(CMD_RESET);
         PlatSendCommand(CMD_START_STOP);
@@ -73,15 +80,15 @@ void CarryOutStartupRequest() {
             if (Ld(G.views[k].autoStart)) StartViewAtStartUp(k);
     }
 
-    St(G.currentView, 0);
+    SelectView(0);
     UpdateButtonTexts();
 }
 
 // Nothing that a pass looks after needs it: no view, clock or repetition
 // runs, no media window plays, and the taskbar shows what it should.
 bool NothingToWatch() {
-    return Ld(G.anyViewActive) == 0 && Ld(G.chessMode) != kChessOn && Ld(G.repeatView) == kNoView &&
-           Ld(G.mediaWindow) == 0 && TaskbarSettled();
+    return Ld(Engine().anyViewActive) == 0 && Ld(ChessGame().mode) != kChessOn && Ld(Engine().repeatView) == kNoView &&
+           Ld(Media().window) == 0 && TaskbarSettled();
 }
 
 // While nothing needs a pass the thread waits, costing nothing, until
@@ -99,15 +106,21 @@ void IdlePause() {
         PlatWaitWake(kWaitForever);
         return;
     }
-    PlatSleep(Ld(G.anyViewActive) == 1 ? kIdleActiveMs : kPassMs);
+    PlatSleep(Ld(Engine().anyViewActive) == 1 ? kIdleActiveMs : kPassMs);
 }
 
 }  // namespace
 
+uint32_t& StartupRequestState() { return startupRequest; }
+
+void SetFileChooserOpen(bool open) { St(fileChooserOpen, open ? 1 : 0); }
+
+bool FileChooserOpen() { return Ld(fileChooserOpen) != 0; }
+
 void PublishStartupRequest() {
-    if (Claim(G.startupRequestReady, kRequestPending, kRequestReady)) return;
+    if (Claim(startupRequest, kRequestPending, kRequestReady)) return;
     // The ticking thread gave up waiting and left the request to this thread.
-    if (Claim(G.startupRequestReady, kRequestLate, kRequestReady)) CarryOutStartupRequest();
+    if (Claim(startupRequest, kRequestLate, kRequestReady)) CarryOutStartupRequest();
 }
 
 void WakeTicker() {
@@ -123,7 +136,7 @@ void ResetTickerState() {
 }
 
 void TickerStartup() {
-    St(G.repeatView, kNoView);
+    St(Engine().repeatView, kNoView);
     lastRepeatTick = PlatTickCount();
     repeatAccount = 0;
 
@@ -134,22 +147,22 @@ void TickerStartup() {
     // the window thread reads after this thread has started. The wait is
     // bounded so that the passes begin whatever happens; a command line read
     // later is carried out by the window thread, never lost or half taken.
-    for (uint32_t i = 0; i < kCommandLineWaitSteps && Ld(G.startupRequestReady) != kRequestReady; ++i)
+    for (uint32_t i = 0; i < kCommandLineWaitSteps && Ld(startupRequest) != kRequestReady; ++i)
         PlatSleep(kCommandLineWaitStepMs);
-    if (Ld(G.startupRequestReady) == kRequestReady ||
-        !Claim(G.startupRequestReady, kRequestPending, kRequestLate))
+    if (Ld(startupRequest) == kRequestReady ||
+        !Claim(startupRequest, kRequestPending, kRequestLate))
         CarryOutStartupRequest();
 }
 
 void TickerPass() {
-    bool activeOrChess = Ld(G.anyViewActive) == 1 || Ld(G.chessMode) == kChessOn;
-    if (activeOrChess || Ld(G.repeatView) != kNoView) {
+    bool activeOrChess = Ld(Engine().anyViewActive) == 1 || Ld(ChessGame().mode) == kChessOn;
+    if (activeOrChess || Ld(Engine().repeatView) != kNoView) {
         if (activeOrChess)
             for (uint32_t v = 0; v <= LastShownView(); ++v) ViewPass(v);
 
-        int32_t repeating = Ld(G.repeatView);
+        int32_t repeating = Ld(Engine().repeatView);
         uint32_t now = PlatTickCount();
-        if (repeating != kNoView && Ld(G.fileChooserOpen) == 0) {
+        if (repeating != kNoView && Ld(fileChooserOpen) == 0) {
             if (lastRepeatTick != 0) repeatAccount += now - lastRepeatTick;
             uint32_t interval = Ld(G.repeatInterval);
             if (interval == 0) interval = 1;
@@ -165,7 +178,7 @@ void TickerPass() {
         // The views that changed on this pass share one repaint of their cells.
         RepaintChangedViews();
         PlatSleep(kPassMs);
-    } else if (Ld(G.anyViewActive) == 1) {
+    } else if (Ld(Engine().anyViewActive) == 1) {
         PlatSleep(kIdleActiveMs);  // a view became active since the test: its first pass comes soon
     } else {
         IdlePause();

@@ -5,6 +5,19 @@
 
 #include <cstdint>
 
+// The hand-over of the start-up request between the window thread, which
+// reads the command line, and the ticking thread.
+enum : uint32_t {
+    kRequestPending = 0,  // the command line is not read yet
+    kRequestReady = 1,    // read; the request waits in view 0's run state, or has been taken
+    kRequestLate = 2,     // the ticking thread stopped waiting: the window thread carries the request out
+};
+uint32_t& StartupRequestState();
+
+// The alarm repetition is held while a file chooser is open.
+void SetFileChooserOpen(bool open);
+bool FileChooserOpen();
+
 void TickerStartup();
 void PublishStartupRequest();  // window thread, once the command line is read into the record
 void TickerPass();

@@ -2,10 +2,12 @@
 
 #include "core/alarm_actions.h"
 #include "core/chess.h"
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/text_ops.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
@@ -14,6 +16,10 @@
 #include "resources/resource.h"
 
 namespace {
+
+AlarmState alarms;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { alarms = AlarmState{}; });
 
 constexpr uint32_t kAlarmWaitMs = 500;
 constexpr uint32_t kAutoCloseSecs = 3;
@@ -36,7 +42,7 @@ constexpr uint32_t kCycleSteps = 3;
 // Another view's alarm waits for its turn or shows.
 bool OtherAlarmPending(uint32_t view) {
     for (uint32_t k = 0; k < kViewCount; ++k)
-        if (k != view && Ld(G.alarmPending[k]) != 0) return true;
+        if (k != view && Ld(alarms.pending[k]) != 0) return true;
     return false;
 }
 
@@ -84,7 +90,7 @@ void RestartAtExpiry(uint32_t view) {
         SetViewTime(view, Ld(v.targetMs));
         St(v.offsetMs, 0);
     }
-    St(G.periodAhead[view], static_cast<int32_t>(start - PlatTickCount()) > 0 ? 1 : 0);
+    St(Engine().periodAhead[view], static_cast<int32_t>(start - PlatTickCount()) > 0 ? 1 : 0);
     St(v.startTick, start);
     St(v.runState, kRestartedFirst);
 }
@@ -149,18 +155,18 @@ void OnExpiry(uint32_t view, uint32_t seenState) {
     // repeat for ever and hold back every other view's alarm: it gives way
     // when another alarm is pending.
     if (!IsRestarted(seenState) || OtherAlarmPending(view)) EndRepetitionOf(static_cast<int32_t>(view));
-    if (Ld(G.mediaEndPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
+    if (Ld(Media().endPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
     if (Ld(v.restartMode) == kRestartAtEnd && Ld(v.targetMs) > kRestartMinMs) {
         RestartAtExpiry(view);
     } else {
         SetViewTime(view, 0);
-        St(G.redrawRequest, 1);
+        St(Engine().redrawRequest, 1);
     }
     // One alarm thread per view at most: an expiry while the view's alarm
     // waits or shows is only counted, so that alarms cannot pile up when
     // expiries come faster than the prompts are answered.
-    if (AddTo(G.alarmPending[view], 1) == 1 && !PlatStartThread(AlarmThreadProc, view))
-        St(G.alarmPending[view], 0);
+    if (AddTo(alarms.pending[view], 1) == 1 && !PlatStartThread(AlarmThreadProc, view))
+        St(alarms.pending[view], 0);
 }
 
 // The warning steps store their state only if it is still the one read: a
@@ -190,12 +196,12 @@ void CountOn(uint32_t view, uint32_t now) {
 // Worked out afresh at every look, so an alarm that has gone meanwhile
 // (its view stopped, its word cleared) never holds the others up.
 bool MayTakeTurn(uint32_t view) {
-    int32_t last = Ld(G.alarmLastTurn);
+    int32_t last = Ld(alarms.lastTurn);
     uint32_t from = IsView(last) ? static_cast<uint32_t>(last) + 1 : 0;
     for (uint32_t k = 0; k < kViewCount; ++k) {
         uint32_t next = (from + k) % kViewCount;
         if (next == view) return true;
-        if (Ld(G.alarmPending[next]) != 0) return false;
+        if (Ld(alarms.pending[next]) != 0) return false;
     }
     return true;
 }
@@ -205,15 +211,15 @@ bool MayTakeTurn(uint32_t view) {
 // mark a new repetition.
 void WaitForTurn(uint32_t view) {
     for (;;) {
-        if (MayTakeTurn(view) && Claim(G.alarmBusy, 0, 1)) {
-            if (Ld(G.repeatView) == kNoView) break;
-            St(G.alarmBusy, 0);
+        if (MayTakeTurn(view) && Claim(alarms.busy, 0, 1)) {
+            if (Ld(Engine().repeatView) == kNoView) break;
+            St(alarms.busy, 0);
         }
-        St(G.alarmWaiting, 1);
+        St(alarms.waiting, 1);
         PlatSleep(kAlarmWaitMs);
     }
-    St(G.alarmLastTurn, view);
-    St(G.alarmWaiting, 0);
+    St(alarms.lastTurn, view);
+    St(alarms.waiting, 0);
 }
 
 // The prompt's text, with how many expiries it stands for when more than one.
@@ -243,12 +249,12 @@ PromptRequest TimeUpRequest(const char* message, const char* no, uint32_t autoCl
 uint32_t AskOnBlankDesktop(const char* message, const char* no, uint32_t autoCloseSecs) {
     Handle saved = PlatThreadDesktop();
     Handle input = PlatOpenInputDesktop();
-    St(G.savedDesktop, saved);
-    St(G.inputDesktop, input);
+    St(alarms.savedDesktop, saved);
+    St(alarms.inputDesktop, input);
     Handle lock = 0;
     // Without a handle of the input desktop there would be no way back.
     if (input) lock = PlatCreateDesktop("Jix.exe");
-    St(G.lockDesktop, lock);
+    St(alarms.lockDesktop, lock);
     uint32_t result = 0;
     if (lock) {
         // No window owns it: the blank desktop has only this prompt.
@@ -257,23 +263,23 @@ uint32_t AskOnBlankDesktop(const char* message, const char* no, uint32_t autoClo
         // Set here as well as in the lock thread: however late that thread
         // starts, this one must not switch back and close the desktop under
         // it, nor let the request go out of scope.
-        St(G.lockActive, 1);
+        St(alarms.lockActive, 1);
         if (PlatStartThread(LockThreadProc, reinterpret_cast<uintptr_t>(&prompt))) {
             do PlatSleep(kAlarmWaitMs);
-            while (Ld(G.lockActive));
+            while (Ld(alarms.lockActive));
             result = Ld(prompt.answer);
             PlatSwitchDesktop(input);
             PlatSetThreadDesktop(saved);
         } else {
             // No lock thread: the screen never left the user's desktop, and
             // nobody else would ever clear the flag.
-            St(G.lockActive, 0);
+            St(alarms.lockActive, 0);
         }
         PlatCloseDesktop(lock);
     }
     if (input) PlatCloseDesktop(input);
-    St(G.lockDesktop, 0);
-    St(G.inputDesktop, 0);
+    St(alarms.lockDesktop, 0);
+    St(alarms.inputDesktop, 0);
     return result;
 }
 
@@ -301,7 +307,7 @@ void ActOnAnswer(uint32_t view, const ViewRecord& s, uint32_t r) {
     } else if (c == kRestartPresentation) {
         EndAlarmAtFullTime(view);
     } else if (c == kRestartAtEnd && r == 2) {
-        St(G.currentView, view);
+        SelectView(view);
         PlatPostCommand(CMD_START_STOP);
     }
     // anyViewActive follows every change this thread makes to a run state.
@@ -314,7 +320,7 @@ void EndChessGame(uint32_t view) {
     EndAlarmAtFullTime(view);
     MarkRepeatView(static_cast<int32_t>(view));
     RefreshActiveFlag();
-    St(G.chessMode, kChessOff);
+    St(ChessGame().mode, kChessOff);
     PlatPostCommand(CMD_CHESS);
 }
 
@@ -329,15 +335,15 @@ void BuildChessMessage(uint32_t view, char* message, size_t cap) {
 // the expiries it stood for; later ones are left for the next pass.
 uint32_t RunAlarm(uint32_t view) {
     // An alarm of this view is already being repeated.
-    if (Ld(G.repeatView) == static_cast<int32_t>(view)) return Ld(G.alarmPending[view]);
+    if (Ld(Engine().repeatView) == static_cast<int32_t>(view)) return Ld(alarms.pending[view]);
     WaitForTurn(view);
 
-    bool chess = Ld(G.chessMode) != kChessOff;
+    bool chess = Ld(ChessGame().mode) != kChessOff;
     // A view acknowledged while its alarm waited its turn (Start/Stop, Stop
     // All, another view started in MutEx) has nothing left to announce.
     if (!chess && Ld(G.views[view].runState) == kStopped) {
-        uint32_t told = Ld(G.alarmPending[view]);
-        St(G.alarmBusy, 0);
+        uint32_t told = Ld(alarms.pending[view]);
+        St(alarms.busy, 0);
         return told;
     }
     SelectAlarm(view);
@@ -351,7 +357,7 @@ uint32_t RunAlarm(uint32_t view) {
         BuildChessMessage(view, message, sizeof message);
     else
         LoadSharedText(message, s.timeUpText, sizeof s.timeUpText);
-    uint32_t told = Ld(G.alarmPending[view]);
+    uint32_t told = Ld(alarms.pending[view]);
     AppendTimes(message, sizeof message, told);
 
     PlayAlarm();
@@ -361,7 +367,7 @@ uint32_t RunAlarm(uint32_t view) {
         // The opponent's clock counts on in hourglass timing.
         uint32_t other = view == 0 ? 1 : 0;
         if (Ld(G.views[other].runState) >= kRunning) {
-            St(G.currentView, other);
+            SelectView(other);
             PlatPostCommand(CMD_START_STOP);
         }
     }
@@ -374,7 +380,7 @@ uint32_t RunAlarm(uint32_t view) {
         r = 0;
         if (Ld(s.blankScreen) == 1 && !chess) r = AskOnBlankDesktop(message, no, autoClose);
         if (r == 0) r = AskOnUserDesktop(message, no, autoClose);
-        if (Ld(G.mediaEndPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
+        if (Ld(Media().endPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
     }
 
     if (chess)
@@ -383,27 +389,29 @@ uint32_t RunAlarm(uint32_t view) {
         ActOnAnswer(view, s, r);
     // "Stop Repeat" stops the view through the window thread, later: the
     // expiries counted meanwhile go with it rather than prompt again.
-    if (!chess && c == kRestartAtEnd && r == 2) told = Ld(G.alarmPending[view]);
-    St(G.alarmBusy, 0);
+    if (!chess && c == kRestartAtEnd && r == 2) told = Ld(alarms.pending[view]);
+    St(alarms.busy, 0);
     return told;
 }
 
 }  // namespace
 
+AlarmState& Alarms() { return alarms; }
+
 void MarkRepeatView(int32_t view) {
     if (view == kNoView) {
-        St(G.repeatView, kNoView);
+        St(Engine().repeatView, kNoView);
         return;
     }
     if (!IsView(view)) return;
     uint32_t s = Ld(G.views[view].runState);
     if (s == kStopped || s == kRunning)
         EndRepetitionOf(view);  // another view's repetition goes on
-    else if (Claim(G.repeatView, kNoView, view))  // never takes over one under way
+    else if (Claim(Engine().repeatView, kNoView, view))  // never takes over one under way
         WakeTicker();
 }
 
-void EndRepetitionOf(int32_t view) { Claim(G.repeatView, view, kNoView); }
+void EndRepetitionOf(int32_t view) { Claim(Engine().repeatView, view, kNoView); }
 
 void SeriesHandOver(uint32_t view) {
     if (!IsView(view)) return;
@@ -421,7 +429,7 @@ void ViewPass(uint32_t view) {
         ChessDelayCheck();
         return;
     }
-    if (Ld(G.chessMode) == kChessOn) {
+    if (Ld(ChessGame().mode) == kChessOn) {
         // Chess clocks never flash, warn, repeat or restart.
         St(v.flashDisplay, 0);
         St(v.restartMode, 0);
@@ -429,7 +437,7 @@ void ViewPass(uint32_t view) {
         St(v.repeatSound, 0);
     }
     uint32_t now = PlatTickCount();
-    if (Ld(G.periodAhead[view]) && !PeriodNotBegun(view, Ld(v.startTick), now)) St(G.periodAhead[view], 0);
+    if (Ld(Engine().periodAhead[view]) && !PeriodNotBegun(view, Ld(v.startTick), now)) St(Engine().periodAhead[view], 0);
     TimingWords seen = ReadTimingWords(v);
     bool expired = Expired(view, seen, now);
     if (expired && ReadTimingWords(v) == seen)
@@ -450,9 +458,9 @@ void RepeatStep(uint32_t view) {
         uint32_t seenStart = Ld(v.startTick);
         bool flash = Ld(v.flashDisplay) == 1;
         bool sound = Ld(v.repeatSound) == 1;
-        if (flash) St(G.redrawRequest, 1);
+        if (flash) St(Engine().redrawRequest, 1);
         // A media alarm still playing is not started again.
-        if (sound && Ld(G.mediaEndPos) == 0) PlayAlarm();
+        if (sound && Ld(Media().endPos) == 0) PlayAlarm();
         uint32_t next = s < kRunning ? kStopped : kRunning;  // the alarm ends
         bool reload = false;
         bool counts = s < kTimeUpLastStep || (s >= kRestartedFirst && s < kRestartedFirst + kCycleSteps);
@@ -460,7 +468,7 @@ void RepeatStep(uint32_t view) {
             next = s + 1;
             if (Ld(v.restartMode) != kRestartAtEnd &&
                 (next == kTimeUp + kCycleSteps || next == kRestartedFirst + kCycleSteps)) {
-                if (Ld(G.alarmWaiting) == 0) {
+                if (Ld(alarms.waiting) == 0) {
                     next -= 2;
                 } else {
                     // Another alarm waits: a repetition that nobody ends gives way.
@@ -492,17 +500,17 @@ void AlarmThreadProc(uintptr_t arg) {
         uint32_t told = RunAlarm(view);
         uint32_t seen = 0, left = 0;
         do {
-            seen = Ld(G.alarmPending[view]);
+            seen = Ld(alarms.pending[view]);
             left = seen > told ? seen - told : 0;
-        } while (!Claim(G.alarmPending[view], seen, left));
+        } while (!Claim(alarms.pending[view], seen, left));
         if (left == 0) return;
     }
 }
 
 void LockThreadProc(uintptr_t arg) {
-    St(G.lockActive, 1);
+    St(alarms.lockActive, 1);
     LockPrompt& prompt = *reinterpret_cast<LockPrompt*>(arg);
-    Handle lock = Ld(G.lockDesktop);
+    Handle lock = Ld(alarms.lockDesktop);
     uint32_t result = 0;
     // This thread has no windows yet, so it may change its desktop. If either
     // step fails the screen never left the user's desktop: show nothing here
@@ -510,5 +518,5 @@ void LockThreadProc(uintptr_t arg) {
     if (lock && PlatSetThreadDesktop(lock) && PlatSwitchDesktop(lock)) result = ShowPrompt(prompt.request);
     St(prompt.answer, result);
     // The last touch of the request: the alarm thread may end its scope now.
-    St(G.lockActive, 0);
+    St(alarms.lockActive, 0);
 }

@@ -1,10 +1,14 @@
 #include "core/timer_engine.h"
 
+#include "core/alarm_actions.h"
+#include "core/chess.h"
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/ticker.h"
 #include "core/time_up.h"
 #include "core/view_time.h"
@@ -13,16 +17,22 @@
 
 namespace {
 
+EngineState engine;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { engine = EngineState{}; });
+
 // Every entry checks the view number first (IsView).
 ViewRecord& View(uint32_t view) { return G.views[view]; }
 
 uint32_t ShownViewCount() { return LastShownView() + 1; }
 
 void PostTerminateSoundIfMedia() {
-    if (Ld(G.mediaEndPos) != 0) PlatPostCommand(CMD_TERMINATE_SOUND);
+    if (Ld(Media().endPos) != 0) PlatPostCommand(CMD_TERMINATE_SOUND);
 }
 
 }  // namespace
+
+EngineState& Engine() { return engine; }
 
 uint32_t ToggleRun(uint32_t view) {
     if (!IsView(view)) return 0;
@@ -32,7 +42,7 @@ uint32_t ToggleRun(uint32_t view) {
     // Stopped before its restarted period began: nothing of it has run.
     if (PeriodNotBegun(view, start, now)) start = now;
     uint32_t flipped = now - start;
-    St(G.periodAhead[view], 0);
+    St(engine.periodAhead[view], 0);
     St(v.startTick, flipped);
     return flipped;
 }
@@ -44,7 +54,7 @@ void SetRunState(uint32_t view, uint32_t value) {
 uint32_t LastShownView() { return LastShownView(Ld(G.extraViews)); }
 
 uint32_t CurrentRunState() {
-    uint32_t view = Ld(G.currentView);
+    uint32_t view = CurrentView();
     return IsView(view) ? Ld(G.views[view].runState) : kStopped;
 }
 
@@ -52,7 +62,7 @@ void RefreshActiveFlag() {
     uint32_t active = 0;
     for (uint32_t k = 0; k < ShownViewCount(); ++k)
         if (Ld(G.views[k].runState) != 0) active = 1;
-    St(G.anyViewActive, active);
+    St(engine.anyViewActive, active);
     WakeTicker();  // a waiting ticking thread passes again (the taskbar follows a stop too)
     UpdateButtonTexts();
 }
@@ -74,7 +84,7 @@ bool PeriodNotBegun(uint32_t view, uint32_t startTick, uint32_t now) {
     // period's elapsed time seen after a gap between passes.
     constexpr uint32_t kMaxLeadMs = 1000;
     uint32_t lead = startTick - now;
-    return IsView(view) && Ld(G.periodAhead[view]) && lead != 0 && lead <= kMaxLeadMs;
+    return IsView(view) && Ld(engine.periodAhead[view]) && lead != 0 && lead <= kMaxLeadMs;
 }
 
 uint32_t ShownMs(uint32_t view, uint32_t now) {
@@ -121,7 +131,7 @@ uint32_t ReadTime(int32_t selector) {
         for (uint32_t k = 0; k < kViewCount; ++k) ApplyTime(k, kApplyPreset, 0);
         return 0;
     }
-    if (Ld(G.randomTimes) == 1) {
+    if (Ld(engine.randomTimes) == 1) {
         St(G.boxMinutes, Ld(G.randomBaseMinutes) + RandomNumber(Ld(G.randomSpreadMinutes)));
         St(G.boxDays, 0);
         St(G.boxHours, 0);
@@ -146,7 +156,7 @@ void ApplyTime(uint32_t view, uint32_t mode, uint32_t ms) {
         St(v.targetMs, ms);
     }
     SetViewTime(view, Ld(v.targetMs));
-    St(G.periodAhead[view], 0);
+    St(engine.periodAhead[view], 0);
     St(v.startTick, 0);
     St(v.offsetMs, 0);
 }
@@ -169,7 +179,7 @@ void ResetView(uint32_t view) {
         // The run restarts first, so every mix of old and new words reads as
         // a run of about no time; the new length comes after.
         uint32_t ms = Ld(v.countDown) ? ReadTime(kNoView) : 0;
-        St(G.periodAhead[view], 0);
+        St(engine.periodAhead[view], 0);
         St(v.startTick, PlatTickCount());
         St(v.offsetMs, 0);
         if (Ld(v.countDown)) {
@@ -190,7 +200,7 @@ void ReverseView(uint32_t view) {
     uint32_t now = PlatTickCount();
     bool stopped = Ld(v.runState) == 0;
     uint32_t elapsed = ElapsedMs(view, now);
-    St(G.periodAhead[view], 0);
+    St(engine.periodAhead[view], 0);
     if (Ld(v.countDown) == 0) {
         St(v.targetMs, elapsed);
         St(v.startTick, stopped ? 0 : now);
@@ -212,11 +222,11 @@ void StopOtherViews(int32_t keep) {
         ToggleRun(k);
     }
     RefreshActiveFlag();
-    if (Ld(G.repeatView) != kNoView) St(G.repeatView, kNoView);
+    if (Ld(engine.repeatView) != kNoView) St(engine.repeatView, kNoView);
 }
 
 void StartStopCurrentView() {
-    uint32_t view = Ld(G.currentView);
+    uint32_t view = CurrentView();
     if (!IsView(view)) return;
     ViewRecord& v = G.views[view];
     uint32_t state = Ld(v.runState);
@@ -239,9 +249,9 @@ void StartStopCurrentView() {
         // thread woken by the stop above may have looked before it.
         WakeTicker();
     } else {
-        if (Ld(G.autoReset) == 1 && Ld(G.chessMode) == kChessOff) {
+        if (Ld(G.autoReset) == 1 && Ld(ChessGame().mode) == kChessOff) {
             ReadTime(static_cast<int32_t>(view));
-            if (Ld(G.anyViewActive) == 0) PlatInvalidateWindow(false);
+            if (Ld(engine.anyViewActive) == 0) PlatInvalidateWindow(false);
         }
         ToggleRun(view);
         UpdateButtonTexts();
@@ -264,7 +274,7 @@ void StartAllViews() {
         St(G.views[k].runState, kRunning);
     }
     RefreshActiveFlag();
-    if (Ld(G.repeatView) != kNoView) MarkRepeatView(kNoView);
+    if (Ld(engine.repeatView) != kNoView) MarkRepeatView(kNoView);
     UpdateButtonTexts();
     ShowHideControls();
 }

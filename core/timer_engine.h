@@ -8,6 +8,21 @@
 
 enum ApplyMode : uint32_t { kApplyValue = 0, kApplyPreset = 1 };
 
+// The engine's words that the window, ticking and alarm threads share
+// (through std::atomic_ref).
+struct EngineState {
+    uint32_t anyViewActive;        // 1 while a view runs or anything else needs passes
+    int32_t repeatView = kNoView;  // the view whose alarm repeats, or kNoView
+    // 1 from an automatic restart until the clock reaches the new period's
+    // start, which lies up to a second ahead of the pass that restarted it.
+    // Only this tells that early moment from a long period's last second
+    // when the period is longer than 2^31 ms.
+    uint32_t periodAhead[kViewCount];
+    uint32_t randomTimes;        // 1: a start takes a random time
+    uint32_t redrawRequest = 1;  // 1: a view's text changed since the last paint
+};
+EngineState& Engine();
+
 uint32_t ToggleRun(uint32_t view);                  // startTick := now - startTick; returns it
 void SetRunState(uint32_t view, uint32_t value);    // views outside 0..3 do nothing
 void RefreshActiveFlag();                           // anyViewActive, then UpdateButtonTexts

@@ -5,14 +5,25 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/text_ops.h"
-#include "core/window_requests.h"
 #include "core/view_time.h"  // TitleView, kTimeTextSize
+#include "core/window_requests.h"
+#include "core/window_shown.h"
 
 namespace {
 
-constexpr size_t kNoteSize = sizeof G.titleShown;
-static_assert(sizeof G.trayTipShown == kNoteSize);
+constexpr size_t kNoteSize = 64;
+
+// The main window's title and the tray icon's tip as last set ("": not
+// known), so that each is set again only when its text changes.
+char titleShown[kNoteSize];
+char trayTipShown[kNoteSize];
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] {
+    StoreSharedText(titleShown, "", kNoteSize);
+    StoreSharedText(trayTipShown, "", kNoteSize);
+});
 
 // The tip is set by the ticking thread and by the window thread at a size
 // change or a mouse message over the icon. What is shown is noted after the
@@ -37,16 +48,16 @@ void ShowTitle(const char* text) {
     // from the count it finds then, so a count read before a restore never
     // lands on the restored window's own title.
     if (!PlatOnWindowThread()) {
-        if (Differs(G.titleShown, text, sizeof G.titleShown)) AskWindow(kRequestTitle);
+        if (Differs(titleShown, text, sizeof titleShown)) AskWindow(kRequestTitle);
         return;
     }
-    if (!Differs(G.titleShown, text, sizeof G.titleShown)) return;
+    if (!Differs(titleShown, text, sizeof titleShown)) return;
     PlatSetWindowTitle(text);
-    Note(G.titleShown, text, sizeof G.titleShown);
+    Note(titleShown, text, sizeof titleShown);
 }
 
 void TitleFollowsCount() {
-    if (Ld(G.windowState) != kWindowMinimised) return;
+    if (Ld(WindowShown().state) != kWindowMinimised) return;
     const uint32_t view = TitleView();
     if (view >= static_cast<uint32_t>(kViewCount)) return;
     char text[kTimeTextSize];
@@ -55,7 +66,7 @@ void TitleFollowsCount() {
 }
 
 void ShowTrayIcon(int action, const char* tip) {
-    if (action == kTrayModify && !Differs(G.trayTipShown, tip, sizeof G.trayTipShown)) return;
+    if (action == kTrayModify && !Differs(trayTipShown, tip, sizeof trayTipShown)) return;
     PlatTrayIcon(action, tip);
-    Note(G.trayTipShown, action == kTrayDelete ? "" : tip, sizeof G.trayTipShown);
+    Note(trayTipShown, action == kTrayDelete ? "" : tip, sizeof trayTipShown);
 }

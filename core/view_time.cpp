@@ -2,12 +2,14 @@
 
 #include <cstring>
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
 #include "core/title_and_tip.h"
+#include "core/window_shown.h"
 
 void SetViewTime(uint32_t view, uint32_t ms) {
     if (view >= static_cast<uint32_t>(kViewCount)) return;
@@ -19,10 +21,10 @@ void SetViewTime(uint32_t view, uint32_t ms) {
     LoadSharedText(old, v.timeText, kTimeTextSize);
     if (std::strcmp(old, shown.text) != 0) {
         StoreSharedText(v.timeText, shown.text, kTimeTextSize);
-        St(G.redrawRequest, 1);
+        St(Engine().redrawRequest, 1);
     }
     St(v.timeTextWeight, shown.weight);
-    uint32_t state = Ld(G.windowState);
+    uint32_t state = Ld(WindowShown().state);
     bool trayIconShown = state == kWindowInTray || Ld(G.trayIconMode) == kTrayIconAlways;
     if ((state == kWindowMinimised || trayIconShown) && TitleView() == view) {
         char text[kTimeTextSize];
@@ -34,7 +36,7 @@ void SetViewTime(uint32_t view, uint32_t ms) {
 }
 
 uint32_t TitleView() {
-    const uint32_t current = Ld(G.currentView);
+    const uint32_t current = CurrentView();
     if (current < static_cast<uint32_t>(kViewCount) && IsRunning(Ld(G.views[current].runState))) return current;
     for (uint32_t v = 0; v <= LastShownView(); ++v)
         if (IsRunning(Ld(G.views[v].runState))) return v;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "core/global_record.h"
+#include "core/program_handles.h"
 #include "core/shared_word.h"
 
 template <class T>
@@ -18,7 +19,7 @@ inline Handle AsHandle(T h) {
 }
 
 // Other threads call the seam too: read the word whole.
-inline HWND MainWindow() { return AsWin<HWND>(Ld(G.mainWindow)); }
-inline HINSTANCE ModuleInstance() { return AsWin<HINSTANCE>(Ld(G.moduleInstance)); }
+inline HWND MainWindow() { return AsWin<HWND>(Ld(Handles().mainWindow)); }
+inline HINSTANCE ModuleInstance() { return AsWin<HINSTANCE>(Ld(Handles().moduleInstance)); }
 
 inline RECT AsRect(const Rect32& r) { return RECT{r.left, r.top, r.right, r.bottom}; }

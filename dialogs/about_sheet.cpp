@@ -4,7 +4,9 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "dialogs/dialog_controls.h"
+#include "dialogs/open_dialogs.h"
 #include "resources/resource.h"
+#include "store/data_folder.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ constexpr const char* kOpenDirsTip =
     "program data is stored.";
 
 // A folder field is read up to its own size, terminated or not.
-void AppendFolder(char* out, size_t cap, const char (&folder)[sizeof G.programFolder]) {
+void AppendFolder(char* out, size_t cap, const char (&folder)[sizeof Folders().programFolder]) {
     char copy[sizeof folder + 1];
     TextCopy(copy, folder, sizeof copy);
     TextAppend(out, copy, cap);
@@ -30,18 +32,18 @@ int ShownPage(Handle sheet) {
 
 }  // namespace
 
-bool AboutClaim() { return Claim(G.aboutOpen, 0, 1); }
+bool AboutClaim() { return Claim(Opened().about, 0, 1); }
 
-void AboutRelease() { St(G.aboutOpen, 0); }
+void AboutRelease() { St(Opened().about, 0); }
 
 size_t AboutPageText(int page, const char* systemName, char* out, size_t cap) {
     if (cap == 0) return 0;
     out[0] = '\0';
     if (page == kAboutProgDirs) {
         TextAppend(out, "Location of program:\r\n", cap);
-        AppendFolder(out, cap, G.programFolder);
+        AppendFolder(out, cap, Folders().programFolder);
         TextAppend(out, "\r\n\r\nWhere program stores user data:\r\n", cap);
-        AppendFolder(out, cap, G.dataFolder);
+        AppendFolder(out, cap, Folders().dataFolder);
     } else if (page == kAboutDiagnostics) {
         TextAppend(out, systemName ? systemName : "", cap);
     }
@@ -73,8 +75,8 @@ bool AboutCommand(Handle sheet, int id, const char* systemName) {
             return false;
         case IDC_ABOUT_OPEN_DIRS:
             if (ShownPage(sheet) != kAboutProgDirs) return false;
-            PlatShellOpen(G.programFolder);
-            PlatShellOpen(G.dataFolder);
+            PlatShellOpen(Folders().programFolder);
+            PlatShellOpen(Folders().dataFolder);
             DlgListSelect(sheet, IDC_ABOUT_PAGE_LIST, kAboutProgDirs);
             AboutShowPage(sheet, kAboutProgDirs, systemName);
             return false;

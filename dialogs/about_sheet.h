@@ -7,11 +7,12 @@
 #include <cstddef>
 
 #include "core/global_record.h"
+#include "store/data_folder.h"
 
 enum AboutPage : int { kAboutProgDirs = 0, kAboutDiagnostics = 1 };
 
 // Room for both folder paths in full and the two headings.
-constexpr size_t kAboutTextSize = 2 * sizeof G.programFolder + 80;
+constexpr size_t kAboutTextSize = 2 * sizeof Folders().programFolder + 80;
 
 bool AboutClaim();    // aboutOpen 0 -> 1; false when a sheet is open already
 void AboutRelease();  // aboutOpen := 0

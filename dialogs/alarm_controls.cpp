@@ -4,6 +4,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/ticker.h"
 #include "dialogs/choosers.h"
 #include "dialogs/dialog_controls.h"
 
@@ -33,7 +34,7 @@ bool ChangeAlarmPath(Handle dialog, int kindId, int fileId) {
     DlgGetText(dialog, fileId, path, sizeof path);
     const uint32_t kind = SelectedAlarmKind(dialog, kindId);
     char chosen[kFileSize];
-    St(G.fileChooserOpen, 1);
+    SetFileChooserOpen(true);
     bool ok;
     if (AlarmKindTakesFile(kind)) {
         // A box that names no readable file is no place to start from.
@@ -42,7 +43,7 @@ bool ChangeAlarmPath(Handle dialog, int kindId, int fileId) {
         ok = ShowFolderChooser(dialog, path, chosen, sizeof chosen);
     }
     // Back to 0 whatever the chooser did, or repetitions would stay held back.
-    St(G.fileChooserOpen, 0);
+    SetFileChooserOpen(false);
     if (ok) DlgSetText(dialog, fileId, chosen);
     return ok;
 }

@@ -9,7 +9,7 @@
 #include "core/global_record.h"
 
 // The file chooser for "Audio File" and "Run File", the folder chooser for the
-// random kinds; the choice goes into the box. fileChooserOpen is 1 meanwhile
+// random kinds; the choice goes into the box. FileChooserOpen() is true meanwhile
 // (the ticking thread holds repetitions back). True when something was chosen.
 bool ChangeAlarmPath(Handle dialog, int kindId, int fileId);
 // Plays the alarm the controls describe, as it would sound at time up.

@@ -8,6 +8,7 @@
 #include "core/window_calls.h"
 #include "dialogs/alarm_controls.h"
 #include "dialogs/dialog_controls.h"
+#include "dialogs/open_dialogs.h"
 #include "resources/resource.h"
 
 namespace {
@@ -111,7 +112,7 @@ void StoreGame(Handle dialog) {
 }  // namespace
 
 void ChessDialogOpen(Handle dialog) {
-    St(G.modalOpen, 1);
+    St(Opened().modal, 1);
     StopOtherViews(-1);
     Fill(dialog);
     DlgLimitText(dialog, IDC_CHESS_LEFT_NAME, kNameSize - 1);
@@ -154,7 +155,7 @@ ChessDialogAnswer ChessDialogCommand(Handle dialog, int id, int code) {
             if (code != kClicked) break;
             StoreCheck(dialog, IDC_CHESS_AT_START, G.chessAtStart);
             ShowHideControls();
-            St(G.modalOpen, 0);
+            St(Opened().modal, 0);
             return kChessDialogReverted;
         case 1: {  // "Start"
             if (code != kClicked) break;
@@ -162,7 +163,7 @@ ChessDialogAnswer ChessDialogCommand(Handle dialog, int id, int code) {
             StoreGame(dialog);
             const int colour = DlgListSelection(dialog, IDC_CHESS_LEFT_COLOUR);
             ChessStart(colour == 1 ? 1 : 0);
-            St(G.modalOpen, 0);
+            St(Opened().modal, 0);
             return kChessDialogStarted;
         }
         default: break;
@@ -170,4 +171,4 @@ ChessDialogAnswer ChessDialogCommand(Handle dialog, int id, int code) {
     return kChessDialogOpen;
 }
 
-void ChessDialogFailed() { St(G.modalOpen, 0); }
+void ChessDialogFailed() { St(Opened().modal, 0); }

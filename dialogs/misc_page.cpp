@@ -1,5 +1,6 @@
 #include "dialogs/misc_page.h"
 
+#include "core/current_view.h"
 #include "core/defaults.h"
 #include "core/modes.h"
 #include "core/platform.h"
@@ -10,9 +11,13 @@
 #include "core/title_and_tip.h"
 #include "core/window_calls.h"
 #include "core/window_look.h"
+#include "core/window_shown.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/prompt.h"
 #include "resources/resource.h"
+#include "store/data_folder.h"
+#include "ui/controls.h"
+#include "ui/window_states.h"
 
 namespace {
 
@@ -96,7 +101,7 @@ uint32_t Selection(Handle page, int id, uint32_t count, uint32_t stored) {
 }
 
 void OpenInFolder(const char* folder, const char* name) {
-    char path[sizeof G.dataFolder + 16];
+    char path[sizeof Folders().dataFolder + 16];
     TextCopy(path, folder, sizeof path);
     TextAppend(path, name, sizeof path);
     PlatShellOpen(path);
@@ -110,7 +115,7 @@ void ResetAllSettings(Handle page) {
     const uint32_t wasTransparent = Ld(G.transparent);
     LoadDefaults();
     // One view is shown now; the buttons must not act on a hidden one.
-    St(G.currentView, 0);
+    SelectView(0);
     // The defaults stop every view and clear its timing words: each view is
     // put back to its set time, as at start, or a start would end at once.
     ReadTime(kAllViews);
@@ -186,7 +191,7 @@ void ApplyTrayOption(uint32_t newMode) {
     const uint32_t oldMode = Ld(G.trayIconMode);
     if (newMode == kTrayIconAlways && oldMode != kTrayIconAlways) {
         ShowTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
-    } else if (oldMode != kTrayIconNone && newMode != kTrayIconAlways && Ld(G.windowState) != kWindowInTray) {
+    } else if (oldMode != kTrayIconNone && newMode != kTrayIconAlways && Ld(WindowShown().state) != kWindowInTray) {
         // A window hidden in the tray keeps its icon: it is the only way back.
         PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
     }
@@ -195,9 +200,9 @@ void ApplyTrayOption(uint32_t newMode) {
 
 void MiscPageCommand(Handle page, int id) {
     switch (id) {
-    case IDC_MISC_HELP: OpenInFolder(G.programFolder, "ReadMe.htm"); break;
+    case IDC_MISC_HELP: OpenInFolder(Folders().programFolder, "ReadMe.htm"); break;
     case IDC_MISC_RESET: ResetAllSettings(page); break;
-    case IDC_MISC_OPEN_WORDS: OpenInFolder(G.dataFolder, "dWords.txt"); break;
+    case IDC_MISC_OPEN_WORDS: OpenInFolder(Folders().dataFolder, "dWords.txt"); break;
     case IDC_MISC_SIMPLE: ChooseSimpleMode(); break;
     default: break;
     }

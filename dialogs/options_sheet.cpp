@@ -5,6 +5,7 @@
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "dialogs/open_dialogs.h"
 #include "dialogs/prompt.h"
 #include "store/settings_file.h"
 
@@ -19,17 +20,17 @@ bool NoViewRuns() {
 }  // namespace
 
 void OpenOptionsSheet(void (*showSheet)()) {
-    if (!Claim(G.optionsOpen, 0, 1)) return;
+    if (!Claim(Opened().options, 0, 1)) return;
     if (IsSimpleMode(Ld(G.simpleModeLevel))) {
         if (AskPrompt(PromptKind::kLongText, "This will cancel Simple mode and return Jix to Normal mode?",
                       "Yes, I can handle it", "No, do not do this", true) != 1) {
-            St(G.optionsOpen, 0);
+            St(Opened().options, 0);
             return;
         }
         St(G.simpleModeLevel, kNormalModeLevel);
     }
     showSheet();
-    St(G.optionsOpen, 0);
+    St(Opened().options, 0);
     // After the pages have stored theirs, so Simple mode's settings win.
     if (IsSimpleMode(Ld(G.simpleModeLevel))) ApplySimpleMode();
     SaveSettings();

@@ -23,18 +23,10 @@ constexpr struct {
 };
 constexpr int kPageCount = 3;
 
-void ForgetHandles() {
-    G.optionsSheetWindow = 0;
-    G.quickSetPageHandle = 0;
-    G.miscPageHandle = 0;
-}
-
-// The sheet's own window replaces the first page's handle once it exists.
 // It opens at the main window's place, grown by its tabs and buttons since
 // it was made: only now is its size known to move it onto the work area.
 int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
     if (message != PSCB_INITIALIZED) return 0;
-    G.optionsSheetWindow = AsHandle(sheet);
     KeepInWorkArea(sheet);
     return 0;
 }
@@ -55,10 +47,6 @@ void ShowSheet() {
             return;
         }
     }
-    G.optionsSheetWindow = AsHandle(handles[0]);
-    G.quickSetPageHandle = AsHandle(handles[1]);
-    G.miscPageHandle = AsHandle(handles[2]);
-
     PROPSHEETHEADERA header{};
     header.dwSize = sizeof header;
     header.dwFlags = PSH_NOAPPLYNOW | PSH_USECALLBACK;
@@ -71,7 +59,6 @@ void ShowSheet() {
     header.pfnCallback = SheetCallback;
     // The sheet owns the pages from here, also when it fails to show.
     PropertySheetA(&header);
-    ForgetHandles();
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "dialogs/open_dialogs.h"
 
 bool UsesSmallFont(PromptKind kind) { return kind == PromptKind::kLongText; }
 
-void PromptOpening() { St(G.modalOpen, 1); }
+void PromptOpening() { St(Opened().modal, 1); }
 
-void PromptClosing() { St(G.modalOpen, 0); }
+void PromptClosing() { St(Opened().modal, 0); }

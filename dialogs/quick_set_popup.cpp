@@ -3,8 +3,9 @@
 #include "core/global_record.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "dialogs/open_dialogs.h"
 
-void QuickSetPopupOpening() { St(G.modalOpen, 1); }
+void QuickSetPopupOpening() { St(Opened().modal, 1); }
 
 void QuickSetCaption(uint32_t entry, char* text, size_t cap) {
     if (cap == 0) return;
@@ -20,7 +21,7 @@ void QuickSetCaption(uint32_t entry, char* text, size_t cap) {
 
 uint32_t QuickSetPopupCommand(uint32_t id) {
     if (id != IDC_QUICK_SET_CANCEL && (id < IDC_QUICK_SET_BUTTON_1 || id > IDC_QUICK_SET_BUTTON_END)) return 0;
-    St(G.modalOpen, 0);
+    St(Opened().modal, 0);
     return id;
 }
 

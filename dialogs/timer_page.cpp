@@ -2,15 +2,25 @@
 
 #include <cstring>
 
+#include "core/alarm_actions.h"
+#include "core/current_view.h"
 #include "core/font_size.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/text_ops.h"
 #include "dialogs/alarm_controls.h"
 #include "dialogs/dialog_controls.h"
 #include "resources/resource.h"
+#include "store/settings_file.h"
+#include "store/words_file.h"
 
 namespace {
+
+// The view the page shows, chosen in its view list.
+uint32_t timerPageView = 0;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { timerPageView = 0; });
 
 constexpr size_t kTextField = sizeof(ViewRecord{}.alarmFile);  // alarm file and time-up text alike
 static_assert(sizeof(ViewRecord{}.timeUpText) == kTextField);
@@ -89,7 +99,7 @@ const struct {
 };
 
 uint32_t ShownView() {
-    uint32_t view = G.timerPageView;
+    uint32_t view = timerPageView;
     return view < static_cast<uint32_t>(kViewCount) ? view : 0;
 }
 
@@ -111,9 +121,9 @@ void StoreText(Handle page, int id, char* field) {
 }
 
 void FillWords(Handle page) {
-    const char* texts = G.wordTexts;
+    const char* texts = MenuWords().texts;
     if (!texts) return;
-    const uint32_t count = G.wordTextCount;
+    const uint32_t count = MenuWords().textCount;
     for (uint32_t i = 0; i < count; ++i) {
         char item[kWordTextSize];
         TextCopy(item, texts + static_cast<size_t>(i) * kWordTextSize, sizeof item);
@@ -139,6 +149,8 @@ void EndTestSound() {
 
 }  // namespace
 
+uint32_t& TimerPageView() { return timerPageView; }
+
 void TimerPageCreate(Handle page) {
     for (const List& list : kLists) {
         DlgListClear(page, list.id);
@@ -152,10 +164,10 @@ void TimerPageCreate(Handle page) {
     DlgLimitText(page, IDC_TIMER_TIME_UP_TEXT, kTextField - 1);
     for (const auto& tip : kTooltips) DlgAddTooltip(page, tip.id, tip.text);
 
-    uint32_t view = Ld(G.currentView);
+    uint32_t view = CurrentView();
     if (view >= static_cast<uint32_t>(kViewCount)) view = 0;
     DlgListSelect(page, IDC_TIMER_VIEW, static_cast<int>(view));
-    G.timerPageView = view;
+    timerPageView = view;
     TimerPageFill(page);
 }
 
@@ -192,7 +204,7 @@ void TimerPageStore(Handle page) {
 
 void TimerPageEnableRules(Handle page) {
     const ViewRecord& v = Shown();
-    DlgEnable(page, IDC_TIMER_TIME_UP_TEXT, Ld(G.timeUpTextFromCommandLine) != 1);
+    DlgEnable(page, IDC_TIMER_TIME_UP_TEXT, Ld(TimeUpOverride().fromCommandLine) != 1);
     EnableAlarmPath(page, Ld(v.alarmKind), IDC_TIMER_ALARM_FILE, IDC_TIMER_ALARM_CHANGE);
     EnableNumberBox(page, Ld(v.repeatSound) == 1, IDC_TIMER_INTERVAL, IDC_TIMER_INTERVAL_SPIN);
 }
@@ -219,7 +231,7 @@ TimerPageFollowUp TimerPageCommand(Handle page, int id, int code) {
             if (item < 0 || item >= kViewCount || static_cast<uint32_t>(item) == ShownView()) return kPageDone;
             // The page's values belong to the view it showed until now.
             TimerPageStore(page);
-            G.timerPageView = static_cast<uint32_t>(item);
+            timerPageView = static_cast<uint32_t>(item);
             TimerPageFill(page);
             return kPageRepaint;
         }
@@ -257,7 +269,7 @@ TimerPageFollowUp TimerPageCommand(Handle page, int id, int code) {
 
 bool TimerPageTestTick(Handle page) {
     // A media file plays in the media window, a wave file without one.
-    if (Ld(G.mediaEndPos) != 0 || PlatWavePlaying()) return false;
+    if (Ld(Media().endPos) != 0 || PlatWavePlaying()) return false;
     DlgSetText(page, IDC_TIMER_TEST, kTestCaption);
     return true;
 }

@@ -9,6 +9,9 @@
 
 #include "core/global_record.h"
 
+// The view the page shows (0..3); window thread only.
+uint32_t& TimerPageView();
+
 // Lists, tooltips and the interval's range, then the current view's settings.
 void TimerPageCreate(Handle page);
 void TimerPageFill(Handle page);   // view timerPageView into the controls, then the enable rules

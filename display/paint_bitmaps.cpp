@@ -7,9 +7,14 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "display/view_geometry.h"
 
 namespace {
+
+PaintBitmaps bitmaps{};
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { bitmaps = {}; });
 
 uint32_t NotNegative(int value) { return value > 0 ? static_cast<uint32_t>(value) : 0; }
 
@@ -28,10 +33,10 @@ PaintSize chessMade{};
 // of a larger client than the one painted.
 PaintSize Take(Handle& slot, uint32_t& staleMark, PaintSize& made, bool chessBand, BitmapRelease release) {
     const bool stale = std::atomic_ref<uint32_t>(staleMark).exchange(0, std::memory_order_acq_rel) != 0;
-    const uint32_t height = chessBand ? static_cast<uint32_t>(Scale(kBandHeight, WindowDpi())) : Ld(G.displayHeight);
+    const uint32_t height = chessBand ? static_cast<uint32_t>(Scale(kBandHeight, WindowDpi())) : Ld(Display().height);
     int clientWidth = 0, clientHeight = 0;
     PlatClientSize(&clientWidth, &clientHeight);
-    const PaintSize size{std::min(Ld(G.displayWidth), NotNegative(clientWidth)),
+    const PaintSize size{std::min(Ld(Display().width), NotNegative(clientWidth)),
                          std::min(height, NotNegative(clientHeight))};
     const bool otherSize = size.width != made.width || size.height != made.height;
     const Handle bitmap = Ld(slot);
@@ -45,10 +50,12 @@ PaintSize Take(Handle& slot, uint32_t& staleMark, PaintSize& made, bool chessBan
 
 }  // namespace
 
+PaintBitmaps& Bitmaps() { return bitmaps; }
+
 PaintSize TakeViewsBitmapSize(BitmapRelease release) {
-    return Take(G.viewsBitmap, G.viewsBitmapStale, viewsMade, false, release);
+    return Take(bitmaps.views, bitmaps.viewsStale, viewsMade, false, release);
 }
 
 PaintSize TakeChessBitmapSize(BitmapRelease release) {
-    return Take(G.chessBitmap, G.chessBitmapStale, chessMade, true, release);
+    return Take(bitmaps.chess, bitmaps.chessStale, chessMade, true, release);
 }

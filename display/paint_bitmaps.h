@@ -1,4 +1,4 @@
-// The painter's two off-screen bitmaps (viewsBitmap, chessBitmap). A layout
+// The painter's two off-screen bitmaps (views, chess). A layout
 // on any thread rewrites the size and marks them stale; only the window
 // thread makes and releases them, at the size it then paints at.
 #pragma once
@@ -6,6 +6,16 @@
 #include <cstdint>
 
 #include "core/global_record.h"
+
+// Layout may run on any thread, but only the window thread may delete a
+// bitmap (the painter may have it selected): layout marks, the painter releases.
+struct PaintBitmaps {
+    Handle views;
+    Handle chess;
+    uint32_t viewsStale;
+    uint32_t chessStale;
+};
+PaintBitmaps& Bitmaps();
 
 struct PaintSize {
     uint32_t width, height;
@@ -20,5 +30,5 @@ using BitmapRelease = void (*)(Handle bitmap);
 // paint at. An empty slot afterwards is to be made at that size; a full one
 // already has it.
 // Each side is at most the client area's (PlatClientSize).
-PaintSize TakeViewsBitmapSize(BitmapRelease release = nullptr);  // displayWidth x displayHeight
-PaintSize TakeChessBitmapSize(BitmapRelease release = nullptr);  // displayWidth x the band's height at windowDpi
+PaintSize TakeViewsBitmapSize(BitmapRelease release = nullptr);  // the display area's width x height
+PaintSize TakeChessBitmapSize(BitmapRelease release = nullptr);  // the display area's width x the band's height at the window's DPI

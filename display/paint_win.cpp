@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "core/chess.h"
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/time_text.h"
+#include "core/timer_engine.h"
 #include "core/win_handles_win.h"
 #include "display/font_cache.h"
 #include "display/gdi_holders_win.h"
@@ -131,7 +134,7 @@ void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
     LoadSharedText(timeText, view.timeText, sizeof timeText);
     DrawCentred(dc, views.fonts, timeText, TextLength(timeText, sizeof timeText), timeRect, static_cast<int>(digits), face);
 
-    if (ShowsMarker(v, Ld(G.currentView), Ld(G.chessMode), Ld(G.extraViews), width, height, dpi))
+    if (ShowsMarker(v, CurrentView(), Ld(ChessGame().mode), Ld(G.extraViews), width, height, dpi))
         DrawCentred(dc, views.fonts, "*", 1, MarkerRect(cell, dpi), Scale(kMarkerSize, dpi), face);
 }
 
@@ -144,7 +147,7 @@ void PaintChessBand(HDC windowDc) {
     RECT band{0, 0, width, bandHeight};
     // A repaint of the views alone leaves the band as it is on the screen.
     if (!RectVisible(windowDc, &band)) return;
-    const HBITMAP bitmap = BitmapFor(G.chessBitmap, size);
+    const HBITMAP bitmap = BitmapFor(Bitmaps().chess, size);
     if (!bitmap) return;
     const uint32_t dpi = WindowDpi();
     const int fontHeight = Scale(kChessFontHeight, dpi);
@@ -158,7 +161,7 @@ void PaintChessBand(HDC windowDc) {
     SetBkColor(dc, RGB(255, 255, 255));
     const char* face = G.views[0].fontFace;
     const ChessBandRects rects = ChessBandLayout(static_cast<uint32_t>(width), dpi);
-    const char* arrows = Ld(G.chessTurn) == 0 ? "<<<<<<" : ">>>>>>";
+    const char* arrows = Ld(ChessGame().turn) == 0 ? "<<<<<<" : ">>>>>>";
     DrawCentred(dc, chess.fonts, G.chessLeftName, TextLength(G.chessLeftName, sizeof G.chessLeftName), rects.leftName,
                 fontHeight, face);
     DrawCentred(dc, chess.fonts, G.chessRightName, TextLength(G.chessRightName, sizeof G.chessRightName),
@@ -171,12 +174,12 @@ void PaintTimeArea(HWND window) {
     PaintScope paint(window);
     const PaintSize size = TakeViewsBitmapSize(ReleaseViewsBitmap);
     const uint32_t width = size.width, height = size.height;
-    const HBITMAP bitmap = width > 0 && height > 0 ? BitmapFor(G.viewsBitmap, size) : nullptr;
+    const HBITMAP bitmap = width > 0 && height > 0 ? BitmapFor(Bitmaps().views, size) : nullptr;
     const HDC memory = bitmap ? views.Hold(bitmap) : nullptr;
     if (memory) {
         const uint32_t extra = Ld(G.extraViews);
         const uint32_t last = LastShownView(extra);
-        const int y = ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(G.anyViewActive), Ld(G.repeatView), WindowDpi());
+        const int y = ViewsCopyY(Ld(G.hideButtons), Ld(ChessGame().mode), Ld(Engine().anyViewActive), Ld(Engine().repeatView), WindowDpi());
         // Each cell is worked out here rather than kept in cellRect, which a
         // layout on another thread may be rewriting. Only the cells the paint
         // is for are drawn, and copied in one block: the paint's clip keeps
@@ -192,6 +195,6 @@ void PaintTimeArea(HWND window) {
             BitBlt(paint.get(), drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top,
                    memory, drawn.left, drawn.top - y, SRCCOPY);
     }
-    St(G.redrawRequest, 0);
-    if (Ld(G.chessMode) != kChessOff) PaintChessBand(paint.get());
+    St(Engine().redrawRequest, 0);
+    if (Ld(ChessGame().mode) != kChessOff) PaintChessBand(paint.get());
 }

@@ -7,18 +7,21 @@
 #include "core/win_handles_win.h"
 
 namespace {
+// The one tooltip control that every window and dialog adds its tools to.
+Handle tooltipWindow = 0;
+
 // Long tips wrap at this width (pixels at 96 DPI) instead of running as one
 // line off the screen's edge.
 constexpr int kTipWidth = 320;
 }  // namespace
 
 void CreateTooltipControl() {
-    if (G.tooltipWindow) return;
+    if (tooltipWindow) return;
     HWND tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, ModuleInstance(),
                                    nullptr);
     if (tooltip) SendMessageA(tooltip, TTM_SETMAXTIPWIDTH, 0, Scale(kTipWidth, ScreenDpi()));
-    G.tooltipWindow = AsHandle(tooltip);
+    tooltipWindow = AsHandle(tooltip);
 }
 
 namespace {
@@ -44,25 +47,25 @@ HWND EditOfCombo(HWND control) {
 void AddTool(HWND control, const char* text) {
     TOOLINFOA tool = ToolFor(control);
     tool.lpszText = const_cast<char*>(text);
-    SendMessageA(AsWin<HWND>(G.tooltipWindow), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageA(AsWin<HWND>(tooltipWindow), TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void DeleteTool(HWND control) {
     TOOLINFOA tool = ToolFor(control);
-    SendMessageA(AsWin<HWND>(G.tooltipWindow), TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageA(AsWin<HWND>(tooltipWindow), TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 }  // namespace
 
 void AttachTooltip(HWND control, const char* text) {
     // Made on first need: a window may ask before the main window's own tools are in.
     if (control) CreateTooltipControl();
-    if (!G.tooltipWindow || !control) return;
+    if (!tooltipWindow || !control) return;
     AddTool(control, text);
     if (HWND edit = EditOfCombo(control)) AddTool(edit, text);
 }
 
 void DetachTooltip(HWND control) {
-    if (!G.tooltipWindow || !control) return;
+    if (!tooltipWindow || !control) return;
     if (HWND edit = EditOfCombo(control)) DeleteTool(edit);
     DeleteTool(control);
 }

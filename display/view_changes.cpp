@@ -2,10 +2,13 @@
 
 #include <cstring>
 
+#include "core/chess.h"
+#include "core/current_view.h"
 #include "core/dpi_scale.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/time_text.h"
+#include "core/timer_engine.h"
 #include "display/view_geometry.h"
 
 namespace {
@@ -32,8 +35,8 @@ ViewLook LookOf(uint32_t view) {
     const uint32_t runState = Ld(v.runState);
     look.inverted = FlashInverted(Ld(v.flashDisplay), runState);
     look.timeUpText = ShowsTimeUpText(Ld(v.textMode), runState);
-    look.marker = ShowsMarker(view, Ld(G.currentView), Ld(G.chessMode), Ld(G.extraViews), Ld(G.displayWidth),
-                              Ld(G.displayHeight));
+    look.marker = ShowsMarker(view, CurrentView(), Ld(ChessGame().mode), Ld(G.extraViews), Ld(Display().width),
+                              Ld(Display().height));
     look.noted = true;
     return look;
 }
@@ -61,8 +64,8 @@ uint32_t ChangedViews() {
 void RepaintViews(uint32_t viewMask) {
     if (viewMask == 0) return;
     const uint32_t extra = Ld(G.extraViews);
-    const uint32_t width = Ld(G.displayWidth), height = Ld(G.displayHeight);
-    const int32_t y = ViewsCopyY(Ld(G.hideButtons), Ld(G.chessMode), Ld(G.anyViewActive), Ld(G.repeatView), WindowDpi());
+    const uint32_t width = Ld(Display().width), height = Ld(Display().height);
+    const int32_t y = ViewsCopyY(Ld(G.hideButtons), Ld(ChessGame().mode), Ld(Engine().anyViewActive), Ld(Engine().repeatView), WindowDpi());
     Rect32 cells[kViewCount];
     int count = 0;
     for (uint32_t v = 0; v <= LastShownView(extra); ++v)

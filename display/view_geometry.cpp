@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "core/modes.h"
+#include "core/state_reset.h"
 
 namespace {
+
+DisplayArea display{};
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { display = {}; });
 
 Rect32 MakeRect(uint32_t left, uint32_t top, uint32_t right, uint32_t bottom) {
     return Rect32{static_cast<int32_t>(left), static_cast<int32_t>(top), static_cast<int32_t>(right),
@@ -12,6 +17,8 @@ Rect32 MakeRect(uint32_t left, uint32_t top, uint32_t right, uint32_t bottom) {
 }
 
 }  // namespace
+
+DisplayArea& Display() { return display; }
 
 Rect32 ViewCellRect(uint32_t view, uint32_t extraViews, uint32_t width, uint32_t height) {
     const uint32_t last = LastShownView(extraViews);

@@ -9,6 +9,15 @@
 #include "core/dpi_scale.h"
 #include "core/global_record.h"
 
+// The time area as the last layout left it, set by the layout on any thread
+// and read by the painter and the click (through std::atomic_ref).
+struct DisplayArea {
+    uint32_t width;
+    uint32_t height;
+    Rect32 cell;  // one view's cell
+};
+DisplayArea& Display();
+
 constexpr int32_t kBandHeight = 60;       // the button band, or the chess band
 constexpr uint32_t kMarkerSize = 20;      // the "*" square and its font height
 constexpr int32_t kChessFontHeight = 40;  // the players' names and the arrows

@@ -4,11 +4,16 @@
 
 #include "core/global_record.h"
 #include "core/platform.h"
+#include "core/state_reset.h"
 #include "core/text_ops.h"
 
 namespace {
 
-constexpr size_t kFolderSize = sizeof G.dataFolder;
+constexpr size_t kFolderSize = sizeof Folders().dataFolder;
+
+JixFolders folders{};
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { folders = {}; });
 
 // The program's folder, ending in a backslash; empty when the program file
 // cannot be found (the files are then used relative to the current folder).
@@ -22,7 +27,7 @@ void FindProgramFolder() {
     for (size_t i = 0; path[i]; ++i)
         if (path[i] == '\\') cut = i + 1;
     path[cut] = '\0';
-    TextCopy(G.programFolder, path);
+    TextCopy(Folders().programFolder, path);
 }
 
 // The per-user folder "<application data>\Prallow\Jix\", created on the way;
@@ -42,22 +47,24 @@ bool MakeUserDataFolder(char* folder, size_t cap) {
 
 }  // namespace
 
+JixFolders& Folders() { return folders; }
+
 void ChooseDataFolder() {
     FindProgramFolder();
-    TextCopy(G.dataFolder, G.programFolder);
-    if (G.programFolder[0] == '\0') return;
+    TextCopy(Folders().dataFolder, Folders().programFolder);
+    if (Folders().programFolder[0] == '\0') return;
 
     // A program on a removable drive keeps its data beside itself, so the
     // stick carries the settings from machine to machine.
     char root[4] = {};
-    TextSub(root, sizeof root, G.programFolder, 0, 3);
+    TextSub(root, sizeof root, Folders().programFolder, 0, 3);
     if (PlatIsRemovableDrive(root)) return;
 
     char marker[kFolderSize + 16] = {};
-    TextCopy(marker, G.programFolder, sizeof marker);
+    TextCopy(marker, Folders().programFolder, sizeof marker);
     TextAppend(marker, "DefSet.txt", sizeof marker);
     if (!PlatFileOpens(marker, false)) return;
 
     char folder[kFolderSize] = {};
-    if (MakeUserDataFolder(folder, sizeof folder)) TextCopy(G.dataFolder, folder);
+    if (MakeUserDataFolder(folder, sizeof folder)) TextCopy(Folders().dataFolder, folder);
 }

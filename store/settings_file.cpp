@@ -8,10 +8,15 @@
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/platform.h"
+#include "core/program_handles.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/text_ops.h"
 #include "core/timer_engine.h"
 #include "core/window_calls.h"  // AskPrompt, for the notices
+#include "core/window_shown.h"
+#include "dialogs/prompt.h"
+#include "store/data_folder.h"
 #include "store/file_read.h"
 #include "store/temp_files.h"
 
@@ -20,14 +25,37 @@ namespace {
 constexpr char kTag[] = "JIXY1";
 constexpr char kVersion[] = "540";
 constexpr size_t kHeaderSize = 8;
-constexpr size_t kPathSize = sizeof G.dataFolder + kTempNameSize;
+constexpr size_t kPathSize = sizeof Folders().dataFolder + kTempNameSize;
 constexpr char kUnreadNotice[] = "Jix could not read its settings: changes made now will not be kept.";
 constexpr char kSaveFailedNotice[] =
     "Jix could not save its settings (the disk may be full, or the folder not writable): "
     "changes made now may not be kept.";
 
+// What the session knows of its file.
+struct FileState {
+    // 1 when dJixSet.dat existed at start but could not be read: the session
+    // runs on the defaults and no save may replace the user's file. The
+    // first save reads it once more: 2 when it cannot again, 3 when it can
+    // (the file is replaced only once the session has changed a setting), 0
+    // once it has been.
+    uint32_t unreadable;
+    // The block as a save would have written it when the start-up was over:
+    // a session that has changed nothing since leaves a file it could not
+    // read at start alone.
+    uint8_t blockAtStart[kBlockSize];
+    // 1 once the user has been told that a save failed: once a session is enough.
+    uint32_t saveFailureTold;
+};
+FileState fileState;
+TimeUpTextOverride timeUpOverride{};
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] {
+    fileState = {};
+    timeUpOverride = {};
+});
+
 void DataFile(char* path, const char* name) {
-    TextCopy(path, G.dataFolder, kPathSize);
+    TextCopy(path, Folders().dataFolder, kPathSize);
     TextAppend(path, name, kPathSize);
 }
 
@@ -44,16 +72,16 @@ void StopAllViewsAfterLoad() {
 }
 
 // The user's own view 0 text while /a= is in force: the whole of it is in
-// savedTimeUpTextLong (savedTimeUpText holds only 300 bytes).
+// savedTextLong (savedTimeUpText holds only 300 bytes).
 const char* UsersOwnTimeUpText() {
-    return G.savedTimeUpTextLong[0] ? G.savedTimeUpTextLong : G.savedTimeUpText;
+    return timeUpOverride.savedTextLong[0] ? timeUpOverride.savedTextLong : G.savedTimeUpText;
 }
 
 // With /a= in force the file gets the user's own text. It is laid into the
 // image, not swapped into view 0: an alarm thread may be showing view 0's
 // text at this moment, and the save then never writes to it at all.
 void PutUsersTimeUpText(uint8_t* image) {
-    constexpr size_t kAt = kHeaderSize + offsetof(GlobalRecord, views) - kBlockOffset +
+    constexpr size_t kAt = kHeaderSize + offsetof(SettingsBlock, views) +
                            offsetof(ViewRecord, timeUpText);
     constexpr size_t kCap = sizeof G.views[0].timeUpText;
     char* text = reinterpret_cast<char*>(image + kAt);
@@ -123,23 +151,23 @@ bool KeepBackup(const char* target) {
 // has changed, the session is saved, the file as it was kept beside it as
 // dJixSet.bak first, so that nothing of the user's is lost.
 SaveChoice ChooseForUnreadFile(const char* target, const uint8_t* image) {
-    uint32_t state = Ld(G.settingsUnreadable);
+    uint32_t state = Ld(fileState.unreadable);
     if (state == 0) return kWrite;
     if (state == 1) {
-        if (!Claim(G.settingsUnreadable, 1u, 2u)) return kNotSaved;  // the one retry is spent
+        if (!Claim(fileState.unreadable, 1u, 2u)) return kNotSaved;  // the one retry is spent
         uint8_t probe[kSettingsFileSize];
         if (PlatReadFile(target, probe, sizeof probe, false) == kReadRefused) return kNotSaved;
-        St(G.settingsUnreadable, 3u);
+        St(fileState.unreadable, 3u);
         state = 3;
     }
     if (state != 3) return kNotSaved;
-    if (std::memcmp(image + kHeaderSize, G.blockAtStart, kBlockSize) == 0) return kLeaveFile;
+    if (std::memcmp(image + kHeaderSize, fileState.blockAtStart, kBlockSize) == 0) return kLeaveFile;
     if (!KeepBackup(target)) return kNotSaved;
-    St(G.settingsUnreadable, 0u);
+    St(fileState.unreadable, 0u);
     return kWrite;
 }
 
-void Notice(const char* text) { AskPrompt(PromptKind::kLongText, text, "OK", "", Ld(G.mainWindow) != 0); }
+void Notice(const char* text) { AskPrompt(PromptKind::kLongText, text, "OK", "", Ld(Handles().mainWindow) != 0); }
 
 void TellOnce(uint32_t& told, const char* text) {
     if (Swap(told, 1u) == 1) return;
@@ -148,7 +176,7 @@ void TellOnce(uint32_t& told, const char* text) {
 
 }  // namespace
 
-static_assert(kBlockOffset % 4 == 0 && kBlockSize % 4 == 0, "the block is taken word by word");
+static_assert(alignof(SettingsBlock) >= 4 && kBlockSize % 4 == 0, "the block is taken word by word");
 static_assert(kSettingsFileSize == kHeaderSize + kBlockSize);
 
 bool ApplySettingsImage(const uint8_t* data, int64_t size) {
@@ -161,7 +189,7 @@ bool ApplySettingsImage(const uint8_t* data, int64_t size) {
         std::memcpy(BlockBytes(), data + kHeaderSize, blockBytes);
         if (std::memcmp(data + 5, kVersion, 3) != 0 && VersionNumber(data + 5) < 500) LoadDefaults();
     }
-    St(G.settingsUnreadable, size == kReadRefused ? 1u : 0u);
+    St(fileState.unreadable, size == kReadRefused ? 1u : 0u);
     StopAllViewsAfterLoad();
     MakeBlockSafe();
     // Only a file that is not there makes a first run; one held open by
@@ -173,14 +201,14 @@ bool LoadSettings() {
     uint8_t image[kSettingsFileSize];
     char path[kPathSize];
     DataFile(path, "dJixSet.dat");
-    RemoveLeftTempFiles(G.dataFolder);
+    RemoveLeftTempFiles(Folders().dataFolder);
     int64_t size = ReadFileWhenFree(path, image, sizeof image, false);
     const bool firstRun = ApplySettingsImage(image, size);
     // Until the start-up is over and notes it again, the block as loaded.
-    std::memcpy(G.blockAtStart, BlockBytes(), kBlockSize);
+    std::memcpy(fileState.blockAtStart, BlockBytes(), kBlockSize);
     // Held by another program past the patience, or not a file at all (a
     // folder of that name): the user must know that this session is not kept.
-    if (Ld(G.settingsUnreadable) == 1) Notice(kUnreadNotice);
+    if (Ld(fileState.unreadable) == 1) Notice(kUnreadNotice);
     return firstRun;
 }
 
@@ -191,14 +219,14 @@ void TakeSessionImage(uint8_t* image) {
     // In full screen the window's own placement is the monitor's rectangle;
     // the one to keep is the placement from before, which entering full
     // screen has left in windowPlacement.
-    if (Ld(G.windowState) == kWindowNormal && Ld(G.fullScreen) == 0) {
+    if (Ld(WindowShown().state) == kWindowNormal && Ld(WindowShown().fullScreen) == 0) {
         G.windowPlacement.length = sizeof G.windowPlacement;
         PlatGetPlacement(&G.windowPlacement);
     }
 
     ReadTime(kNoView);
     TakeImage(image);
-    if (Ld(G.timeUpTextFromCommandLine) == 1) PutUsersTimeUpText(image);
+    if (Ld(timeUpOverride.fromCommandLine) == 1) PutUsersTimeUpText(image);
 }
 
 }  // namespace
@@ -206,8 +234,12 @@ void TakeSessionImage(uint8_t* image) {
 void NoteStartSettings() {
     uint8_t image[kSettingsFileSize];
     TakeSessionImage(image);
-    std::memcpy(G.blockAtStart, image + kHeaderSize, kBlockSize);
+    std::memcpy(fileState.blockAtStart, image + kHeaderSize, kBlockSize);
 }
+
+TimeUpTextOverride& TimeUpOverride() { return timeUpOverride; }
+
+bool SettingsFileUnread() { return Ld(fileState.unreadable) != 0; }
 
 bool SaveSettings(SaveNotice notice) {
     uint8_t image[kSettingsFileSize];
@@ -220,6 +252,6 @@ bool SaveSettings(SaveNotice notice) {
     const SaveChoice choice = ChooseForUnreadFile(target, image);
     if (choice != kWrite) return choice == kLeaveFile;
     if (WriteImage(image, target)) return true;
-    if (notice == SaveNotice::kTell) TellOnce(G.saveFailureTold, kSaveFailedNotice);
+    if (notice == SaveNotice::kTell) TellOnce(fileState.saveFailureTold, kSaveFailedNotice);
     return false;
 }

@@ -6,6 +6,16 @@
 
 constexpr size_t kSettingsFileSize = 8 + 11000;
 
+// While /a= gives view 0 a time-up text for the session, a save keeps the
+// user's own text in the file.
+struct TimeUpTextOverride {
+    uint32_t fromCommandLine;  // 1 while /a= is in force (through std::atomic_ref)
+    // Set when view 0's stored time-up text was longer than savedTimeUpText
+    // can hold; the whole text lives here then.
+    char savedTextLong[600];
+};
+TimeUpTextOverride& TimeUpOverride();
+
 // True when there is no settings file: a first run, whose question the
 // caller asks (ui/first_run.h). May show the notice that the file could not be read.
 bool LoadSettings();
@@ -22,6 +32,9 @@ void NoteStartSettings();
 // where a prompt would hold up the sign-out or shutdown.
 enum class SaveNotice { kTell, kQuiet };
 bool SaveSettings(SaveNotice notice = SaveNotice::kTell);
+// True while the file the session started with has not been read (held by
+// another program then); false once read, or when there was none.
+bool SettingsFileUnread();
 // Applies a file's bytes to the record as LoadSettings does; size is what
 // PlatReadFile gave (kReadNotFound, kReadRefused or a byte count). Returns
 // true when the first-run prompt is due (no file). Used by the fuzzer as well.

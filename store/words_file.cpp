@@ -6,7 +6,9 @@
 #include "core/global_record.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/text_ops.h"
+#include "store/data_folder.h"
 #include "store/file_read.h"
 
 namespace {
@@ -14,7 +16,7 @@ namespace {
 constexpr size_t kLineSize = 600;            // 599 characters and the terminator
 constexpr size_t kWordsFileCap = 1u << 20;   // a hand-edited list; anything beyond 1 MB is ignored
 constexpr uint32_t kDefaultCapacity = 10;
-constexpr size_t kPathSize = sizeof G.dataFolder + 16;
+constexpr size_t kPathSize = sizeof Folders().dataFolder + 16;
 
 enum Section { kNoSection, kSounds, kTexts };
 
@@ -98,15 +100,21 @@ void HandleLine(WordsState& s, const Line& line) {
         HandleItem(s, line);
 }
 
+WordLists words{};
+
+[[maybe_unused]] const bool registered = RegisterStateReset(FreeWords);
+
 }  // namespace
 
+WordLists& MenuWords() { return words; }
+
 void FreeWords() {
-    St(G.wordTextCount, 0);
-    St(G.wordSoundCount, 0);
-    std::free(G.wordTexts);
-    std::free(G.wordSounds);
-    G.wordTexts = nullptr;
-    G.wordSounds = nullptr;
+    St(words.textCount, 0);
+    St(words.soundCount, 0);
+    std::free(words.texts);
+    std::free(words.sounds);
+    words.texts = nullptr;
+    words.sounds = nullptr;
 }
 
 namespace {
@@ -144,10 +152,10 @@ void ParseBytes(const uint8_t* data, size_t size) {
         }
     }
     // A last line without its line end is not taken.
-    G.wordTexts = s.texts;
-    G.wordSounds = s.sounds;
-    St(G.wordTextCount, s.textCount);
-    St(G.wordSoundCount, s.soundCount);
+    words.texts = s.texts;
+    words.sounds = s.sounds;
+    St(words.textCount, s.textCount);
+    St(words.soundCount, s.soundCount);
 }
 
 // UTF-8 to UTF-16; a byte that starts no valid sequence becomes U+FFFD, so
@@ -228,7 +236,7 @@ void ParseWords(const uint8_t* data, size_t size) {
 
 void ReadWords() {
     char path[kPathSize], original[kPathSize];
-    TextCopy(path, G.dataFolder, sizeof path);
+    TextCopy(path, Folders().dataFolder, sizeof path);
     TextAppend(path, "dWords.txt", sizeof path);
     uint8_t* buffer = static_cast<uint8_t*>(std::malloc(kWordsFileCap));
     if (!buffer) return;
@@ -237,7 +245,7 @@ void ReadWords() {
     // the user's own list and must not be overwritten by the delivered one.
     if (size == kReadNotFound) {
         // First use: the list delivered beside the program becomes the user's own.
-        TextCopy(original, G.programFolder, sizeof original);
+        TextCopy(original, Folders().programFolder, sizeof original);
         TextAppend(original, "dWords.txt", sizeof original);
         PlatFileCopy(original, path);
         size = ReadFileWhenFree(path, buffer, kWordsFileCap, true);

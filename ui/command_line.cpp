@@ -6,6 +6,8 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/ticker.h"
+#include "store/data_folder.h"
+#include "store/settings_file.h"
 #include "ui/controls.h"
 
 namespace {
@@ -49,9 +51,9 @@ char FoldedPathChar(char c) {
 // else 0. Unquoted, a path with blanks is still run (the system tries the
 // longer names in turn), so the blanks in our own folder end nothing.
 size_t OwnFolderLength(const char* text) {
-    const char* folder = G.programFolder;
+    const char* folder = Folders().programFolder;
     size_t i = 0;
-    for (; i < sizeof G.programFolder && folder[i]; ++i)
+    for (; i < sizeof Folders().programFolder && folder[i]; ++i)
         if (!text[i] || FoldedPathChar(text[i]) != FoldedPathChar(folder[i])) return 0;
     return i;
 }
@@ -172,12 +174,12 @@ void InterpretArgument(const char* argument) {
         // The stored text is put aside once, before the first /a= replaces it;
         // the settings are saved with it. The long copy keeps a text that
         // savedTimeUpText is too small for.
-        if (Ld(G.timeUpTextFromCommandLine) != 1) {
+        if (Ld(TimeUpOverride().fromCommandLine) != 1) {
             TextCopy(G.savedTimeUpText, view0.timeUpText);
-            TextCopy(G.savedTimeUpTextLong, view0.timeUpText);
+            TextCopy(TimeUpOverride().savedTextLong, view0.timeUpText);
         }
         TextCopy(view0.timeUpText, argument + 3);
-        St(G.timeUpTextFromCommandLine, 1);
+        St(TimeUpOverride().fromCommandLine, 1);
     }
 }
 

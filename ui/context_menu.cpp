@@ -1,11 +1,15 @@
 #include "ui/context_menu.h"
 
+#include "core/alarm_actions.h"
+#include "core/chess.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
+#include "core/window_shown.h"
 #include "resources/resource.h"
+#include "store/words_file.h"
 #include "ui/controls.h"
 
 namespace {
@@ -24,7 +28,7 @@ bool On(const uint32_t& flag) { return Ld(flag) == 1; }
 
 void ModeSubmenu(MenuList& m) {
     Begin(m, "Mode");
-    if (Ld(G.chessMode) == kChessOff) {
+    if (Ld(ChessGame().mode) == kChessOff) {
         static const char* const kViewNames[] = {"Single", "Double", "Triple", "Quad"};
         uint32_t extra = Ld(G.extraViews);
         for (uint32_t k = 0; k < 4; ++k) Item(m, CMD_VIEWS_SINGLE + k, kViewNames[k], extra == k);
@@ -33,7 +37,7 @@ void ModeSubmenu(MenuList& m) {
             Item(m, CMD_SERIES, "Series", On(G.seriesMode));
         }
     }
-    Item(m, CMD_CHESS, "Chess", Ld(G.chessMode) != kChessOff);
+    Item(m, CMD_CHESS, "Chess", Ld(ChessGame().mode) != kChessOff);
     End(m);
 }
 
@@ -53,7 +57,7 @@ void ListSubmenu(MenuList& m, const char* title, uint32_t firstId, uint32_t last
 
 // The buttons may be out of reach: hidden, in the tray, or several views.
 bool NeedsControlBlock() {
-    return Ld(G.windowState) == kWindowInTray || On(G.hideButtons) || Ld(G.extraViews) > 0 ||
+    return Ld(WindowShown().state) == kWindowInTray || On(G.hideButtons) || Ld(G.extraViews) > 0 ||
            Ld(G.trayIconMode) == kTrayIconAlways;
 }
 
@@ -62,8 +66,8 @@ bool NeedsControlBlock() {
 void BuildContextMenu(MenuList& m) {
     m.count = 0;
     bool normal = !IsSimpleMode(Ld(G.simpleModeLevel));
-    bool chess = Ld(G.chessMode) != kChessOff;
-    bool fullScreen = On(G.fullScreen);
+    bool chess = Ld(ChessGame().mode) != kChessOff;
+    bool fullScreen = On(WindowShown().fullScreen);
 
     Item(m, CMD_HELP, "Help");
     Item(m, CMD_ABOUT, "About");
@@ -73,15 +77,15 @@ void BuildContextMenu(MenuList& m) {
     if (normal && On(G.menuMute)) Item(m, CMD_MUTE, "Mute", On(G.mute));
     if (normal && On(G.menuHideButtons) && !chess) Item(m, CMD_HIDE_BUTTONS, "Hide Buttons", On(G.hideButtons));
     if (normal && On(G.menuSeconds)) Item(m, CMD_NO_SECONDS, "No Seconds", Ld(G.showSeconds) == 0);
-    if (normal && On(G.menuRandom)) Item(m, CMD_RANDOM, "Random", On(G.randomTimes));
+    if (normal && On(G.menuRandom)) Item(m, CMD_RANDOM, "Random", On(Engine().randomTimes));
     if (normal && On(G.menuMode)) ModeSubmenu(m);
     if (normal && On(G.menuDayView)) DayViewSubmenu(m);
-    if (Ld(G.mediaEndPos) != 0) Item(m, CMD_TERMINATE_SOUND, "Terminate Sound");
-    if (normal && Ld(G.wordSoundCount) > 0 && On(G.menuSound) && G.wordSounds)
-        ListSubmenu(m, "Sound", CMD_QUICK_SOUND_FIRST, CMD_QUICK_SOUND_LAST, G.wordSounds, Ld(G.wordSoundCount),
+    if (Ld(Media().endPos) != 0) Item(m, CMD_TERMINATE_SOUND, "Terminate Sound");
+    if (normal && Ld(MenuWords().soundCount) > 0 && On(G.menuSound) && MenuWords().sounds)
+        ListSubmenu(m, "Sound", CMD_QUICK_SOUND_FIRST, CMD_QUICK_SOUND_LAST, MenuWords().sounds, Ld(MenuWords().soundCount),
                     kWordSoundSize);
-    if (normal && Ld(G.wordTextCount) > 0 && On(G.menuText) && G.wordTexts)
-        ListSubmenu(m, "Text", CMD_QUICK_TEXT_FIRST, CMD_QUICK_TEXT_LAST, G.wordTexts, Ld(G.wordTextCount),
+    if (normal && Ld(MenuWords().textCount) > 0 && On(G.menuText) && MenuWords().texts)
+        ListSubmenu(m, "Text", CMD_QUICK_TEXT_FIRST, CMD_QUICK_TEXT_LAST, MenuWords().texts, Ld(MenuWords().textCount),
                     kWordTextSize);
     if (normal && On(G.menuWindowSize)) {
         Begin(m, "Window Size");
@@ -115,8 +119,8 @@ void ShowContextMenu(uint32_t packedPosition) {
     SelectViewAt(packedPosition);
     // A media alarm that has played to its end is closed; the entry still
     // shows this once, since the posted command has not run yet.
-    uint32_t end = Ld(G.mediaEndPos);
-    Handle media = Ld(G.mediaWindow);
+    uint32_t end = Ld(Media().endPos);
+    Handle media = Ld(Media().window);
     if (end != 0 && media != 0 && PlatMediaPosition(media) == end) PlatPostCommand(CMD_TERMINATE_SOUND);
     static MenuList menu;  // window thread only; too large for the stack of a message handler
     BuildContextMenu(menu);

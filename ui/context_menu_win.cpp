@@ -3,11 +3,12 @@
 
 #include "core/global_record.h"
 #include "core/platform.h"
+#include "core/program_handles.h"
 #include "core/shared_word.h"
 #include "ui/context_menu.h"
 
 void PlatShowMenu(const MenuItem* items, int count) {
-    HWND window = reinterpret_cast<HWND>(Ld(G.mainWindow));
+    HWND window = reinterpret_cast<HWND>(Ld(Handles().mainWindow));
     constexpr int kMaxDepth = 8;
     HMENU stack[kMaxDepth];
     const char* titles[kMaxDepth] = {};

@@ -1,11 +1,15 @@
 #include "ui/controls.h"
 
+#include "core/chess.h"
+#include "core/current_view.h"
+#include "core/dpi_scale.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
 #include "core/window_requests.h"
+#include "display/paint_bitmaps.h"
 #include "display/view_geometry.h"
 #include "resources/resource.h"
 #include "ui/band_layout.h"
@@ -31,8 +35,8 @@ constexpr uint32_t kButtonStop = 1;  // else "Start"
 constexpr uint32_t kButtonUp = 2;    // else "Down"
 
 uint32_t ButtonTextsWanted() {
-    if (Ld(G.chessMode) != kChessOff) return kButtonsUntouched;
-    const uint32_t current = Ld(G.currentView);
+    if (Ld(ChessGame().mode) != kChessOff) return kButtonsUntouched;
+    const uint32_t current = CurrentView();
     if (current >= static_cast<uint32_t>(kViewCount)) return kButtonsUntouched;
     const ViewRecord& v = G.views[current];
     // By default the direction button names the direction a press switches
@@ -114,13 +118,13 @@ ControlPlace ButtonPlaceAt(int index, uint32_t dpi) {
 void LayoutControls() {
     int width = 0, height = 0;
     PlatClientSize(&width, &height);
-    const uint32_t chessMode = Ld(G.chessMode);
+    const uint32_t chessMode = Ld(ChessGame().mode);
     const uint32_t dpi = WindowDpi();
-    const LayoutPlan plan = PlanLayout(width, height, Ld(G.hideButtons), Ld(G.anyViewActive), chessMode, dpi);
+    const LayoutPlan plan = PlanLayout(width, height, Ld(G.hideButtons), Ld(Engine().anyViewActive), chessMode, dpi);
 
     StoreRect(G.displayRect, plan.displayRect);
-    St(G.displayWidth, plan.displayWidth);
-    St(G.displayHeight, plan.displayHeight);
+    St(Display().width, plan.displayWidth);
+    St(Display().height, plan.displayHeight);
     if (plan.daysVisibility >= 0) {
         PlatShowControl(IDC_BOX_DAYS, plan.daysVisibility == 1);
         PlatShowControl(IDC_SPIN_DAYS, plan.daysVisibility == 1);
@@ -132,23 +136,23 @@ void LayoutControls() {
     const int32_t w = static_cast<int32_t>(plan.displayWidth);
     if (chessMode != kChessOff) {
         StoreRect(G.chessBandRect, Rect32{0, 0, w, Scale(kBandHeight, dpi)});
-        St(G.chessBitmapStale, 1);
+        St(Bitmaps().chessStale, 1);
     }
     // The display makes new bitmaps of the new size at its next paint.
-    St(G.viewsBitmapStale, 1);
-    StoreRect(G.cellRect, Rect32{0, 0, w, static_cast<int32_t>(plan.displayHeight)});
+    St(Bitmaps().viewsStale, 1);
+    StoreRect(Display().cell, Rect32{0, 0, w, static_cast<int32_t>(plan.displayHeight)});
     PlatInvalidateWindow(false);
 }
 
 void ApplyWindowDpi(uint32_t dpi) {
-    St(G.windowDpi, dpi);
+    SetWindowDpi(dpi);
     const int buttons = static_cast<int>(sizeof kButtons / sizeof kButtons[0]);
     for (int i = 0; i < buttons; ++i) {
         const ControlPlace p = ButtonPlaceAt(i, WindowDpi());
         PlatMoveControl(p.id, p.x, p.y, p.width, p.height);
     }
     // The chess band changes height with the DPI, also outside chess mode.
-    St(G.chessBitmapStale, 1);
+    St(Bitmaps().chessStale, 1);
     LayoutControls();
 }
 
@@ -160,8 +164,8 @@ void UiShowHideControls() {
         return;
     }
     TakeWindowRequest(kRequestShowHideControls);
-    const uint32_t chessMode = Ld(G.chessMode);
-    bool show = !(ButtonsHiddenWhileRunning(Ld(G.hideButtons), Ld(G.anyViewActive)) || chessMode != kChessOff);
+    const uint32_t chessMode = Ld(ChessGame().mode);
+    bool show = !(ButtonsHiddenWhileRunning(Ld(G.hideButtons), Ld(Engine().anyViewActive)) || chessMode != kChessOff);
     static constexpr int kTimeControls[] = {IDC_SPIN_HOURS,   IDC_SPIN_MINUTES, IDC_SPIN_SECONDS, IDC_SPIN_DAYS,
                                             IDC_BUTTON_START, IDC_BOX_HOURS,    IDC_BOX_MINUTES,  IDC_BOX_SECONDS,
                                             IDC_BUTTON_RESET, IDC_BOX_DAYS};

@@ -1,6 +1,8 @@
 #include "ui/dispatcher.h"
 
 #include "core/alarm_actions.h"
+#include "core/chess.h"
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/platform.h"
@@ -8,14 +10,14 @@
 #include "core/text_ops.h"
 #include "core/timer_engine.h"
 #include "core/view_time.h"
+#include "dialogs/open_dialogs.h"
 #include "resources/resource.h"
+#include "store/data_folder.h"
+#include "store/words_file.h"
 #include "ui/controls.h"
 #include "ui/window_states.h"
 
 namespace {
-
-// The view the commands act on; one out of range names no view (IsView).
-uint32_t CurrentView() { return Ld(G.currentView); }
 
 void Toggle(uint32_t& flag) { St(flag, Ld(flag) ? 0 : 1); }
 
@@ -32,7 +34,7 @@ void ReformatStoppedViews() {
     uint32_t now = PlatTickCount();
     for (uint32_t k = 0; k < kViewCount; ++k)
         if (Ld(G.views[k].runState) == kStopped) SetViewTime(k, ShownMs(k, now));
-    if (Ld(G.redrawRequest) == 1) PlatInvalidateDisplay();  // a text changed
+    if (Ld(Engine().redrawRequest) == 1) PlatInvalidateDisplay();  // a text changed
 }
 
 void ToggleTransparent() {
@@ -46,15 +48,15 @@ void ToggleTransparent() {
 }
 
 void ToggleRandomTimes() {
-    Toggle(G.randomTimes);
-    bool boxesUsable = Ld(G.randomTimes) == 0;
+    Toggle(Engine().randomTimes);
+    bool boxesUsable = Ld(Engine().randomTimes) == 0;
     for (int id : {IDC_BOX_HOURS, IDC_BOX_MINUTES, IDC_BOX_SECONDS, IDC_BOX_DAYS}) PlatEnableControl(id, boxesUsable);
 }
 
 void ChessCommand() {
-    if (Ld(G.modalOpen) == 1) return;
-    if (Ld(G.chessMode) != kChessOff) {
-        St(G.chessMode, kChessOff);
+    if (Ld(Opened().modal) == 1) return;
+    if (Ld(ChessGame().mode) != kChessOff) {
+        St(ChessGame().mode, kChessOff);
         // A move delay marks the views active with no clock running; left
         // that way, Hide Buttons would keep the buttons away for good.
         RefreshActiveFlag();
@@ -73,7 +75,7 @@ void ChessCommand() {
 
 void SetViewCount(uint32_t extra) {
     St(G.extraViews, extra);
-    St(G.currentView, extra);
+    SelectView(extra);
     PlatInvalidateWindow(true);
     UpdateButtonTexts();
     RefreshActiveFlag();
@@ -81,8 +83,8 @@ void SetViewCount(uint32_t extra) {
 }
 
 void OpenHelp() {
-    char path[sizeof G.programFolder + 16];
-    TextCopy(path, G.programFolder, sizeof path);
+    char path[sizeof Folders().programFolder + 16];
+    TextCopy(path, Folders().programFolder, sizeof path);
     TextAppend(path, "ReadMe.htm", sizeof path);
     PlatShellOpen(path);
 }
@@ -90,16 +92,16 @@ void OpenHelp() {
 // Menu entries arrive with the entry number in the id; a stray id beyond
 // the lists (no menu offers one) must not read past the blocks.
 void QuickText(uint32_t entry) {
-    if (entry >= Ld(G.wordTextCount) || !G.wordTexts || !IsView(CurrentView())) return;
+    if (entry >= Ld(MenuWords().textCount) || !MenuWords().texts || !IsView(CurrentView())) return;
     // An alarm thread may be copying the text for its prompt.
-    StoreSharedText(G.views[CurrentView()].timeUpText, G.wordTexts + entry * kWordTextSize,
+    StoreSharedText(G.views[CurrentView()].timeUpText, MenuWords().texts + entry * kWordTextSize,
                     sizeof G.views[0].timeUpText);
 }
 
 void QuickSound(uint32_t entry) {
-    if (entry >= Ld(G.wordSoundCount) || !G.wordSounds || !IsView(CurrentView())) return;
+    if (entry >= Ld(MenuWords().soundCount) || !MenuWords().sounds || !IsView(CurrentView())) return;
     ViewRecord& v = G.views[CurrentView()];
-    StoreSharedText(v.alarmFile, G.wordSounds + entry * kWordSoundSize + kWordSoundNameSize, sizeof v.alarmFile);
+    StoreSharedText(v.alarmFile, MenuWords().sounds + entry * kWordSoundSize + kWordSoundNameSize, sizeof v.alarmFile);
     St(v.alarmKind, kAlarmAudio);
 }
 
@@ -119,7 +121,7 @@ bool DispatchCommand(uint32_t wParam) {
     case CMD_START_STOP: StartStopCurrentView(); break;
     case CMD_RESET: ResetView(CurrentView()); break;
     case CMD_OPTIONS:
-        if (Ld(G.optionsOpen) == 0 && Ld(G.chessMode) == kChessOff) {
+        if (Ld(Opened().options) == 0 && Ld(ChessGame().mode) == kChessOff) {
             PlatOpenOptions();
             ShowHideControls();
             UpdateButtonTexts();
@@ -127,29 +129,29 @@ bool DispatchCommand(uint32_t wParam) {
         break;
     case CMD_HELP: OpenHelp(); break;
     case CMD_ABOUT:
-        if (Ld(G.aboutOpen) == 0) PlatOpenAbout();
+        if (Ld(Opened().about) == 0) PlatOpenAbout();
         break;
     case CMD_REVERSE:
         ReverseView(CurrentView());
         UpdateButtonTexts();
         break;
     case CMD_START_STOP_VIEW_1:
-        St(G.currentView, 1);
+        SelectView(1);
         PlatPostCommand(CMD_START_STOP);
         break;
     case CMD_START_STOP_VIEW_0:
-        St(G.currentView, 0);
+        SelectView(0);
         PlatPostCommand(CMD_START_STOP);
         break;
     case CMD_REVERSE_VIEW_1:
-        St(G.currentView, 1);
+        SelectView(1);
         PlatPostCommand(CMD_REVERSE);
         break;
     case CMD_SERIES: ToggleSeriesMode(); break;
     case CMD_MUTEX: ToggleMutExMode(); break;
     case CMD_HIDE_BUTTONS:
         Toggle(G.hideButtons);
-        if (Ld(G.anyViewActive) == 1 || Ld(G.views[0].restartMode) == kRestartPresentation) ShowHideControls();
+        if (Ld(Engine().anyViewActive) == 1 || Ld(G.views[0].restartMode) == kRestartPresentation) ShowHideControls();
         break;
     case CMD_PLAY_MEDIA: {
         char file[sizeof G.alarmFileNow];  // an alarm thread may be rewriting it
@@ -183,7 +185,7 @@ bool DispatchCommand(uint32_t wParam) {
     case CMD_DAYS_ALWAYS:
         St(G.dayView, id - CMD_DAYS_NONE);
         ReformatStoppedViews();
-        if (Ld(G.anyViewActive) == 0) PlatInvalidateWindow(false);
+        if (Ld(Engine().anyViewActive) == 0) PlatInvalidateWindow(false);
         break;
     case CMD_VIEWS_SINGLE:
     case CMD_VIEWS_DOUBLE:

@@ -1,14 +1,20 @@
 #include "ui/keyboard.h"
 
 #include "core/chess.h"
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "resources/resource.h"
 #include "ui/controls.h"
 
 namespace {
+
+uint32_t keyboardClick = 0;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { St(keyboardClick, 0); });
 
 // Virtual-key codes; letters are their upper-case characters whatever Shift says.
 constexpr uint32_t kKeyF1 = 0x70;
@@ -54,29 +60,26 @@ constexpr KeyRow kKeyTable[] = {
 bool Holds(When when, bool ctrlHeld) {
     switch (when) {
         case kAlways: return true;
-        case kChessRunning: return Ld(G.chessMode) == kChessOn;
+        case kChessRunning: return Ld(ChessGame().mode) == kChessOn;
         case kSpaceStartsStops: return Ld(G.startStopKey) == 1;
         case kCtrlUp: return !ctrlHeld;
         case kCtrlDown: return ctrlHeld;
-        case kSeveralViews: return Ld(G.extraViews) > 0 && Ld(G.chessMode) == kChessOff;
+        case kSeveralViews: return Ld(G.extraViews) > 0 && Ld(ChessGame().mode) == kChessOff;
     }
     return false;
 }
 
 void StepCurrentView(bool forward) {
-    uint32_t last = LastShownView(Ld(G.extraViews));
-    uint32_t current = Ld(G.currentView);
-    if (current > last) current = last;
-    if (forward)
-        current = current == last ? 0 : current + 1;
-    else
-        current = current == 0 ? last : current - 1;
-    St(G.currentView, current);
+    StepView(forward, LastShownView(Ld(G.extraViews)));
     PlatInvalidateDisplay();
     UpdateButtonTexts();
 }
 
 }  // namespace
+
+void MarkKeyboardClick() { St(keyboardClick, 1); }
+
+bool TakeKeyboardClick() { return Swap(keyboardClick, 0) == 1; }
 
 KeyAction TranslateKeyCommand(uint32_t virtualKey, bool ctrlHeld) {
     for (const KeyRow& row : kKeyTable)
@@ -99,7 +102,7 @@ bool ApplyKeyAction(const KeyAction& action) {
         case kKeyMenu:
         case kKeyClick:
             // The click lands wherever the pointer is; the flag keeps the current view.
-            St(G.keyboardClickFlag, 1);
+            MarkKeyboardClick();
             PlatPostMouseUp(action.kind == kKeyMenu);
             return true;
         case kKeyPrevView:

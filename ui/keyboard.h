@@ -8,8 +8,8 @@ enum KeyActionKind : uint32_t {
     kKeyConsumed,    // swallowed, nothing happens
     kKeyPost,        // post command
     kKeyChessMove,
-    kKeyMenu,        // keyboardClickFlag := 1, post WM_RBUTTONUP
-    kKeyClick,       // keyboardClickFlag := 1, post WM_LBUTTONUP
+    kKeyMenu,        // MarkKeyboardClick, post WM_RBUTTONUP
+    kKeyClick,       // MarkKeyboardClick, post WM_LBUTTONUP
     kKeyPrevView,
     kKeyNextView,
 };
@@ -23,3 +23,8 @@ KeyAction TranslateKeyCommand(uint32_t virtualKey, bool ctrlHeld);
 bool ApplyKeyAction(const KeyAction& action);  // false when the key goes on to IsDialogMessage
 // GetKeyState's answer for Ctrl: 0 or 1 (only the toggle bit) is not held.
 inline bool CtrlHeld(int16_t keyState) { return keyState != 0 && keyState != 1; }
+
+// A click that a key produced (M, Q) lands wherever the pointer is and must
+// keep the current view: the key marks it, the click takes the mark.
+void MarkKeyboardClick();
+bool TakeKeyboardClick();  // true once after a mark

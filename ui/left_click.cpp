@@ -1,13 +1,16 @@
 // A left click on the main window: view selection, then the acknowledgement
 // of an alarm, a chess move or the quick-set popup.
 #include "core/chess.h"
+#include "core/current_view.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
 #include "dialogs/quick_set_popup.h"
+#include "display/view_geometry.h"
 #include "resources/resource.h"
 #include "ui/controls.h"
+#include "ui/keyboard.h"
 #include "ui/left_click.h"
 
 namespace {
@@ -34,7 +37,7 @@ void PutQuickSetEntry(uint32_t entry) {
 }  // namespace
 
 uint32_t ViewAt(int x, int y) {
-    const uint32_t w = Ld(G.displayWidth), h = Ld(G.displayHeight);
+    const uint32_t w = Ld(Display().width), h = Ld(Display().height);
     const int64_t px = x, py = y;
     switch (Ld(G.extraViews)) {
         case 1:
@@ -48,22 +51,20 @@ uint32_t ViewAt(int x, int y) {
             return column + (py > static_cast<int64_t>(h / 2) + Ld(G.displayRect.top) ? 2 : 0);
         }
         default:
-            return Ld(G.currentView);  // one view: a click selects nothing
+            return CurrentView();  // one view: a click selects nothing
     }
 }
 
 void SelectViewAt(uint32_t packedPosition) {
     // A click that a key produced (M, Q) keeps the current view.
-    if (Ld(G.chessMode) != kChessOff || Ld(G.keyboardClickFlag) == 1) {
-        St(G.keyboardClickFlag, 0);
-        return;
-    }
+    const bool fromKey = TakeKeyboardClick();
+    if (Ld(ChessGame().mode) != kChessOff || fromKey) return;
     const int x = static_cast<int>(packedPosition & 0xFFFF);
     const int y = static_cast<int>(packedPosition >> 16);
     const uint32_t view = ViewAt(x, y);
-    if (view == Ld(G.currentView)) return;
-    St(G.currentView, view);
-    St(G.redrawRequest, 1);
+    if (view == CurrentView()) return;
+    SelectView(view);
+    St(Engine().redrawRequest, 1);
     PlatInvalidateDisplay();
     UpdateButtonTexts();
 }
@@ -72,7 +73,7 @@ void OnLeftClick(uint32_t packedPosition) {
     SelectViewAt(packedPosition);
     // In a game the click is only ever a move: acknowledging a fallen flag
     // here would load the normal time boxes into that player's clock.
-    if (Ld(G.chessMode) != kChessOff) {
+    if (Ld(ChessGame().mode) != kChessOff) {
         ChessMove();
         return;
     }
@@ -80,7 +81,7 @@ void OnLeftClick(uint32_t packedPosition) {
         PlatPostCommand(CMD_START_STOP);
         return;
     }
-    if (Ld(G.quickSetEnabled) != 1 || Ld(G.randomTimes) != 0) return;
+    if (Ld(G.quickSetEnabled) != 1 || Ld(Engine().randomTimes) != 0) return;
     const uint32_t answer = PlatQuickSetPopup();
     // Only the twelve entry buttons carry a time; Cancel (2), Esc and any
     // other answer leave everything as it was.

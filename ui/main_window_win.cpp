@@ -8,10 +8,12 @@
 #include "core/dpi_win.h"
 #include "core/modes.h"
 #include "core/platform.h"
+#include "core/program_handles.h"
 #include "core/taskbar_win.h"
 #include "core/ticker.h"
 #include "core/win_handles_win.h"
 #include "core/window_requests.h"
+#include "core/window_shown.h"
 #include "display/gdi_holders_win.h"
 #include "display/paint_win.h"
 #include "display/tooltip_win.h"
@@ -137,9 +139,9 @@ void SetWindowIcons(HWND window) {
 
 LRESULT OnCreate(HWND window) {
     // Everything below reaches the window through the record.
-    G.mainWindow = AsHandle(window);
+    Handles().mainWindow = AsHandle(window);
     // The window's DPI is known from now on; everything made below is sized by it.
-    St(G.windowDpi, DpiOfWindow(window));
+    SetWindowDpi(DpiOfWindow(window));
     taskbarCreatedMessage = RegisterWindowMessageA("TaskbarCreated");
     CreateControls(window);
     PutTimeInBoxes();
@@ -173,7 +175,7 @@ void OnEndSession(bool ending) {
 }
 
 LRESULT OnGetMinMaxInfo(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (Ld(G.fullScreen) != 1) return DefWindowProcA(window, message, wParam, lParam);
+    if (Ld(WindowShown().fullScreen) != 1) return DefWindowProcA(window, message, wParam, lParam);
     // The full-screen window has no caption and no frame: nothing lies
     // outside the monitor, and the limits never keep it from the monitor's size.
     const Rect32 monitor = PlatMonitorRect();

@@ -3,6 +3,7 @@
 #include "core/global_record.h"
 #include "core/text_ops.h"
 #include "resources/resource.h"
+#include "store/data_folder.h"
 #include "ui/one_copy.h"
 
 namespace {
@@ -15,13 +16,13 @@ constexpr DWORD kFindWindowMs = 5000;
 constexpr DWORD kFindStepMs = 100;
 
 // As long as the data folder can be, with the file's name.
-char settingsPath[sizeof G.dataFolder + 16];
+char settingsPath[sizeof Folders().dataFolder + 16];
 
 void FindSettingsPath() {
     // One folder reached by a relative path, a ".." or its short 8.3 name
     // is still one folder.
     char folder[sizeof settingsPath];
-    TextCopy(folder, G.dataFolder[0] ? G.dataFolder : ".\\");
+    TextCopy(folder, Folders().dataFolder[0] ? Folders().dataFolder : ".\\");
     char full[sizeof settingsPath];
     DWORD length = GetFullPathNameA(folder, sizeof full, full, nullptr);
     if (length == 0 || length >= sizeof full) TextCopy(full, folder);

@@ -9,6 +9,7 @@
 #include "core/dpi_win.h"
 #include "core/os_identify.h"
 #include "core/platform.h"
+#include "core/program_handles.h"
 #include "core/win_handles_win.h"
 #include "resources/resource.h"
 #include "store/data_folder.h"
@@ -30,18 +31,18 @@ void RegisterMainClass(HINSTANCE instance) {
     // At the screen's DPI: the tray and the taskbar draw at it, whichever
     // monitor the window is on (the window's own icons follow its DPI).
     const uint32_t dpi = ScreenDpi();
-    G.smallIcon = AsHandle(LoadProgramIcon(true, dpi));
-    G.largeIcon = AsHandle(LoadProgramIcon(false, dpi));
+    Handles().smallIcon = AsHandle(LoadProgramIcon(true, dpi));
+    const HICON largeIcon = LoadProgramIcon(false, dpi);
     static WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_BYTEALIGNWINDOW;
     windowClass.lpfnWndProc = MainWindowProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = AsWin<HICON>(G.largeIcon);
+    windowClass.hIcon = largeIcon;
     windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     windowClass.lpszClassName = kClassName;
-    windowClass.hIconSm = AsWin<HICON>(G.smallIcon);
+    windowClass.hIconSm = AsWin<HICON>(Handles().smallIcon);
     RegisterClassExA(&windowClass);
 }
 
@@ -137,7 +138,7 @@ void RunMessageLoop(HWND window) {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     HINSTANCE instance = GetModuleHandleA(nullptr);
-    G.moduleInstance = AsHandle(instance);
+    Handles().moduleInstance = AsHandle(instance);
     InstallWindowCalls();  // before anything that may ask a prompt
     ChooseDataFolder();
     // Before anything is read or written: the settings file is the first copy's.
@@ -148,7 +149,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
 
     RegisterMainClass(instance);
     HWND window = CreateMainWindow(instance);
-    G.mainWindow = AsHandle(window);
+    Handles().mainWindow = AsHandle(window);
     MarkMainWindow(window);
     if (G.transparent == 1 && G.layeredWindowsSupported == 1) SetTransparency(G.transparencyAlpha);
     ApplyPlacement(window);

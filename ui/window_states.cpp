@@ -9,6 +9,7 @@
 #include "core/shared_word.h"
 #include "core/title_and_tip.h"
 #include "core/view_time.h"
+#include "core/window_shown.h"
 #include "resources/resource.h"
 #include "store/settings_file.h"
 #include "ui/controls.h"
@@ -29,7 +30,7 @@ FullScreenReturn fullScreenReturn{};
 // Out of the tray as a click on the icon takes it: the icon goes unless it
 // is always shown.
 void LeaveTray() {
-    St(G.windowState, kWindowNormal);
+    St(WindowShown().state, kWindowNormal);
     if (Ld(G.trayIconMode) != kTrayIconAlways) PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
 }
 
@@ -42,7 +43,7 @@ bool PlacementKnown(const Placement32& p) {
 void EnterFullScreen() {
     // Back from the taskbar or the tray first: the placement kept must be a
     // shown one, or leaving would minimise the window again.
-    const uint32_t state = Ld(G.windowState);
+    const uint32_t state = Ld(WindowShown().state);
     if (state == kWindowInTray) LeaveTray();
     if (state != kWindowNormal) PlatShowWindow(kShowRestore);
     Placement32 placement{};
@@ -56,15 +57,15 @@ void EnterFullScreen() {
     if (placement.showCmd == kShowCmdMaximised) PlatShowWindow(kShowRestore);
     const uint32_t style = PlatGetWindowStyle();
     fullScreenReturn.droppedStyles = style & kFullScreenDropped;
-    St(G.fullScreen, 1);
+    St(WindowShown().fullScreen, 1);
     PlatSetWindowStyle(style & ~kFullScreenDropped);
     PlatSetWindowRect(PlatMonitorRect());
     SetOnTop(1);
 }
 
 void LeaveFullScreen() {
-    St(G.fullScreen, 0);
-    if (Ld(G.windowState) == kWindowInTray) LeaveTray();  // the placement given back shows the window
+    St(WindowShown().fullScreen, 0);
+    if (Ld(WindowShown().state) == kWindowInTray) LeaveTray();  // the placement given back shows the window
     PlatSetWindowStyle(PlatGetWindowStyle() | fullScreenReturn.droppedStyles);
     if (PlacementKnown(fullScreenReturn.placement))
         PlatSetPlacement(fullScreenReturn.placement);
@@ -83,7 +84,7 @@ int32_t Rescaled(int32_t length, uint32_t from, uint32_t to) {
 }  // namespace
 
 bool KeepFullScreenAtDpi(uint32_t oldDpi, uint32_t newDpi) {
-    if (Ld(G.fullScreen) != 1) return false;
+    if (Ld(WindowShown().fullScreen) != 1) return false;
     Placement32& back = fullScreenReturn.placement;
     if (PlacementKnown(back)) {
         back.right = back.left + Rescaled(back.right - back.left, oldDpi, newDpi);
@@ -147,14 +148,14 @@ MinMaxLimits FullScreenLimits(int32_t screenWidth, int32_t screenHeight, int32_t
 }
 
 void ToggleFullScreen() {
-    if (Ld(G.fullScreen) == 0)
+    if (Ld(WindowShown().fullScreen) == 0)
         EnterFullScreen();
     else
         LeaveFullScreen();
 }
 
 void CloseMainWindow(SaveNotice notice) {
-    if (Ld(G.fullScreen) == 1) LeaveFullScreen();
+    if (Ld(WindowShown().fullScreen) == 1) LeaveFullScreen();
     SaveSettings(notice);
     PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
 }
@@ -162,7 +163,7 @@ void CloseMainWindow(SaveNotice notice) {
 void OnTaskbarCreated() {
     // The new taskbar has none of the old icons. Ours goes back where it was
     // shown: a window hidden in the tray has no other way back.
-    if (Ld(G.windowState) == kWindowInTray || Ld(G.trayIconMode) == kTrayIconAlways) ShowTrayIcon(kTrayAdd, TrayTip());
+    if (Ld(WindowShown().state) == kWindowInTray || Ld(G.trayIconMode) == kTrayIconAlways) ShowTrayIcon(kTrayAdd, TrayTip());
 }
 
 void OnSize(uint32_t sizeType) {
@@ -172,12 +173,12 @@ void OnSize(uint32_t sizeType) {
         if (mode != kTrayIconNone) {
             PlatShowWindow(kShowHide);
             if (mode == kTrayIconIfMinimised) ShowTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
-            St(G.windowState, kWindowInTray);
+            St(WindowShown().state, kWindowInTray);
         } else {
-            St(G.windowState, kWindowMinimised);
+            St(WindowShown().state, kWindowMinimised);
         }
     } else {
-        St(G.windowState, kWindowNormal);
+        St(WindowShown().state, kWindowNormal);
     }
     LayoutControls();
 }
@@ -193,13 +194,13 @@ void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage) {
     if (iconId != 0) return;
     ShowTrayIcon(kTrayModify, TrayTip());
     if (mouseMessage == kMouseLeftDown) {
-        if (Ld(G.windowState) == kWindowInTray) {
+        if (Ld(WindowShown().state) == kWindowInTray) {
             LeaveTray();
             PlatShowWindow(kShowRestore);
             PlatForeground();
         } else {
             PlatShowWindow(kShowHide);
-            St(G.windowState, kWindowInTray);
+            St(WindowShown().state, kWindowInTray);
         }
     } else if (mouseMessage == kMouseRightDown) {
         PlatPostMouseUp(true);

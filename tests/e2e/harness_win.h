@@ -14,7 +14,7 @@
 #include "core/global_record.h"
 
 // A settings field's place in dJixSet.dat: the 8-byte tag, then the block.
-#define JIX_FILE_OFFSET(field) (offsetof(GlobalRecord, field) - kBlockOffset + 8)
+#define JIX_FILE_OFFSET(field) (offsetof(SettingsBlock, field) + 8)
 
 namespace e2e {
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/text_ops.h"
+#include "core/ticker.h"
 #include "dialogs/choosers.h"
 
 namespace {
@@ -15,7 +16,7 @@ std::vector<fake::ChooserShown> shown;
 
 bool Answer(fake::ChooserShown seen, char* out, size_t cap) {
     std::lock_guard<std::mutex> lock(mu);
-    seen.chooserOpen = G.fileChooserOpen;
+    seen.chooserOpen = FileChooserOpen() ? 1 : 0;
     shown.push_back(seen);
     if (answers.empty()) return false;
     auto [chosen, path] = answers.front();

@@ -1,5 +1,5 @@
 // The tests' file and folder choosers: each call is recorded with what the
-// logic started it from and what fileChooserOpen read meanwhile, and answers
+// logic started it from and what FileChooserOpen() read meanwhile, and answers
 // as scripted (by default as a cancelled chooser).
 #pragma once
 
@@ -16,7 +16,7 @@ struct ChooserShown {
     Handle owner;
     bool fromDocuments;    // file chooser started in the documents folder (no start file)
     std::string start;     // the start file or folder
-    uint32_t chooserOpen;  // fileChooserOpen while it was shown
+    uint32_t chooserOpen;  // FileChooserOpen() while it was shown
 };
 
 void ResetChoosers();

@@ -20,16 +20,13 @@ void Count(const char* entry) {
     ++counts[entry];
 }
 
-// The prompt as the dialog meets it: modalOpen holds while it shows.
+// The prompt as its asker meets it: the scripted answer, after the hook
+// that stands for what happens while it shows.
 uint32_t ShowPromptRecorded(const PromptRequest& request) {
     Count("showPrompt");
     std::function<void()> hook;
     const uint32_t result = fake::TakeScriptedPrompt(fake::SeenOf(request), &hook);
-    if (result != 0) {
-        St(G.modalOpen, 1);
-        if (hook) hook();
-    }
-    St(G.modalOpen, 0);
+    if (result != 0 && hook) hook();
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/current_view.h"
 #include "core/dpi_scale.h"
 #include "core/font_size.h"
 #include "core/global_record.h"
@@ -59,7 +60,7 @@ void CheckLoaded() {
                 IsFlag(v.autoStart) && IsFlag(v.blankScreen));
         REQUIRE(v.runState == 0);  // no view runs right after loading
     }
-    REQUIRE(G.settingsUnreadable == 0);  // the bytes were read
+    REQUIRE(!SettingsFileUnread());  // the bytes were read
 }
 
 // The client area the window comes up with from this file: the remembered
@@ -72,7 +73,7 @@ void TakeWindowFromFile(uint32_t dpi) {
     if (G.rememberPosition == 1 && PlacementUsable(p, dpi))
         outer = FitInWorkArea(Rect32{p.left, p.top, p.right, p.bottom}, work);
     fake::SetClientSize(outer.right - outer.left - Scale(16, dpi), outer.bottom - outer.top - Scale(39, dpi));
-    St(G.windowDpi, dpi);
+    SetWindowDpi(dpi);
     LayoutControls();
 }
 
@@ -119,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     fake::SetPostHook(CarryOut);
     fake::SetSendHook(CarryOut);
-    St(G.startupRequestReady, 1);
+    St(StartupRequestState(), 1);
     TickerStartup();
     DispatchCommand(CMD_START_ALL);
     for (int pass = 0; pass < 6; ++pass) TickerPass();
@@ -129,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckPaintSizes();
     }
 
-    REQUIRE(Ld(G.currentView) <= 3);
+    REQUIRE(CurrentView() <= 3);
     for (uint32_t view = 0; view < static_cast<uint32_t>(kViewCount); ++view) {
         ViewRecord& v = G.views[view];
         REQUIRE(Ends(v.timeText));

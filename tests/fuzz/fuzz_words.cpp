@@ -28,14 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetGlobalRecord();
     ParseWords(data, size);
 
-    REQUIRE(G.wordTextCount <= kMostItems && G.wordSoundCount <= kMostItems);
-    REQUIRE(G.wordTextCount == 0 || G.wordTexts != nullptr);
-    REQUIRE(G.wordSoundCount == 0 || G.wordSounds != nullptr);
+    REQUIRE(MenuWords().textCount <= kMostItems && MenuWords().soundCount <= kMostItems);
+    REQUIRE(MenuWords().textCount == 0 || MenuWords().texts != nullptr);
+    REQUIRE(MenuWords().soundCount == 0 || MenuWords().sounds != nullptr);
     // Without a capacity line the lists hold ten items at most.
-    if (!std::memchr(data, '-', size)) REQUIRE(G.wordTextCount <= 10 && G.wordSoundCount <= 10);
-    for (uint32_t i = 0; i < G.wordTextCount; ++i) REQUIRE(IsEntry(G.wordTexts + i * kWordTextSize, kWordTextSize));
-    for (uint32_t i = 0; i < G.wordSoundCount; ++i) {
-        const char* item = G.wordSounds + i * kWordSoundSize;
+    if (!std::memchr(data, '-', size)) REQUIRE(MenuWords().textCount <= 10 && MenuWords().soundCount <= 10);
+    for (uint32_t i = 0; i < MenuWords().textCount; ++i) REQUIRE(IsEntry(MenuWords().texts + i * kWordTextSize, kWordTextSize));
+    for (uint32_t i = 0; i < MenuWords().soundCount; ++i) {
+        const char* item = MenuWords().sounds + i * kWordSoundSize;
         REQUIRE(IsEntry(item, kWordSoundNameSize));
         REQUIRE(IsEntry(item + kWordSoundNameSize, kWordSoundSize - kWordSoundNameSize));
     }

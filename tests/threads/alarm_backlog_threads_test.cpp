@@ -17,6 +17,7 @@
 #include "core/global_record.h"
 #include "core/shared_word.h"
 #include "core/ticker.h"
+#include "core/time_up.h"
 #include "core/timer_engine.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
@@ -87,7 +88,7 @@ void SetUpViews(const Scenario& c) {
     fake::Reset();
     fake::SetNow(kStart);
     fake::SetRealThreads(true);
-    G.startupRequestReady = 1;
+    StartupRequestState() = 1;
     G.extraViews = c.views - 1;
     // A single view takes its period from the boxes at every restart.
     fake::SetBox(IDC_BOX_SECONDS, c.periodMs / 1000);
@@ -153,7 +154,7 @@ TEST(AlarmBacklog, EachViewHasAtMostOneAlarmAndEveryViewGetsItsTurn) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 if (!counted.load() && fake::Now() - kStart >= kRunMs) {
                     live = fake::LiveThreads();
-                    for (uint32_t k = 0; k < c.views; ++k) pendingViews += Ld(G.alarmPending[k]) != 0;
+                    for (uint32_t k = 0; k < c.views; ++k) pendingViews += Ld(Alarms().pending[k]) != 0;
                     counted = true;
                 }
             }
@@ -182,7 +183,7 @@ TEST(AlarmBacklog, EachViewHasAtMostOneAlarmAndEveryViewGetsItsTurn) {
         released = true;
         std::vector<bool> waited(c.views);
         for (uint32_t k = 0; k < c.views; ++k)
-            waited[k] = c.views > 1 && static_cast<int>(k) != shown && Ld(G.alarmPending[k]) != 0;
+            waited[k] = c.views > 1 && static_cast<int>(k) != shown && Ld(Alarms().pending[k]) != 0;
         const bool allFollowed = WaitFor(
             [&] {
                 std::vector<int> since = SoundedSince(fake::Calls(), before.size(), c.views);
@@ -207,8 +208,8 @@ TEST(AlarmBacklog, EachViewHasAtMostOneAlarmAndEveryViewGetsItsTurn) {
         // an alarm thread on its way out as the view's next one starts).
         EXPECT_LE(fake::MostLiveThreads(), static_cast<int>(c.views) + 1);
         EXPECT_EQ(fake::LiveThreads(), 0);
-        EXPECT_EQ(Ld(G.alarmBusy), 0u);
-        for (uint32_t k = 0; k < c.views; ++k) EXPECT_EQ(Ld(G.alarmPending[k]), 0u) << "view " << k;
+        EXPECT_EQ(Ld(Alarms().busy), 0u);
+        for (uint32_t k = 0; k < c.views; ++k) EXPECT_EQ(Ld(Alarms().pending[k]), 0u) << "view " << k;
 
         if (c.prompt && c.answer == kNever && c.views > 1) {
             // The view after the unanswered one comes next, and its prompt

@@ -36,7 +36,7 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
     fake::Reset();
     fake::SetNow(1000);
     fake::SetRealThreads(true);
-    G.startupRequestReady = 1;
+    StartupRequestState() = 1;
     G.extraViews = 2;
     const char* texts[2] = {"first", "second"};
     for (uint32_t k = 0; k < 2; ++k) {
@@ -60,9 +60,9 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
     G.views[2].presetMs = 3000;
     G.views[2].repeatSound = 1;
     G.views[2].runState = kTimeUp;
-    G.repeatView = 2;
+    Engine().repeatView = 2;
     G.repeatInterval = 1500;
-    G.anyViewActive = 1;
+    Engine().anyViewActive = 1;
 
     std::mutex seenMutex;
     std::vector<PromptView> seen;
@@ -74,9 +74,9 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
         }
         PromptView p;
         p.text = fake::Prompts().back().text;  // the request this prompt took
-        p.busy = Ld(G.alarmBusy);
+        p.busy = Ld(Alarms().busy);
         p.otherState = Ld(G.views[p.text == "first" ? 1 : 0].runState);
-        p.repeating = Ld(G.repeatView);
+        p.repeating = Ld(Engine().repeatView);
         // Hold the prompt a moment so that a second thread that got through would be seen here.
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         {
@@ -97,7 +97,7 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
             std::lock_guard<std::mutex> lock(seenMutex);
             n = seen.size();
         }
-        if ((n == 2 && Ld(G.alarmBusy) == 0) || std::chrono::steady_clock::now() > deadline) break;
+        if ((n == 2 && Ld(Alarms().busy) == 0) || std::chrono::steady_clock::now() > deadline) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     stop = true;
@@ -115,8 +115,8 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
     // The second prompt opened only once the first view's alarm was over.
     EXPECT_EQ(seen[1].otherState, kStopped);
     EXPECT_EQ(fake::CountCalls("thread"), 2);
-    EXPECT_EQ(Ld(G.alarmBusy), 0u);
-    EXPECT_EQ(Ld(G.alarmWaiting), 0u);
+    EXPECT_EQ(Ld(Alarms().busy), 0u);
+    EXPECT_EQ(Ld(Alarms().waiting), 0u);
     fake::Reset();
 }
 
@@ -129,8 +129,8 @@ TEST(AlarmThreads, MenuPicksWhileAnAlarmCopiesTheViewsTexts) {
     const char words[] = "*tex\r\nTea is ready\r\nCall home\r\n*sou\r\nBell\r\nC:\\bell.wav\r\n"
                          "Gong\r\nC:\\gong.wav\r\n";
     ParseWords(reinterpret_cast<const uint8_t*>(words), sizeof words - 1);
-    ASSERT_EQ(G.wordTextCount, 2u);
-    ASSERT_EQ(G.wordSoundCount, 2u);
+    ASSERT_EQ(MenuWords().textCount, 2u);
+    ASSERT_EQ(MenuWords().soundCount, 2u);
     G.mute = 1;
     ViewRecord& v = G.views[0];
     v.countDown = 1;
@@ -153,7 +153,7 @@ TEST(AlarmThreads, MenuPicksWhileAnAlarmCopiesTheViewsTexts) {
     }
     alarm.join();
     EXPECT_EQ(fake::Prompts().size(), static_cast<size_t>(kAlarms));
-    EXPECT_EQ(Ld(G.alarmBusy), 0u);
+    EXPECT_EQ(Ld(Alarms().busy), 0u);
     FreeWords();
     fake::Reset();
 }

@@ -23,7 +23,7 @@ TEST(ReverseThreads, APassNeverCatchesAViewHalfReversed) {
     v.countDown = 0;
     v.startTick = fake::Now() - 420000;
     v.runState = kRunning;
-    G.anyViewActive = 1;
+    Engine().anyViewActive = 1;
 
     std::atomic<bool> done{false};
     std::thread ticker([&] {

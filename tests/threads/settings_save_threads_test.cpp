@@ -13,6 +13,8 @@
 #include "core/global_record.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/window_shown.h"
+#include "store/data_folder.h"
 #include "store/settings_file.h"
 #include "tests/fake/fake_platform.h"
 
@@ -23,9 +25,9 @@ namespace {
 void DefaultsInAFreshFolder() {
     ResetGlobalRecord();
     fake::Reset();
-    TextCopy(G.dataFolder, fake::TempDir().c_str());
+    TextCopy(Folders().dataFolder, fake::TempDir().c_str());
     LoadDefaults();
-    G.windowState = kWindowMinimised;
+    WindowShown().state = kWindowMinimised;
 }
 
 }  // namespace
@@ -59,9 +61,9 @@ TEST(SettingsSaveThreads, ImageIsTakenWhileViewsTick) {
 TEST(SettingsSaveThreads, CommandLineTextStaysWhileAnAlarmShowsIt) {
     DefaultsInAFreshFolder();
     TextCopy(G.savedTimeUpText, "Stand up and stretch");
-    TextCopy(G.savedTimeUpTextLong, "Stand up and stretch");
+    TextCopy(TimeUpOverride().savedTextLong, "Stand up and stretch");
     TextCopy(G.views[0].timeUpText, "Coffee");
-    St(G.timeUpTextFromCommandLine, 1);
+    St(TimeUpOverride().fromCommandLine, 1);
 
     std::atomic<bool> done{false};
     std::atomic<int> otherTexts{0};
@@ -78,7 +80,7 @@ TEST(SettingsSaveThreads, CommandLineTextStaysWhileAnAlarmShowsIt) {
     EXPECT_EQ(otherTexts.load(), 0);
 
     ResetGlobalRecord();
-    TextCopy(G.dataFolder, fake::TempDir().c_str());
+    TextCopy(Folders().dataFolder, fake::TempDir().c_str());
     LoadSettings();
     EXPECT_STREQ(G.views[0].timeUpText, "Stand up and stretch");
 }

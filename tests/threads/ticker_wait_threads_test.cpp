@@ -39,7 +39,7 @@ TEST(TickerWaitThreads, AStartAtAnyMomentOfTheTurnToWaitingBringsThePassesBack) 
     // A lost wake would hold the thread this long; the rounds' bound below is shorter.
     fake::SetWaitBound(30000);
     ResetTickerState();
-    G.startupRequestReady = 1;
+    StartupRequestState() = 1;
     TickerStartup();
 
     std::atomic<bool> stop{false};
@@ -51,7 +51,7 @@ TEST(TickerWaitThreads, AStartAtAnyMomentOfTheTurnToWaitingBringsThePassesBack) 
     std::thread ticker([&] {
         while (!stop.load()) {
             TickerPass();
-            while (!stop.load() && Ld(G.anyViewActive) == 1 && fake::Now() - roundStart.load() >= 4000)
+            while (!stop.load() && Ld(Engine().anyViewActive) == 1 && fake::Now() - roundStart.load() >= 4000)
                 std::this_thread::yield();
         }
     });

@@ -11,9 +11,11 @@
 #include <cstring>
 #include <thread>
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/shared_word.h"
 #include "core/ticker.h"
+#include "core/time_up.h"
 #include "core/timer_engine.h"
 #include "core/window_requests.h"
 #include "resources/resource.h"
@@ -29,7 +31,7 @@ TEST(WindowRequestThreads, AnAlarmAnsweredOnItsThreadChangesTheWindowOnlyThrough
     fake::SetRealThreads(true);
     fake::SetClientSize(480, 260);
     fake::SetBox(IDC_BOX_SECONDS, 3);
-    G.startupRequestReady = 1;
+    StartupRequestState() = 1;
     G.hideButtons = 1;
     ViewRecord& v = G.views[0];
     v.countDown = 1;
@@ -53,7 +55,7 @@ TEST(WindowRequestThreads, AnAlarmAnsweredOnItsThreadChangesTheWindowOnlyThrough
         for (; drained < fake::CountCalls("post window requests"); ++drained) DrainWindowRequests();
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!(fake::Prompts().size() == 1 && Ld(v.runState) == kStopped && Ld(G.alarmPending[0]) == 0) &&
+    while (!(fake::Prompts().size() == 1 && Ld(v.runState) == kStopped && Ld(Alarms().pending[0]) == 0) &&
            std::chrono::steady_clock::now() < deadline) {
         drainPosted();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -7,7 +7,9 @@
 
 #include "core/global_record.h"
 #include "core/text_ops.h"
+#include "dialogs/open_dialogs.h"
 #include "resources/resource.h"
+#include "store/data_folder.h"
 #include "tests/fake/fake_dialog.h"
 #include "tests/fake/fake_platform.h"
 #include "ui/dispatcher.h"
@@ -22,8 +24,8 @@ protected:
     void SetUp() override {
         ResetGlobalRecord();
         fake::Reset();
-        TextCopy(G.programFolder, "C:\\Tools\\Jix\\");
-        TextCopy(G.dataFolder, "C:\\Users\\Ann\\AppData\\Roaming\\Prallow\\Jix\\");
+        TextCopy(Folders().programFolder, "C:\\Tools\\Jix\\");
+        TextCopy(Folders().dataFolder, "C:\\Users\\Ann\\AppData\\Roaming\\Prallow\\Jix\\");
     }
     static fake::Control& At(int id) { return fake::DialogControl(kSheet, id); }
     // The user picks a page in the list; the list notifies the sheet.
@@ -76,9 +78,9 @@ TEST_F(AboutSheetTest, EachPageShowsItsTextAndButtonThreeOnlyWhereItHasATask) {
 TEST_F(AboutSheetTest, FoldersOfFullLengthAreShownWhole) {
     const std::string program = "C:\\" + std::string(595, 'p') + "\\";
     const std::string data = "D:\\" + std::string(595, 'd') + "\\";
-    ASSERT_EQ(program.size(), sizeof G.programFolder - 1);
-    TextCopy(G.programFolder, program.c_str());
-    TextCopy(G.dataFolder, data.c_str());
+    ASSERT_EQ(program.size(), sizeof Folders().programFolder - 1);
+    TextCopy(Folders().programFolder, program.c_str());
+    TextCopy(Folders().dataFolder, data.c_str());
     AboutFill(kSheet, kSystem);
     EXPECT_EQ(At(IDC_ABOUT_TEXT).text, "Location of program:\r\n" + program +
                                            "\r\n\r\nWhere program stores user data:\r\n" + data);
@@ -92,7 +94,7 @@ TEST_F(AboutSheetTest, OpenDirsOpensProgramFolderThenDataFolderThenShowsTheFirst
                                                       "shell C:\\Users\\Ann\\AppData\\Roaming\\Prallow\\Jix\\"}));
     EXPECT_EQ(At(IDC_ABOUT_PAGE_LIST).selection, kAboutProgDirs);
     EXPECT_EQ(At(IDC_ABOUT_TEXT).text, kProgDirsText);
-    EXPECT_EQ(G.aboutOpen, 0u) << "Open Dirs never touches the open flag";
+    EXPECT_EQ(Opened().about, 0u) << "Open Dirs never touches the open flag";
 }
 
 TEST_F(AboutSheetTest, ButtonThreeDoesNothingOnDiagnostics) {
@@ -118,14 +120,14 @@ TEST_F(AboutSheetTest, OnlyCloseClosesTheSheetAndFreesTheFlag) {
         ASSERT_TRUE(AboutClaim());
         AboutFill(kSheet, kSystem);
         EXPECT_EQ(AboutCommand(kSheet, c.id, kSystem), c.closes) << c.id;
-        EXPECT_EQ(G.aboutOpen, c.closes ? 0u : 1u) << c.id;
+        EXPECT_EQ(Opened().about, c.closes ? 0u : 1u) << c.id;
     }
 }
 
 TEST_F(AboutSheetTest, OneSheetAtATime) {
     EXPECT_TRUE(AboutClaim());
     EXPECT_FALSE(AboutClaim()) << "a second sheet while one is open";
-    EXPECT_EQ(G.aboutOpen, 1u);
+    EXPECT_EQ(Opened().about, 1u);
     AboutRelease();
     EXPECT_TRUE(AboutClaim()) << "after closing, the sheet opens again";
 }
@@ -133,7 +135,7 @@ TEST_F(AboutSheetTest, OneSheetAtATime) {
 TEST_F(AboutSheetTest, TheAboutCommandIsDroppedWhileTheSheetIsOpen) {
     DispatchCommand(CMD_ABOUT);
     EXPECT_EQ(fake::CountCalls("open about"), 1);
-    G.aboutOpen = 1;
+    Opened().about = 1;
     DispatchCommand(CMD_ABOUT);
     EXPECT_EQ(fake::CountCalls("open about"), 1);
 }

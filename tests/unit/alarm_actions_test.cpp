@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/chess.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "resources/resource.h"
@@ -98,11 +99,11 @@ TEST_F(AlarmActions, FlagFallTakesTheChessChoice) {
         std::strcpy(G.views[view].alarmFile, "C:\\Tools\\view.exe");
         G.chessAlarmKind = kAlarmAudio;
         std::strcpy(G.chessAlarmFile, "C:\\Sounds\\flag.wav");
-        G.chessMode = kChessOn;
+        ChessGame().mode = kChessOn;
         SelectAlarm(view);
         EXPECT_EQ(G.alarmKindNow, kAlarmAudio) << view;
         EXPECT_STREQ(G.alarmFileNow, "C:\\Sounds\\flag.wav");
-        G.chessMode = kChessOff;
+        ChessGame().mode = kChessOff;
         SelectAlarm(view);
         EXPECT_EQ(G.alarmKindNow, kAlarmRun) << view;
         EXPECT_STREQ(G.alarmFileNow, "C:\\Tools\\view.exe");
@@ -214,19 +215,19 @@ TEST_F(AlarmActions, PickRespectsTheBufferCapacity) {
 TEST_F(AlarmActions, PlayMediaOpensPlaysAndReplacesTheOldWindow) {
     fake::SetMediaEnd(5000);
     PlayMedia("C:\\a.mp3");
-    Handle first = G.mediaWindow;
+    Handle first = Media().window;
     EXPECT_NE(first, 0u);
-    EXPECT_EQ(G.mediaEndPos, 5000u);
-    EXPECT_EQ(G.mediaBusy, 0u);
+    EXPECT_EQ(Media().endPos, 5000u);
+    EXPECT_EQ(Media().busy, 0u);
 
     fake::ClearCalls();
     PlayMedia("C:\\b.mp3");
     EXPECT_EQ(fake::Calls(), (std::vector<std::string>{"media close", "media C:\\b.mp3", "media play"}));
-    EXPECT_NE(G.mediaWindow, first);
+    EXPECT_NE(Media().window, first);
 
     // A creation under way is not entered again.
     fake::ClearCalls();
-    G.mediaBusy = 1;
+    Media().busy = 1;
     PlayMedia("C:\\c.mp3");
     EXPECT_TRUE(fake::Calls().empty());
 }
@@ -235,9 +236,9 @@ TEST_F(AlarmActions, MediaThatCannotBeOpenedLeavesNoWindow) {
     fake::SetMediaCreateFails(true);
     fake::SetMediaEnd(5000);
     PlayMedia("C:\\broken.mp3");
-    EXPECT_EQ(G.mediaWindow, 0u);
-    EXPECT_EQ(G.mediaEndPos, 0u);
-    EXPECT_EQ(G.mediaBusy, 0u);
+    EXPECT_EQ(Media().window, 0u);
+    EXPECT_EQ(Media().endPos, 0u);
+    EXPECT_EQ(Media().busy, 0u);
     EXPECT_FALSE(fake::Called("media play"));
     MediaWatch();
     EXPECT_TRUE(fake::Posted().empty());
@@ -254,8 +255,8 @@ TEST_F(AlarmActions, MediaWatchEndsTheSoundAtItsEnd) {
     MediaWatch();
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_TERMINATE_SOUND});
     CloseMedia();
-    EXPECT_EQ(G.mediaWindow, 0u);
-    EXPECT_EQ(G.mediaEndPos, 0u);
+    EXPECT_EQ(Media().window, 0u);
+    EXPECT_EQ(Media().endPos, 0u);
     EXPECT_TRUE(fake::Called("media close"));
 
     fake::ClearPosted();

@@ -1,3 +1,5 @@
+#include "core/chess.h"
+#include "core/ticker.h"
 #include "dialogs/chess_dialog.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "core/defaults.h"
 #include "core/global_record.h"
 #include "core/modes.h"
+#include "dialogs/open_dialogs.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_choosers.h"
 #include "tests/fake/fake_dialog.h"
@@ -49,7 +52,7 @@ TEST_F(ChessDialog, OpeningStopsEveryViewAndFillsFromTheRecord) {
     G.chessHourglass = 1;
     G.chessAtStart = 1;
     Open();
-    EXPECT_EQ(G.modalOpen, 1u);
+    EXPECT_EQ(Opened().modal, 1u);
     for (int v = 0; v < kViewCount; ++v) EXPECT_EQ(G.views[v].runState, kStopped) << v;
 
     EXPECT_EQ(C(IDC_CHESS_LEFT_NAME).text, "Ann");
@@ -157,12 +160,12 @@ TEST_F(ChessDialog, StartStoresTheGameAndStartsIt) {
     EXPECT_EQ(G.chessDelayOn, 0u);
     EXPECT_EQ(G.chessDelaySecs, 9u);
     EXPECT_EQ(G.chessAtStart, 1u);
-    EXPECT_EQ(G.modalOpen, 0u);
+    EXPECT_EQ(Opened().modal, 0u);
 
     // The game: two views, the right player (view 1) to move.
-    EXPECT_EQ(G.chessMode, kChessOn);
+    EXPECT_EQ(ChessGame().mode, kChessOn);
     EXPECT_EQ(G.extraViews, 1u);
-    EXPECT_EQ(G.chessTurn, 1u);
+    EXPECT_EQ(ChessGame().turn, 1u);
     EXPECT_EQ(G.views[0].presetMs, 90u * 60 * 1000);
     EXPECT_EQ(G.views[1].presetMs, 20u * 1000);
     EXPECT_FALSE(fake::Posted().empty()) << "no clock was started";
@@ -181,8 +184,8 @@ TEST_F(ChessDialog, RevertKeepsOnlyTheStartSetting) {
     EXPECT_STREQ(G.chessLeftName, "White");
     EXPECT_EQ(G.chessLeftMinutes, 60u);
     EXPECT_EQ(G.chessHourglass, 0u);
-    EXPECT_EQ(G.chessMode, kChessOff);
-    EXPECT_EQ(G.modalOpen, 0u);
+    EXPECT_EQ(ChessGame().mode, kChessOff);
+    EXPECT_EQ(Opened().modal, 0u);
     EXPECT_TRUE(fake::Posted().empty());
 }
 
@@ -205,7 +208,7 @@ TEST_F(ChessDialog, ChangeUsesTheAlarmChoosers) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].folder);
     EXPECT_EQ(shown[0].chooserOpen, 1u);
-    EXPECT_EQ(G.fileChooserOpen, 0u);
+    EXPECT_FALSE(FileChooserOpen());
     EXPECT_EQ(C(IDC_CHESS_ALARM_FILE).text, "D:\\Bells");
 }
 

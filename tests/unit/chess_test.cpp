@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/time_up.h"
@@ -63,15 +64,15 @@ TEST_F(Chess, StartSetsBothClocksAndStartsWhitesClock) {
         G.views[1].countDown = 0;
         ChessStart(c.colour);
         EXPECT_EQ(fake::Posted(), c.posted);
-        EXPECT_EQ(G.currentView, c.first);
-        EXPECT_EQ(G.chessTurn, c.first);
+        EXPECT_EQ(CurrentView(), c.first);
+        EXPECT_EQ(ChessGame().turn, c.first);
         EXPECT_EQ(G.views[0].presetMs, 600000u);
         EXPECT_EQ(G.views[1].presetMs, 300000u);
         EXPECT_EQ(G.views[0].targetMs, 600000u);
         EXPECT_EQ(G.views[1].countDown, 1u);
         EXPECT_EQ(G.extraViews, 1u);
-        EXPECT_EQ(G.chessMode, kChessOn);
-        EXPECT_EQ(G.chessDelayEnd, 0u);
+        EXPECT_EQ(ChessGame().mode, kChessOn);
+        EXPECT_EQ(ChessGame().delayEnd, 0u);
         // The box words are the user's again; the boxes show the right player's time.
         EXPECT_EQ(G.boxMinutes, 7u);
         EXPECT_EQ(G.boxSeconds, 30u);
@@ -108,8 +109,8 @@ TEST_F(Chess, WithADelayNoClockStartsUntilTheDelayEnds) {
         G.chessHourglass = c.hourglass;
         ChessStart(c.colour);
         EXPECT_TRUE(fake::Posted().empty());
-        EXPECT_EQ(G.chessDelayEnd, kStart + 5000);
-        EXPECT_EQ(G.anyViewActive, 1u);
+        EXPECT_EQ(ChessGame().delayEnd, kStart + 5000);
+        EXPECT_EQ(Engine().anyViewActive, 1u);
         // In hourglass timing with White on the right both clocks are turned round
         // now, so that the reversal of view 1 at the delay's end leaves White counting down.
         EXPECT_EQ(G.views[0].countDown, c.hourglass && c.colour ? 0u : 1u);
@@ -121,8 +122,8 @@ TEST_F(Chess, WithADelayNoClockStartsUntilTheDelayEnds) {
         ChessDelayCheck();
         ChessDelayCheck();  // the other view's pass: it fires only once
         EXPECT_EQ(fake::Posted(), c.atEnd);
-        EXPECT_EQ(G.currentView, c.currentAtEnd);
-        EXPECT_EQ(G.chessDelayEnd, 0u);
+        EXPECT_EQ(CurrentView(), c.currentAtEnd);
+        EXPECT_EQ(ChessGame().delayEnd, 0u);
     }
 }
 
@@ -130,9 +131,9 @@ TEST_F(Chess, DelayCheckWaitsForChessModeAndTheDelaySetting) {
     G.chessDelayOn = 1;
     ChessStart(0);
     fake::Advance(6000);
-    G.chessMode = kChessMoving;  // a move is being made
+    ChessGame().mode = kChessMoving;  // a move is being made
     ChessDelayCheck();
-    G.chessMode = kChessOn;
+    ChessGame().mode = kChessOn;
     G.chessDelayOn = 0;
     ChessDelayCheck();
     EXPECT_TRUE(fake::Posted().empty());
@@ -148,9 +149,9 @@ TEST_F(Chess, NormalMoveStopsTheMoversClockAndStartsTheOther) {
     fake::ClearPosted();
     ChessMove();
     EXPECT_EQ(fake::Posted(), (Commands{CMD_START_STOP, CMD_START_STOP_VIEW_1}));
-    EXPECT_EQ(G.currentView, 0u);
-    EXPECT_EQ(G.chessTurn, 1u);
-    EXPECT_EQ(G.chessMode, kChessOn);
+    EXPECT_EQ(CurrentView(), 0u);
+    EXPECT_EQ(ChessGame().turn, 1u);
+    EXPECT_EQ(ChessGame().mode, kChessOn);
     EXPECT_TRUE(fake::Called("invalidate chess band"));
 
     Stop(0);
@@ -158,13 +159,13 @@ TEST_F(Chess, NormalMoveStopsTheMoversClockAndStartsTheOther) {
     fake::ClearPosted();
     ChessMove();
     EXPECT_EQ(fake::Posted(), (Commands{CMD_START_STOP, CMD_START_STOP_VIEW_0}));
-    EXPECT_EQ(G.currentView, 1u);
-    EXPECT_EQ(G.chessTurn, 0u);
+    EXPECT_EQ(CurrentView(), 1u);
+    EXPECT_EQ(ChessGame().turn, 0u);
 }
 
 TEST_F(Chess, MoveOutsideAGameDoesNothing) {
     for (uint32_t mode : {0u, 1u}) {
-        G.chessMode = mode;
+        ChessGame().mode = mode;
         ChessMove();
     }
     EXPECT_TRUE(fake::Posted().empty());
@@ -191,8 +192,8 @@ TEST_F(Chess, NoMoveAfterAFlagFall) {
             fake::ClearCalls();
             ChessMove();
             EXPECT_TRUE(fake::Posted().empty());
-            EXPECT_EQ(G.chessTurn, 0u);
-            EXPECT_EQ(G.chessMode, kChessOn);
+            EXPECT_EQ(ChessGame().turn, 0u);
+            EXPECT_EQ(ChessGame().mode, kChessOn);
             EXPECT_EQ(G.views[0].countDown, down0);
             EXPECT_EQ(G.views[1].countDown, down1);
         }
@@ -214,7 +215,7 @@ TEST_F(Chess, HourglassMoveKeepsTheSumOfBothClocks) {
     EXPECT_TRUE(fake::Posted().size() == 3u);  // only the start's commands
     EXPECT_EQ(G.views[0].countDown, 0u);         // the mover's time now grows
     EXPECT_EQ(G.views[1].countDown, 1u);
-    EXPECT_EQ(G.chessTurn, 1u);
+    EXPECT_EQ(ChessGame().turn, 1u);
     fake::Advance(12000);
     EXPECT_EQ(ShownMs(0, fake::Now()), 600000u - 7000 + 12000);
     EXPECT_EQ(ShownMs(0, fake::Now()) + ShownMs(1, fake::Now()), sum);
@@ -230,16 +231,16 @@ TEST_F(Chess, SecondMoveWithinTheDelayGivesTheTurnBack) {
 
     ChessMove();  // White moves: the clock stops, the delay begins
     EXPECT_EQ(fake::Posted(), Commands{CMD_START_STOP});
-    EXPECT_EQ(G.currentView, 0u);
-    EXPECT_EQ(G.chessTurn, 1u);
+    EXPECT_EQ(CurrentView(), 0u);
+    EXPECT_EQ(ChessGame().turn, 1u);
     Stop(0);
     fake::ClearPosted();
 
     fake::Advance(2000);
     ChessMove();  // pressed again within the delay
     EXPECT_TRUE(fake::Posted().empty());
-    EXPECT_EQ(G.chessTurn, 0u);
-    EXPECT_EQ(G.chessDelayEnd, fake::Now() + 5000);
+    EXPECT_EQ(ChessGame().turn, 0u);
+    EXPECT_EQ(ChessGame().delayEnd, fake::Now() + 5000);
 
     fake::Advance(4000);  // 6 s after the first press, 4 s after the second
     ChessDelayCheck();
@@ -247,7 +248,7 @@ TEST_F(Chess, SecondMoveWithinTheDelayGivesTheTurnBack) {
     fake::Advance(1001);
     ChessDelayCheck();
     EXPECT_EQ(fake::Posted(), Commands{CMD_START_STOP});
-    EXPECT_EQ(G.currentView, 0u);  // the mover's clock starts again
+    EXPECT_EQ(CurrentView(), 0u);  // the mover's clock starts again
 }
 
 TEST_F(Chess, HourglassMoveWithADelayStopsBothClocks) {
@@ -259,7 +260,7 @@ TEST_F(Chess, HourglassMoveWithADelayStopsBothClocks) {
     fake::ClearPosted();
     ChessMove();
     EXPECT_EQ(fake::Posted(), (Commands{CMD_START_STOP, CMD_START_STOP_VIEW_1}));
-    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(CurrentView(), 0u);
     EXPECT_EQ(G.views[0].countDown, 0u);  // reversed at once; view 1 at the delay's end
     fake::ClearPosted();
     ChessMove();  // within the delay: both turned back
@@ -307,13 +308,13 @@ TEST_F(Chess, ExpiryNamesThePlayerStopsTheOtherClockAndOpensTheOptionsAgain) {
         Commands expected = hourglass ? Commands{CMD_START_STOP, CMD_CHESS} : Commands{CMD_CHESS};
         EXPECT_EQ(fake::Posted(), expected);
         if (hourglass) {
-            EXPECT_EQ(G.currentView, 0u);
+            EXPECT_EQ(CurrentView(), 0u);
         }
-        EXPECT_EQ(G.chessMode, kChessOff);
+        EXPECT_EQ(ChessGame().mode, kChessOff);
         EXPECT_EQ(G.views[1].runState, kStopped);
         EXPECT_EQ(std::string(G.views[1].timeText), "0");
-        EXPECT_EQ(G.repeatView, kNoView);
-        EXPECT_EQ(G.alarmBusy, 0u);
+        EXPECT_EQ(Engine().repeatView, kNoView);
+        EXPECT_EQ(Alarms().busy, 0u);
     }
 }
 

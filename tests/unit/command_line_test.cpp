@@ -1,3 +1,6 @@
+#include "core/ticker.h"
+#include "store/data_folder.h"
+#include "store/settings_file.h"
 #include "ui/command_line.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +144,7 @@ TEST_F(CommandLine, LongProgramPathLeavesTheArgumentsWhole) {
     };
     for (const auto& c : cases) {
         SetUp();
-        TextCopy(G.programFolder, c.ownFolder.c_str());
+        TextCopy(Folders().programFolder, c.ownFolder.c_str());
         uint32_t result;
         EXPECT_EQ(Argument(c.line.c_str(), 0, &result), c.path.substr(0, kArgumentSize - 1)) << c.line;
         EXPECT_EQ(Argument(c.line.c_str(), 1, &result), "/m=42") << c.line;
@@ -187,7 +190,7 @@ TEST_F(CommandLine, TimesAndStartRequests) {
         EXPECT_EQ(G.boxMinutes, c.minutes) << c.line;
         EXPECT_EQ(G.boxSeconds, c.seconds) << c.line;
         EXPECT_EQ(G.boxDays, 1u) << c.line;
-        EXPECT_EQ(G.startupRequestReady, 1u) << c.line;
+        EXPECT_EQ(StartupRequestState(), 1u) << c.line;
         // The boxes show the loaded time unless a time was given; days stay as loaded.
         EXPECT_EQ(fake::Box(IDC_BOX_DAYS), 1u) << c.line;
         EXPECT_EQ(fake::Box(IDC_BOX_MINUTES), c.boxesWritten ? c.minutes : 3u) << c.line;
@@ -198,9 +201,9 @@ TEST_F(CommandLine, TimesAndStartRequests) {
 TEST_F(CommandLine, TimeUpTextForThisRun) {
     ReadCommandLine("Jix \"/a=Time for tea\"");
     EXPECT_STREQ(G.views[0].timeUpText, "Time for tea");
-    EXPECT_EQ(G.timeUpTextFromCommandLine, 1u);
+    EXPECT_EQ(TimeUpOverride().fromCommandLine, 1u);
     EXPECT_STREQ(G.savedTimeUpText, "The Jix is Done");
-    EXPECT_STREQ(G.savedTimeUpTextLong, "The Jix is Done");
+    EXPECT_STREQ(TimeUpOverride().savedTextLong, "The Jix is Done");
     EXPECT_EQ(G.views[0].runState, 0u);
 }
 
@@ -208,15 +211,15 @@ TEST_F(CommandLine, SecondTextKeepsTheFirstStoredOneAside) {
     ReadCommandLine("Jix /a=one /a=two");
     EXPECT_STREQ(G.views[0].timeUpText, "two");
     EXPECT_STREQ(G.savedTimeUpText, "The Jix is Done");
-    EXPECT_STREQ(G.savedTimeUpTextLong, "The Jix is Done");
+    EXPECT_STREQ(TimeUpOverride().savedTextLong, "The Jix is Done");
 }
 
 TEST_F(CommandLine, LongStoredTextIsKeptWhole) {
     std::memset(G.views[0].timeUpText, 'L', sizeof G.views[0].timeUpText);  // 600 bytes, no terminator
     ReadCommandLine("Jix /a=short");
     EXPECT_EQ(std::strlen(G.savedTimeUpText), sizeof G.savedTimeUpText - 1);
-    EXPECT_EQ(std::strlen(G.savedTimeUpTextLong), sizeof G.savedTimeUpTextLong - 1);
-    EXPECT_EQ(std::string(G.savedTimeUpTextLong), std::string(599, 'L'));
+    EXPECT_EQ(std::strlen(TimeUpOverride().savedTextLong), sizeof TimeUpOverride().savedTextLong - 1);
+    EXPECT_EQ(std::string(TimeUpOverride().savedTextLong), std::string(599, 'L'));
     EXPECT_STREQ(G.views[0].timeUpText, "short");
 }
 
@@ -224,11 +227,11 @@ TEST_F(CommandLine, TextEndingInGIsAStartRequest) {
     ReadCommandLine("Jix \"/a=Time is up, pling\"");
     EXPECT_EQ(G.views[0].runState, 10u);
     EXPECT_STREQ(G.views[0].timeUpText, "The Jix is Done");
-    EXPECT_EQ(G.timeUpTextFromCommandLine, 0u);
+    EXPECT_EQ(TimeUpOverride().fromCommandLine, 0u);
 }
 
 TEST_F(CommandLine, NoCommandLineAtAll) {
     ReadCommandLine(nullptr);
     EXPECT_EQ(G.views[0].runState, 0u);
-    EXPECT_EQ(G.startupRequestReady, 1u);
+    EXPECT_EQ(StartupRequestState(), 1u);
 }

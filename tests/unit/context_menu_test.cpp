@@ -1,3 +1,7 @@
+#include "core/alarm_actions.h"
+#include "core/chess.h"
+#include "core/window_shown.h"
+#include "store/words_file.h"
 #include "ui/context_menu.h"
 
 #include <cstdlib>
@@ -51,7 +55,7 @@ TEST_F(ContextMenuTest, NormalModeOneViewEndsWithReverseAlone) {
 
 TEST_F(ContextMenuTest, SimpleModeKeepsOnlyThePlainEntries) {
     G.simpleModeLevel = 0;
-    G.mediaEndPos = 10;
+    Media().endPos = 10;
     G.extraViews = 1;
     EXPECT_EQ(Render(),
               "Help About On Top Transparent Terminate Sound Options - Start All Stop All Start Reset Reverse - Exit");
@@ -62,7 +66,7 @@ TEST_F(ContextMenuTest, ControlBlockAppearsWhenTheButtonsMayBeOutOfReach) {
     struct Case {
         uint32_t* field;
         uint32_t value;
-    } cases[] = {{&G.windowState, kWindowInTray}, {&G.hideButtons, 1}, {&G.trayIconMode, 2}};
+    } cases[] = {{&WindowShown().state, kWindowInTray}, {&G.hideButtons, 1}, {&G.trayIconMode, 2}};
     for (const Case& c : cases) {
         SetUp();
         *c.field = c.value;
@@ -81,7 +85,7 @@ TEST_F(ContextMenuTest, StartAllOnlyWithSeveralViewsAndNoMode) {
 }
 
 TEST_F(ContextMenuTest, ChessLeavesOnlyChessInTheModeMenuAndNoOptions) {
-    G.chessMode = kChessOn;
+    ChessGame().mode = kChessOn;
     G.extraViews = 1;
     std::string menu = Render();
     EXPECT_NE(menu.find("[Mode Chess* ]"), std::string::npos) << menu;
@@ -90,7 +94,7 @@ TEST_F(ContextMenuTest, ChessLeavesOnlyChessInTheModeMenuAndNoOptions) {
 }
 
 TEST_F(ContextMenuTest, FullScreenOffersNeitherOnTopNorTheSizes) {
-    G.fullScreen = 1;
+    WindowShown().fullScreen = 1;
     std::string menu = Render();
     EXPECT_EQ(menu.find("On Top"), std::string::npos);
     EXPECT_NE(menu.find("[Window Size Full Screen* ]"), std::string::npos) << menu;
@@ -110,12 +114,12 @@ TEST_F(ContextMenuTest, TransparentNeedsLayeredWindows) {
 }
 
 TEST_F(ContextMenuTest, WordListsBecomeSubmenusCappedAtTheirIdRange) {
-    G.wordSoundCount = 120;
-    G.wordSounds = static_cast<char*>(std::calloc(120, kWordSoundSize));
-    for (int k = 0; k < 120; ++k) std::strcpy(G.wordSounds + k * kWordSoundSize, "Bell");
-    G.wordTextCount = 1;
-    G.wordTexts = static_cast<char*>(std::calloc(1, kWordTextSize));
-    std::strcpy(G.wordTexts, "Tea is ready");
+    MenuWords().soundCount = 120;
+    MenuWords().sounds = static_cast<char*>(std::calloc(120, kWordSoundSize));
+    for (int k = 0; k < 120; ++k) std::strcpy(MenuWords().sounds + k * kWordSoundSize, "Bell");
+    MenuWords().textCount = 1;
+    MenuWords().texts = static_cast<char*>(std::calloc(1, kWordTextSize));
+    std::strcpy(MenuWords().texts, "Tea is ready");
     static MenuList menu;
     BuildContextMenu(menu);
     int sounds = 0;
@@ -131,9 +135,9 @@ TEST_F(ContextMenuTest, WordListsBecomeSubmenusCappedAtTheirIdRange) {
     EXPECT_NE(Render().find("[Text Tea is ready ]"), std::string::npos);
     G.menuSound = 0;
     EXPECT_EQ(Render().find("[Sound"), std::string::npos);
-    std::free(G.wordSounds);
-    std::free(G.wordTexts);
-    G.wordSounds = G.wordTexts = nullptr;
+    std::free(MenuWords().sounds);
+    std::free(MenuWords().texts);
+    MenuWords().sounds = MenuWords().texts = nullptr;
 }
 
 TEST_F(ContextMenuTest, MenuSwitchesHideTheirEntries) {
@@ -144,8 +148,8 @@ TEST_F(ContextMenuTest, MenuSwitchesHideTheirEntries) {
 }
 
 TEST_F(ContextMenuTest, OpeningClosesAMediaAlarmThatHasEnded) {
-    G.mediaWindow = 5;
-    G.mediaEndPos = 3000;
+    Media().window = 5;
+    Media().endPos = 3000;
     fake::SetMediaPosition(3000);
     ShowContextMenu(0);
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_TERMINATE_SOUND});

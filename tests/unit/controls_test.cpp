@@ -1,3 +1,8 @@
+#include "core/chess.h"
+#include "core/current_view.h"
+#include "core/timer_engine.h"
+#include "display/paint_bitmaps.h"
+#include "display/view_geometry.h"
 #include "ui/controls.h"
 
 #include <gtest/gtest.h>
@@ -106,30 +111,30 @@ TEST(LayoutPlan, TimeAreaBelowOrOverTheBand) {
 
 TEST_F(Controls, LayoutAppliesThePlanAndMarksTheBitmapsStale) {
     fake::SetClientSize(480, 260);
-    G.viewsBitmap = 71;
-    G.chessBitmap = 72;
+    Bitmaps().views = 71;
+    Bitmaps().chess = 72;
     LayoutControls();
-    EXPECT_EQ(G.displayWidth, 480u);
-    EXPECT_EQ(G.displayHeight, 200u);
+    EXPECT_EQ(Display().width, 480u);
+    EXPECT_EQ(Display().height, 200u);
     EXPECT_EQ(G.displayRect.top, 60);
     EXPECT_EQ(G.displayRect.bottom, 260);
-    EXPECT_EQ(G.cellRect.right, 480);
-    EXPECT_EQ(G.cellRect.bottom, 200);
+    EXPECT_EQ(Display().cell.right, 480);
+    EXPECT_EQ(Display().cell.bottom, 200);
     EXPECT_TRUE(fake::ControlShown(IDC_BOX_DAYS));
     EXPECT_TRUE(fake::Called("move 1005 4 31 80 22"));
     EXPECT_TRUE(fake::Called("move 1103 364 31 15 22"));
     // Only the painter, on the window thread, deletes them.
     EXPECT_EQ(fake::CountCalls("delete object"), 0);
-    EXPECT_EQ(G.viewsBitmapStale, 1u);
-    EXPECT_EQ(G.chessBitmapStale, 0u);  // kept outside chess mode
+    EXPECT_EQ(Bitmaps().viewsStale, 1u);
+    EXPECT_EQ(Bitmaps().chessStale, 0u);  // kept outside chess mode
     EXPECT_EQ(fake::Calls().back(), "invalidate window");
 
     fake::ClearCalls();
-    G.chessMode = kChessOn;
+    ChessGame().mode = kChessOn;
     LayoutControls();
     EXPECT_EQ(G.chessBandRect.right, 480);
     EXPECT_EQ(G.chessBandRect.bottom, 60);
-    EXPECT_EQ(G.chessBitmapStale, 1u);
+    EXPECT_EQ(Bitmaps().chessStale, 1u);
     EXPECT_EQ(fake::CountCalls("move"), 0);
 }
 
@@ -147,9 +152,9 @@ TEST_F(Controls, ShowHideFollowsHideButtonsLessButtonsAndChess) {
     fake::SetClientSize(480, 260);
     for (const auto& c : cases) {
         G.hideButtons = c.hideButtons;
-        G.anyViewActive = c.anyViewActive;
+        Engine().anyViewActive = c.anyViewActive;
         G.lessButtons = c.lessButtons;
-        G.chessMode = c.chessMode;
+        ChessGame().mode = c.chessMode;
         fake::ClearCalls();
         ShowHideControls();
         for (int id : timeControls) EXPECT_EQ(fake::ControlShown(id), c.timeShown) << id;
@@ -176,7 +181,7 @@ TEST_F(Controls, ButtonTexts) {
         {17, 0, 1, "Stop", "Up"},
     };
     for (const auto& c : cases) {
-        G.currentView = 2;
+        SelectView(2);
         G.views[2].runState = c.runState;
         G.views[2].countDown = c.countDown;
         G.reverseReverse = c.reverseReverse;
@@ -184,7 +189,7 @@ TEST_F(Controls, ButtonTexts) {
         EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), c.startText) << c.runState;
         EXPECT_EQ(fake::ControlText(IDC_BUTTON_DIRECTION), c.directionText) << c.countDown << c.reverseReverse;
     }
-    G.chessMode = kChessOn;
+    ChessGame().mode = kChessOn;
     G.views[2].runState = 0;
     UpdateButtonTexts();  // chess leaves the buttons alone
     EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");

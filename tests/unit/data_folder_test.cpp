@@ -53,8 +53,8 @@ TEST(DataFolder, Decisions) {
         fake::SetAppData(c.appData);
         if (!c.wantProgram.empty()) fake::SetOpenable(c.wantProgram + "DefSet.txt", c.marker);
         ChooseDataFolder();
-        EXPECT_EQ(std::string(G.programFolder), c.wantProgram) << c.what;
-        EXPECT_EQ(std::string(G.dataFolder), c.wantData) << c.what;
+        EXPECT_EQ(std::string(Folders().programFolder), c.wantProgram) << c.what;
+        EXPECT_EQ(std::string(Folders().dataFolder), c.wantData) << c.what;
         EXPECT_EQ(CreatedFolders(), c.wantCreated) << c.what;
     }
 }
@@ -81,7 +81,7 @@ TEST(DataFolder, ProgramPathUpToSixHundredCharacters) {
         ASSERT_EQ((folder + "Jix.exe").size(), c.pathLength);
         fake::SetProgramPath(folder + "Jix.exe");
         ChooseDataFolder();
-        EXPECT_EQ(std::string(G.programFolder), c.found ? folder : "") << c.pathLength;
-        EXPECT_EQ(std::string(G.dataFolder), c.found ? folder : "") << c.pathLength;
+        EXPECT_EQ(std::string(Folders().programFolder), c.found ? folder : "") << c.pathLength;
+        EXPECT_EQ(std::string(Folders().dataFolder), c.found ? folder : "") << c.pathLength;
     }
 }

@@ -1,3 +1,4 @@
+#include "core/current_view.h"
 #include "core/defaults.h"
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/program_handles.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
@@ -47,7 +49,7 @@ TEST_F(EngineTest, SimpleModeSetsViewZeroAndAllDirections) {
         v.fontSize = 40;
     }
     G.extraViews = 3;
-    G.currentView = 2;
+    SelectView(2);
     ApplySimpleMode();
     EXPECT_EQ(G.views[0].fontSize, 60u);
     EXPECT_EQ(G.views[1].fontSize, 40u);
@@ -56,9 +58,9 @@ TEST_F(EngineTest, SimpleModeSetsViewZeroAndAllDirections) {
         EXPECT_EQ(v.autoStart, 0u);
     }
     EXPECT_EQ(G.extraViews, 0u);
-    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(CurrentView(), 0u);
     EXPECT_FALSE(fake::Called("on top 0"));  // no window yet
-    G.mainWindow = 1;
+    Handles().mainWindow = 1;
     ApplySimpleMode();
     EXPECT_TRUE(fake::Called("on top 0"));
 }
@@ -181,9 +183,9 @@ TEST_F(DefaultsTable, LoadDefaultsGivesEveryRowItsValue) {
 // On a dirty record Simple mode sets the rows that have a Simple value, in
 // the views they name, and leaves every other byte of the block alone.
 TEST_F(DefaultsTable, ApplySimpleModeGivesTheSimpleValuesOnly) {
-    G.currentView = 3;
+    SelectView(3);
     ApplySimpleMode();
-    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(CurrentView(), 0u);
     for (const WordDefault& row : WordDefaults())
         EXPECT_EQ(*row.word, row.simple.value_or(kDirtWord)) << row.name;
     for (const ViewWordDefault& row : ViewWordDefaults())

@@ -1,3 +1,9 @@
+#include "core/chess.h"
+#include "core/current_view.h"
+#include "core/window_shown.h"
+#include "dialogs/open_dialogs.h"
+#include "store/data_folder.h"
+#include "store/words_file.h"
 #include "ui/dispatcher.h"
 
 #include <cstdlib>
@@ -18,7 +24,7 @@ TEST_F(DispatcherTest, TogglesFlipTheirSettingBothWays) {
         uint32_t id;
         uint32_t* flag;
     } cases[] = {{CMD_MUTE, &G.mute}, {CMD_NO_SECONDS, &G.showSeconds}, {CMD_ON_TOP, &G.onTopTimer},
-                 {CMD_HIDE_BUTTONS, &G.hideButtons}, {CMD_RANDOM, &G.randomTimes},
+                 {CMD_HIDE_BUTTONS, &G.hideButtons}, {CMD_RANDOM, &Engine().randomTimes},
                  {CMD_TRANSPARENT, &G.transparent}};
     for (const Case& c : cases) {
         uint32_t before = *c.flag;
@@ -42,19 +48,19 @@ TEST_F(DispatcherTest, ButtonNotificationInTheHighHalfIsIgnored) {
 
 TEST_F(DispatcherTest, ChoosingDoubleMakesTheLastShownViewCurrent) {
     G.extraViews = 3;
-    G.currentView = 3;
+    SelectView(3);
     DispatchCommand(CMD_VIEWS_DOUBLE);
     EXPECT_EQ(G.extraViews, 1u);
-    EXPECT_EQ(G.currentView, 1u);
+    EXPECT_EQ(CurrentView(), 1u);
     EXPECT_TRUE(fake::Called("invalidate window erase"));
 }
 
 TEST_F(DispatcherTest, SoundEntryGivesTheViewThatFile) {
-    G.wordSoundCount = 2;
-    G.wordSounds = static_cast<char*>(std::calloc(2, kWordSoundSize));
-    std::strcpy(G.wordSounds + kWordSoundSize, "Gong");
-    std::strcpy(G.wordSounds + kWordSoundSize + kWordSoundNameSize, "C:\\Windows\\Media\\gong.wav");
-    G.currentView = 0;
+    MenuWords().soundCount = 2;
+    MenuWords().sounds = static_cast<char*>(std::calloc(2, kWordSoundSize));
+    std::strcpy(MenuWords().sounds + kWordSoundSize, "Gong");
+    std::strcpy(MenuWords().sounds + kWordSoundSize + kWordSoundNameSize, "C:\\Windows\\Media\\gong.wav");
+    SelectView(0);
     EXPECT_TRUE(DispatchCommand(CMD_QUICK_SOUND_FIRST + 1));
     EXPECT_STREQ(G.views[0].alarmFile, "C:\\Windows\\Media\\gong.wav");
     EXPECT_EQ(G.views[0].alarmKind, 1u);
@@ -62,31 +68,31 @@ TEST_F(DispatcherTest, SoundEntryGivesTheViewThatFile) {
     std::strcpy(G.views[0].alarmFile, "kept");
     EXPECT_TRUE(DispatchCommand(CMD_QUICK_SOUND_FIRST + 5));
     EXPECT_STREQ(G.views[0].alarmFile, "kept");
-    std::free(G.wordSounds);
-    G.wordSounds = nullptr;
+    std::free(MenuWords().sounds);
+    MenuWords().sounds = nullptr;
 }
 
 TEST_F(DispatcherTest, TextEntryBecomesTheTimeUpText) {
-    G.wordTextCount = 1;
-    G.wordTexts = static_cast<char*>(std::calloc(1, kWordTextSize));
-    std::strcpy(G.wordTexts, "Tea is ready");
+    MenuWords().textCount = 1;
+    MenuWords().texts = static_cast<char*>(std::calloc(1, kWordTextSize));
+    std::strcpy(MenuWords().texts, "Tea is ready");
     DispatchCommand(CMD_QUICK_TEXT_FIRST);
     EXPECT_STREQ(G.views[0].timeUpText, "Tea is ready");
     DispatchCommand(CMD_QUICK_TEXT_FIRST + 1);
     EXPECT_STREQ(G.views[0].timeUpText, "Tea is ready");
-    std::free(G.wordTexts);
-    G.wordTexts = nullptr;
+    std::free(MenuWords().texts);
+    MenuWords().texts = nullptr;
 }
 
 // A current view out of range names no view: the commands on the current
 // view leave every view as it was, never some view the number wraps onto.
 TEST_F(DispatcherTest, CommandsOnACurrentViewOutOfRangeChangeNoView) {
-    G.wordTextCount = 1;
-    G.wordTexts = static_cast<char*>(std::calloc(1, kWordTextSize));
-    std::strcpy(G.wordTexts, "Tea is ready");
-    G.wordSoundCount = 1;
-    G.wordSounds = static_cast<char*>(std::calloc(1, kWordSoundSize));
-    std::strcpy(G.wordSounds + kWordSoundNameSize, "C:\\gong.wav");
+    MenuWords().textCount = 1;
+    MenuWords().texts = static_cast<char*>(std::calloc(1, kWordTextSize));
+    std::strcpy(MenuWords().texts, "Tea is ready");
+    MenuWords().soundCount = 1;
+    MenuWords().sounds = static_cast<char*>(std::calloc(1, kWordSoundSize));
+    std::strcpy(MenuWords().sounds + kWordSoundNameSize, "C:\\gong.wav");
     G.extraViews = 3;
     for (ViewRecord& v : G.views) {
         v.countDown = 1;
@@ -96,30 +102,30 @@ TEST_F(DispatcherTest, CommandsOnACurrentViewOutOfRangeChangeNoView) {
     ViewRecord before[kViewCount];
     std::memcpy(before, G.views, sizeof before);
     for (uint32_t current : {4u, 7u, 99u}) {
-        G.currentView = current;
+        SelectView(current);
         for (uint32_t id : {uint32_t{CMD_RESET}, uint32_t{CMD_REVERSE}, uint32_t{CMD_QUICK_TEXT_FIRST},
                             uint32_t{CMD_QUICK_SOUND_FIRST}}) {
             DispatchCommand(id);
             EXPECT_EQ(std::memcmp(G.views, before, sizeof before), 0) << current << " " << id;
         }
     }
-    std::free(G.wordTexts);
-    G.wordTexts = nullptr;
-    std::free(G.wordSounds);
-    G.wordSounds = nullptr;
+    std::free(MenuWords().texts);
+    MenuWords().texts = nullptr;
+    std::free(MenuWords().sounds);
+    MenuWords().sounds = nullptr;
 }
 
 TEST_F(DispatcherTest, ChessWhileTheClockRunsEndsItWithoutAQuestion) {
-    G.chessMode = kChessOn;
+    ChessGame().mode = kChessOn;
     DispatchCommand(CMD_CHESS);
-    EXPECT_EQ(G.chessMode, kChessOff);
+    EXPECT_EQ(ChessGame().mode, kChessOff);
     EXPECT_FALSE(fake::Called("open chess"));
     G.mutExMode = 1;
     DispatchCommand(CMD_CHESS);
     EXPECT_TRUE(fake::Called("open chess"));
     EXPECT_EQ(G.mutExMode, 0u);
     fake::ClearCalls();
-    G.modalOpen = 1;
+    Opened().modal = 1;
     DispatchCommand(CMD_CHESS);
     EXPECT_FALSE(fake::Called("open chess"));
 }
@@ -131,12 +137,12 @@ TEST_F(DispatcherTest, ChessEndedInAMoveDelayShowsTheButtons) {
         SetUp();
         G.hideButtons = 1;
         G.extraViews = 1;
-        G.chessMode = kChessOn;
-        G.chessDelayEnd = 1234;
-        G.anyViewActive = 1;
+        ChessGame().mode = kChessOn;
+        ChessGame().delayEnd = 1234;
+        Engine().anyViewActive = 1;
         G.views[1].runState = running ? kRunning : kStopped;
         DispatchCommand(CMD_CHESS);
-        EXPECT_EQ(G.anyViewActive, running) << running;
+        EXPECT_EQ(Engine().anyViewActive, running) << running;
         EXPECT_EQ(fake::ControlShown(IDC_BUTTON_START), running == 0) << running;
     }
 }
@@ -182,12 +188,12 @@ TEST_F(DispatcherTest, NoSecondsAndDayViewRepaintAStoppedViewAtOnce) {
         SetBoxes(c.days, c.hours, 0, 0);
         ResetView(0);
         if (c.otherViewRuns) {
-            G.currentView = 1;
+            SelectView(1);
             DispatchCommand(CMD_START_STOP);
-            G.currentView = 0;
+            SelectView(0);
         }
         ASSERT_STREQ(G.views[0].timeText, c.before);
-        G.redrawRequest = 0;  // painted since
+        Engine().redrawRequest = 0;  // painted since
         fake::ClearCalls();
         DispatchCommand(c.id);
         EXPECT_STREQ(G.views[0].timeText, c.after) << c.id;
@@ -197,23 +203,23 @@ TEST_F(DispatcherTest, NoSecondsAndDayViewRepaintAStoppedViewAtOnce) {
 }
 
 TEST_F(DispatcherTest, OptionsAreRefusedWhenOpenOrInChess) {
-    G.optionsOpen = 1;
+    Opened().options = 1;
     DispatchCommand(CMD_OPTIONS);
-    G.optionsOpen = 0;
-    G.chessMode = kChessOn;
+    Opened().options = 0;
+    ChessGame().mode = kChessOn;
     DispatchCommand(CMD_OPTIONS);
     EXPECT_FALSE(fake::Called("open options"));
-    G.chessMode = kChessOff;
+    ChessGame().mode = kChessOff;
     DispatchCommand(CMD_OPTIONS);
     EXPECT_TRUE(fake::Called("open options"));
 }
 
 TEST_F(DispatcherTest, FullScreenIsOnTopAndEndingItBringsBackTheSetting) {
     DispatchCommand(CMD_FULL_SCREEN);
-    EXPECT_EQ(G.fullScreen, 1u);
+    EXPECT_EQ(WindowShown().fullScreen, 1u);
     EXPECT_EQ(fake::Calls().back(), "on top 1");
     DispatchCommand(CMD_FULL_SCREEN);
-    EXPECT_EQ(G.fullScreen, 0u);
+    EXPECT_EQ(WindowShown().fullScreen, 0u);
     EXPECT_EQ(fake::Calls().back(), "on top 0");
 }
 
@@ -242,15 +248,15 @@ TEST_F(DispatcherTest, RandomDisablesTheFourBoxes) {
 
 TEST_F(DispatcherTest, ViewCommandsMakeTheirViewCurrentFirst) {
     DispatchCommand(CMD_START_STOP_VIEW_1);
-    EXPECT_EQ(G.currentView, 1u);
+    EXPECT_EQ(CurrentView(), 1u);
     DispatchCommand(CMD_REVERSE_VIEW_1);
     DispatchCommand(CMD_START_STOP_VIEW_0);
-    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(CurrentView(), 0u);
     EXPECT_EQ(fake::Posted(), (std::vector<uint32_t>{CMD_START_STOP, CMD_REVERSE, CMD_START_STOP}));
 }
 
 TEST_F(DispatcherTest, HelpOpensTheReadMeBesideTheProgram) {
-    std::strcpy(G.programFolder, "C:\\Tools\\");
+    std::strcpy(Folders().programFolder, "C:\\Tools\\");
     DispatchCommand(CMD_HELP);
     EXPECT_TRUE(fake::Called("shell C:\\Tools\\ReadMe.htm"));
 }

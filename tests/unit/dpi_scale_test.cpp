@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/global_record.h"
+#include "display/paint_bitmaps.h"
 #include "display/view_geometry.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
@@ -161,19 +162,19 @@ protected:
 
 TEST_F(DpiChange, ButtonsMoveBitmapsGoAndTheBandIsLaidOutAgain) {
     fake::SetClientSize(720, 390);
-    G.chessBitmapStale = 0;
-    G.viewsBitmapStale = 0;
+    Bitmaps().chessStale = 0;
+    Bitmaps().viewsStale = 0;
     ApplyWindowDpi(144);
     EXPECT_EQ(WindowDpi(), 144u);
     EXPECT_TRUE(fake::Called("move 1000 6 6 105 38"));   // Start: (4,4) 70 x 25
     EXPECT_TRUE(fake::Called("move 1008 470 6 97 38"));  // About: (313,4) 65 x 25
     EXPECT_TRUE(fake::Called("move 1005 6 47 120 33"));  // the days box: (4,31) 80 x 22
     EXPECT_EQ(G.displayRect.top, 90);
-    EXPECT_EQ(G.displayHeight, 300u);
+    EXPECT_EQ(Display().height, 300u);
     // Both bitmaps are made again at the next paint, the chess band's too:
     // its height follows the DPI.
-    EXPECT_EQ(G.viewsBitmapStale, 1u);
-    EXPECT_EQ(G.chessBitmapStale, 1u);
+    EXPECT_EQ(Bitmaps().viewsStale, 1u);
+    EXPECT_EQ(Bitmaps().chessStale, 1u);
 
     fake::ClearCalls();
     ApplyWindowDpi(96);  // back on a 100 % monitor: the classic places

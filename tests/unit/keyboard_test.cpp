@@ -1,3 +1,5 @@
+#include "core/chess.h"
+#include "core/current_view.h"
 #include "ui/keyboard.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +55,7 @@ TEST_F(Keyboard, TheWholeTable) {
         {0x26, false, 0, 0, 3, kKeyNotHandled, 0},       // Up steps the focused box
     };
     for (const auto& c : cases) {
-        G.chessMode = c.chessMode;
+        ChessGame().mode = c.chessMode;
         G.startStopKey = c.startStopKey;
         G.extraViews = c.extraViews;
         const KeyAction action = TranslateKeyCommand(c.key, c.ctrl);
@@ -81,10 +83,9 @@ TEST_F(Keyboard, PostedAndConsumedKeys) {
 
 TEST_F(Keyboard, MenuAndClickKeysMarkTheirClick) {
     EXPECT_TRUE(ApplyKeyAction(TranslateKeyCommand('M', false)));
-    EXPECT_EQ(G.keyboardClickFlag, 1u);
-    G.keyboardClickFlag = 0;
+    EXPECT_TRUE(TakeKeyboardClick());
     EXPECT_TRUE(ApplyKeyAction(TranslateKeyCommand('Q', false)));
-    EXPECT_EQ(G.keyboardClickFlag, 1u);
+    EXPECT_TRUE(TakeKeyboardClick());
     EXPECT_EQ(fake::Calls(), (std::vector<std::string>{"post rbuttonup", "post lbuttonup"}));
 }
 
@@ -99,10 +100,10 @@ TEST_F(Keyboard, ArrowsWrapOverTheShownViews) {
     for (const auto& c : cases) {
         SetUp();
         G.extraViews = c.extraViews;
-        G.currentView = c.from;
+        SelectView(c.from);
         G.views[c.want].runState = 10;
         EXPECT_TRUE(ApplyKeyAction(TranslateKeyCommand(c.key, false)));
-        EXPECT_EQ(G.currentView, c.want) << c.extraViews << " from " << c.from;
+        EXPECT_EQ(CurrentView(), c.want) << c.extraViews << " from " << c.from;
         EXPECT_TRUE(fake::Called("invalidate display"));
         EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Stop");  // the new view's button text
     }

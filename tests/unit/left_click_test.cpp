@@ -2,11 +2,16 @@
 
 #include <vector>
 
+#include "core/chess.h"
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
+#include "core/timer_engine.h"
+#include "display/view_geometry.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
 #include "ui/controls.h"
+#include "ui/keyboard.h"
 #include "ui/left_click.h"
 
 namespace {
@@ -20,8 +25,8 @@ protected:
         fake::Reset();
         // A 400 x 260 client area with the button band: time area 400 x 200 from y 60.
         G.displayRect = Rect32{0, 60, 400, 260};
-        G.displayWidth = 400;
-        G.displayHeight = 200;
+        Display().width = 400;
+        Display().height = 200;
         G.quickSetEnabled = 1;
         G.quickSetAutoStart = 1;
     }
@@ -48,17 +53,17 @@ TEST_F(LeftClick, ViewUnderThePoint) {
     };
     for (const auto& c : cases) {
         G.extraViews = c.extraViews;
-        G.currentView = 2;
+        SelectView(2);
         EXPECT_EQ(ViewAt(c.x, c.y), c.want) << c.extraViews << " " << c.x << "," << c.y;
     }
 }
 
 TEST_F(LeftClick, SelectionRepaintsOnlyOnAChange) {
     G.extraViews = 3;
-    G.redrawRequest = 0;
+    Engine().redrawRequest = 0;
     SelectViewAt(Packed(350, 250));  // lower right quarter
-    EXPECT_EQ(G.currentView, 3u);
-    EXPECT_EQ(G.redrawRequest, 1u);
+    EXPECT_EQ(CurrentView(), 3u);
+    EXPECT_EQ(Engine().redrawRequest, 1u);
     EXPECT_TRUE(fake::Called("invalidate display"));
     EXPECT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
 
@@ -69,16 +74,16 @@ TEST_F(LeftClick, SelectionRepaintsOnlyOnAChange) {
 
 TEST_F(LeftClick, KeyboardClickAndChessKeepTheView) {
     G.extraViews = 3;
-    G.keyboardClickFlag = 1;
+    MarkKeyboardClick();
     SelectViewAt(Packed(350, 250));
-    EXPECT_EQ(G.currentView, 0u);
-    EXPECT_EQ(G.keyboardClickFlag, 0u);  // skipped once only
+    EXPECT_EQ(CurrentView(), 0u);
+    EXPECT_FALSE(TakeKeyboardClick());  // skipped once only
     SelectViewAt(Packed(350, 250));
-    EXPECT_EQ(G.currentView, 3u);
+    EXPECT_EQ(CurrentView(), 3u);
 
-    G.chessMode = kChessOn;
+    ChessGame().mode = kChessOn;
     SelectViewAt(Packed(10, 70));
-    EXPECT_EQ(G.currentView, 3u);
+    EXPECT_EQ(CurrentView(), 3u);
 }
 
 TEST_F(LeftClick, ExpiredViewIsAcknowledgedInsteadOfQuickSet) {
@@ -90,7 +95,7 @@ TEST_F(LeftClick, ExpiredViewIsAcknowledgedInsteadOfQuickSet) {
 }
 
 TEST_F(LeftClick, ChessClickOpensNoPopup) {
-    G.chessMode = kChessOn;
+    ChessGame().mode = kChessOn;
     OnLeftClick(Packed(10, 70));
     EXPECT_EQ(fake::CountCalls("quick set popup"), 0);
 }
@@ -98,9 +103,9 @@ TEST_F(LeftClick, ChessClickOpensNoPopup) {
 // The fallen clock keeps its "0" under the flag-fall prompt: a click is no
 // acknowledgement that would reload it from the time boxes.
 TEST_F(LeftClick, ChessClickAfterAFlagFallLeavesTheClock) {
-    G.chessMode = kChessOn;
+    ChessGame().mode = kChessOn;
     G.extraViews = 1;
-    G.currentView = 1;
+    SelectView(1);
     G.views[1].runState = 1;
     OnLeftClick(Packed(300, 70));
     EXPECT_TRUE(fake::Posted().empty());
@@ -111,7 +116,7 @@ TEST_F(LeftClick, QuickSetOnlyWhenEnabledAndNotRandom) {
     G.quickSetEnabled = 0;
     OnLeftClick(Packed(10, 70));
     G.quickSetEnabled = 1;
-    G.randomTimes = 1;
+    Engine().randomTimes = 1;
     OnLeftClick(Packed(10, 70));
     EXPECT_EQ(fake::CountCalls("quick set popup"), 0);
     EXPECT_TRUE(fake::Posted().empty());

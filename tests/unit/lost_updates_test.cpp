@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/shared_word.h"
 #include "core/time_up.h"
@@ -37,7 +38,7 @@ protected:
         v.startTick = fake::Now() - ranMs;
         v.runState = kRunning;
         v.repeatMs = 1500;
-        G.anyViewActive = 1;
+        Engine().anyViewActive = 1;
     }
     // Start/Stop pressed on the window thread the first time the seam sees call.
     static void StopOnFirst(const std::string& call) {
@@ -68,13 +69,13 @@ TEST_F(LostUpdates, StartStopDuringTheRepeatedAlarmIsNotUndone) {
         v.restartMode = c.restartMode;
         v.repeatSound = 1;
         v.flashDisplay = 1;
-        G.repeatView = 0;
+        Engine().repeatView = 0;
         StopOnFirst("beep");
         RepeatStep(0);
         EXPECT_EQ(fake::CountCalls("beep"), 1);
         EXPECT_EQ(v.runState, kStopped);
-        EXPECT_EQ(G.repeatView, kNoView);  // the acknowledged alarm does not come back
-        EXPECT_EQ(G.anyViewActive, 0u);
+        EXPECT_EQ(Engine().repeatView, kNoView);  // the acknowledged alarm does not come back
+        EXPECT_EQ(Engine().anyViewActive, 0u);
         fake::SetSeamHook(nullptr);
         fake::Advance(10000);
         ViewPass(0);
@@ -144,14 +145,14 @@ TEST_F(LostUpdates, StoppingOneViewKeepsAnotherViewsRepetition) {
     Running(1, 5000, 5000);
     G.views[0].runState = kTimeUp;  // its alarm waits for view 1's
     G.views[1].runState = 2;
-    G.repeatView = 1;
-    G.currentView = 0;
+    Engine().repeatView = 1;
+    SelectView(0);
     StartStopCurrentView();
     EXPECT_EQ(G.views[0].runState, kStopped);
-    EXPECT_EQ(G.repeatView, 1);
+    EXPECT_EQ(Engine().repeatView, 1);
 
     MarkRepeatView(0);  // view 0 is over: view 1's mark stays
-    EXPECT_EQ(G.repeatView, 1);
+    EXPECT_EQ(Engine().repeatView, 1);
 }
 
 }  // namespace

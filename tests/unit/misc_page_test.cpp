@@ -1,3 +1,6 @@
+#include "core/current_view.h"
+#include "core/timer_engine.h"
+#include "core/window_shown.h"
 #include "dialogs/misc_page.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +12,9 @@
 #include "core/defaults.h"
 #include "core/global_record.h"
 #include "core/text_ops.h"
+#include "dialogs/open_dialogs.h"
 #include "resources/resource.h"
+#include "store/data_folder.h"
 #include "tests/fake/fake_dialog.h"
 #include "tests/fake/fake_platform.h"
 
@@ -181,7 +186,7 @@ TEST_F(MiscPageTest, TrayOptionWhenLeft) {
     };
     for (const auto& c : cases) {
         G.trayIconMode = c.oldMode;
-        G.windowState = c.windowState;
+        WindowShown().state = c.windowState;
         Ctl(IDC_MISC_TRAY).selection = c.picked;
         fake::ClearCalls();
         MiscPageStore(kPage);
@@ -212,7 +217,7 @@ TEST_F(MiscPageTest, ResetAnsweredNoChangesNothing) {
 TEST_F(MiscPageTest, ResetAnsweredYesBringsTheDefaults) {
     G.simpleModeLevel = 0;
     G.extraViews = 3;
-    G.currentView = 3;
+    SelectView(3);
     G.randomSpreadMinutes = 9;
     G.boxMinutes = 42;
     G.trayIconMode = 2;
@@ -221,7 +226,7 @@ TEST_F(MiscPageTest, ResetAnsweredYesBringsTheDefaults) {
     G.views[2].runState = kRunning;
     G.views[2].startTick = 5;
     G.views[1].runState = 3;  // its alarm repeating
-    G.repeatView = 1;
+    Engine().repeatView = 1;
     MiscPageFill(kPage);
     fake::ScriptPrompt(1);
     MiscPageCommand(kPage, IDC_MISC_RESET);
@@ -237,9 +242,9 @@ TEST_F(MiscPageTest, ResetAnsweredYesBringsTheDefaults) {
         EXPECT_EQ(v.runState, 0u);
         EXPECT_EQ(v.targetMs, 300000u);
     }
-    EXPECT_EQ(G.anyViewActive, 0u);
-    EXPECT_EQ(G.repeatView, kNoView);
-    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(Engine().anyViewActive, 0u);
+    EXPECT_EQ(Engine().repeatView, kNoView);
+    EXPECT_EQ(CurrentView(), 0u);
     // The window follows the defaults' states.
     EXPECT_TRUE(fake::Called("on top 0"));
     EXPECT_TRUE(fake::Called("ex style 0"));
@@ -253,7 +258,7 @@ TEST_F(MiscPageTest, SimpleButton) {
         fake::ScriptPrompt(answer);
         MiscPageCommand(kPage, IDC_MISC_SIMPLE);
         EXPECT_EQ(G.simpleModeLevel, answer == 1 ? 0u : 6u);
-        EXPECT_EQ(G.optionsOpen, 0u);
+        EXPECT_EQ(Opened().options, 0u);
     }
     ASSERT_EQ(fake::Prompts().size(), 2u);
     EXPECT_EQ(fake::Prompts()[0].kind, PromptKind::kLongText);
@@ -266,8 +271,8 @@ TEST_F(MiscPageTest, SimpleButton) {
 }
 
 TEST_F(MiscPageTest, HelpAndWordsFileOpenInTheirFolders) {
-    TextCopy(G.programFolder, "C:\\Prog\\");
-    TextCopy(G.dataFolder, "C:\\Data\\");
+    TextCopy(Folders().programFolder, "C:\\Prog\\");
+    TextCopy(Folders().dataFolder, "C:\\Data\\");
     MiscPageCommand(kPage, IDC_MISC_HELP);
     MiscPageCommand(kPage, IDC_MISC_OPEN_WORDS);
     MiscPageCommand(kPage, 4242);

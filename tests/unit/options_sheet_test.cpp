@@ -1,3 +1,5 @@
+#include "core/program_handles.h"
+#include "dialogs/open_dialogs.h"
 #include "dialogs/options_sheet.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "core/text_ops.h"
 #include "dialogs/misc_page.h"
 #include "resources/resource.h"
+#include "store/data_folder.h"
 #include "tests/fake/fake_dialog.h"
 #include "tests/fake/fake_platform.h"
 
@@ -30,14 +33,14 @@ void ShowSheet() {
 
 std::string SettingsPath() { return fake::TempDir() + "dJixSet.dat"; }
 
-bool SettingsWord(size_t recordOffset, uint32_t* value) {
+bool SettingsWord(size_t blockOffset, uint32_t* value) {
     FILE* f = std::fopen(SettingsPath().c_str(), "rb");
     if (!f) return false;
     std::vector<uint8_t> bytes(8 + kBlockSize);
     size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
     if (n != bytes.size()) return false;
-    const size_t at = recordOffset - kBlockOffset + 8;
+    const size_t at = blockOffset + 8;
     *value = bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
     return true;
 }
@@ -48,8 +51,8 @@ protected:
         ResetGlobalRecord();
         fake::Reset();
         LoadDefaults();
-        TextCopy(G.dataFolder, fake::TempDir().c_str());
-        G.mainWindow = 0x100;
+        TextCopy(Folders().dataFolder, fake::TempDir().c_str());
+        Handles().mainWindow = 0x100;
         userPart = nullptr;
         sheetsShown = 0;
     }
@@ -66,23 +69,23 @@ TEST_F(OptionsSheetTest, SimpleModeAnsweredNoOpensNothing) {
     EXPECT_EQ(fake::Prompts()[0].kind, PromptKind::kLongText);
     EXPECT_EQ(sheetsShown, 0);
     EXPECT_EQ(G.simpleModeLevel, 0u);
-    EXPECT_EQ(G.optionsOpen, 0u);
+    EXPECT_EQ(Opened().options, 0u);
     uint32_t word;
-    EXPECT_FALSE(SettingsWord(offsetof(GlobalRecord, simpleModeLevel), &word));  // nothing saved
+    EXPECT_FALSE(SettingsWord(offsetof(SettingsBlock, simpleModeLevel), &word));  // nothing saved
 }
 
 TEST_F(OptionsSheetTest, SimpleModeAnsweredYesLeavesIt) {
     G.simpleModeLevel = 0;
     fake::ScriptPrompt(1);
     uint32_t openWhileShown = 0;
-    userPart = [&] { openWhileShown = G.optionsOpen; };
+    userPart = [&] { openWhileShown = Opened().options; };
     OpenOptionsSheet(ShowSheet);
     EXPECT_EQ(sheetsShown, 1);
     EXPECT_EQ(openWhileShown, 1u);
-    EXPECT_EQ(G.optionsOpen, 0u);
+    EXPECT_EQ(Opened().options, 0u);
     EXPECT_EQ(G.simpleModeLevel, 6u);
     uint32_t saved = 0;
-    ASSERT_TRUE(SettingsWord(offsetof(GlobalRecord, simpleModeLevel), &saved));
+    ASSERT_TRUE(SettingsWord(offsetof(SettingsBlock, simpleModeLevel), &saved));
     EXPECT_EQ(saved, 6u);
 }
 
@@ -113,9 +116,9 @@ TEST_F(OptionsSheetTest, SimpleChosenThenCancelAppliesSimpleMode) {
     EXPECT_TRUE(fake::Called("ex style 0"));
     EXPECT_TRUE(fake::Called("tray 2 " JIX_VERSION_TEXT));
     uint32_t saved = 9;
-    ASSERT_TRUE(SettingsWord(offsetof(GlobalRecord, simpleModeLevel), &saved));
+    ASSERT_TRUE(SettingsWord(offsetof(SettingsBlock, simpleModeLevel), &saved));
     EXPECT_EQ(saved, 0u);
-    ASSERT_TRUE(SettingsWord(offsetof(GlobalRecord, extraViews), &saved));
+    ASSERT_TRUE(SettingsWord(offsetof(SettingsBlock, extraViews), &saved));
     EXPECT_EQ(saved, 0u);
 }
 
@@ -130,7 +133,7 @@ TEST_F(OptionsSheetTest, SavedAfterOkAndAfterCancel) {
         };
         OpenOptionsSheet(ShowSheet);
         uint32_t saved = 0;
-        ASSERT_TRUE(SettingsWord(offsetof(GlobalRecord, randomSpreadMinutes), &saved)) << ok;
+        ASSERT_TRUE(SettingsWord(offsetof(SettingsBlock, randomSpreadMinutes), &saved)) << ok;
         EXPECT_EQ(saved, ok ? 17u : 55u);
     }
 }
@@ -142,7 +145,7 @@ TEST_F(OptionsSheetTest, SecondSheetRefused) {
     };
     OpenOptionsSheet(ShowSheet);
     EXPECT_EQ(sheetsShown, 1);
-    EXPECT_EQ(G.optionsOpen, 0u);
+    EXPECT_EQ(Opened().options, 0u);
 }
 
 TEST_F(OptionsSheetTest, RepaintOnlyWhenNothingRuns) {

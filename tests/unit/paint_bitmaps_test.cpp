@@ -1,3 +1,4 @@
+#include "core/dpi_scale.h"
 #include "display/paint_bitmaps.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,15 @@ protected:
     // A paint at the current size that makes the bitmap when the slot is empty.
     PaintSize Paint(Handle made) {
         const PaintSize size = TakeViewsBitmapSize();
-        if (G.viewsBitmap == 0) G.viewsBitmap = made;
+        if (Bitmaps().views == 0) Bitmaps().views = made;
         return size;
     }
     // A layout of a window whose client area is the time area and the band.
     void Layout(uint32_t width, uint32_t height, bool marks) {
         fake::SetClientSize(static_cast<int>(width), static_cast<int>(height) + kBandHeight);
-        G.displayWidth = width;
-        G.displayHeight = height;
-        if (marks) G.viewsBitmapStale = 1;
+        Display().width = width;
+        Display().height = height;
+        if (marks) Bitmaps().viewsStale = 1;
     }
 };
 
@@ -56,26 +57,26 @@ TEST_F(PaintBitmaps, BitmapAlwaysHasTheSizeOfThePaint) {
         EXPECT_EQ(size.width, c.width) << c.what;
         EXPECT_EQ(size.height, c.height) << c.what;
         EXPECT_EQ(fake::Called("delete object 41"), c.remade) << c.what;
-        EXPECT_EQ(G.viewsBitmap, c.remade ? 42u : 41u) << c.what;
-        EXPECT_EQ(G.viewsBitmapStale, 0u) << c.what;
+        EXPECT_EQ(Bitmaps().views, c.remade ? 42u : 41u) << c.what;
+        EXPECT_EQ(Bitmaps().viewsStale, 0u) << c.what;
     }
 }
 
 TEST_F(PaintBitmaps, ChessBandFollowsTheWidthAtTheBandsHeight) {
     fake::SetClientSize(640, 560);
-    G.displayWidth = 300;
-    G.displayHeight = 500;
-    G.chessBitmapStale = 1;
+    Display().width = 300;
+    Display().height = 500;
+    Bitmaps().chessStale = 1;
     PaintSize size = TakeChessBitmapSize();
     EXPECT_EQ(size.width, 300u);
     EXPECT_EQ(size.height, static_cast<uint32_t>(kBandHeight));
-    G.chessBitmap = 51;
-    G.displayWidth = 640;  // the mark already taken
+    Bitmaps().chess = 51;
+    Display().width = 640;  // the mark already taken
     fake::ClearCalls();
     size = TakeChessBitmapSize();
     EXPECT_EQ(size.width, 640u);
     EXPECT_TRUE(fake::Called("delete object 51"));
-    EXPECT_EQ(G.chessBitmap, 0u);
+    EXPECT_EQ(Bitmaps().chess, 0u);
 }
 
 // A window dragged lower than the band, a layout of a larger client than the
@@ -98,9 +99,9 @@ TEST_F(PaintBitmaps, NeitherBitmapOutgrowsTheClientArea) {
     for (const Case& c : cases) {
         SetUp();
         fake::SetClientSize(c.clientWidth, c.clientHeight);
-        G.displayWidth = c.displayWidth;
-        G.displayHeight = c.displayHeight;
-        G.windowDpi = c.dpi;
+        Display().width = c.displayWidth;
+        Display().height = c.displayHeight;
+        SetWindowDpi(c.dpi);
         const PaintSize views = TakeViewsBitmapSize();
         const PaintSize chess = TakeChessBitmapSize();
         EXPECT_EQ(views.width, c.views.width) << c.what;
@@ -112,10 +113,10 @@ TEST_F(PaintBitmaps, NeitherBitmapOutgrowsTheClientArea) {
 
 // A first paint, or one after the bitmap could not be made, has nothing to release.
 TEST_F(PaintBitmaps, EmptySlotReleasesNothing) {
-    G.displayWidth = 300;
-    G.displayHeight = 200;
+    Display().width = 300;
+    Display().height = 200;
     TakeViewsBitmapSize();
-    G.viewsBitmapStale = 1;
+    Bitmaps().viewsStale = 1;
     TakeViewsBitmapSize();
     EXPECT_EQ(fake::CountCalls("delete object"), 0);
 }
@@ -128,14 +129,14 @@ TEST_F(PaintBitmaps, StaleBitmapGoesThroughTheGivenRelease) {
     const BitmapRelease release = [](Handle bitmap) { released.push_back(bitmap); };
     Layout(300, 200, true);
     TakeViewsBitmapSize(release);
-    G.viewsBitmap = 41;
+    Bitmaps().views = 41;
     TakeViewsBitmapSize(release);
     EXPECT_TRUE(released.empty());
     Layout(300, 200, true);
     TakeViewsBitmapSize(release);
     EXPECT_EQ(released, std::vector<Handle>{41});
     EXPECT_EQ(fake::CountCalls("delete object"), 0);
-    EXPECT_EQ(G.viewsBitmap, 0u);
+    EXPECT_EQ(Bitmaps().views, 0u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Two prompts at once: a time-up alert while another question is open. Each
 // keeps its own request and its own answer.
+#include "dialogs/open_dialogs.h"
 #include "dialogs/prompt.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST(Prompt, APromptAskedWhileAnotherIsOpenKeepsItsRequestAndAnswer) {
     EXPECT_EQ(prompts[1].onTop, 0u);
     EXPECT_TRUE(UsesSmallFont(prompts[0].kind));
     EXPECT_FALSE(UsesSmallFont(prompts[1].kind));
-    EXPECT_EQ(G.modalOpen, 0u);
+    EXPECT_EQ(Opened().modal, 0u);
     fake::Reset();
 }
 

@@ -1,3 +1,4 @@
+#include "dialogs/open_dialogs.h"
 #include "dialogs/quick_set_popup.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST_F(QuickSetPopupTest, CommandsGiveTheAnswer) {
         SetUp();
         QuickSetPopupOpening();
         EXPECT_EQ(QuickSetPopupCommand(c.id), c.result) << c.id;
-        EXPECT_EQ(G.modalOpen, c.closes ? 0u : 1u) << c.id;
+        EXPECT_EQ(Opened().modal, c.closes ? 0u : 1u) << c.id;
     }
 }
 

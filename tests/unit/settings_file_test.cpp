@@ -1,3 +1,5 @@
+#include "core/window_shown.h"
+#include "store/data_folder.h"
 #include "store/settings_file.h"
 
 #include <gtest/gtest.h>
@@ -88,13 +90,13 @@ protected:
     void SetUp() override {
         ResetGlobalRecord();
         fake::Reset();
-        TextCopy(G.dataFolder, fake::TempDir().c_str());
+        TextCopy(Folders().dataFolder, fake::TempDir().c_str());
     }
     // Forget the record as a new start of the program would.
     void Restart() {
-        std::string folder = G.dataFolder;
+        std::string folder = Folders().dataFolder;
         ResetGlobalRecord();
-        TextCopy(G.dataFolder, folder.c_str());
+        TextCopy(Folders().dataFolder, folder.c_str());
     }
 };
 
@@ -157,8 +159,7 @@ TEST_F(SettingsFile, FileCutShortKeepsTheDefaultsForWhatItLacks) {
         WriteAll(SettingsPath(), Bytes(whole.begin(), whole.begin() + static_cast<ptrdiff_t>(cut)));
         LoadSettings();
         for (const Field& f : fields) {
-            const size_t fileEnd = static_cast<size_t>(reinterpret_cast<uint8_t*>(f.word) -
-                                                       reinterpret_cast<uint8_t*>(&G)) - kBlockOffset + 8 + 4;
+            const size_t fileEnd = static_cast<size_t>(reinterpret_cast<uint8_t*>(f.word) - BlockBytes()) + 8 + 4;
             EXPECT_EQ(*f.word, fileEnd <= cut ? f.users : f.defaults) << f.name << ", file cut at " << cut;
         }
         EXPECT_TRUE(fake::Prompts().empty()) << cut;
@@ -467,7 +468,7 @@ TEST_F(SettingsFile, RunningViewsLoadStopped) {
 
 TEST_F(SettingsFile, SavedFileIsTheTaggedBlock) {
     UsersSettings();
-    G.windowState = kWindowInTray;
+    WindowShown().state = kWindowInTray;
     SaveSettings();
     Bytes file = ReadAll(SettingsPath());
     ASSERT_EQ(file.size(), kSettingsFileSize);
@@ -486,7 +487,7 @@ TEST_F(SettingsFile, PlacementIsCapturedOnlyInTheNormalState) {
         LoadDefaults();
         G.windowPlacement.length = 44;
         G.windowPlacement.left = 555;  // from the last save in the normal state
-        G.windowState = c.windowState;
+        WindowShown().state = c.windowState;
         SaveSettings();
         Restart();
         LoadSettings();
@@ -506,9 +507,9 @@ TEST_F(SettingsFile, CommandLineTextStaysOutOfTheFile) {
         LoadDefaults();
         // As the command-line reader leaves things after /a=Coffee.
         TextCopy(G.savedTimeUpText, c.users.c_str());
-        TextCopy(G.savedTimeUpTextLong, c.users.c_str());
+        TextCopy(TimeUpOverride().savedTextLong, c.users.c_str());
         TextCopy(G.views[0].timeUpText, "Coffee");
-        G.timeUpTextFromCommandLine = 1;
+        TimeUpOverride().fromCommandLine = 1;
         SaveSettings();
         EXPECT_STREQ(G.views[0].timeUpText, "Coffee") << c.what;
         Restart();
@@ -521,7 +522,7 @@ TEST_F(SettingsFile, CommandLineTextFallsBackToTheShortCopy) {
     LoadDefaults();
     TextCopy(G.savedTimeUpText, "Tea");
     TextCopy(G.views[0].timeUpText, "Coffee");
-    G.timeUpTextFromCommandLine = 1;
+    TimeUpOverride().fromCommandLine = 1;
     SaveSettings();
     Restart();
     LoadSettings();
@@ -556,9 +557,9 @@ TEST_F(SettingsFile, FailedSaveLeavesTheOldFileWholeAndMemoryAsItWas) {
     ASSERT_EQ(oldFile.size(), kSettingsFileSize);
 
     G.views[1].presetMs = 456000;
-    TextCopy(G.savedTimeUpTextLong, "Stand up and stretch");
+    TextCopy(TimeUpOverride().savedTextLong, "Stand up and stretch");
     TextCopy(G.views[0].timeUpText, "From the command line");
-    G.timeUpTextFromCommandLine = 1;
+    TimeUpOverride().fromCommandLine = 1;
     const Bytes memory = Block();
 
     fake::FailFileStep(0);

@@ -1,9 +1,11 @@
+#include "core/current_view.h"
 #include "core/taskbar_progress.h"
 
 #include <string>
 #include <vector>
 
 #include "core/ticker.h"
+#include "core/window_shown.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
@@ -80,7 +82,7 @@ TEST_F(TaskbarTest, ShowsTheTitleViewsCountOrWhatTheUserLooksAt) {
         SCOPED_TRACE(c.what);
         SetUp();
         G.extraViews = c.extraViews;
-        G.currentView = c.currentView;
+        SelectView(c.currentView);
         for (size_t v = 0; v < c.views.size(); ++v) {
             G.views[v].countDown = c.views[v].countDown;
             SetView(static_cast<uint32_t>(v), c.views[v].runState, c.views[v].elapsedMs);
@@ -120,7 +122,7 @@ TEST_F(TaskbarTest, FastPassesStillShowAtMostOnceASecond) {
     // value wanted changes every time.
     for (int step = 0; step < 60; ++step) {
         fake::Advance(50);
-        G.currentView = 1 - G.currentView;
+        SelectView(1 - CurrentView());
         UpdateTaskbarProgress();
     }
     EXPECT_EQ(TaskbarCalls().size(), 3u);
@@ -172,7 +174,7 @@ TEST_F(TaskbarTest, TimeUpFlashesTheButtonUntilAnsweredUnlessTheWindowIsInFront)
     for (const FlashCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "window state " << c.windowState << ", in front " << c.foreground);
         SetUp();
-        G.windowState = c.windowState;
+        WindowShown().state = c.windowState;
         fake::SetForeground(c.foreground);
         SetView(0, 1, kPeriodMs);
         for (int pass = 0; pass < 4; ++pass) UpdateTaskbarProgress();  // the alarm rings on

@@ -1,9 +1,13 @@
+#include "core/alarm_actions.h"
+#include "core/current_view.h"
 #include "core/ticker.h"
 
 #include <cstring>
 
+#include "core/time_up.h"
 #include "core/timer_engine.h"
 #include "core/window_requests.h"
+#include "core/window_shown.h"
 #include "ui/command_line.h"
 #include "ui/controls.h"
 #include "tests/unit/engine_fixture.h"
@@ -15,7 +19,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ResetTickerState();
-        G.startupRequestReady = 1;
+        StartupRequestState() = 1;
     }
     // A fresh start with view 0 at three seconds, its alarm the text "Tea"
     // in a window.
@@ -61,7 +65,7 @@ TEST_F(TickerTest, StartupPutsEveryViewBackToItsPreset) {
     EXPECT_EQ(G.views[1].targetMs, 42000u);
     EXPECT_EQ(G.views[1].startTick, 0u);
     EXPECT_EQ(G.views[2].targetMs, 0u);
-    EXPECT_EQ(G.repeatView, 99);
+    EXPECT_EQ(Engine().repeatView, 99);
 }
 
 // Views that start by themselves are started one after another: the thread
@@ -73,14 +77,14 @@ TEST_F(TickerTest, AutoStartViewsStartInOrderEachAfterTheLast) {
     std::vector<uint32_t> startedViews;
     fake::SetPostHook([&](uint32_t id) {
         if (id != CMD_START_STOP) return;
-        startedViews.push_back(G.currentView);
+        startedViews.push_back(CurrentView());
         StartStopCurrentView();
     });
     TickerStartup();
     EXPECT_EQ(startedViews, (std::vector<uint32_t>{0, 2}));
     EXPECT_EQ(G.views[1].runState, 0u);
     EXPECT_EQ(G.views[2].runState, 10u);
-    EXPECT_EQ(G.currentView, 0u);
+    EXPECT_EQ(CurrentView(), 0u);
 }
 
 TEST_F(TickerTest, ChessAtStartOpensTheChessOptionsInstead) {
@@ -95,11 +99,11 @@ TEST_F(TickerTest, ChessAtStartOpensTheChessOptionsInstead) {
 // the ticking thread or from itself.
 void CarryOutAtOnce(uint32_t id) {
     if (id == CMD_START_STOP) StartStopCurrentView();
-    if (id == CMD_RESET) ResetView(G.currentView);
+    if (id == CMD_RESET) ResetView(CurrentView());
 }
 
 TEST_F(TickerTest, WaitsForTheCommandLineBeforeTakingTheRequest) {
-    G.startupRequestReady = 0;
+    StartupRequestState() = 0;
     fake::SetBox(IDC_BOX_MINUTES, 5);
     fake::SetSendHook(CarryOutAtOnce);
     fake::SetSleepHook([] {
@@ -129,7 +133,7 @@ TEST_F(TickerTest, ACommandLineReadTooLateIsStillCarriedOutOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         SetUp();
-        G.startupRequestReady = 0;
+        StartupRequestState() = 0;
         G.views[0].presetMs = 180000;
         ReadTime(kAllViews);
         fake::SetBox(IDC_BOX_MINUTES, 5);
@@ -155,7 +159,7 @@ TEST_F(TickerTest, ACommandLineReadTooLateIsStillCarriedOutOnce) {
 TEST_F(TickerTest, IdlePassWaitsOrPausesHalfASecond) {
     for (Handle media : {Handle{0}, Handle{100}}) {
         SetUp();
-        G.mediaWindow = media;
+        Media().window = media;
         uint32_t before = fake::Now();
         TickerPass();
         EXPECT_EQ(fake::Now() - before, media ? 500u : 0u) << media;
@@ -193,10 +197,10 @@ protected:
         for (uint32_t v = 0; v < 4; ++v) {
             if (startAt[v] == kNever) continue;
             fake::SetNow(startAt[v]);
-            G.currentView = v;
+            SelectView(v);
             StartStopCurrentView();
         }
-        G.currentView = 0;
+        SelectView(0);
         UpdateButtonTexts();
         BuildSystemMenu();
         Passes(1);
@@ -300,7 +304,7 @@ TEST_F(PassCalls, TheTitleAndTheTipAreSetOnceASecond) {
                  {kWindowNormal, 0, 0, 0}};
     for (const auto& c : cases) {
         SetUp();
-        G.windowState = c.windowState;
+        WindowShown().state = c.windowState;
         G.trayIconMode = c.trayIconMode;
         StartViews(0, {2000000, kNever, kNever, kNever});
         Passes(20);
@@ -316,9 +320,9 @@ TEST_F(PassCalls, AFlashingAlarmRepaintsItsCellAtEveryStep) {
     G.views[1].runState = kTimeUp;
     G.views[1].flashDisplay = 1;
     G.views[1].repeatSound = 0;
-    G.anyViewActive = 1;
+    Engine().anyViewActive = 1;
     G.repeatInterval = 400;
-    G.repeatView = 1;
+    Engine().repeatView = 1;
     Passes(2);  // the first notes the time, the second steps
     Forget();
     Passes(10);
@@ -344,9 +348,9 @@ TEST_F(TickerTest, RepetitionFollowsTheIntervalAtMostOncePerPass) {
         v.runState = 1;
         v.repeatSound = 1;
         v.flashDisplay = 0;
-        G.anyViewActive = 1;
+        Engine().anyViewActive = 1;
         G.repeatInterval = c.intervalMs;
-        G.repeatView = 0;
+        Engine().repeatView = 0;
         fake::ClearCalls();
         for (int i = 0; i < c.passes; ++i) TickerPass();
         EXPECT_EQ(fake::CountCalls("beep"), c.beeps) << c.intervalMs;
@@ -427,12 +431,12 @@ TEST_F(TickerTest, AnExpiryWhileTheLastAlarmRepeatsAlarmsOnlyWhenNotRestartedByI
         StartStopCurrentView();
         v.runState = c.countingState;
         G.repeatInterval = 100000;
-        G.alarmPending[1] = c.otherPending;
-        G.repeatView = 0;  // the last period's alarm is being repeated
+        Alarms().pending[1] = c.otherPending;
+        Engine().repeatView = 0;  // the last period's alarm is being repeated
         fake::SetSleepHook([] { fake::RunPendingThreads(); });
         for (int pass = 0; pass < 10; ++pass) TickerPass();
         EXPECT_EQ(fake::Prompts().size(), c.prompts);
-        EXPECT_EQ(G.repeatView, c.repeating);
+        EXPECT_EQ(Engine().repeatView, c.repeating);
         EXPECT_TRUE(IsRestarted(v.runState)) << v.runState;  // it went on counting its next period
     }
 }
@@ -441,14 +445,14 @@ TEST_F(TickerTest, AnOpenFileChooserHoldsTheRepetition) {
     TickerStartup();
     G.views[0].runState = 1;
     G.views[0].repeatSound = 1;
-    G.anyViewActive = 1;
+    Engine().anyViewActive = 1;
     G.repeatInterval = 100;
-    G.repeatView = 0;
-    G.fileChooserOpen = 1;
+    Engine().repeatView = 0;
+    SetFileChooserOpen(true);
     fake::ClearCalls();
     for (int i = 0; i < 5; ++i) TickerPass();
     EXPECT_EQ(fake::CountCalls("beep"), 0);
-    G.fileChooserOpen = 0;
+    SetFileChooserOpen(false);
     TickerPass();  // counts from this pass on
     EXPECT_EQ(fake::CountCalls("beep"), 0);
     TickerPass();
@@ -477,7 +481,7 @@ TEST_F(TickerTest, CommandLineRequestActsOnViewZeroBeforeOtherViewsStart) {
         std::vector<uint32_t> queue;
         auto carryOut = [](uint32_t id) {
             if (id == CMD_START_STOP) StartStopCurrentView();
-            if (id == CMD_RESET) ResetView(G.currentView);
+            if (id == CMD_RESET) ResetView(CurrentView());
         };
         fake::SetSendHook(carryOut);
         fake::SetPostHook([&](uint32_t id) { queue.push_back(id); });

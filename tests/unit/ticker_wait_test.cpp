@@ -7,6 +7,7 @@
 
 #include "core/alarm_actions.h"
 #include "core/chess.h"
+#include "core/current_view.h"
 #include "core/taskbar_progress.h"
 #include "core/ticker.h"
 #include "core/time_up.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ResetTickerState();
-        G.startupRequestReady = 1;
+        StartupRequestState() = 1;
         fake::SetPostHook([](uint32_t id) { DispatchCommand(id); });
         TickerStartup();
     }
@@ -84,7 +85,7 @@ TEST_F(TickerWait, WhateverNeedsPassesWakesTheWaitingThread) {
          },
          [] { OnLeftClick(0); }, true},
         {"a command line read after the start-up gave up waiting",
-         [] { G.startupRequestReady = 2; }, [] {
+         [] { StartupRequestState() = 2; }, [] {
              G.views[0].runState = kRunning;
              PublishStartupRequest();
          },
@@ -128,7 +129,7 @@ TEST_F(TickerWait, WhateverNeedsPassesWakesTheWaitingThread) {
              G.views[1].startTick = 60000;
          },
          [] {
-             G.currentView = 1;  // what a click on it does
+             SelectView(1);  // what a click on it does
              UpdateButtonTexts();
          },
          false},
@@ -163,10 +164,10 @@ TEST_F(TickerWait, APassThatLooksDuringAChessMoveIsWokenAtItsEnd) {
     ChessStart(0);
     fake::Advance(G.chessDelaySecs * 1000 + 1000);
     TickerPass();  // the delay ends: White's clock runs
-    ASSERT_EQ(G.anyViewActive, 1u);
+    ASSERT_EQ(Engine().anyViewActive, 1u);
     ChessMove();  // White's clock stops; Black's delay begins
     TickerPass();
-    ASSERT_EQ(G.anyViewActive, 0u);  // no clock runs during the delay
+    ASSERT_EQ(Engine().anyViewActive, 0u);  // no clock runs during the delay
     fake::SetSeamHook([](const std::string& call) {
         // The ticking thread looks now: its first look sees its own pass's
         // wake and pauses, the second finds nothing to do.
@@ -184,7 +185,7 @@ TEST_F(TickerWait, APassThatLooksDuringAChessMoveIsWokenAtItsEnd) {
     fake::Advance(G.chessDelaySecs * 1000 + 1000);
     for (int pass = 0; pass < 4; ++pass) TickerPass();
     EXPECT_EQ(fake::Waits(), waits);
-    EXPECT_EQ(G.anyViewActive, 1u);  // the delay ended and a clock runs
+    EXPECT_EQ(Engine().anyViewActive, 1u);  // the delay ended and a clock runs
 }
 
 // A Start between the look at what needs passes and the turn to waiting
@@ -241,7 +242,7 @@ TEST_F(TickerWait, AStopAtTimeUpIsShownOnTheTaskbarBeforeWaiting) {
     G.views[0].targetMs = 300000;
     G.views[0].startTick = fake::Now() - 300000;
     G.views[0].runState = kTimeUp;
-    G.anyViewActive = 1;
+    Engine().anyViewActive = 1;
     for (int pass = 0; pass < 3; ++pass) TickerPass();
     bool looked = false;
     int wakesThen = 0;
@@ -274,7 +275,7 @@ TEST_F(TickerWait, AStoppedAlarmStopsTheFlashingBeforeWaiting) {
     G.views[1].targetMs = 300000;
     G.views[1].startTick = fake::Now() - 300000;
     G.views[1].runState = kTimeUp;
-    G.anyViewActive = 1;
+    Engine().anyViewActive = 1;
     TickerPass();
     ASSERT_TRUE(fake::Called("flash taskbar"));
     DispatchCommand(CMD_STOP_ALL);

@@ -4,8 +4,11 @@
 
 #include <cstring>
 
+#include "core/current_view.h"
 #include "core/global_record.h"
+#include "core/timer_engine.h"
 #include "core/view_time.h"
+#include "core/window_shown.h"
 #include "tests/fake/fake_platform.h"
 
 namespace {
@@ -74,12 +77,12 @@ TEST_F(TimeFormat, SecondsOff) {
 
 TEST_F(TimeFormat, SetViewTimeAsksForARedrawOnlyWhenTheTextChanges) {
     SetViewTime(0, 300000);
-    EXPECT_EQ(G.redrawRequest, 1u);
-    G.redrawRequest = 0;
+    EXPECT_EQ(Engine().redrawRequest, 1u);
+    Engine().redrawRequest = 0;
     SetViewTime(0, 300500);  // same whole second
-    EXPECT_EQ(G.redrawRequest, 0u);
+    EXPECT_EQ(Engine().redrawRequest, 0u);
     SetViewTime(0, 299000);
-    EXPECT_EQ(G.redrawRequest, 1u);
+    EXPECT_EQ(Engine().redrawRequest, 1u);
     EXPECT_STREQ(G.views[0].timeText, "04:59");
 }
 
@@ -105,7 +108,7 @@ TEST_F(TimeFormat, SetViewTimeStoresWeightAndTitlesTheMinimisedWindow) {
     EXPECT_EQ(G.views[1].timeTextWeight, 3u);
     EXPECT_EQ(fake::CountCalls("title"), 0);  // not minimised
 
-    G.windowState = kWindowMinimised;
+    WindowShown().state = kWindowMinimised;
     SetViewTime(1, 60000);
     EXPECT_TRUE(fake::Called("title 01:00"));
     fake::ClearCalls();
@@ -119,10 +122,10 @@ TEST_F(TimeFormat, TrayTipFollowsTheCountWhileTheIconShows) {
     G.views[0].runState = 10;
     SetViewTime(0, 5000);
     EXPECT_EQ(fake::CountCalls("tray"), 0);  // no icon
-    G.windowState = kWindowInTray;
+    WindowShown().state = kWindowInTray;
     SetViewTime(0, 4000);
     EXPECT_TRUE(fake::Called("tray 1 4"));
-    G.windowState = kWindowNormal;
+    WindowShown().state = kWindowNormal;
     G.trayIconMode = 2;
     SetViewTime(0, 3000);
     EXPECT_TRUE(fake::Called("tray 1 3"));
@@ -147,7 +150,7 @@ TEST_F(TimeFormat, TitleViewPicksTheRunningView) {
     for (const auto& c : cases) {
         ResetGlobalRecord();
         G.extraViews = c.extraViews;
-        G.currentView = c.currentView;
+        SelectView(c.currentView);
         for (int v = 0; v < 4; ++v) G.views[v].runState = c.runStates[v];
         EXPECT_EQ(TitleView(), c.want) << c.extraViews << "/" << c.currentView;
     }

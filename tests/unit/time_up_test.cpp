@@ -1,3 +1,5 @@
+#include "core/alarm_actions.h"
+#include "core/current_view.h"
 #include "core/time_up.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +39,7 @@ void RunCountDown(uint32_t view, uint32_t ms) {
     v.startTick = fake::Now();
     v.runState = kRunning;
     v.repeatMs = 1500;
-    G.anyViewActive = 1;
+    Engine().anyViewActive = 1;
 }
 
 void SetBoxes(uint32_t days, uint32_t hours, uint32_t minutes, uint32_t seconds) {
@@ -116,7 +118,7 @@ TEST_F(TimeUp, ExpiryComesWhenLessThanOneSecondRemains) {
         fake::SetNow(c.now);
         RunCountDown(0, c.target);
         G.views[0].startTick = c.now - c.elapsed;
-        G.mediaEndPos = 777;
+        Media().endPos = 777;
         ViewPass(0);
         EXPECT_EQ(G.views[0].runState, c.expires ? kTimeUp : kRunning);
         EXPECT_EQ(fake::PendingThreads(), c.expires ? 1u : 0u);
@@ -125,7 +127,7 @@ TEST_F(TimeUp, ExpiryComesWhenLessThanOneSecondRemains) {
         if (c.expires) {
             EXPECT_EQ(Text(0), "0");
         }
-        EXPECT_EQ(G.anyViewActive, 1u);
+        EXPECT_EQ(Engine().anyViewActive, 1u);
     }
 }
 
@@ -158,7 +160,7 @@ TEST_F(TimeUp, AutomaticRestartKeepsItsPhaseOverThousandsOfPeriods) {
         ViewPass(0);
         if (fake::PendingThreads() == restarts) continue;
         ++restarts;
-        G.alarmPending[0] = 0;  // each period's alarm is over before the next one's
+        Alarms().pending[0] = 0;  // each period's alarm is over before the next one's
         uint32_t periodEnd = kStart + static_cast<uint32_t>(restarts) * period;
         ASSERT_EQ(G.views[0].startTick, periodEnd);
         ASSERT_EQ(G.views[0].runState, 11u);
@@ -212,7 +214,7 @@ TEST_F(TimeUp, AutomaticRestartFiresOncePerPeriodWithoutDriftForEveryLength) {
                 continue;
             }
             ++restarts;
-            G.alarmPending[0] = 0;  // each period's alarm is over before the next one's
+            Alarms().pending[0] = 0;  // each period's alarm is over before the next one's
             ASSERT_EQ(G.views[0].startTick, static_cast<uint32_t>(end));  // 0 ms drift
             ASSERT_EQ(G.views[0].runState, kRestartedFirst);
             ASSERT_GT(end - now, 0u);
@@ -298,10 +300,10 @@ TEST(MarkRepeatView, KeepsARepetitionUnderWayAndEndsItWhenTheViewSettles) {
     };
     for (const Case& c : cases) {
         ResetGlobalRecord();
-        G.repeatView = c.before;
+        Engine().repeatView = c.before;
         if (c.view >= 0 && c.view < 4) G.views[c.view].runState = c.runState;
         MarkRepeatView(c.view);
-        EXPECT_EQ(G.repeatView, c.after) << c.before << " " << c.view << " " << c.runState;
+        EXPECT_EQ(Engine().repeatView, c.after) << c.before << " " << c.view << " " << c.runState;
     }
 }
 
@@ -329,13 +331,13 @@ TEST_P(Repetition, CountsItsStepsAndPlaysPerRestartMode) {
 
     std::vector<uint32_t> states;
     auto repeat = [&] {
-        if (c.waitingDuringRepeat) G.alarmWaiting = 1;
-        for (int i = 0; i < 8 && G.repeatView != kNoView; ++i) {
-            G.redrawRequest = 0;
-            RepeatStep(static_cast<uint32_t>(G.repeatView));
+        if (c.waitingDuringRepeat) Alarms().waiting = 1;
+        for (int i = 0; i < 8 && Engine().repeatView != kNoView; ++i) {
+            Engine().redrawRequest = 0;
+            RepeatStep(static_cast<uint32_t>(Engine().repeatView));
             states.push_back(v.runState);
             if (c.flash) {
-                EXPECT_EQ(G.redrawRequest, 1u);
+                EXPECT_EQ(Engine().redrawRequest, 1u);
             }
         }
     };
@@ -347,7 +349,7 @@ TEST_P(Repetition, CountsItsStepsAndPlaysPerRestartMode) {
 
     EXPECT_EQ(states, c.states);
     EXPECT_EQ(fake::CountCalls("beep"), c.plays);
-    EXPECT_EQ(G.repeatView != kNoView, c.stillMarked);
+    EXPECT_EQ(Engine().repeatView != kNoView, c.stillMarked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -379,10 +381,10 @@ TEST_F(TimeUp, AlarmThatEndedByItselfStartsAgainFromItsFullTime) {
         fake::Advance(7500);
         ViewPass(0);
         fake::RunPendingThreads();
-        if (G.repeatView != kNoView) RepeatStep(0);  // neither sound nor flash: over at once
+        if (Engine().repeatView != kNoView) RepeatStep(0);  // neither sound nor flash: over at once
         ASSERT_EQ(G.views[0].runState, kStopped);
         EXPECT_EQ(Text(0), "0");
-        EXPECT_EQ(G.anyViewActive, 0u);
+        EXPECT_EQ(Engine().anyViewActive, 0u);
 
         fake::Advance(60000);
         ToggleRun(0);
@@ -427,7 +429,7 @@ TEST_F(TimeUp, PromptAnswersActByRestartMode) {
         fake::SetNow(kStart);
         SetBoxes(0, 0, 2, 0);
         RunCountDown(0, 5000);
-        G.currentView = 2;
+        SelectView(2);
         G.onTopAlarm = 1;
         ViewRecord& v = G.views[0];
         v.restartMode = c.restartMode;
@@ -460,10 +462,10 @@ TEST_F(TimeUp, PromptAnswersActByRestartMode) {
         std::vector<uint32_t> startStop = {CMD_START_STOP};
         EXPECT_EQ(fake::Posted(), c.postsStartStop ? startStop : std::vector<uint32_t>{});
         if (c.postsStartStop) {
-            EXPECT_EQ(G.currentView, 0u);
+            EXPECT_EQ(CurrentView(), 0u);
         }
-        EXPECT_EQ(G.anyViewActive, c.runState != kStopped ? 1u : 0u);
-        EXPECT_EQ(G.alarmBusy, 0u);
+        EXPECT_EQ(Engine().anyViewActive, c.runState != kStopped ? 1u : 0u);
+        EXPECT_EQ(Alarms().busy, 0u);
         EXPECT_EQ(fake::CountCalls("beep"), 1);
     }
 }
@@ -510,12 +512,12 @@ TEST_F(TimeUp, OnTopAlarmOffClearsThePromptsOnTop) {
 TEST_F(TimeUp, AlarmOfAViewAlreadyRepeatingEndsAtOnce) {
     G.views[0].runState = kTimeUp;
     G.views[0].textMode = kTextWindow;
-    G.repeatView = 0;
+    Engine().repeatView = 0;
     AlarmThreadProc(0);
     AlarmThreadProc(4);  // no such view
     EXPECT_EQ(fake::CountCalls("beep"), 0);
     EXPECT_TRUE(fake::Prompts().empty());
-    EXPECT_EQ(G.alarmBusy, 0u);
+    EXPECT_EQ(Alarms().busy, 0u);
 }
 
 // Views 0 and 1 ("first", "second") expire in one pass, each with a prompt;
@@ -542,7 +544,7 @@ TEST_F(TimeUp, TwoViewsExpiringInOnePassAreHandledOneAfterTheOther) {
         int32_t repeating;
     };
     std::vector<Seen> seen;
-    fake::SetPromptHook([&] { seen.push_back({G.alarmBusy, G.views[0].runState, G.repeatView}); });
+    fake::SetPromptHook([&] { seen.push_back({Alarms().busy, G.views[0].runState, Engine().repeatView}); });
     ASSERT_EQ(fake::PendingThreads(), 2u);
     fake::RunPendingThreads();
 
@@ -565,7 +567,7 @@ TEST_F(TimeUp, AlarmWaitingForAViewAcknowledgedMeanwhileStaysSilent) {
     ExpireTwoViewsInOnePass(0);
     fake::SetPromptHook([] {
         if (G.views[1].runState != kTimeUp) return;
-        G.currentView = 1;
+        SelectView(1);
         StartStopCurrentView();
     });
     ASSERT_EQ(fake::PendingThreads(), 2u);
@@ -576,8 +578,8 @@ TEST_F(TimeUp, AlarmWaitingForAViewAcknowledgedMeanwhileStaysSilent) {
     EXPECT_EQ(prompts[0].text, "first");
     EXPECT_EQ(fake::CountCalls("beep"), 1);  // the first alarm's only
     EXPECT_EQ(G.views[1].runState, kStopped);
-    EXPECT_EQ(G.repeatView, kNoView);
-    EXPECT_EQ(G.alarmBusy, 0u);
+    EXPECT_EQ(Engine().repeatView, kNoView);
+    EXPECT_EQ(Alarms().busy, 0u);
 }
 
 // An automatic restart that expires again and again while its alarm waits
@@ -614,15 +616,15 @@ TEST_F(TimeUp, ExpiriesWhileTheAlarmWaitsOnlyCountAndThePromptSaysHowMany) {
         };
         expireTimes(c.expiries);
         EXPECT_EQ(fake::CountCalls("thread"), 1);
-        EXPECT_EQ(G.alarmPending[0], static_cast<uint32_t>(c.expiries));
+        EXPECT_EQ(Alarms().pending[0], static_cast<uint32_t>(c.expiries));
         fake::RunPendingThreads();
         ASSERT_EQ(fake::Prompts().size(), 1u);
         EXPECT_EQ(fake::Prompts()[0].text, c.prompt);
-        EXPECT_EQ(G.alarmPending[0], 0u);
+        EXPECT_EQ(Alarms().pending[0], 0u);
 
         expireTimes(1);
         EXPECT_EQ(fake::CountCalls("thread"), 2);
-        EXPECT_EQ(G.alarmPending[0], 1u);
+        EXPECT_EQ(Alarms().pending[0], 1u);
     }
 }
 
@@ -687,8 +689,8 @@ TEST_F(TimeUp, ExpiriesWhileThePromptShowsGetTheirAlarmAfterTheWaitingView) {
         std::vector<std::string> shown;
         for (const auto& p : fake::Prompts()) shown.push_back(p.text);
         EXPECT_EQ(shown, c.prompts);
-        EXPECT_EQ(G.alarmPending[0], 0u);
-        EXPECT_EQ(G.alarmPending[1], 0u);
+        EXPECT_EQ(Alarms().pending[0], 0u);
+        EXPECT_EQ(Alarms().pending[1], 0u);
         EXPECT_EQ(fake::CountCalls("thread"), 2);
         fake::SetPromptHook(nullptr);
         fake::SetSleepHook(nullptr);
@@ -722,7 +724,7 @@ TEST_F(BlankDesktop, PromptShowsAloneOnTheBlankDesktopUntilAnswered) {
     uint32_t lockDuringPrompt = 0;
     fake::SetPromptHook([&] {
         screenDuringPrompt = fake::ScreenDesktop();
-        lockDuringPrompt = Ld(G.lockActive);
+        lockDuringPrompt = Ld(Alarms().lockActive);
     });
     AlarmThreadProc(0);
     fake::JoinThreads();
@@ -740,7 +742,7 @@ TEST_F(BlankDesktop, PromptShowsAloneOnTheBlankDesktopUntilAnswered) {
     EXPECT_FALSE(fake::Prompts()[0].owned);
     EXPECT_EQ(fake::Prompts()[0].kind, PromptKind::kShortText);
     EXPECT_EQ(fake::ScreenDesktop(), 7002u);
-    EXPECT_EQ(G.lockActive, 0u);
+    EXPECT_EQ(Alarms().lockActive, 0u);
     EXPECT_EQ(G.views[0].runState, kStopped);  // "OK" acted on as usual
 }
 
@@ -778,10 +780,10 @@ TEST_F(BlankDesktop, AnyDesktopFailureShowsThePromptOnTheUsersDesktop) {
         if (c.lockCreated) {
             EXPECT_TRUE(fake::Called("switch desktop 7002"));
         }
-        EXPECT_EQ(G.lockActive, 0u);
-        EXPECT_EQ(G.lockDesktop, 0u);
+        EXPECT_EQ(Alarms().lockActive, 0u);
+        EXPECT_EQ(Alarms().lockDesktop, 0u);
         EXPECT_EQ(G.views[0].runState, kRunning);  // "Repeat Time" was acted on
-        EXPECT_EQ(G.alarmBusy, 0u);
+        EXPECT_EQ(Alarms().busy, 0u);
     }
 }
 
@@ -820,8 +822,8 @@ TEST_F(BlankDesktop, NoLockThreadOrNoPromptThereFallsBackWithTheWholeRequest) {
         EXPECT_EQ(screenDuringPrompt, 7002u);
         EXPECT_EQ(fake::ScreenDesktop(), 7002u);
         EXPECT_EQ(fake::CountCalls("close desktop 7003"), 1);
-        EXPECT_EQ(G.lockActive, 0u);
-        EXPECT_EQ(G.alarmBusy, 0u);
+        EXPECT_EQ(Alarms().lockActive, 0u);
+        EXPECT_EQ(Alarms().busy, 0u);
         EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_START_STOP});  // "Stop Repeat" acted on
     }
 }
@@ -830,7 +832,7 @@ TEST_F(BlankDesktop, NoLockThreadOrNoPromptThereFallsBackWithTheWholeRequest) {
 // instead of hanging it.
 TEST_F(TimeUp, AWaitThatNeverEndsFailsTheTest) {
     G.views[0].runState = kTimeUp;
-    G.alarmBusy = 1;  // as if an alarm thread had never let go
+    Alarms().busy = 1;  // as if an alarm thread had never let go
     EXPECT_THROW(AlarmThreadProc(0), fake::WaitNeverEnds);
 }
 

@@ -1,3 +1,5 @@
+#include "core/alarm_actions.h"
+#include "core/current_view.h"
 #include "core/timer_engine.h"
 
 #include "tests/unit/engine_fixture.h"
@@ -74,11 +76,11 @@ TEST_F(EngineTest, TimeUpStartStopAcknowledgesAndReloads) {
     StartStopCurrentView();
     fake::Advance(60000);
     G.views[0].runState = 1;  // expired
-    G.repeatView = 0;
-    G.mediaEndPos = 5;
+    Engine().repeatView = 0;
+    Media().endPos = 5;
     StartStopCurrentView();
     EXPECT_EQ(G.views[0].runState, 0u);
-    EXPECT_EQ(G.repeatView, 99);
+    EXPECT_EQ(Engine().repeatView, 99);
     EXPECT_EQ(ShownMs(0, fake::Now()), 60000u);
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_TERMINATE_SOUND});
 }
@@ -136,19 +138,19 @@ TEST_F(EngineTest, MutExStartStopsTheOthersButStartAllIgnoresIt) {
     G.extraViews = 2;
     ToggleMutExMode();
     EXPECT_EQ(G.mutExMode, 1u);
-    G.currentView = 0;
+    SelectView(0);
     StartStopCurrentView();
-    G.currentView = 1;
+    SelectView(1);
     StartStopCurrentView();
     EXPECT_EQ(G.views[0].runState, 0u);
     EXPECT_EQ(G.views[1].runState, 10u);
     StartAllViews();
     for (int k = 0; k < 3; ++k) EXPECT_EQ(G.views[k].runState, 10u) << k;
     EXPECT_EQ(G.views[3].runState, 0u);  // not shown
-    EXPECT_EQ(G.anyViewActive, 1u);
+    EXPECT_EQ(Engine().anyViewActive, 1u);
     StopAllViews();
     for (int k = 0; k < 4; ++k) EXPECT_EQ(G.views[k].runState, 0u);
-    EXPECT_EQ(G.anyViewActive, 0u);
+    EXPECT_EQ(Engine().anyViewActive, 0u);
 }
 
 TEST_F(EngineTest, TurningSeriesOnStopsEveryViewAndOffLeavesThem) {
@@ -165,14 +167,14 @@ TEST_F(EngineTest, TurningSeriesOnStopsEveryViewAndOffLeavesThem) {
 
 TEST_F(EngineTest, AutoMinimiseAndMediaOnStart) {
     G.autoMinimise = 1;
-    G.mediaEndPos = 9;
+    Media().endPos = 9;
     StartStopCurrentView();
     EXPECT_TRUE(fake::Called("minimise"));
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_TERMINATE_SOUND});
 }
 
 TEST_F(EngineTest, RandomTimeReplacesTheBoxes) {
-    G.randomTimes = 1;
+    Engine().randomTimes = 1;
     G.randomBaseMinutes = 5;
     G.randomSpreadMinutes = 1;  // base + 1 minute, whatever the draw
     SetBoxes(1, 2, 3, 4);

@@ -1,3 +1,6 @@
+#include "core/alarm_actions.h"
+#include "core/current_view.h"
+#include "core/ticker.h"
 #include "dialogs/timer_page.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +17,8 @@
 #include "core/global_record.h"
 #include "core/text_ops.h"
 #include "resources/resource.h"
+#include "store/settings_file.h"
+#include "store/words_file.h"
 #include "tests/fake/fake_choosers.h"
 #include "tests/fake/fake_dialog.h"
 #include "tests/fake/fake_platform.h"
@@ -29,7 +34,7 @@ class TimerPage : public DialogFixture {
 protected:
     // The page as the sheet makes it, showing view `view`.
     void Open(uint32_t view = 0) {
-        G.currentView = view;
+        SelectView(view);
         TimerPageCreate(kPage);
         fake::ClearCalls();
     }
@@ -64,16 +69,16 @@ TEST_F(TimerPage, TimeUpTextListHoldsTheWordsFileTexts) {
     std::strcpy(texts.data(), "Tea is ready");
     std::strcpy(texts.data() + kWordTextSize, "Stand up");
     std::memset(texts.data() + 2 * kWordTextSize, 'z', kWordTextSize);
-    G.wordTexts = texts.data();
-    G.wordTextCount = 3;
+    MenuWords().texts = texts.data();
+    MenuWords().textCount = 3;
     Open();
     const auto& items = C(IDC_TIMER_TIME_UP_TEXT).items;
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0], "Tea is ready");
     EXPECT_EQ(items[1], "Stand up");
     EXPECT_EQ(items[2], std::string(kWordTextSize - 1, 'z'));
-    G.wordTexts = nullptr;
-    G.wordTextCount = 0;
+    MenuWords().texts = nullptr;
+    MenuWords().textCount = 0;
 }
 
 TEST_F(TimerPage, OpensOnTheCurrentView) {
@@ -84,7 +89,7 @@ TEST_F(TimerPage, OpensOnTheCurrentView) {
         SetUp();
         std::strcpy(G.views[c.shown].alarmFile, "C:\\mine.wav");
         Open(c.currentView);
-        EXPECT_EQ(G.timerPageView, c.shown) << c.currentView;
+        EXPECT_EQ(TimerPageView(), c.shown) << c.currentView;
         EXPECT_EQ(C(IDC_TIMER_VIEW).selection, static_cast<int>(c.shown)) << c.currentView;
         EXPECT_EQ(C(IDC_TIMER_ALARM_FILE).text, "C:\\mine.wav") << c.currentView;
     }
@@ -217,7 +222,7 @@ TEST_F(TimerPage, SelectorStoresIntoTheViewShownBefore) {
     C(IDC_TIMER_VIEW).selection = 1;
     EXPECT_EQ(TimerPageCommand(kPage, IDC_TIMER_VIEW, 1 /* CBN_SELCHANGE */), kPageRepaint);
 
-    EXPECT_EQ(G.timerPageView, 1u);
+    EXPECT_EQ(TimerPageView(), 1u);
     EXPECT_EQ(G.views[0].repeatMs, 100u);
     EXPECT_STREQ(G.views[0].timeUpText, "typed for one");
     EXPECT_STREQ(G.views[1].timeUpText, "second view") << "view 1 got view 0's values";
@@ -261,7 +266,7 @@ TEST_F(TimerPage, SelectorStoresOnlyOnAnotherView) {
         C(IDC_TIMER_VIEW).selection = c.selection;
         const TimerPageFollowUp followUp = TimerPageCommand(kPage, IDC_TIMER_VIEW, c.code);
         EXPECT_EQ(G.views[0].repeatMs, c.stores ? 4444u : 1200u) << c.what;
-        EXPECT_EQ(G.timerPageView, c.stores ? 2u : 0u) << c.what;
+        EXPECT_EQ(TimerPageView(), c.stores ? 2u : 0u) << c.what;
         EXPECT_EQ(followUp, c.stores ? kPageRepaint : kPageDone) << c.what;
         EXPECT_EQ(C(IDC_TIMER_INTERVAL).text, c.stores ? "1500" : "4444") << c.what;
     }
@@ -287,7 +292,7 @@ TEST_F(TimerPage, SelectorClosedWithoutAChoiceKeepsItsView) {
         C(IDC_TIMER_INTERVAL).text = "4444";
         C(IDC_TIMER_VIEW).selection = 2;
         for (int code : c.codes) TimerPageCommand(kPage, IDC_TIMER_VIEW, code);
-        EXPECT_EQ(G.timerPageView, c.shown) << c.what;
+        EXPECT_EQ(TimerPageView(), c.shown) << c.what;
         EXPECT_EQ(C(IDC_TIMER_VIEW).selection, static_cast<int>(c.shown)) << c.what;
         EXPECT_EQ(G.views[0].repeatMs, c.shown == 0 ? 1200u : 4444u) << c.what;
     }
@@ -297,7 +302,7 @@ TEST_F(TimerPage, SelectorWithNothingSelectedStaysOnItsView) {
     Open(2);
     C(IDC_TIMER_VIEW).selection = -1;
     TimerPageCommand(kPage, IDC_TIMER_VIEW, 1);
-    EXPECT_EQ(G.timerPageView, 2u);
+    EXPECT_EQ(TimerPageView(), 2u);
 }
 
 // ---- enable rules and the controls stored at once ----
@@ -320,7 +325,7 @@ TEST_F(TimerPage, EnableRulesFollowAlarmKindAndRepeat) {
 }
 
 TEST_F(TimerPage, CommandLineTextLocksTheTextBoxForEveryView) {
-    G.timeUpTextFromCommandLine = 1;
+    TimeUpOverride().fromCommandLine = 1;
     Open(0);
     for (int view = 0; view < kViewCount; ++view) {
         C(IDC_TIMER_VIEW).selection = view;
@@ -411,7 +416,7 @@ TEST_F(TimerPage, TestPlaysWhatTheControlsShow) {
 TEST_F(TimerPage, TestTurnsBackWhenNoMediaPlays) {
     Open();
     ASSERT_EQ(TimerPageCommand(kPage, IDC_TIMER_TEST, 0), kPageStartTestTimer);
-    G.mediaEndPos = 0;
+    Media().endPos = 0;
     EXPECT_TRUE(TimerPageTestTick(kPage));
     EXPECT_EQ(C(IDC_TIMER_TEST).text, "Test");
 }
@@ -421,7 +426,7 @@ TEST_F(TimerPage, TestWhileMediaPlaysStopsIt) {
     C(IDC_TIMER_ALARM_KIND).selection = kAlarmAudio;
     C(IDC_TIMER_ALARM_FILE).text = "C:\\song.mp3";
     ASSERT_EQ(TimerPageCommand(kPage, IDC_TIMER_TEST, 0), kPageStartTestTimer);
-    G.mediaEndPos = 90000;  // the window thread loaded it
+    Media().endPos = 90000;  // the window thread loaded it
     EXPECT_FALSE(TimerPageTestTick(kPage));
     EXPECT_EQ(C(IDC_TIMER_TEST).text, "Stop");
 
@@ -430,7 +435,7 @@ TEST_F(TimerPage, TestWhileMediaPlaysStopsIt) {
     EXPECT_EQ(TimerPageCommand(kPage, IDC_TIMER_TEST, 0), kPageDone);
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_TERMINATE_SOUND});
     EXPECT_EQ(C(IDC_TIMER_TEST).text, "Stop") << "stays until the media is gone";
-    G.mediaEndPos = 0;  // CloseMedia ran
+    Media().endPos = 0;  // CloseMedia ran
     EXPECT_TRUE(TimerPageTestTick(kPage));
     EXPECT_EQ(C(IDC_TIMER_TEST).text, "Test");
 }
@@ -493,7 +498,7 @@ TEST_F(TimerPage, ClosingEndsATestStillPlaying) {
         C(IDC_TIMER_ALARM_KIND).selection = static_cast<int>(c.kind);
         C(IDC_TIMER_ALARM_FILE).text = c.kind == kAlarmAudio ? "C:\\song.mp3" : "";
         if (c.tested) TimerPageCommand(kPage, IDC_TIMER_TEST, 0);
-        G.mediaEndPos = c.mediaLoaded ? 90000 : 0;
+        Media().endPos = c.mediaLoaded ? 90000 : 0;
         if (c.ticked) TimerPageTestTick(kPage);
         fake::ClearPosted();
         TimerPageClosing(kPage);
@@ -530,7 +535,7 @@ TEST_F(TimerPage, ChangeOpensTheChooserTheKindNeeds) {
         EXPECT_EQ(shown[0].folder, c.folder) << c.kind;
         EXPECT_EQ(shown[0].owner, kPage);
         EXPECT_EQ(shown[0].chooserOpen, 1u) << "repetitions go on under the chooser";
-        EXPECT_EQ(G.fileChooserOpen, 0u);
+        EXPECT_FALSE(FileChooserOpen());
         EXPECT_EQ(C(IDC_TIMER_ALARM_FILE).text, "E:\\chosen");
         EXPECT_STREQ(G.views[0].alarmFile, "") << "stored only when the page stores";
     }
@@ -544,7 +549,7 @@ TEST_F(TimerPage, CancelledOrFailedChooserChangesNothing) {
     TimerPageCommand(kPage, IDC_TIMER_ALARM_CHANGE, 0);
     EXPECT_EQ(fake::ChoosersShown().size(), 1u);
     EXPECT_EQ(C(IDC_TIMER_ALARM_FILE).text, "C:\\old.wav");
-    EXPECT_EQ(G.fileChooserOpen, 0u);
+    EXPECT_FALSE(FileChooserOpen());
 }
 
 TEST_F(TimerPage, FileChooserStartsAtAReadableFileOrInDocuments) {

@@ -64,7 +64,6 @@ TEST_F(WindowCallsTest, TheRecorderCountsAndAnswersAsScripted) {
     EXPECT_EQ(fake::WindowCallCount("showHideControls"), 0);
     ASSERT_EQ(fake::Prompts().size(), 1u);
     EXPECT_EQ(fake::Prompts()[0].text, "Reset?");
-    EXPECT_EQ(G.modalOpen, 0u);
     fake::Reset();
     EXPECT_EQ(fake::WindowCallCount("updateButtonTexts"), 0);
 }

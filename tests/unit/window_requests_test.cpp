@@ -1,4 +1,11 @@
+#include "core/global_record.h"
+#include "core/time_up.h"
+#include "core/timer_engine.h"
 #include "core/window_requests.h"
+#include "core/window_shown.h"
+#include "resources/resource.h"
+#include "tests/fake/fake_platform.h"
+#include "ui/controls.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "core/global_record.h"
-#include "core/time_up.h"
-#include "resources/resource.h"
-#include "tests/fake/fake_platform.h"
-#include "ui/controls.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ protected:
         fake::ClearCalls();
         G.views[0].runState = kRunning;
         G.boxMinutes = 5;
-        G.windowState = kWindowMinimised;
+        WindowShown().state = kWindowMinimised;
         std::strcpy(G.views[0].timeText, "4:59");
     }
     void TearDown() override { fake::Reset(); }
@@ -89,7 +91,7 @@ TEST_F(WindowRequests, OnTheWindowThreadTheWorkIsDoneAtOnce) {
 // at its drain, never by the alarm thread (the fake stops the test there).
 TEST_F(WindowRequests, AnAlarmAnsweredOnItsThreadShowsTheControlsThroughTheWindowThread) {
     G.hideButtons = 1;
-    G.anyViewActive = 1;
+    Engine().anyViewActive = 1;
     ShowHideControls();
     ASSERT_FALSE(fake::ControlShown(IDC_BUTTON_START));
     ViewRecord& v = G.views[0];
@@ -105,7 +107,7 @@ TEST_F(WindowRequests, AnAlarmAnsweredOnItsThreadShowsTheControlsThroughTheWindo
 
     fake::OnAnotherThread([] { AlarmThreadProc(0); });
     EXPECT_EQ(v.runState, kStopped);
-    EXPECT_EQ(G.anyViewActive, 0u);
+    EXPECT_EQ(Engine().anyViewActive, 0u);
     EXPECT_FALSE(fake::ControlShown(IDC_BUTTON_START));
     EXPECT_EQ(fake::CountCalls("post window requests"), 1);
     EXPECT_EQ(fake::CountCalls("move "), 0);

@@ -1,3 +1,6 @@
+#include "core/dpi_scale.h"
+#include "core/window_shown.h"
+#include "store/data_folder.h"
 #include "ui/window_states.h"
 
 #include <cstddef>
@@ -65,12 +68,12 @@ TEST_F(WindowStateTest, MinimisingByTrayMode) {
         SetUp();
         G.trayIconMode = c.mode;
         OnSize(kSizeMinimised);
-        EXPECT_EQ(G.windowState, c.state) << c.mode;
+        EXPECT_EQ(WindowShown().state, c.state) << c.mode;
         EXPECT_EQ(fake::Called("show window " + std::to_string(kShowHide)), c.hidden) << c.mode;
         EXPECT_EQ(fake::Called("tray 0 " JIX_VERSION_TEXT), c.iconAdded) << c.mode;
         EXPECT_TRUE(fake::Called("title Jix"));
         OnSize(0);
-        EXPECT_EQ(G.windowState, kWindowNormal);
+        EXPECT_EQ(WindowShown().state, kWindowNormal);
     }
 }
 
@@ -78,15 +81,15 @@ TEST_F(WindowStateTest, TrayClickRestoresAndRemovesTheIconUnlessAlways) {
     for (uint32_t mode : {1u, 2u}) {
         SetUp();
         G.trayIconMode = mode;
-        G.windowState = kWindowInTray;
+        WindowShown().state = kWindowInTray;
         OnTrayNotify(0, kMouseLeftDown);
-        EXPECT_EQ(G.windowState, kWindowNormal);
+        EXPECT_EQ(WindowShown().state, kWindowNormal);
         EXPECT_EQ(fake::Called("tray 2 " JIX_VERSION_TEXT), mode == 1);
         EXPECT_TRUE(fake::Called("show window " + std::to_string(kShowRestore)));
         EXPECT_TRUE(fake::Called("foreground"));
         // A click while the window shows sends it to the tray.
         OnTrayNotify(0, kMouseLeftDown);
-        EXPECT_EQ(G.windowState, kWindowInTray);
+        EXPECT_EQ(WindowShown().state, kWindowInTray);
     }
 }
 
@@ -201,7 +204,7 @@ TEST(WindowStates, ARememberedPlacementIsAtLeastTheSmallWindow) {
     ResetGlobalRecord();
     const Placement32 small96{44, 0, 1, 0, 0, 0, 0, 10, 20, 165, 140};
     EXPECT_TRUE(PlacementUsable(small96));
-    G.windowDpi = 144;
+    SetWindowDpi(144);
     EXPECT_FALSE(PlacementUsable(small96));
     ResetGlobalRecord();
 }
@@ -225,7 +228,7 @@ class FullScreenTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        TextCopy(G.dataFolder, fake::TempDir().c_str());
+        TextCopy(Folders().dataFolder, fake::TempDir().c_str());
         fake::SetWindowPlacement(kPlaced);
         fake::SetMonitorRect(kSecondMonitor);
         // Style seen through the seam: the fake starts with the plain overlapped window.
@@ -245,14 +248,14 @@ TEST_F(FullScreenTest, CoversItsOwnMonitorAndGivesEverythingBack) {
         SetUp();
         G.onTopTimer = onTop;
         ToggleFullScreen();
-        EXPECT_EQ(G.fullScreen, 1u);
+        EXPECT_EQ(WindowShown().fullScreen, 1u);
         EXPECT_EQ(fake::WindowStyle(), kVisibleOverlapped & ~(kStyleCaption | kStyleSizingFrame));
         EXPECT_TRUE(fake::Called("window rect 1280 0 2560 1024"));
         EXPECT_EQ(fake::Calls().back(), "on top 1");
         EXPECT_FALSE(fake::Called("show window " + std::to_string(kShowMaximised)));
 
         ToggleFullScreen();
-        EXPECT_EQ(G.fullScreen, 0u);
+        EXPECT_EQ(WindowShown().fullScreen, 0u);
         EXPECT_EQ(fake::WindowStyle(), kVisibleOverlapped);
         EXPECT_TRUE(SamePlacement(fake::WindowPlacement(), kPlaced));
         EXPECT_EQ(fake::Calls().back(), onTop ? "on top 1" : "on top 0");
@@ -272,7 +275,7 @@ TEST_F(FullScreenTest, StartsFromAPlainShownWindow) {
     for (const Case& c : cases) {
         SetUp();
         G.trayIconMode = 1;
-        G.windowState = c.windowState;
+        WindowShown().state = c.windowState;
         Placement32 kept = kPlaced;
         kept.showCmd = c.showCmd;
         fake::SetWindowPlacement(kept);
@@ -289,7 +292,7 @@ TEST_F(FullScreenTest, StartsFromAPlainShownWindow) {
             EXPECT_LT(at(restore), at("style ")) << c.windowState << " " << c.showCmd;
         }
         // Out of the tray as a click on the icon would take it.
-        EXPECT_NE(G.windowState, kWindowInTray);
+        EXPECT_NE(WindowShown().state, kWindowInTray);
         EXPECT_EQ(at("tray 2") >= 0, c.windowState == kWindowInTray) << c.windowState;
         ToggleFullScreen();
         EXPECT_EQ(fake::WindowPlacement().showCmd, c.showCmd) << c.windowState;
@@ -311,7 +314,7 @@ TEST_F(FullScreenTest, ADraggedSmallWindowGoesBackAsItWas) {
 TEST_F(FullScreenTest, ClosingInFullScreenSavesTheWindowsOwnPlacement) {
     ToggleFullScreen();
     CloseMainWindow();
-    EXPECT_EQ(G.fullScreen, 0u);
+    EXPECT_EQ(WindowShown().fullScreen, 0u);
     EXPECT_TRUE(SamePlacement(G.windowPlacement, kPlaced));
     EXPECT_TRUE(fake::Called("tray 2 " JIX_VERSION_TEXT));
 }
@@ -321,10 +324,10 @@ TEST_F(FullScreenTest, ClosingInFullScreenSavesTheWindowsOwnPlacement) {
 TEST_F(FullScreenTest, SavingInFullScreenKeepsThePlacementFromBefore) {
     ToggleFullScreen();
     SaveSettings();
-    EXPECT_EQ(G.fullScreen, 1u);
+    EXPECT_EQ(WindowShown().fullScreen, 1u);
     std::ifstream file(fake::TempDir() + "dJixSet.dat", std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    constexpr size_t kAt = 8 + offsetof(GlobalRecord, windowPlacement) - kBlockOffset;
+    constexpr size_t kAt = 8 + offsetof(SettingsBlock, windowPlacement);
     ASSERT_GE(bytes.size(), kAt + sizeof(Placement32));
     Placement32 saved{};
     std::memcpy(&saved, bytes.data() + kAt, sizeof saved);
@@ -357,7 +360,7 @@ TEST_F(WindowStateTest, NewTaskbarGetsTheIconBackWhereItWasShown) {
     for (const Case& c : cases) {
         SetUp();
         G.trayIconMode = c.mode;
-        G.windowState = c.windowState;
+        WindowShown().state = c.windowState;
         OnTaskbarCreated();
         EXPECT_EQ(fake::Called("tray 0 " JIX_VERSION_TEXT), c.added) << c.mode << " " << c.windowState;
     }

@@ -1,3 +1,4 @@
+#include "store/data_folder.h"
 #include "store/words_file.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +22,9 @@ struct Words {
 Words Parsed(const std::string& file) {
     ParseWords(reinterpret_cast<const uint8_t*>(file.data()), file.size());
     Words w;
-    for (uint32_t i = 0; i < G.wordTextCount; ++i) w.texts.emplace_back(G.wordTexts + i * kWordTextSize);
-    for (uint32_t i = 0; i < G.wordSoundCount; ++i) {
-        const char* item = G.wordSounds + i * kWordSoundSize;
+    for (uint32_t i = 0; i < MenuWords().textCount; ++i) w.texts.emplace_back(MenuWords().texts + i * kWordTextSize);
+    for (uint32_t i = 0; i < MenuWords().soundCount; ++i) {
+        const char* item = MenuWords().sounds + i * kWordSoundSize;
         w.sounds.emplace_back(item, item + kWordSoundNameSize);
     }
     return w;
@@ -49,8 +50,8 @@ protected:
         data = fake::TempDir() + "data/";
         std::filesystem::create_directories(program);
         std::filesystem::create_directories(data);
-        TextCopy(G.programFolder, program.c_str());
-        TextCopy(G.dataFolder, data.c_str());
+        TextCopy(Folders().programFolder, program.c_str());
+        TextCopy(Folders().dataFolder, data.c_str());
     }
     static void Write(const std::string& path, const std::string& text) {
         FILE* f = std::fopen(path.c_str(), "wb");
@@ -194,27 +195,27 @@ TEST_F(WordsFile, LongLinesAreCutAt599) {
 
 TEST_F(WordsFile, ZeroFilledBlocksOfTheirCapacity) {
     Parsed("-s11\r\n*tex\r\nTea\r\n");
-    ASSERT_NE(G.wordTexts, nullptr);
-    ASSERT_NE(G.wordSounds, nullptr);
-    EXPECT_EQ(G.wordTexts[kWordTextSize * 10 - 1], '\0');
-    EXPECT_EQ(G.wordSounds[kWordSoundSize * 11 - 1], '\0');  // ASan checks the block is that long
+    ASSERT_NE(MenuWords().texts, nullptr);
+    ASSERT_NE(MenuWords().sounds, nullptr);
+    EXPECT_EQ(MenuWords().texts[kWordTextSize * 10 - 1], '\0');
+    EXPECT_EQ(MenuWords().sounds[kWordSoundSize * 11 - 1], '\0');  // ASan checks the block is that long
 }
 
 TEST_F(WordsFile, ReadCopiesTheDeliveredFileWhenMissing) {
     UseTwoFolders();
     ReadWords();  // neither file: empty lists
-    EXPECT_EQ(G.wordTextCount, 0u);
-    EXPECT_EQ(G.wordSoundCount, 0u);
+    EXPECT_EQ(MenuWords().textCount, 0u);
+    EXPECT_EQ(MenuWords().soundCount, 0u);
 
     Write(program + "dWords.txt", "*tex\r\nTea is ready\r\n");
     ReadWords();
-    EXPECT_EQ(G.wordTextCount, 1u);
+    EXPECT_EQ(MenuWords().textCount, 1u);
     EXPECT_TRUE(std::filesystem::exists(data + "dWords.txt"));
 
     // The user's copy is used from then on.
     Write(data + "dWords.txt", "*tex\r\nMine\r\nAlso mine\r\n");
     ReadWords();
-    EXPECT_EQ(G.wordTextCount, 2u);
+    EXPECT_EQ(MenuWords().textCount, 2u);
 }
 
 // An editor or a sync tool holds the user's list: it is not replaced by the
@@ -226,13 +227,13 @@ TEST_F(WordsFile, UsersFileHeldOpenIsNotReplaced) {
     Write(data + "dWords.txt", users);
     fake::LockFile(data + "dWords.txt", fake::kLockedForEver);
     ReadWords();
-    EXPECT_EQ(G.wordTextCount, 0u);
+    EXPECT_EQ(MenuWords().textCount, 0u);
     EXPECT_EQ(Read(data + "dWords.txt"), users);
 
     // Let go within the short wait, the list is read.
     fake::LockFile(data + "dWords.txt", 800);
     ReadWords();
-    EXPECT_EQ(G.wordTextCount, 2u);
+    EXPECT_EQ(MenuWords().textCount, 2u);
 }
 
 TEST_F(WordsFile, DeliveredFileGivesTextsAndSounds) {

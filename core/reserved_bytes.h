@@ -1,0 +1,57 @@
+// The reserved bytes of the settings block that have been taken into use.
+//
+// The rule: a reserved byte taken into use means "off", or the old
+// behaviour, when it holds zero. Every file written before it was taken
+// holds zero there, so every older file loads as it did.
+//
+// Taking one: split the reserved array in SettingsBlock (or ViewRecord) so
+// the new field keeps the bytes' offset, add its row to the table below and
+// its static_assert after it:
+//
+//   field          block offset  bytes  default  meaning
+//   (none yet)
+//
+//   static_assert(InReservedBytes(offsetof(SettingsBlock, field), sizeof G.field));
+//
+// A field of a view is checked against the view's own reserved bytes:
+//
+//   static_assert(InViewReservedBytes(offsetof(ViewRecord, field), sizeof(ViewRecord::field)));
+#pragma once
+
+#include <cstddef>
+
+#include "core/global_record.h"
+
+// The reserved ranges of the block as the file has always had them (block
+// offsets; the file offset is 8 more). They stay listed here once taken, so
+// that a field carved out of one can still be checked against it.
+struct ReservedRange {
+    size_t offset, size;
+};
+inline constexpr ReservedRange kBlockReserved[] = {{80, 4}, {1520, 8}, {9640, 20}, {9808, 96}};
+inline constexpr ReservedRange kViewReserved[] = {{20, 4}, {84, 80}};
+
+template <size_t N>
+constexpr bool InRanges(const ReservedRange (&ranges)[N], size_t offset, size_t size) {
+    for (const ReservedRange& r : ranges)
+        if (offset >= r.offset && size <= r.size && offset + size <= r.offset + r.size) return true;
+    return false;
+}
+
+// True when the bytes [offset, offset + size) of the block lie inside one reserved range.
+constexpr bool InReservedBytes(size_t offset, size_t size) { return InRanges(kBlockReserved, offset, size); }
+// The same within a view's record.
+constexpr bool InViewReservedBytes(size_t offset, size_t size) { return InRanges(kViewReserved, offset, size); }
+
+// The table of ranges is the block's own: each starts at a reserved array of its size.
+static_assert(offsetof(SettingsBlock, reserved80) == 80 && sizeof SettingsBlock::reserved80 == 4);
+static_assert(offsetof(SettingsBlock, reserved1520) == 1520 && sizeof SettingsBlock::reserved1520 == 8);
+static_assert(offsetof(SettingsBlock, reserved9640) == 9640 && sizeof SettingsBlock::reserved9640 == 20);
+static_assert(offsetof(SettingsBlock, reserved9808) == 9808 && sizeof SettingsBlock::reserved9808 == 96);
+static_assert(offsetof(ViewRecord, reserved20) == 20 && sizeof ViewRecord::reserved20 == 4);
+static_assert(offsetof(ViewRecord, reserved84) == 84 && sizeof ViewRecord::reserved84 == 80);
+// And the check itself tells inside from astride.
+static_assert(InReservedBytes(1520, 1) && InReservedBytes(1527, 1) && !InReservedBytes(1527, 2));
+static_assert(!InReservedBytes(84, 4) && !InViewReservedBytes(164, 1));
+
+// In use: none yet.
