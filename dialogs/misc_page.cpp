@@ -16,8 +16,6 @@
 #include "dialogs/prompt.h"
 #include "resources/resource.h"
 #include "store/data_folder.h"
-#include "ui/controls.h"
-#include "ui/window_states.h"
 
 namespace {
 

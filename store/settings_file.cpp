@@ -15,7 +15,6 @@
 #include "core/timer_engine.h"
 #include "core/window_calls.h"  // AskPrompt, for the notices
 #include "core/window_shown.h"
-#include "dialogs/prompt.h"
 #include "store/data_folder.h"
 #include "store/file_read.h"
 #include "store/temp_files.h"
