@@ -1,21 +1,34 @@
 #include "core/state_reset.h"
 
-#include <vector>
+#include <cstddef>
 
 namespace {
-// Built on first use: owners register from their own static initialisers,
-// in whatever order the linker lays them.
-std::vector<void (*)()>& Resets() {
-    static std::vector<void (*)()> resets;
-    return resets;
+
+// A fixed table, not a container: the program has a score of owners, and an
+// allocating container would pull the C++ runtime's exception machinery into
+// a program that has no other use for it.
+constexpr size_t kMaxResets = 48;
+
+struct ResetTable {
+    void (*entries[kMaxResets])();
+    size_t count;
+};
+
+ResetTable& Resets() {
+    static ResetTable table{};
+    return table;
 }
+
 }  // namespace
 
 bool RegisterStateReset(void (*reset)()) {
-    Resets().push_back(reset);
+    ResetTable& table = Resets();
+    if (table.count == kMaxResets) return false;  // far above the owners there are
+    table.entries[table.count++] = reset;
     return true;
 }
 
 void ResetOwnedState() {
-    for (void (*reset)() : Resets()) reset();
+    const ResetTable& table = Resets();
+    for (size_t i = 0; i < table.count; ++i) table.entries[i]();
 }

@@ -4,8 +4,9 @@
 // the owner sits on.
 #pragma once
 
-// Adds reset to those ResetOwnedState runs; returns true, so that an owner
-// can register from the initialiser of a namespace-scope constant.
+// Adds reset to those ResetOwnedState runs; returns true (false only when
+// the fixed table is full), so that an owner can register from the
+// initialiser of a namespace-scope constant.
 bool RegisterStateReset(void (*reset)());
 
 // Runs every registered reset.
