@@ -40,6 +40,7 @@ test: test-floors build test-native test-tsan test-win test-fuzz test-e2e test-d
 
 # No include climbs a floor (core; store and display; dialogs; ui).
 test-floors:
+	@python3 scripts/check_floors.py --self-test
 	@python3 scripts/check_floors.py
 
 test-native:

@@ -14,7 +14,7 @@ namespace fake {
 // Makes the recorder the core's window calls; returns the entries set before.
 WindowCalls RecordWindowCalls();
 // How often an entry was called since the last Reset(), by its field's name
-// ("updateButtonTexts", "askPrompt", ...).
+// ("updateButtonTexts", "showPrompt", ...).
 int WindowCallCount(const std::string& entry);
 void ResetWindowCallCounts();  // Reset() calls it
 

@@ -31,10 +31,13 @@ check_document() {
 check_document README.md
 check_document resources/ReadMe.htm
 
-# The number itself, written anywhere else, would be a second definition.
+# The number itself, written anywhere else, would be a second definition; so
+# would its two parts as a version record writes them (major, minor).
 files="$( (git ls-files 2>/dev/null || find . -type f -not -path './build/*' -not -path './.git/*' | sed 's|^\./||') |
   grep -vxF -e CMakeLists.txt -e README.md -e resources/ReadMe.htm)"
-pattern="(^|[^0-9.])${JIX_VERSION//./\\.}([^0-9]|$)"
+major="${JIX_VERSION%%.*}"
+minor="${JIX_VERSION#*.}"
+pattern="(^|[^0-9.])(${JIX_VERSION//./\\.}|${major}, ?${minor})([^0-9]|$)"
 # shellcheck disable=SC2086
 written="$(printf '%s\n' "$files" | while read -r f; do [ -f "$f" ] && grep -IlE "$pattern" "$f"; done | tr '\n' ' ')"
 if [ -n "$written" ]; then
