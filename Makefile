@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 30
 
 .PHONY: all deps build build-native build-tsan build-win build-fuzz run test test-floors \
         test-native test-tsan test-win test-fuzz test-e2e screenshot readme-screenshot clean \
-        test-docs dist test-dist screenshots bench test-pe
+        test-docs dist test-dist screenshots bench test-pe format
 
 all: build
 
@@ -91,6 +91,10 @@ screenshot: build-win
 
 clean:
 	rm -rf build
+
+# The tree's one style (.clang-format), over every C++ source the project owns.
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 readme-screenshot: build-win
 	@scripts/readme-screenshot.sh
