@@ -226,7 +226,7 @@ TEST_F(Controls, SystemMenuNamesStartOrStop) {
                  {17, "system menu Stop"}};
     for (const auto& c : cases) {
         fake::ClearCalls();
-        G.systemMenuEntry = 0;
+        ResetGlobalRecord();  // the menu not built yet
         G.views[0].runState = c.runState;
         BuildSystemMenu();
         EXPECT_EQ(fake::Calls(), std::vector<std::string>{c.call});
