@@ -1,6 +1,6 @@
 // The settings block, written raw to dJixSet.dat after its 8-byte tag, so
 // every field sits at a fixed offset, checked below at compile time; and the
-// record G, the block with the runtime words that still live beside it.
+// record G that holds it. The runtime state lives with the modules that own it.
 #pragma once
 
 #include <cstddef>
@@ -136,19 +136,14 @@ struct SettingsBlock {
     uint8_t openFileName[36];
 };
 
-struct GlobalRecord : SettingsBlock {
-    // ---- runtime words (never stored) still waiting for their owners ----
-    uint32_t layeredWindowsSupported;
-    uint32_t systemMenuEntry;  // what the system menu's own entry reads: 0 not built, 1 "Start", 2 "Stop"
-    // What the Start/Stop and direction buttons show; written by the window
-    // thread only, read by the others to tell whether to ask (0: not set yet).
-    uint32_t buttonTextsShown;
-};
+// The block and nothing else: a runtime word has its owner's module.
+struct GlobalRecord : SettingsBlock {};
 
 extern GlobalRecord G;
 
 constexpr size_t kBlockSize = 11000;
 static_assert(sizeof(SettingsBlock) == kBlockSize);
+static_assert(sizeof(GlobalRecord) == kBlockSize);
 constexpr size_t kWordTextSize = 200;
 constexpr size_t kWordSoundSize = 300;
 constexpr size_t kWordSoundNameSize = 30;
@@ -274,6 +269,6 @@ JIX_VIEW_AT(fontFace, 1364);
 JIX_VIEW_AT(timeText, 1964);
 #undef JIX_VIEW_AT
 
-// Resets the record to its state at program start: zero but for the
-// initial values of the runtime words.
+// Resets the record to zero and every owner's runtime state to its value at
+// program start (core/state_reset.h).
 void ResetGlobalRecord();

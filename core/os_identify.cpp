@@ -1,8 +1,14 @@
 #include "core/os_identify.h"
 
+#include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/text_ops.h"
 
 namespace {
+
+uint32_t layeredWindowsSupported = 0;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { St(layeredWindowsSupported, 0); });
 
 // Which systems a row names: the server rows need the extended record's
 // product type (a domain controller is a server too).
@@ -145,3 +151,7 @@ uint32_t IdentifyOs(const OsVersionInfo& info, char* name, size_t cap) {
 }
 
 bool SupportsLayeredWindows(uint32_t code) { return code == 16 || code > 18; }
+
+bool LayeredWindowsSupported() { return Ld(layeredWindowsSupported) != 0; }
+
+void SetLayeredWindowsSupported(bool supported) { St(layeredWindowsSupported, supported ? 1u : 0u); }

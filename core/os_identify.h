@@ -19,5 +19,8 @@ struct OsVersionInfo {
 uint32_t IdentifyOs(const OsVersionInfo& info, char* name, size_t cap);  // returns the system code
 bool SupportsLayeredWindows(uint32_t code);                              // 16, or above 18
 uint32_t IdentifyThisOs(char* name, size_t cap);  // reads the platform's record (Windows build)
-// At start-up, before the window is made: layeredWindowsSupported from this system's code.
+// At start-up, before the window is made: whether this system can make the
+// main window transparent, from its code (Windows build).
 void NoteLayeredWindowSupport();
+bool LayeredWindowsSupported();  // false until noted
+void SetLayeredWindowsSupported(bool supported);

@@ -41,5 +41,5 @@ uint32_t IdentifyThisOs(char* name, size_t cap) {
 
 void NoteLayeredWindowSupport() {
     char name[128];
-    G.layeredWindowsSupported = SupportsLayeredWindows(IdentifyThisOs(name, sizeof name)) ? 1 : 0;
+    SetLayeredWindowsSupported(SupportsLayeredWindows(IdentifyThisOs(name, sizeof name)));
 }

@@ -387,6 +387,9 @@ uint32_t RunAlarm(uint32_t view) {
         EndChessGame(view);
     else
         ActOnAnswer(view, s, r);
+    // The ticking thread rebuilds the system menu only while a view is
+    // active: a view the answer stopped would keep "Stop" there.
+    BuildSystemMenu();
     // "Stop Repeat" stops the view through the window thread, later: the
     // expiries counted meanwhile go with it rather than prompt again.
     if (!chess && c == kRestartAtEnd && r == 2) told = Ld(alarms.pending[view]);
@@ -483,6 +486,7 @@ void RepeatStep(uint32_t view) {
             else
                 SettleAtFullTime(view, seenStart);
             RefreshActiveFlag();
+            BuildSystemMenu();  // no later pass of this view rebuilds it
         }
     }
     MarkRepeatView(static_cast<int32_t>(view));

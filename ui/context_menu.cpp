@@ -4,6 +4,7 @@
 #include "core/chess.h"
 #include "core/global_record.h"
 #include "core/modes.h"
+#include "core/os_identify.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/timer_engine.h"
@@ -72,7 +73,7 @@ void BuildContextMenu(MenuList& m) {
     Item(m, CMD_HELP, "Help");
     Item(m, CMD_ABOUT, "About");
     if (On(G.menuOnTop) && !fullScreen) Item(m, CMD_ON_TOP, "On Top", On(G.onTopTimer));
-    if (On(G.layeredWindowsSupported) && On(G.menuTransparent))
+    if (LayeredWindowsSupported() && On(G.menuTransparent))
         Item(m, CMD_TRANSPARENT, "Transparent", On(G.transparent));
     if (normal && On(G.menuMute)) Item(m, CMD_MUTE, "Mute", On(G.mute));
     if (normal && On(G.menuHideButtons) && !chess) Item(m, CMD_HIDE_BUTTONS, "Hide Buttons", On(G.hideButtons));

@@ -6,6 +6,7 @@
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
 #include "core/window_requests.h"
@@ -24,15 +25,23 @@ constexpr int kFirstBoxX = 4;
 constexpr int kSpinOverlap = 2;  // an up-down sits over its box's right edge
 constexpr int kSpinGap = 1;      // between an up-down and the next box
 
-// What the system menu's own entry reads (systemMenuEntry; 0: not built yet).
+// What the system menu's own entry reads (0: not built yet).
 constexpr uint32_t kSystemMenuStart = 1;
 constexpr uint32_t kSystemMenuStop = 2;
+uint32_t systemMenuEntry = 0;
 
-// What the Start/Stop and direction buttons show (buttonTextsShown), as bits.
+// What the Start/Stop and direction buttons show, as bits (0: not set yet);
+// written by the window thread only, read by the others to tell whether to ask.
+uint32_t buttonTextsShown = 0;
 constexpr uint32_t kButtonsUntouched = 0;  // chess mode or no current view: the texts are left as they are
 constexpr uint32_t kButtonsKnown = 4;
 constexpr uint32_t kButtonStop = 1;  // else "Start"
 constexpr uint32_t kButtonUp = 2;    // else "Down"
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] {
+    St(systemMenuEntry, 0);
+    St(buttonTextsShown, 0);
+});
 
 uint32_t ButtonTextsWanted() {
     if (Ld(ChessGame().mode) != kChessOff) return kButtonsUntouched;
@@ -191,7 +200,7 @@ void UiUpdateButtonTexts() {
     if (!PlatOnWindowThread()) {
         TouchWindowRequests();
         const uint32_t want = ButtonTextsWanted();
-        if (want == kButtonsUntouched || want == Ld(G.buttonTextsShown)) return;
+        if (want == kButtonsUntouched || want == Ld(buttonTextsShown)) return;
         AskWindow(kRequestButtonTexts);
         return;
     }
@@ -202,7 +211,7 @@ void UiUpdateButtonTexts() {
         TakeWindowRequest(kRequestButtonTexts);  // before reading: a change after this asks again
         const uint32_t want = ButtonTextsWanted();
         if (want == kButtonsUntouched) return;
-        const uint32_t shown = Ld(G.buttonTextsShown);
+        const uint32_t shown = Ld(buttonTextsShown);
         if (want == shown) return;
         const bool known = (shown & kButtonsKnown) != 0;
         // "Stop" also while the alarm shows: a press acknowledges it.
@@ -210,7 +219,7 @@ void UiUpdateButtonTexts() {
             PlatSetControlText(IDC_BUTTON_START, (want & kButtonStop) ? "Stop" : "Start");
         if (!known || ((shown ^ want) & kButtonUp))
             PlatSetControlText(IDC_BUTTON_DIRECTION, (want & kButtonUp) ? "Up" : "Down");
-        St(G.buttonTextsShown, want);
+        St(buttonTextsShown, want);
     }
 }
 
@@ -246,12 +255,12 @@ void UiBuildSystemMenu() {
     if (!PlatOnWindowThread()) {
         TouchWindowRequests();
         const uint32_t want = IsRunning(CurrentRunState()) ? kSystemMenuStop : kSystemMenuStart;
-        if (Ld(G.systemMenuEntry) != want) AskWindow(kRequestSystemMenu);
+        if (Ld(systemMenuEntry) != want) AskWindow(kRequestSystemMenu);
         return;
     }
     TakeWindowRequest(kRequestSystemMenu);
     const uint32_t want = IsRunning(CurrentRunState()) ? kSystemMenuStop : kSystemMenuStart;
-    if (Ld(G.systemMenuEntry) == want) return;
+    if (Ld(systemMenuEntry) == want) return;
     PlatSetSystemMenu(want == kSystemMenuStop ? "Stop" : "Start");
-    St(G.systemMenuEntry, want);
+    St(systemMenuEntry, want);
 }

@@ -151,7 +151,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     HWND window = CreateMainWindow(instance);
     Handles().mainWindow = AsHandle(window);
     MarkMainWindow(window);
-    if (G.transparent == 1 && G.layeredWindowsSupported == 1) SetTransparency(G.transparencyAlpha);
+    if (G.transparent == 1 && LayeredWindowsSupported()) SetTransparency(G.transparencyAlpha);
     ApplyPlacement(window);
     SetOnTop(G.onTopTimer);
     ReadCommandLine(GetCommandLineA());

@@ -272,9 +272,9 @@ int TimeUp(const std::string& folder, int answer) {
   if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &seen)) {
     return Fail("\"/s=3 g\" did not start the count at once: the Start button reads \"%s\"", seen.c_str());
   }
-  if (ControlText(main, 1002) != "0" || ControlText(main, 1003) != "3") {
+  if (ControlText(main, IDC_BOX_MINUTES) != "0" || ControlText(main, IDC_BOX_SECONDS) != "3") {
     return Fail("after \"/s=3 g\" the boxes read minutes \"%s\" seconds \"%s\", expected 0 and 3",
-                ControlText(main, 1002).c_str(), ControlText(main, 1003).c_str());
+                ControlText(main, IDC_BOX_MINUTES).c_str(), ControlText(main, IDC_BOX_SECONDS).c_str());
   }
   HWND prompt = nullptr;
   if (int r = ExpectTimeUpPrompt(jix, main, startTick, &prompt); r != kPass) return r;

@@ -299,8 +299,8 @@ int KeysInTimeBox(const std::string& folder) {
   Program jix;
   HWND main = jix.StartPastFirstRun(folder);
   if (!main) return kFail;
-  HWND minutes = Control(main, 1002);
-  if (!minutes) return Fail("no minutes box (control 1002)");
+  HWND minutes = Control(main, IDC_BOX_MINUTES);
+  if (!minutes) return Fail("no minutes box");
   // Keys given while the minutes box has the focus arrive at the box itself.
   SetForegroundWindow(main);
   DWORD_PTR ignored = 0;
@@ -336,9 +336,9 @@ int KeysInTimeBox(const std::string& folder) {
     }
   }
   // V reverses the count from the box too.
-  const std::string direction = ControlText(main, 1009);
+  const std::string direction = ControlText(main, IDC_BUTTON_DIRECTION);
   PressKey(minutes, 'V');
-  if (!WaitUntil([&] { return (seen = ControlText(main, 1009)) != direction; }, 2000)) {
+  if (!WaitUntil([&] { return (seen = ControlText(main, IDC_BUTTON_DIRECTION)) != direction; }, 2000)) {
     return Fail("V in the minutes box left the direction button at \"%s\"", seen.c_str());
   }
   if (BoxesText(main) != "0 0 3 0") return Fail("V in the minutes box changed the boxes to %s", BoxesText(main).c_str());

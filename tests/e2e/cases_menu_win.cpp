@@ -117,7 +117,7 @@ bool SameCell(const Image& a, const Image& b, const RECT& r) {
 
 // The direction button's text names the direction; Reverse flips it.
 bool WaitDirectionFlipped(HWND main, const std::string& before, std::string* seen) {
-  return WaitUntil([&] { return (*seen = ControlText(main, 1009)) != before && !seen->empty(); }, 2000);
+  return WaitUntil([&] { return (*seen = ControlText(main, IDC_BUTTON_DIRECTION)) != before && !seen->empty(); }, 2000);
 }
 
 }  // namespace
@@ -377,10 +377,10 @@ int MenuDayView(const std::string& folder) {
   HWND main = jix.StartPastFirstRun(folder);
   if (!main) return kFail;
   for (const auto& row : rows) {
-    SetControlText(main, 1005, "2");
-    SetControlText(main, 1001, row.hours);
-    SetControlText(main, 1002, "0");
-    SetControlText(main, 1003, "0");
+    SetControlText(main, IDC_BOX_DAYS, "2");
+    SetControlText(main, IDC_BOX_HOURS, row.hours);
+    SetControlText(main, IDC_BOX_MINUTES, "0");
+    SetControlText(main, IDC_BOX_SECONDS, "0");
     Click(main, IDC_BUTTON_RESET);
     PostCommand(main, row.command);
     std::string why;
@@ -414,9 +414,9 @@ int MenuNoSeconds(const std::string& folder) {
   for (const auto& step : steps) {
     const bool typed = step.boxes[0] != nullptr;
     if (typed) {
-      SetControlText(main, 1001, step.boxes[0]);
-      SetControlText(main, 1002, step.boxes[1]);
-      SetControlText(main, 1003, step.boxes[2]);
+      SetControlText(main, IDC_BOX_HOURS, step.boxes[0]);
+      SetControlText(main, IDC_BOX_MINUTES, step.boxes[1]);
+      SetControlText(main, IDC_BOX_SECONDS, step.boxes[2]);
       Click(main, IDC_BUTTON_RESET);
     } else {
       PostCommand(main, 2013);
@@ -451,7 +451,7 @@ int MenuOneView(const std::string& folder) {
   if (int r = ChooseEntry(jix, main, 3); r != kPass) return r;
   if (!WaitUntil([&] { return !TopMost(main); }, 2000)) return Fail("\"On Top\" chosen again left the window top-most");
   // From the bottom: "Reverse" alone, with no Start, Reset or Exit after it.
-  const std::string direction = ControlText(main, 1009);
+  const std::string direction = ControlText(main, IDC_BUTTON_DIRECTION);
   if (int r = ChooseEntry(jix, main, -1); r != kPass) return r;
   if (!WaitDirectionFlipped(main, direction, &seen)) {
     return Fail(jix.Running() ? "with one view the last entry of the menu is not \"Reverse\": the direction button still reads \"%s\""
@@ -515,7 +515,7 @@ int MenuFourViews(const std::string& folder) {
   if (!WaitUntil([&] { return SameCell(setTimes, Capture(main, area), cell3); }, 3000, 200)) {
     return Fail("the 3rd entry from the bottom is not \"Reset\": view 3 does not show its set time again");
   }
-  const std::string direction = ControlText(main, 1009);
+  const std::string direction = ControlText(main, IDC_BUTTON_DIRECTION);
   if (int r = ChooseEntry(jix, main, -2); r != kPass) return r;
   if (!WaitDirectionFlipped(main, direction, &seen)) {
     return Fail("the 2nd entry from the bottom is not \"Reverse\": the direction button still reads \"%s\"", seen.c_str());
@@ -579,23 +579,23 @@ int SystemMenuEntries(const std::string& folder) {
   std::string seen;
   const Image setTime = StableCapture(main, TimeArea(main), 3000);
   if (setTime.Empty()) return Fail("cannot read the time area from the screen");
-  PostSysCommand(main, 1);
+  PostSysCommand(main, SYS_START_STOP);
   if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &seen)) return Fail("system menu entry 1 did not start the view: the button reads \"%s\"", seen.c_str());
   if (!WaitUntil([&] { return !SameImage(setTime, Capture(main, TimeArea(main))); }, 3000, 200)) {
     return Fail("after system menu entry 1 the view still shows its set time 3 s later");
   }
-  PostSysCommand(main, 1);
+  PostSysCommand(main, SYS_START_STOP);
   if (!WaitControlText(main, IDC_BUTTON_START, "Start", 2000, &seen)) return Fail("system menu entry 1 again did not stop the view: the button reads \"%s\"", seen.c_str());
   Sleep(700);
   const Image stopped = Capture(main, TimeArea(main));
   if (SameImage(stopped, setTime)) return Fail("stopping by the system menu put the view back to its set time");
-  PostSysCommand(main, 3);
+  PostSysCommand(main, SYS_RESET);
   if (!WaitUntil([&] { return SameImage(setTime, Capture(main, TimeArea(main))); }, 3000, 200)) {
     return Fail("system menu entry 3 did not reset the view to its set time");
   }
   if (ControlText(main, IDC_BUTTON_START) != "Start") return Fail("system menu entry 3 started the view");
   if (!SetOuterSize(main, 480, 320)) return Skip("Wine did not size the window to 480x320");
-  PostSysCommand(main, 2017);
+  PostSysCommand(main, SYS_SMALL);
   SIZE s{};
   if (!WaitUntil([&] { s = OuterSize(main); return s.cx == 155 && s.cy == 120; }, 3000)) {
     return Fail("system menu \"Small\" (2017) left the window %ldx%ld, expected 155x120", s.cx, s.cy);

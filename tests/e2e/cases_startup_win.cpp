@@ -67,10 +67,10 @@ bool BoxesRead(HWND main, const Boxes& want, std::string* why) {
     int id;
     const char* name;
     const char* text;
-  } boxes[] = {{1005, "days", want.days},
-               {1001, "hours", want.hours},
-               {1002, "minutes", want.minutes},
-               {1003, "seconds", want.seconds}};
+  } boxes[] = {{IDC_BOX_DAYS, "days", want.days},
+               {IDC_BOX_HOURS, "hours", want.hours},
+               {IDC_BOX_MINUTES, "minutes", want.minutes},
+               {IDC_BOX_SECONDS, "seconds", want.seconds}};
   for (const auto& box : boxes) {
     if (!box.text) continue;
     std::string seen = ControlText(main, box.id);
@@ -231,8 +231,8 @@ int SettingsRoundTrip(const std::string& folder) {
       const struct {
         int id;
         const char* text;
-      } typed[] = {{1005, row.typed.days}, {1001, row.typed.hours}, {1002, row.typed.minutes},
-                   {1003, row.typed.seconds}};
+      } typed[] = {{IDC_BOX_DAYS, row.typed.days}, {IDC_BOX_HOURS, row.typed.hours}, {IDC_BOX_MINUTES, row.typed.minutes},
+                   {IDC_BOX_SECONDS, row.typed.seconds}};
       for (const auto& t : typed) {
         if (!SetControlText(main, t.id, t.text)) return Fail("cannot type into box %d", t.id);
       }
@@ -562,14 +562,14 @@ int SettingsHeldOpen(const std::string& folder) {
       // The X focus can follow Wine's foreground a moment late; a key lost
       // on the way is pressed again, a bounded number of times, until the
       // direction button shows the turn.
-      const std::string direction = ControlText(main, 1009);
+      const std::string direction = ControlText(main, IDC_BUTTON_DIRECTION);
       bool turned = false;
       for (int press = 0; press < 3 && !turned; ++press) {
         if (!RealKey("v")) {
           release();
           return Fail("%s: the V key could not be given", row.holder);
         }
-        turned = WaitUntil([&] { return ControlText(main, 1009) != direction; }, 3000);
+        turned = WaitUntil([&] { return ControlText(main, IDC_BUTTON_DIRECTION) != direction; }, 3000);
       }
       if (!turned) {
         release();
@@ -862,7 +862,7 @@ int SessionEndCancelled(const std::string& folder) {
     bool fullScreen;
   } rows[] = {{"9", FALSE, false}, {"7", FALSE, true}, {"11", TRUE, true}};
   for (const auto& row : rows) {
-    if (!SetControlText(main, 1002, row.minutes)) return Fail("cannot type into the minutes box");
+    if (!SetControlText(main, IDC_BOX_MINUTES, row.minutes)) return Fail("cannot type into the minutes box");
     if (row.fullScreen != isFullScreen()) {
       PostCommand(main, 2007);  // Full Screen, on or off
       if (!WaitUntil([&] { return isFullScreen() == row.fullScreen; }, 3000))

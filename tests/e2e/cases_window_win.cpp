@@ -2,6 +2,7 @@
 // area is divided among one to four views with their own colours.
 #include <string>
 
+#include "resources/resource.h"
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
 
@@ -30,10 +31,10 @@ int Layout(int clientWidth, BoxPlace places[4], int* boxWidth) {
   int x = 4;
   int n = 0;
   if (clientWidth > 210) {
-    places[n++] = {1005, x};
+    places[n++] = {IDC_BOX_DAYS, x};
     x += b - 2 + 16;
   }
-  for (int id : {1001, 1002, 1003}) {
+  for (int id : {IDC_BOX_HOURS, IDC_BOX_MINUTES, IDC_BOX_SECONDS}) {
     places[n++] = {id, x};
     x += b - 2 + 16;
   }
@@ -70,7 +71,7 @@ int DaysBoxByWidth(const std::string& folder) {
     const int n = Layout(cw, places, &b);
     // The layout follows the size message; wait until the boxes have moved.
     auto placed = [&] {
-      if (ControlVisible(main, 1005) != row.days || ControlVisible(main, 1105) != row.days) return false;
+      if (ControlVisible(main, IDC_BOX_DAYS) != row.days || ControlVisible(main, IDC_SPIN_DAYS) != row.days) return false;
       for (int i = 0; i < n; ++i) {
         RECT r = ControlRect(main, places[i].id);
         if (r.left != places[i].x || r.top != 31 || r.right - r.left != b || r.bottom - r.top != 22) return false;
@@ -78,13 +79,13 @@ int DaysBoxByWidth(const std::string& folder) {
       return true;
     };
     if (!WaitUntil(placed, 2000)) {
-      if (ControlVisible(main, 1005) != row.days) {
+      if (ControlVisible(main, IDC_BOX_DAYS) != row.days) {
         return Fail("at %dx%d (client width %d) the days box is %s, expected %s", width, row.outerHeight, cw,
-                    ControlVisible(main, 1005) ? "shown" : "hidden", row.days ? "shown" : "hidden");
+                    ControlVisible(main, IDC_BOX_DAYS) ? "shown" : "hidden", row.days ? "shown" : "hidden");
       }
-      if (ControlVisible(main, 1105) != row.days) {
+      if (ControlVisible(main, IDC_SPIN_DAYS) != row.days) {
         return Fail("at client width %d the days up-down control is %s, expected %s", cw,
-                    ControlVisible(main, 1105) ? "shown" : "hidden", row.days ? "shown" : "hidden");
+                    ControlVisible(main, IDC_SPIN_DAYS) ? "shown" : "hidden", row.days ? "shown" : "hidden");
       }
       for (int i = 0; i < n; ++i) {
         RECT r = ControlRect(main, places[i].id);
@@ -95,7 +96,7 @@ int DaysBoxByWidth(const std::string& folder) {
       }
     }
     // The buttons keep their places; the ones past the right edge are cut off.
-    RECT about = ControlRect(main, 1008);
+    RECT about = ControlRect(main, IDC_BUTTON_ABOUT);
     if (about.left != 313 || about.top != 4) {
       return Fail("at client width %d the About button is at (%ld,%ld), expected (313,4)", cw, about.left, about.top);
     }

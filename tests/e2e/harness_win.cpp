@@ -254,7 +254,7 @@ RECT ControlRect(HWND parent, int id) {
 
 std::string BoxesText(HWND main) {
   std::string text;
-  for (int id : {1005, 1001, 1002, 1003}) {
+  for (int id : {IDC_BOX_DAYS, IDC_BOX_HOURS, IDC_BOX_MINUTES, IDC_BOX_SECONDS}) {
     if (!text.empty()) text += ' ';
     text += ControlText(main, id);
   }

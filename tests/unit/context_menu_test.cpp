@@ -1,5 +1,6 @@
 #include "core/alarm_actions.h"
 #include "core/chess.h"
+#include "core/os_identify.h"
 #include "core/window_shown.h"
 #include "store/words_file.h"
 #include "ui/context_menu.h"
@@ -42,7 +43,7 @@ class ContextMenuTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        G.layeredWindowsSupported = 1;
+        SetLayeredWindowsSupported(true);
     }
 };
 
@@ -109,7 +110,7 @@ TEST_F(ContextMenuTest, ExpiredViewReadsStartInTheMenu) {
 }
 
 TEST_F(ContextMenuTest, TransparentNeedsLayeredWindows) {
-    G.layeredWindowsSupported = 0;
+    SetLayeredWindowsSupported(false);
     EXPECT_EQ(Render().find("Transparent"), std::string::npos);
 }
 

@@ -1,5 +1,6 @@
 #include "core/chess.h"
 #include "core/current_view.h"
+#include "core/time_up.h"
 #include "core/timer_engine.h"
 #include "display/paint_bitmaps.h"
 #include "display/view_geometry.h"
@@ -225,7 +226,7 @@ TEST_F(Controls, SystemMenuNamesStartOrStop) {
                  {17, "system menu Stop"}};
     for (const auto& c : cases) {
         fake::ClearCalls();
-        G.systemMenuEntry = 0;
+        ResetGlobalRecord();  // the menu not built yet
         G.views[0].runState = c.runState;
         BuildSystemMenu();
         EXPECT_EQ(fake::Calls(), std::vector<std::string>{c.call});
@@ -239,6 +240,45 @@ TEST_F(Controls, SystemMenuIsRebuiltOnlyWhenItsEntryChanges) {
         BuildSystemMenu();
     }
     EXPECT_EQ(fake::Calls(), (std::vector<std::string>{"system menu Start", "system menu Stop", "system menu Start"}));
+}
+
+// An alarm's answer or its repetition's end stops the view on a thread
+// other than the one that started it; the system menu reads "Start" then,
+// not at the next Start/Stop.
+TEST_F(Controls, SystemMenuReadsStartOnceAnAlarmStopsItsView) {
+    const struct {
+        const char* what;
+        uint32_t restartMode, textMode, answer;
+        bool repeatEnds;  // no prompt: the repetition ends by itself
+    } cases[] = {
+        {"OK, no restart", kRestartOff, kTextWindow, 1, false},
+        {"Stop Repeat, restart on button", kRestartOnButton, kTextNone, 2, false},
+        {"OK, presentation", kRestartPresentation, kTextWindow, 1, false},
+        {"the repetition ends", kRestartOff, kTextNone, 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        fake::SetNow(100000);
+        ViewRecord& v = G.views[0];
+        v.presetMs = v.targetMs = 5000;
+        v.countDown = 1;
+        v.startTick = fake::Now();
+        v.runState = kRunning;
+        v.repeatMs = 1500;
+        v.restartMode = c.restartMode;
+        v.textMode = c.textMode;
+        Engine().anyViewActive = 1;
+        BuildSystemMenu();
+        ASSERT_EQ(fake::SystemMenuText(), "Stop");
+        fake::ScriptPrompt(c.answer);
+        fake::Advance(4500);
+        ViewPass(0);
+        fake::RunPendingThreads();
+        if (c.repeatEnds) RepeatStep(0);
+        ASSERT_EQ(v.runState, kStopped);
+        EXPECT_EQ(fake::SystemMenuText(), "Start");
+    }
 }
 
 namespace {

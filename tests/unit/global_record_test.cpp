@@ -4,6 +4,7 @@
 
 #include "core/current_view.h"
 #include "core/defaults.h"
+#include "core/os_identify.h"
 #include "core/reserved_bytes.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
@@ -47,9 +48,11 @@ TEST(GlobalRecord, ResetPutsOwnedStateBack) {
     Alarms().lastTurn = 1;
     Alarms().pending[3] = 4;
     Folders().dataFolder[0] = 'C';
+    SetLayeredWindowsSupported(true);
     ResetGlobalRecord();
     EXPECT_EQ(CurrentView(), 0u);
     EXPECT_EQ(Alarms().lastTurn, kNoView);
     EXPECT_EQ(Alarms().pending[3], 0u);
     EXPECT_EQ(Folders().dataFolder[0], '\0');
+    EXPECT_FALSE(LayeredWindowsSupported());
 }

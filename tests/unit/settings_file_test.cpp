@@ -477,6 +477,32 @@ TEST_F(SettingsFile, SavedFileIsTheTaggedBlock) {
     EXPECT_FALSE(std::filesystem::exists(TempPath()));
 }
 
+// A file as every earlier version laid it out, its fields placed by their
+// offsets in the file: it loads into the fields those offsets name and is
+// written back byte for byte.
+TEST_F(SettingsFile, FileIsWrittenBackByteForByte) {
+    LoadDefaults();
+    Bytes file = Image("JIXY1540");
+    auto put = [&](size_t at, uint32_t value) { std::memcpy(&file[at], &value, sizeof value); };
+    put(8 + 116, 2);               // dayView: Always
+    put(8 + 128, 3);               // extraViews
+    put(1536 + 2028 + 0, 123000);  // view 1's preset
+    put(8 + 1516, 1);              // seriesMode
+    std::memcpy(&file[6356], "Egg", 4);  // view 2's time-up text
+    WriteAll(SettingsPath(), file);
+    Restart();
+    LoadSettings();
+    EXPECT_EQ(G.dayView, 2u);
+    EXPECT_EQ(G.extraViews, 3u);
+    EXPECT_EQ(G.views[1].presetMs, 123000u);
+    EXPECT_EQ(G.seriesMode, 1u);
+    EXPECT_STREQ(G.views[2].timeUpText, "Egg");
+    WindowShown().state = kWindowInTray;  // the placement stays as loaded
+    BoxesMatchRecord();
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_TRUE(ReadAll(SettingsPath()) == file);
+}
+
 TEST_F(SettingsFile, PlacementIsCapturedOnlyInTheNormalState) {
     struct Case {
         uint32_t windowState;
