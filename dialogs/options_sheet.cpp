@@ -1,5 +1,6 @@
 #include "dialogs/options_sheet.h"
 
+#include "core/current_view.h"
 #include "core/defaults.h"
 #include "core/global_record.h"
 #include "core/modes.h"
@@ -19,7 +20,7 @@ bool NoViewRuns() {
 
 }  // namespace
 
-void OpenOptionsSheet(void (*showSheet)()) {
+void OpenOptionsSheet(void (*showSheet)(const OptionsSheetRequest& request)) {
     if (!Claim(Opened().options, 0, 1)) return;
     if (IsSimpleMode(Ld(G.simpleModeLevel))) {
         if (AskPrompt(PromptKind::kLongText, "This will cancel Simple mode and return Jix to Normal mode?",
@@ -29,7 +30,10 @@ void OpenOptionsSheet(void (*showSheet)()) {
         }
         St(G.simpleModeLevel, kNormalModeLevel);
     }
-    showSheet();
+    OptionsSheetRequest request;
+    const uint32_t current = CurrentView();
+    request.timerView = current < static_cast<uint32_t>(kViewCount) ? current : 0;
+    showSheet(request);
     St(Opened().options, 0);
     // After the pages have stored theirs, so Simple mode's settings win.
     if (IsSimpleMode(Ld(G.simpleModeLevel))) ApplySimpleMode();

@@ -31,7 +31,7 @@ int CALLBACK SheetCallback(HWND sheet, UINT message, LPARAM) {
     return 0;
 }
 
-void ShowSheet() {
+void ShowSheet(const OptionsSheetRequest& request) {
     HPROPSHEETPAGE handles[kPageCount]{};
     for (int i = 0; i < kPageCount; ++i) {
         PROPSHEETPAGEA page{};
@@ -40,6 +40,9 @@ void ShowSheet() {
         page.hInstance = ModuleInstance();
         page.pszTemplate = MAKEINTRESOURCEA(kPages[i].templateId);
         page.pfnDlgProc = kPages[i].proc;
+        // The sheet's request, read by the page at its WM_INITDIALOG; the
+        // sheet is modal, so the request outlives every page.
+        page.lParam = reinterpret_cast<LPARAM>(&request);
         handles[i] = CreatePropertySheetPageA(&page);
         if (!handles[i]) {
             // No sheet without all its pages; the ones made are given back.
@@ -54,7 +57,7 @@ void ShowSheet() {
     header.hInstance = ModuleInstance();
     header.pszCaption = JIX_VERSION_TEXT;
     header.nPages = kPageCount;
-    header.nStartPage = 0;
+    header.nStartPage = request.startPage;
     header.phpage = handles;
     header.pfnCallback = SheetCallback;
     // The sheet owns the pages from here, also when it fails to show.

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "core/alarm_actions.h"
-#include "core/current_view.h"
 #include "core/font_size.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -151,7 +150,7 @@ void EndTestSound() {
 
 uint32_t& TimerPageView() { return timerPageView; }
 
-void TimerPageCreate(Handle page) {
+void TimerPageCreate(Handle page, uint32_t firstView) {
     for (const List& list : kLists) {
         DlgListClear(page, list.id);
         for (int i = 0; i < list.count; ++i) DlgListAdd(page, list.id, list.items[i]);
@@ -164,8 +163,7 @@ void TimerPageCreate(Handle page) {
     DlgLimitText(page, IDC_TIMER_TIME_UP_TEXT, kTextField - 1);
     for (const auto& tip : kTooltips) DlgAddTooltip(page, tip.id, tip.text);
 
-    uint32_t view = CurrentView();
-    if (view >= static_cast<uint32_t>(kViewCount)) view = 0;
+    const uint32_t view = firstView < static_cast<uint32_t>(kViewCount) ? firstView : 0;
     DlgListSelect(page, IDC_TIMER_VIEW, static_cast<int>(view));
     timerPageView = view;
     TimerPageFill(page);

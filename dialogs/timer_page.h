@@ -12,8 +12,9 @@
 // The view the page shows (0..3); window thread only.
 uint32_t& TimerPageView();
 
-// Lists, tooltips and the interval's range, then the current view's settings.
-void TimerPageCreate(Handle page);
+// Lists, tooltips and the interval's range, then view firstView's settings
+// (the first view when firstView names none).
+void TimerPageCreate(Handle page, uint32_t firstView);
 void TimerPageFill(Handle page);   // view timerPageView into the controls, then the enable rules
 void TimerPageStore(Handle page);  // the controls into view timerPageView
 void TimerPageEnableRules(Handle page);

@@ -15,6 +15,7 @@
 #include "core/win_handles_win.h"
 #include "core/work_area_win.h"
 #include "dialogs/dialog_controls.h"
+#include "dialogs/options_sheet.h"
 #include "dialogs/options_sheet_win.h"
 #include "dialogs/property_page_win.h"
 #include "dialogs/timer_page.h"
@@ -123,10 +124,14 @@ void FillWithSwatches(Handle page) {
 
 INT_PTR CALLBACK TimerPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_INITDIALOG:
-            TimerPageCreate(H(page));
+        case WM_INITDIALOG: {
+            // The sheet's request rides on the page's own creation parameter.
+            const auto* made = reinterpret_cast<const PROPSHEETPAGEA*>(lParam);
+            const auto& request = *reinterpret_cast<const OptionsSheetRequest*>(made->lParam);
+            TimerPageCreate(H(page), request.timerView);
             SetWindowLongPtrA(page, DWLP_USER, kFilled);
             return TRUE;
+        }
         case WM_NOTIFY:
             return PageNotify(page, lParam, FillWithSwatches, TimerPageStore) ? TRUE : FALSE;
         case WM_COMMAND:

@@ -69,6 +69,7 @@ struct Case {
   /* The Timer page of the options sheet. */ \
   X(timer_page_interval_clamped, TimerPageIntervalClamped) \
   X(timer_page_selector_then_cancel, TimerPageSelectorThenCancel) \
+  X(timer_page_opens_on_current_view, TimerPageOpensOnCurrentView) \
   X(timer_page_file_box_follows_kind, TimerPageFileBoxFollowsKind) \
   X(timer_page_test_button, TimerPageTestButton) \
   X(timer_page_font_size_limited, TimerPageFontSizeLimited) \

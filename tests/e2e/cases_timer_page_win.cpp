@@ -220,6 +220,34 @@ int TimerPageIntervalClamped(const std::string& folder) {
   return kPass;
 }
 
+// The sheet shows on its Timer page the view the commands act on, not the
+// first one: Quad makes the last view current.
+int TimerPageOpensOnCurrentView(const std::string& folder) {
+  constexpr uint32_t kViewFour = 4400;
+  if (!PrepareSettings(folder, {{kView0RepeatMs, 1200}, {JIX_FILE_OFFSET(views[3].repeatMs), kViewFour}})) return kFail;
+  Program jix;
+  HWND main = jix.StartPastFirstRun(folder);
+  if (!main) return kFail;
+  PostCommand(main, CMD_VIEWS_QUAD);
+  Sheet sheet;
+  if (!OpenSheet(jix, main, &sheet)) {
+    jix.Close(10000);
+    return Fail("the key O showed no sheet with the Timer page within 5 s");
+  }
+  std::string seen;
+  const bool intervalShown = WaitControlText(sheet.page, IDC_TIMER_INTERVAL, std::to_string(kViewFour), 2000, &seen);
+  const int selected = ListSelection(sheet.page, IDC_TIMER_VIEW);
+  if (selected != 3 || !intervalShown) {
+    CloseAll(jix, sheet);
+    return Fail("view 4 current: the Timer page shows view %d with interval \"%s\", expected view 4 with %u",
+                selected + 1, seen.c_str(), kViewFour);
+  }
+  ClickAsync(sheet.window, IDCANCEL);
+  if (!SheetGone(jix)) return Fail("the sheet stayed open after Cancel");
+  if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+  return kPass;
+}
+
 // The centre of item of combo box id's open list on the screen; the list
 // opens right under the box, inside a one-pixel frame.
 bool ListItemCentre(HWND page, int id, int item, POINT* at) {

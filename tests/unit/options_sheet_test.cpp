@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/current_view.h"
 #include "core/defaults.h"
 #include "core/global_record.h"
 #include "core/text_ops.h"
@@ -26,8 +27,10 @@ constexpr Handle kMiscPage = 0x3007;
 // what the sheet takes, so the test's part is kept here.
 std::function<void()> userPart;
 int sheetsShown = 0;
-void ShowSheet() {
+OptionsSheetRequest lastRequest{99, 99};
+void ShowSheet(const OptionsSheetRequest& request) {
     ++sheetsShown;
+    lastRequest = request;
     if (userPart) userPart();
 }
 
@@ -55,8 +58,24 @@ protected:
         Handles().mainWindow = 0x100;
         userPart = nullptr;
         sheetsShown = 0;
+        lastRequest = {99, 99};
     }
 };
+
+// The sheet is handed what it opens on: the Timer page, at the current view.
+TEST_F(OptionsSheetTest, RequestOpensTheTimerPageOnTheCurrentView) {
+    const struct {
+        uint32_t current, timerView;
+    } cases[] = {{0, 0}, {2, 2}, {3, 3}, {7, 0}};  // 7: no view
+    for (const auto& c : cases) {
+        SetUp();
+        SelectView(c.current);
+        OpenOptionsSheet(ShowSheet);
+        ASSERT_EQ(sheetsShown, 1) << c.current;
+        EXPECT_EQ(lastRequest.startPage, 0u) << c.current;
+        EXPECT_EQ(lastRequest.timerView, c.timerView) << c.current;
+    }
+}
 
 TEST_F(OptionsSheetTest, SimpleModeAnsweredNoOpensNothing) {
     G.simpleModeLevel = 0;

@@ -32,10 +32,10 @@ fake::Control& C(int id) { return fake::DialogControl(kPage, id); }
 
 class TimerPage : public DialogFixture {
 protected:
-    // The page as the sheet makes it, showing view `view`.
+    // The page as the sheet makes it, handed view `view` to show first; the
+    // current view stays the first, so a page that read it would show that.
     void Open(uint32_t view = 0) {
-        SelectView(view);
-        TimerPageCreate(kPage);
+        TimerPageCreate(kPage, view);
         fake::ClearCalls();
     }
 };
@@ -81,17 +81,17 @@ TEST_F(TimerPage, TimeUpTextListHoldsTheWordsFileTexts) {
     MenuWords().textCount = 0;
 }
 
-TEST_F(TimerPage, OpensOnTheCurrentView) {
+TEST_F(TimerPage, OpensOnTheViewItIsHanded) {
     const struct {
-        uint32_t currentView, shown;
+        uint32_t handed, shown;
     } cases[] = {{0, 0}, {2, 2}, {3, 3}, {7, 0}};
     for (const auto& c : cases) {
         SetUp();
         std::strcpy(G.views[c.shown].alarmFile, "C:\\mine.wav");
-        Open(c.currentView);
-        EXPECT_EQ(TimerPageView(), c.shown) << c.currentView;
-        EXPECT_EQ(C(IDC_TIMER_VIEW).selection, static_cast<int>(c.shown)) << c.currentView;
-        EXPECT_EQ(C(IDC_TIMER_ALARM_FILE).text, "C:\\mine.wav") << c.currentView;
+        Open(c.handed);
+        EXPECT_EQ(TimerPageView(), c.shown) << c.handed;
+        EXPECT_EQ(C(IDC_TIMER_VIEW).selection, static_cast<int>(c.shown)) << c.handed;
+        EXPECT_EQ(C(IDC_TIMER_ALARM_FILE).text, "C:\\mine.wav") << c.handed;
     }
 }
 
