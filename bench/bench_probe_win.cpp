@@ -31,8 +31,7 @@ size_t ViewWord(int view, size_t fieldOffset) {
 }
 
 int PrepareFolder(const std::string& folder, uint32_t extraViews, int autoStartViews) {
-    std::vector<e2e::SettingsWord> words{{JIX_FILE_OFFSET(extraViews), extraViews},
-                                         {JIX_FILE_OFFSET(boxMinutes), 30}};
+    std::vector<e2e::SettingsWord> words{{JIX_FILE_OFFSET(extraViews), extraViews}, {JIX_FILE_OFFSET(boxMinutes), 30}};
     for (int v = 0; v < kViewCount; ++v) {
         words.push_back({ViewWord(v, offsetof(ViewRecord, presetMs)), kLongMs});
         words.push_back({ViewWord(v, offsetof(ViewRecord, countDown)), 1});

@@ -23,7 +23,9 @@ void Terminate(char* text, size_t cap) {
 }
 
 template <size_t N>
-void Terminate(char (&text)[N]) { Terminate(text, N); }
+void Terminate(char (&text)[N]) {
+    Terminate(text, N);
+}
 
 void EnumInRange(uint32_t& word, uint32_t last, uint32_t fallback) {
     if (word > last) word = fallback;
@@ -71,16 +73,14 @@ void MakeFlagsSafe() {
         uint32_t fallback;
     };
     const FlagDefault flags[] = {
-        {&G.rememberTimes, 1},    {&G.onTopTimer, 0},      {&G.hideButtons, 0},
-        {&G.rememberPosition, 1}, {&G.autoReset, 0},       {&G.autoMinimise, 0},
-        {&G.onTopAlarm, 1},       {&G.mute, 0},            {&G.showSeconds, 1},
-        {&G.menuMode, 1},         {&G.menuDayView, 1},     {&G.menuOnTop, 1},
-        {&G.menuTransparent, 1},  {&G.menuMute, 1},        {&G.menuHideButtons, 1},
-        {&G.menuSeconds, 1},      {&G.menuRandom, 1},      {&G.menuSound, 1},
-        {&G.menuText, 1},         {&G.transparent, 0},     {&G.quickSetEnabled, 1},
-        {&G.quickSetAutoStart, 1}, {&G.chessHourglass, 0}, {&G.chessDelayOn, 0},
-        {&G.chessAtStart, 0},     {&G.lessButtons, 0},     {&G.menuWindowSize, 1},
-        {&G.reverseReverse, 0},   {&G.mutExMode, 0},       {&G.seriesMode, 0},
+        {&G.rememberTimes, 1},   {&G.onTopTimer, 0},        {&G.hideButtons, 0},     {&G.rememberPosition, 1},
+        {&G.autoReset, 0},       {&G.autoMinimise, 0},      {&G.onTopAlarm, 1},      {&G.mute, 0},
+        {&G.showSeconds, 1},     {&G.menuMode, 1},          {&G.menuDayView, 1},     {&G.menuOnTop, 1},
+        {&G.menuTransparent, 1}, {&G.menuMute, 1},          {&G.menuHideButtons, 1}, {&G.menuSeconds, 1},
+        {&G.menuRandom, 1},      {&G.menuSound, 1},         {&G.menuText, 1},        {&G.transparent, 0},
+        {&G.quickSetEnabled, 1}, {&G.quickSetAutoStart, 1}, {&G.chessHourglass, 0},  {&G.chessDelayOn, 0},
+        {&G.chessAtStart, 0},    {&G.lessButtons, 0},       {&G.menuWindowSize, 1},  {&G.reverseReverse, 0},
+        {&G.mutExMode, 0},       {&G.seriesMode, 0},
     };
     for (const FlagDefault& f : flags) Flag(*f.word, f.fallback);
 }

@@ -124,7 +124,9 @@ std::span<const WordDefault> WordDefaults() { return kWordDefaults; }
 std::span<const ViewWordDefault> ViewWordDefaults() { return kViewWordDefaults; }
 std::span<const TextDefault> TextDefaults() { return kTextDefaults; }
 std::span<const ViewTextDefault> ViewTextDefaults() { return kViewTextDefaults; }
-std::span<const QuickSetDefault, 12> QuickSetDefaults() { return std::span<const QuickSetDefault, 12>(kQuickSetDefaults); }
+std::span<const QuickSetDefault, 12> QuickSetDefaults() {
+    return std::span<const QuickSetDefault, 12>(kQuickSetDefaults);
+}
 
 // Both run while the ticking and alarm threads read the record (Reset on the
 // Misc page, the options sheet closing in Simple mode), so every word is

@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-uint32_t ScreenDpi();                 // LOGPIXELSX of the screen's surface
-uint32_t DpiOfWindow(HWND window);    // GetDpiForWindow, else ScreenDpi
-uint32_t DpiOfMonitor(HMONITOR monitor);  // its effective DPI (Windows 8.1 on), else ScreenDpi
+uint32_t ScreenDpi();                      // LOGPIXELSX of the screen's surface
+uint32_t DpiOfWindow(HWND window);         // GetDpiForWindow, else ScreenDpi
+uint32_t DpiOfMonitor(HMONITOR monitor);   // its effective DPI (Windows 8.1 on), else ScreenDpi
 int MetricAtDpi(int index, uint32_t dpi);  // GetSystemMetricsForDpi, else GetSystemMetrics
 // The program icon at the system's small or large icon size for dpi.
 HICON LoadProgramIcon(bool small, uint32_t dpi);

@@ -98,8 +98,7 @@ bool PlatFileWrite(Handle file, const void* data, size_t size) {
     while (done < size) {
         DWORD want = static_cast<DWORD>(size - done > 0x10000000 ? 0x10000000 : size - done);
         DWORD wrote = 0;
-        if (!WriteFile(AsWin<HANDLE>(file), static_cast<const char*>(data) + done, want, &wrote, nullptr) ||
-            wrote == 0)
+        if (!WriteFile(AsWin<HANDLE>(file), static_cast<const char*>(data) + done, want, &wrote, nullptr) || wrote == 0)
             return false;
         done += wrote;
     }
@@ -154,7 +153,7 @@ void PlatCreateFolder(const char* path) { CreateDirectoryA(path, nullptr); }
 size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap) {
     static_assert(sizeof(wchar_t) == sizeof(uint16_t));
     if (count == 0 || cap == 0 || count > INT_MAX || cap > INT_MAX) return 0;
-    int written = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t*>(text), static_cast<int>(count),
-                                      out, static_cast<int>(cap), nullptr, nullptr);
+    int written = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t*>(text), static_cast<int>(count), out,
+                                      static_cast<int>(cap), nullptr, nullptr);
     return written > 0 ? static_cast<size_t>(written) : 0;
 }

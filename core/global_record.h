@@ -10,7 +10,6 @@
 
 using Handle = std::uintptr_t;  // an opaque platform handle (window, bitmap, desktop...)
 
-
 struct Rect32 {
     int32_t left, top, right, bottom;
 };
@@ -124,8 +123,8 @@ struct SettingsBlock {
     ViewRecord views[kViewCount];
     uint8_t reserved9640[20];
     uint32_t alarmKindNow;
-    uint8_t sheetPages[144];     // platform structures live in the Windows layer:
-    uint8_t reserved9808[96];    // their 64-bit sizes differ from these regions
+    uint8_t sheetPages[144];   // platform structures live in the Windows layer:
+    uint8_t reserved9808[96];  // their 64-bit sizes differ from these regions
     uint8_t sheetHeader[52];
     char alarmFileNow[600];
     char savedTimeUpText[300];
@@ -236,9 +235,9 @@ constexpr size_t kSettingsTagSize = 8;
 static_assert(kSettingsTagSize + offsetof(SettingsBlock, rememberTimes) == 8);
 static_assert(kSettingsTagSize + offsetof(SettingsBlock, views) == 1536);
 static_assert(kSettingsTagSize + offsetof(SettingsBlock, views) + 2 * sizeof(ViewRecord) +
-                  offsetof(ViewRecord, timeUpText) == 6356);
+                  offsetof(ViewRecord, timeUpText) ==
+              6356);
 static_assert(kSettingsTagSize + offsetof(SettingsBlock, openFileName) + 36 == 11008);
-
 
 #define JIX_VIEW_AT(field, offset) static_assert(offsetof(ViewRecord, field) == (offset), #field)
 JIX_VIEW_AT(presetMs, 0);

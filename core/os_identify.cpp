@@ -17,7 +17,7 @@ enum Product { kAnyProduct, kServer };
 struct NtRow {
     uint32_t major, minor;  // minor kAnyMinor matches every minor version
     Product product;
-    uint32_t firstBuild;    // the row holds from this build on
+    uint32_t firstBuild;  // the row holds from this build on
     const char* name;
     uint32_t code;
 };
@@ -53,9 +53,7 @@ constexpr NtRow kNtRows[] = {
 };
 
 // Without the extended record nothing tells a server: it is named as a workstation.
-bool IsServer(const OsVersionInfo& info) {
-    return info.extended && (info.productType == 2 || info.productType == 3);
-}
+bool IsServer(const OsVersionInfo& info) { return info.extended && (info.productType == 2 || info.productType == 3); }
 
 const NtRow* FindNtRow(const OsVersionInfo& info) {
     for (const NtRow& row : kNtRows) {

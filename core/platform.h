@@ -10,11 +10,11 @@
 #include "core/prompt_request.h"
 
 // ---- time and threads ----
-uint32_t PlatTickCount();                                   // milliseconds, wraps at 2^32 (GetTickCount)
-void PlatSleep(uint32_t ms);                                // Sleep
+uint32_t PlatTickCount();                                      // milliseconds, wraps at 2^32 (GetTickCount)
+void PlatSleep(uint32_t ms);                                   // Sleep
 bool PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg);  // CreateThread, handle closed at once; false: no thread
-uint32_t PlatProcessId();                 // GetCurrentProcessId
-bool PlatProcessRunning(uint32_t pid);    // a process of that id exists and has not ended
+uint32_t PlatProcessId();                                      // GetCurrentProcessId
+bool PlatProcessRunning(uint32_t pid);                         // a process of that id exists and has not ended
 // One waiting thread's wake-up (an auto-reset event): PlatWaitWake returns at
 // a PlatWake, or after ms (kWaitForever: only at a PlatWake); a PlatWake made
 // while nobody waits ends the next wait at once.
@@ -27,19 +27,19 @@ void PlatWake();
 // styles and taskbar button) are the window thread's alone, and a debug build
 // checks it; another thread asks through core/window_requests.h. Posting,
 // invalidating and reading may come from any thread.
-void PlatPostCommand(uint32_t id);             // PostMessage WM_COMMAND id to mainWindow
-void PlatSendCommand(uint32_t id);             // SendMessage: returns once the window thread has carried it out
-void PlatInvalidateDisplay();                  // displayRect of mainWindow, no erase
-void PlatInvalidateWindow(bool erase);         // the whole client area
-void PlatInvalidateChessBand();                // chessBandRect, no erase
+void PlatPostCommand(uint32_t id);      // PostMessage WM_COMMAND id to mainWindow
+void PlatSendCommand(uint32_t id);      // SendMessage: returns once the window thread has carried it out
+void PlatInvalidateDisplay();           // displayRect of mainWindow, no erase
+void PlatInvalidateWindow(bool erase);  // the whole client area
+void PlatInvalidateChessBand();         // chessBandRect, no erase
 void PlatInvalidateRects(const Rect32* rects, int count);  // client rectangles, as one update region, no erase
-void PlatMinimiseWindow();                     // ShowWindow SW_MINIMIZE
-void PlatSetWindowTitle(const char* text);     // SetWindowTextA on mainWindow; window thread
-void PlatClientSize(int* width, int* height);  // GetClientRect of mainWindow
-void PlatGetPlacement(Placement32* out);       // GetWindowPlacement of mainWindow
-void PlatSetSystemMenu(const char* startStopText);  // revert, then separator, entry 1, "Reset" 3, "Small" 2017
-bool PlatOnWindowThread();                     // the caller is the thread that owns mainWindow
-void PlatPostWindowRequests();                 // PostMessage WINDOW_REQUEST_MESSAGE: the window thread drains them
+void PlatMinimiseWindow();                                 // ShowWindow SW_MINIMIZE
+void PlatSetWindowTitle(const char* text);                 // SetWindowTextA on mainWindow; window thread
+void PlatClientSize(int* width, int* height);              // GetClientRect of mainWindow
+void PlatGetPlacement(Placement32* out);                   // GetWindowPlacement of mainWindow
+void PlatSetSystemMenu(const char* startStopText);         // revert, then separator, entry 1, "Reset" 3, "Small" 2017
+bool PlatOnWindowThread();                                 // the caller is the thread that owns mainWindow
+void PlatPostWindowRequests();  // PostMessage WINDOW_REQUEST_MESSAGE: the window thread drains them
 
 // ---- controls of the main window, by id ----
 void PlatSetControlText(int id, const char* text);
@@ -50,11 +50,11 @@ void PlatMoveControl(int id, int x, int y, int width, int height);
 void PlatEnableControl(int id, bool enable);
 
 // ---- sound, media, shell ----
-void PlatBeep();                          // MessageBeep(MB_OK)
-void PlatPlayWave(const char* file);      // PlaySoundA, SND_FILENAME, returns at once; a new wave ends the last
-bool PlatWavePlaying();                   // a wave PlatPlayWave started has not ended yet
-void PlatStopWave();                      // PlaySoundA(NULL): the wave playing ends
-void PlatShellOpen(const char* file);     // ShellExecuteA, default verb, SW_SHOWNORMAL
+void PlatBeep();                           // MessageBeep(MB_OK)
+void PlatPlayWave(const char* file);       // PlaySoundA, SND_FILENAME, returns at once; a new wave ends the last
+bool PlatWavePlaying();                    // a wave PlatPlayWave started has not ended yet
+void PlatStopWave();                       // PlaySoundA(NULL): the wave playing ends
+void PlatShellOpen(const char* file);      // ShellExecuteA, default verb, SW_SHOWNORMAL
 Handle PlatMediaCreate(const char* file);  // hidden MCI child window of mainWindow; 0 on failure
 uint32_t PlatMediaEnd(Handle media);       // MCIWNDM_GETEND
 uint32_t PlatMediaPosition(Handle media);  // MCIWNDM_GETPOSITION
@@ -63,7 +63,7 @@ void PlatMediaClose(Handle media);         // WM_CLOSE, sent
 
 // ---- files and folders ----
 bool PlatFileOpens(const char* path, bool exclusive);  // opens an existing file for reading, then closes it
-uint32_t PlatFolderCount(const char* mask);  // names FindFirstFile/FindNextFile list for mask
+uint32_t PlatFolderCount(const char* mask);            // names FindFirstFile/FindNextFile list for mask
 bool PlatFolderName(const char* mask, uint32_t n, char* name, size_t cap);  // the n-th of them, from 1
 // Reads up to cap bytes of an existing file, opened for reading with other
 // readers let in (and writers too when shareWrite): the byte count, or one of
@@ -72,20 +72,20 @@ constexpr int64_t kReadNotFound = -1;  // there is no such file
 constexpr int64_t kReadRefused = -2;   // it exists but could not be opened or read (locked, denied)
 int64_t PlatReadFile(const char* path, void* buffer, size_t cap, bool shareWrite);
 bool PlatFileReadOnly(const char* path);  // the file's read-only attribute; false when there is no file
-Handle PlatFileCreate(const char* path);   // create or truncate for writing; 0 on failure
+Handle PlatFileCreate(const char* path);  // create or truncate for writing; 0 on failure
 bool PlatFileWrite(Handle file, const void* data, size_t size);
-bool PlatFileFlush(Handle file);           // FlushFileBuffers
+bool PlatFileFlush(Handle file);  // FlushFileBuffers
 void PlatFileClose(Handle file);
 // MoveFileEx, replace existing, write through. Busy: the target or the
 // source is in use at this instant (another copy replacing it, a scanner).
 enum ReplaceResult : int { kReplaced = 0, kReplaceBusy = 1, kReplaceFailed = 2 };
 int PlatFileReplace(const char* from, const char* to);
 void PlatFileDelete(const char* path);
-bool PlatFileCopy(const char* from, const char* to);     // CopyFileA, overwriting
-bool PlatFindProgram(char* path, size_t cap);  // SearchPathA for "Jix.exe"; false when not found or too long for cap
-bool PlatIsRemovableDrive(const char* root);   // GetDriveTypeA == DRIVE_REMOVABLE
+bool PlatFileCopy(const char* from, const char* to);  // CopyFileA, overwriting
+bool PlatFindProgram(char* path, size_t cap);    // SearchPathA for "Jix.exe"; false when not found or too long for cap
+bool PlatIsRemovableDrive(const char* root);     // GetDriveTypeA == DRIVE_REMOVABLE
 bool PlatAppDataFolder(char* path, size_t cap);  // per-user roaming application data, no trailing slash
-void PlatCreateFolder(const char* path);       // an existing folder is no error
+void PlatCreateFolder(const char* path);         // an existing folder is no error
 // UTF-16 text to the ANSI code page (WideCharToMultiByte CP_ACP, unmappable
 // characters become the default character); bytes written, 0 on failure.
 size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap);
@@ -94,28 +94,28 @@ size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap)
 bool PlatRandomBytes(void* out, size_t size);  // CryptGenRandom (container "JIXY"); false when no provider
 
 // ---- prompt and desktops ----
-Handle PlatThreadDesktop();                   // GetThreadDesktop(GetCurrentThreadId())
-Handle PlatOpenInputDesktop();                // OpenInputDesktop, DESKTOP_SWITCHDESKTOP
-Handle PlatCreateDesktop(const char* name);   // CreateDesktopA, GENERIC_ALL; 0 on failure
+Handle PlatThreadDesktop();                  // GetThreadDesktop(GetCurrentThreadId())
+Handle PlatOpenInputDesktop();               // OpenInputDesktop, DESKTOP_SWITCHDESKTOP
+Handle PlatCreateDesktop(const char* name);  // CreateDesktopA, GENERIC_ALL; 0 on failure
 bool PlatSetThreadDesktop(Handle desktop);
 bool PlatSwitchDesktop(Handle desktop);
 void PlatCloseDesktop(Handle desktop);
 
 // ---- window states ----
 enum ShowHow : int { kShowNormal, kShowRestore, kShowMaximised, kShowMinimised, kShowHide, kShowPlain };
-void PlatShowWindow(int how);                   // ShowWindow on mainWindow
-void PlatSetWindowSize(int width, int height);  // outer size, place and z-order kept
+void PlatShowWindow(int how);                         // ShowWindow on mainWindow
+void PlatSetWindowSize(int width, int height);        // outer size, place and z-order kept
 void PlatSetPlacement(const Placement32& placement);  // SetWindowPlacement of mainWindow
-uint32_t PlatGetWindowStyle();                  // GWL_STYLE of mainWindow
-void PlatSetWindowStyle(uint32_t style);        // GWL_STYLE, then the frame is worked out again (SWP_FRAMECHANGED)
-Rect32 PlatMonitorRect();                       // the whole monitor mainWindow is on (MonitorFromWindow, rcMonitor)
-void PlatSetWindowRect(const Rect32& rect);     // outer rectangle in screen pixels, z-order kept
-void PlatSetOnTop(bool onTop);                  // HWND_TOPMOST / HWND_NOTOPMOST, no move, size or activation
-bool PlatSetLayered(uint32_t alpha);            // WS_EX_LAYERED alone + SetLayeredWindowAttributes if present
-void PlatClearExStyle();                        // extended style 0: layering ends
-void PlatForeground();                          // SetForegroundWindow(mainWindow)
+uint32_t PlatGetWindowStyle();                        // GWL_STYLE of mainWindow
+void PlatSetWindowStyle(uint32_t style);     // GWL_STYLE, then the frame is worked out again (SWP_FRAMECHANGED)
+Rect32 PlatMonitorRect();                    // the whole monitor mainWindow is on (MonitorFromWindow, rcMonitor)
+void PlatSetWindowRect(const Rect32& rect);  // outer rectangle in screen pixels, z-order kept
+void PlatSetOnTop(bool onTop);               // HWND_TOPMOST / HWND_NOTOPMOST, no move, size or activation
+bool PlatSetLayered(uint32_t alpha);         // WS_EX_LAYERED alone + SetLayeredWindowAttributes if present
+void PlatClearExStyle();                     // extended style 0: layering ends
+void PlatForeground();                       // SetForegroundWindow(mainWindow)
 void PlatDestroyMainWindow();
-void PlatPostMouseUp(bool right);               // WM_RBUTTONUP / WM_LBUTTONUP, both parameters 0
+void PlatPostMouseUp(bool right);  // WM_RBUTTONUP / WM_LBUTTONUP, both parameters 0
 enum TrayAction : int { kTrayAdd = 0, kTrayModify = 1, kTrayDelete = 2 };
 void PlatTrayIcon(int action, const char* tip);  // Shell_NotifyIconA with smallIcon, id 0, TRAY_CALLBACK_MESSAGE
 
@@ -127,10 +127,10 @@ void PlatFlashTaskbar(bool on);  // FlashWindowEx: the taskbar button until stop
 bool PlatIsForeground();         // GetForegroundWindow() == mainWindow
 
 // ---- dialogs opened by commands (modal, owned by mainWindow) ----
-void PlatOpenOptions();     // the options sheet
-void PlatOpenAbout();       // the About sheet
-bool PlatOpenChessDialog(); // the chess clock options; true when a game started
-uint32_t PlatQuickSetPopup();  // template 1006; the chosen preset's id 1201..1212, or 2
+void PlatOpenOptions();                // the options sheet
+void PlatOpenAbout();                  // the About sheet
+bool PlatOpenChessDialog();            // the chess clock options; true when a game started
+uint32_t PlatQuickSetPopup();          // template 1006; the chosen preset's id 1201..1212, or 2
 void PlatDeleteObject(Handle object);  // DeleteObject (bitmaps of the time area)
 
 // ---- the context menu ----

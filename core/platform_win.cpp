@@ -111,8 +111,7 @@ void PlatInvalidateDisplay() {
 void PlatInvalidateWindow(bool erase) { InvalidateRect(MainWindow(), nullptr, erase ? TRUE : FALSE); }
 
 void PlatInvalidateChessBand() {
-    RECT r{Ld(G.chessBandRect.left), Ld(G.chessBandRect.top), Ld(G.chessBandRect.right),
-           Ld(G.chessBandRect.bottom)};
+    RECT r{Ld(G.chessBandRect.left), Ld(G.chessBandRect.top), Ld(G.chessBandRect.right), Ld(G.chessBandRect.bottom)};
     InvalidateRect(MainWindow(), &r, FALSE);
 }
 
@@ -229,8 +228,8 @@ namespace {
 // A wave plays synchronously on a thread of its own, so that its end can be
 // seen: PlaySound returns when the sound is over, could not play, or was
 // ended by the next PlaySound of the process (a new wave, or a stop).
-uint32_t wavesPlaying = 0;   // threads inside PlaySound
-uint32_t waveStops = 0;      // PlatStopWave calls: a wave whose thread starts later stays silent
+uint32_t wavesPlaying = 0;  // threads inside PlaySound
+uint32_t waveStops = 0;     // PlatStopWave calls: a wave whose thread starts later stays silent
 
 struct WaveStart {
     char file[sizeof G.alarmFileNow];

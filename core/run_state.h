@@ -5,13 +5,13 @@
 #include <cstdint>
 
 constexpr uint32_t kStopped = 0;
-constexpr uint32_t kTimeUp = 1;           // expired; 2..6 count the repetitions
-constexpr uint32_t kTimeUpLastStep = 6;   // the highest count (a short time that cannot restart itself)
+constexpr uint32_t kTimeUp = 1;          // expired; 2..6 count the repetitions
+constexpr uint32_t kTimeUpLastStep = 6;  // the highest count (a short time that cannot restart itself)
 constexpr uint32_t kRunning = 10;
 constexpr uint32_t kRestartedFirst = kTimeUp + kRunning;  // 11..16: running again while the last alarm repeats
 constexpr uint32_t kRestartedLast = 16;
-constexpr uint32_t kWarningFirst = 17;    // the last seconds with warning beeps; one step a pass
-constexpr uint32_t kWarningBeeps = 3;     // beeps at kWarningFirst, +2, +4
+constexpr uint32_t kWarningFirst = 17;  // the last seconds with warning beeps; one step a pass
+constexpr uint32_t kWarningBeeps = 3;   // beeps at kWarningFirst, +2, +4
 
 inline bool IsRunning(uint32_t runState) { return runState >= kRunning; }
 inline bool IsTimeUp(uint32_t runState) { return runState >= kTimeUp && runState < kRunning; }

@@ -21,8 +21,7 @@ inline void St(T& word, V value) {
 
 template <class T, class V>
 inline T AddTo(T& word, V delta) {
-    return std::atomic_ref<T>(word).fetch_add(static_cast<T>(delta), std::memory_order_acq_rel) +
-           static_cast<T>(delta);
+    return std::atomic_ref<T>(word).fetch_add(static_cast<T>(delta), std::memory_order_acq_rel) + static_cast<T>(delta);
 }
 
 // Stores value and gives back what the word held, in one indivisible step.
@@ -35,8 +34,7 @@ inline T Swap(T& word, V value) {
 template <class T, class V, class W>
 inline bool Claim(T& word, V expected, W desired) {
     T want = static_cast<T>(expected);
-    return std::atomic_ref<T>(word).compare_exchange_strong(want, static_cast<T>(desired),
-                                                             std::memory_order_acq_rel);
+    return std::atomic_ref<T>(word).compare_exchange_strong(want, static_cast<T>(desired), std::memory_order_acq_rel);
 }
 
 // A text that one thread writes while another reads it (a view's timeText):

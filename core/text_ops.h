@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-size_t TextLength(const char* text, size_t cap);  // stops at cap when there is no terminator
-size_t TextCopy(char* dst, const char* src, size_t cap);    // returns the length copied
-size_t TextAppend(char* dst, const char* src, size_t cap);  // returns the new length
+size_t TextLength(const char* text, size_t cap);                             // stops at cap when there is no terminator
+size_t TextCopy(char* dst, const char* src, size_t cap);                     // returns the length copied
+size_t TextAppend(char* dst, const char* src, size_t cap);                   // returns the new length
 void TextSub(char* dst, size_t cap, const char* src, size_t pos, size_t n);  // n chars from pos
 void TextRight(char* dst, size_t cap, const char* src, size_t n);            // the last n chars
 void TextLower(char* text);                                                  // A-Z only
@@ -22,6 +22,10 @@ uint32_t TextToNumber(const char* text);  // digits only expected; wraps, no val
 void FileExtension(char* dst, size_t cap, const char* name);
 
 template <size_t N>
-inline size_t TextCopy(char (&dst)[N], const char* src) { return TextCopy(dst, src, N); }
+inline size_t TextCopy(char (&dst)[N], const char* src) {
+    return TextCopy(dst, src, N);
+}
 template <size_t N>
-inline size_t TextAppend(char (&dst)[N], const char* src) { return TextAppend(dst, src, N); }
+inline size_t TextAppend(char (&dst)[N], const char* src) {
+    return TextAppend(dst, src, N);
+}

@@ -149,8 +149,7 @@ void TickerStartup() {
     // later is carried out by the window thread, never lost or half taken.
     for (uint32_t i = 0; i < kCommandLineWaitSteps && Ld(startupRequest) != kRequestReady; ++i)
         PlatSleep(kCommandLineWaitStepMs);
-    if (Ld(startupRequest) == kRequestReady ||
-        !Claim(startupRequest, kRequestPending, kRequestLate))
+    if (Ld(startupRequest) == kRequestReady || !Claim(startupRequest, kRequestPending, kRequestLate))
         CarryOutStartupRequest();
 }
 

@@ -26,4 +26,4 @@ void TickerThreadProc(uintptr_t mainWindow);  // TickerStartup, then TickerPass 
 // chess clock running, a repetition, a media window) or one the taskbar must
 // show: a thread that waits because nothing needed it passes again.
 void WakeTicker();
-void ResetTickerState();                      // for tests: forget the repetition account and the taskbar
+void ResetTickerState();  // for tests: forget the repetition account and the taskbar

@@ -165,8 +165,7 @@ void OnExpiry(uint32_t view, uint32_t seenState) {
     // One alarm thread per view at most: an expiry while the view's alarm
     // waits or shows is only counted, so that alarms cannot pile up when
     // expiries come faster than the prompts are answered.
-    if (AddTo(alarms.pending[view], 1) == 1 && !PlatStartThread(AlarmThreadProc, view))
-        St(alarms.pending[view], 0);
+    if (AddTo(alarms.pending[view], 1) == 1 && !PlatStartThread(AlarmThreadProc, view)) St(alarms.pending[view], 0);
 }
 
 // The warning steps store their state only if it is still the one read: a
@@ -409,7 +408,7 @@ void MarkRepeatView(int32_t view) {
     if (!IsView(view)) return;
     uint32_t s = Ld(G.views[view].runState);
     if (s == kStopped || s == kRunning)
-        EndRepetitionOf(view);  // another view's repetition goes on
+        EndRepetitionOf(view);                           // another view's repetition goes on
     else if (Claim(Engine().repeatView, kNoView, view))  // never takes over one under way
         WakeTicker();
 }
@@ -440,7 +439,8 @@ void ViewPass(uint32_t view) {
         St(v.repeatSound, 0);
     }
     uint32_t now = PlatTickCount();
-    if (Ld(Engine().periodAhead[view]) && !PeriodNotBegun(view, Ld(v.startTick), now)) St(Engine().periodAhead[view], 0);
+    if (Ld(Engine().periodAhead[view]) && !PeriodNotBegun(view, Ld(v.startTick), now))
+        St(Engine().periodAhead[view], 0);
     TimingWords seen = ReadTimingWords(v);
     bool expired = Expired(view, seen, now);
     if (expired && ReadTimingWords(v) == seen)

@@ -23,22 +23,22 @@ struct EngineState {
 };
 EngineState& Engine();
 
-uint32_t ToggleRun(uint32_t view);                  // startTick := now - startTick; returns it
-void SetRunState(uint32_t view, uint32_t value);    // views outside 0..3 do nothing
-void RefreshActiveFlag();                           // anyViewActive, then UpdateButtonTexts
-uint32_t ReadTime(int32_t selector);                // view 0..3, kAllViews or kNoView; returns ms
-uint32_t NormaliseTime();                           // carries and limits the box words; returns ms
+uint32_t ToggleRun(uint32_t view);                // startTick := now - startTick; returns it
+void SetRunState(uint32_t view, uint32_t value);  // views outside 0..3 do nothing
+void RefreshActiveFlag();                         // anyViewActive, then UpdateButtonTexts
+uint32_t ReadTime(int32_t selector);              // view 0..3, kAllViews or kNoView; returns ms
+uint32_t NormaliseTime();                         // carries and limits the box words; returns ms
 void ApplyTime(uint32_t view, uint32_t mode, uint32_t ms);
 void ResetView(uint32_t view);
 void ReverseView(uint32_t view);
-void StopOtherViews(int32_t keep);                  // keep -1 stops all views
-uint32_t ElapsedMs(uint32_t view, uint32_t now);    // modulo 2^32
+void StopOtherViews(int32_t keep);                // keep -1 stops all views
+uint32_t ElapsedMs(uint32_t view, uint32_t now);  // modulo 2^32
 // An automatic restart may set the new period's start up to a second ahead of
 // the clock (periodAhead); until the clock gets there, the period has not begun.
 bool PeriodNotBegun(uint32_t view, uint32_t startTick, uint32_t now);
-uint32_t ShownMs(uint32_t view, uint32_t now);      // what the view shows now
-uint32_t CurrentRunState();                         // runState of currentView
-uint32_t LastShownView();                           // from extraViews, at most 3
+uint32_t ShownMs(uint32_t view, uint32_t now);  // what the view shows now
+uint32_t CurrentRunState();                     // runState of currentView
+uint32_t LastShownView();                       // from extraViews, at most 3
 
 // Commands of the main window that are pure engine work.
 void StartStopCurrentView();  // CMD_START_STOP

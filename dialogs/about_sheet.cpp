@@ -70,9 +70,7 @@ void AboutFill(Handle sheet, const char* systemName) {
 
 bool AboutCommand(Handle sheet, int id, const char* systemName) {
     switch (id) {
-        case IDC_ABOUT_PAGE_LIST:
-            AboutShowPage(sheet, ShownPage(sheet), systemName);
-            return false;
+        case IDC_ABOUT_PAGE_LIST: AboutShowPage(sheet, ShownPage(sheet), systemName); return false;
         case IDC_ABOUT_OPEN_DIRS:
             if (ShownPage(sheet) != kAboutProgDirs) return false;
             PlatShellOpen(Folders().programFolder);
@@ -80,9 +78,7 @@ bool AboutCommand(Handle sheet, int id, const char* systemName) {
             DlgListSelect(sheet, IDC_ABOUT_PAGE_LIST, kAboutProgDirs);
             AboutShowPage(sheet, kAboutProgDirs, systemName);
             return false;
-        case IDC_ABOUT_CLOSE:
-            AboutRelease();
-            return true;
+        case IDC_ABOUT_CLOSE: AboutRelease(); return true;
         default:
             // Esc arrives as IDCANCEL and is ignored: only "Close" closes the sheet.
             return false;

@@ -56,9 +56,7 @@ struct AboutData {
     char systemName[128];
 };
 
-const AboutData* DataOf(HWND sheet) {
-    return reinterpret_cast<const AboutData*>(GetWindowLongPtrA(sheet, DWLP_USER));
-}
+const AboutData* DataOf(HWND sheet) { return reinterpret_cast<const AboutData*>(GetWindowLongPtrA(sheet, DWLP_USER)); }
 
 void OnInit(HWND sheet, const AboutData& data) {
     PlaceText(sheet);
@@ -83,8 +81,7 @@ INT_PTR CALLBACK AboutProc(HWND sheet, UINT message, WPARAM wParam, LPARAM lPara
             // The shared tooltip control must not keep a tool for a window that is gone.
             DlgForgetTooltips(AsHandle(sheet));
             return FALSE;
-        default:
-            return FALSE;
+        default: return FALSE;
     }
 }
 

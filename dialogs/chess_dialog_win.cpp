@@ -27,8 +27,7 @@ INT_PTR CALLBACK ChessDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             // The controls die with the dialog; their tools must not stay behind.
             DlgForgetTooltips(AsHandle(dialog));
             return FALSE;
-        default:
-            return FALSE;
+        default: return FALSE;
     }
 }
 

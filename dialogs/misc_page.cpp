@@ -198,10 +198,10 @@ void ApplyTrayOption(uint32_t newMode) {
 
 void MiscPageCommand(Handle page, int id) {
     switch (id) {
-    case IDC_MISC_HELP: OpenInFolder(Folders().programFolder, "ReadMe.htm"); break;
-    case IDC_MISC_RESET: ResetAllSettings(page); break;
-    case IDC_MISC_OPEN_WORDS: OpenInFolder(Folders().dataFolder, "dWords.txt"); break;
-    case IDC_MISC_SIMPLE: ChooseSimpleMode(); break;
-    default: break;
+        case IDC_MISC_HELP: OpenInFolder(Folders().programFolder, "ReadMe.htm"); break;
+        case IDC_MISC_RESET: ResetAllSettings(page); break;
+        case IDC_MISC_OPEN_WORDS: OpenInFolder(Folders().dataFolder, "dWords.txt"); break;
+        case IDC_MISC_SIMPLE: ChooseSimpleMode(); break;
+        default: break;
     }
 }

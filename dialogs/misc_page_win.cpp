@@ -26,12 +26,12 @@ void OnButton(HWND page, int id) {
 
 INT_PTR CALLBACK MiscPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG: MiscPageCreate(AsHandle(page)); return TRUE;
-    case WM_NOTIFY: return PageNotify(page, lParam, MiscPageFill, MiscPageStore) ? TRUE : FALSE;
-    case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED) OnButton(page, LOWORD(wParam));
-        return TRUE;
-    case WM_DESTROY: DlgForgetTooltips(AsHandle(page)); return FALSE;
-    default: return FALSE;
+        case WM_INITDIALOG: MiscPageCreate(AsHandle(page)); return TRUE;
+        case WM_NOTIFY: return PageNotify(page, lParam, MiscPageFill, MiscPageStore) ? TRUE : FALSE;
+        case WM_COMMAND:
+            if (HIWORD(wParam) == BN_CLICKED) OnButton(page, LOWORD(wParam));
+            return TRUE;
+        case WM_DESTROY: DlgForgetTooltips(AsHandle(page)); return FALSE;
+        default: return FALSE;
     }
 }

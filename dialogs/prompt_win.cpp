@@ -67,14 +67,15 @@ INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             return TRUE;  // the focus goes to the first button
         case WM_COMMAND:
             // Esc arrives as the second button's command.
-            if (LOWORD(wParam) == IDOK) Close(dialog, 1);
-            else if (LOWORD(wParam) == IDCANCEL) Close(dialog, 2);
+            if (LOWORD(wParam) == IDOK)
+                Close(dialog, 1);
+            else if (LOWORD(wParam) == IDCANCEL)
+                Close(dialog, 2);
             return TRUE;
         case WM_TIMER:
             if (wParam == kAutoCloseTimer) Close(dialog, 1);
             return TRUE;
-        default:
-            return FALSE;
+        default: return FALSE;
     }
 }
 

@@ -13,15 +13,15 @@
 inline bool PageNotify(HWND page, LPARAM lParam, void (*fill)(Handle), void (*store)(Handle)) {
     const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
     switch (header->code) {
-    case PSN_SETACTIVE:
-        fill(AsHandle(page));
-        SetWindowLongPtrA(page, DWLP_MSGRESULT, 0);  // accept the activation
-        return true;
-    case PSN_KILLACTIVE:
-        store(AsHandle(page));
-        SetWindowLongPtrA(page, DWLP_MSGRESULT, FALSE);  // leaving is always allowed
-        return true;
-    case PSN_RESET: return true;
-    default: return false;
+        case PSN_SETACTIVE:
+            fill(AsHandle(page));
+            SetWindowLongPtrA(page, DWLP_MSGRESULT, 0);  // accept the activation
+            return true;
+        case PSN_KILLACTIVE:
+            store(AsHandle(page));
+            SetWindowLongPtrA(page, DWLP_MSGRESULT, FALSE);  // leaving is always allowed
+            return true;
+        case PSN_RESET: return true;
+        default: return false;
     }
 }

@@ -8,12 +8,12 @@
 
 INT_PTR CALLBACK QuickSetPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_INITDIALOG: QuickSetPageCreate(AsHandle(page)); return TRUE;
-    case WM_NOTIFY: return PageNotify(page, lParam, QuickSetPageFill, QuickSetPageStore) ? TRUE : FALSE;
-    case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED) QuickSetPageCommand(AsHandle(page), LOWORD(wParam));
-        return TRUE;
-    case WM_DESTROY: DlgForgetTooltips(AsHandle(page)); return FALSE;
-    default: return FALSE;
+        case WM_INITDIALOG: QuickSetPageCreate(AsHandle(page)); return TRUE;
+        case WM_NOTIFY: return PageNotify(page, lParam, QuickSetPageFill, QuickSetPageStore) ? TRUE : FALSE;
+        case WM_COMMAND:
+            if (HIWORD(wParam) == BN_CLICKED) QuickSetPageCommand(AsHandle(page), LOWORD(wParam));
+            return TRUE;
+        case WM_DESTROY: DlgForgetTooltips(AsHandle(page)); return FALSE;
+        default: return FALSE;
     }
 }

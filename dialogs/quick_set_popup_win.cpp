@@ -87,8 +87,7 @@ void Fill(HWND popup, const POINT& at) {
     // Sized before it is placed, so the placement sees its real size.
     FitButtonsToCaptions(popup);
     const int offset = Scale(kPointerOffset, DpiOfWindow(popup));  // 96-DPI pixels
-    SetWindowPos(popup, HWND_TOPMOST, at.x - offset, at.y - offset, 0, 0,
-                 SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(popup, HWND_TOPMOST, at.x - offset, at.y - offset, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 INT_PTR CALLBACK QuickSetPopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -110,8 +109,7 @@ INT_PTR CALLBACK QuickSetPopupProc(HWND popup, UINT message, WPARAM wParam, LPAR
             // The buttons die with the popup; their tools must not stay behind.
             DlgForgetTooltips(AsHandle(popup));
             return FALSE;
-        default:
-            return FALSE;
+        default: return FALSE;
     }
 }
 

@@ -47,7 +47,7 @@ constexpr List ListOf(int id, const char* const (&items)[N]) {
 }
 // Filled in this order, each item at its index.
 const List kLists[] = {
-    ListOf(IDC_TIMER_RESTART, kRestartItems),   ListOf(IDC_TIMER_TEXT_SIZE, kTextSizeItems),
+    ListOf(IDC_TIMER_RESTART, kRestartItems),      ListOf(IDC_TIMER_TEXT_SIZE, kTextSizeItems),
     ListOf(IDC_TIMER_ALARM_KIND, kAlarmKindItems), ListOf(IDC_TIMER_VIEW, kViewItems),
     ListOf(IDC_TIMER_TEXT_MODE, kTextModeItems),
 };
@@ -67,8 +67,7 @@ const struct {
     {IDC_TIMER_ALARM_CHANGE, "Change alarm file"},
     {IDC_TIMER_ALARM_FILE, "File that will be played/executed as the alarm"},
     {IDC_TIMER_REPEAT, "Repeat Alarm Sound five times"},
-    {IDC_TIMER_INTERVAL,
-     "How long in milliseconds between repetitions of the sound (This is also the flash interval)"},
+    {IDC_TIMER_INTERVAL, "How long in milliseconds between repetitions of the sound (This is also the flash interval)"},
     {IDC_TIMER_TEST, "Test alarm action"},
     {IDC_TIMER_WARNING, "Make three warning beeps before the time is up"},
     {IDC_TIMER_BLANK_SCREEN, "Prevent viewing and access to desktop when the timer is finished"},
@@ -92,7 +91,7 @@ const struct {
     int id;
     uint32_t ViewRecord::*field;
 } kCheckFields[] = {
-    {IDC_TIMER_FLASH, &ViewRecord::flashDisplay},  {IDC_TIMER_REPEAT, &ViewRecord::repeatSound},
+    {IDC_TIMER_FLASH, &ViewRecord::flashDisplay},   {IDC_TIMER_REPEAT, &ViewRecord::repeatSound},
     {IDC_TIMER_AUTO_START, &ViewRecord::autoStart}, {IDC_TIMER_BLANK_SCREEN, &ViewRecord::blankScreen},
     {IDC_TIMER_WARNING, &ViewRecord::warnBeeps},
 };
@@ -260,8 +259,7 @@ TimerPageFollowUp TimerPageCommand(Handle page, int id, int code) {
             TryAlarm(page, IDC_TIMER_ALARM_KIND, IDC_TIMER_ALARM_FILE);
             DlgSetText(page, IDC_TIMER_TEST, kStopCaption);
             return kPageStartTestTimer;
-        default:
-            return kPageDone;
+        default: return kPageDone;
     }
 }
 

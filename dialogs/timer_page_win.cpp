@@ -132,16 +132,12 @@ INT_PTR CALLBACK TimerPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
             SetWindowLongPtrA(page, DWLP_USER, kFilled);
             return TRUE;
         }
-        case WM_NOTIFY:
-            return PageNotify(page, lParam, FillWithSwatches, TimerPageStore) ? TRUE : FALSE;
-        case WM_COMMAND:
-            OnCommand(page, LOWORD(wParam), HIWORD(wParam));
-            return TRUE;
+        case WM_NOTIFY: return PageNotify(page, lParam, FillWithSwatches, TimerPageStore) ? TRUE : FALSE;
+        case WM_COMMAND: OnCommand(page, LOWORD(wParam), HIWORD(wParam)); return TRUE;
         case WM_TIMER:
             if (wParam == kTestTimer && TimerPageTestTick(H(page))) KillTimer(page, kTestTimer);
             return TRUE;
-        case WM_DRAWITEM:
-            return DrawSwatch(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
+        case WM_DRAWITEM: return DrawSwatch(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) ? TRUE : FALSE;
         case WM_DESTROY:
             // Before the controls go: the Test button tells whether a test plays.
             TimerPageClosing(H(page));
@@ -149,7 +145,6 @@ INT_PTR CALLBACK TimerPageProc(HWND page, UINT message, WPARAM wParam, LPARAM lP
             // The controls die with the page; their tools must not stay behind.
             DlgForgetTooltips(H(page));
             return FALSE;
-        default:
-            return FALSE;
+        default: return FALSE;
     }
 }

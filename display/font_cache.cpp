@@ -7,9 +7,7 @@
 
 namespace {
 
-bool SameLook(const FontLook& a, const FontLook& b) {
-    return a.height == b.height && std::strcmp(a.face, b.face) == 0;
-}
+bool SameLook(const FontLook& a, const FontLook& b) { return a.height == b.height && std::strcmp(a.face, b.face) == 0; }
 
 }  // namespace
 

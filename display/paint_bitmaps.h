@@ -31,4 +31,5 @@ using BitmapRelease = void (*)(Handle bitmap);
 // already has it.
 // Each side is at most the client area's (PlatClientSize).
 PaintSize TakeViewsBitmapSize(BitmapRelease release = nullptr);  // the display area's width x height
-PaintSize TakeChessBitmapSize(BitmapRelease release = nullptr);  // the display area's width x the band's height at the window's DPI
+PaintSize TakeChessBitmapSize(
+    BitmapRelease release = nullptr);  // the display area's width x the band's height at the window's DPI

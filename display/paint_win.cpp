@@ -127,12 +127,14 @@ void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
         Rect32 upper;
         SplitCell(cell, &upper, &timeRect);
         const size_t length = TextLength(view.timeUpText, sizeof view.timeUpText);
-        DrawCentred(dc, views.fonts, view.timeUpText, length, upper, static_cast<int>(TimeUpTextHeight(digits, length)), face);
+        DrawCentred(dc, views.fonts, view.timeUpText, length, upper, static_cast<int>(TimeUpTextHeight(digits, length)),
+                    face);
     }
 
     char timeText[kTimeTextSize];
     LoadSharedText(timeText, view.timeText, sizeof timeText);
-    DrawCentred(dc, views.fonts, timeText, TextLength(timeText, sizeof timeText), timeRect, static_cast<int>(digits), face);
+    DrawCentred(dc, views.fonts, timeText, TextLength(timeText, sizeof timeText), timeRect, static_cast<int>(digits),
+                face);
 
     if (ShowsMarker(v, CurrentView(), Ld(ChessGame().mode), Ld(G.extraViews), width, height, dpi))
         DrawCentred(dc, views.fonts, "*", 1, MarkerRect(cell, dpi), Scale(kMarkerSize, dpi), face);
@@ -179,7 +181,8 @@ void PaintTimeArea(HWND window) {
     if (memory) {
         const uint32_t extra = Ld(G.extraViews);
         const uint32_t last = LastShownView(extra);
-        const int y = ViewsCopyY(Ld(G.hideButtons), Ld(ChessGame().mode), Ld(Engine().anyViewActive), Ld(Engine().repeatView), WindowDpi());
+        const int y = ViewsCopyY(Ld(G.hideButtons), Ld(ChessGame().mode), Ld(Engine().anyViewActive),
+                                 Ld(Engine().repeatView), WindowDpi());
         // Each cell is worked out here rather than kept in cellRect, which a
         // layout on another thread may be rewriting. Only the cells the paint
         // is for are drawn, and copied in one block: the paint's clip keeps
@@ -192,8 +195,8 @@ void PaintTimeArea(HWND window) {
             UnionRect(&drawn, &drawn, &onWindow);
         }
         if (!IsRectEmpty(&drawn))
-            BitBlt(paint.get(), drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top,
-                   memory, drawn.left, drawn.top - y, SRCCOPY);
+            BitBlt(paint.get(), drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top, memory,
+                   drawn.left, drawn.top - y, SRCCOPY);
     }
     St(Engine().redrawRequest, 0);
     if (Ld(ChessGame().mode) != kChessOff) PaintChessBand(paint.get());

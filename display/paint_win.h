@@ -10,5 +10,5 @@
 
 #include <cstdint>
 
-void PaintTimeArea(HWND window);         // the main window's WM_PAINT
-void PaintChessBand(HDC windowDc);       // the players' names and the turn arrows
+void PaintTimeArea(HWND window);    // the main window's WM_PAINT
+void PaintChessBand(HDC windowDc);  // the players' names and the turn arrows

@@ -17,9 +17,8 @@ constexpr int kTipWidth = 320;
 
 void CreateTooltipControl() {
     if (tooltipWindow) return;
-    HWND tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, ModuleInstance(),
-                                   nullptr);
+    HWND tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, ModuleInstance(), nullptr);
     if (tooltip) SendMessageA(tooltip, TTM_SETMAXTIPWIDTH, 0, Scale(kTipWidth, ScreenDpi()));
     tooltipWindow = AsHandle(tooltip);
 }

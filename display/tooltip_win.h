@@ -3,6 +3,6 @@
 
 #include <windows.h>
 
-void CreateTooltipControl();                            // tooltipWindow, once
-void AttachTooltip(HWND control, const char* text);     // the control's own window is the tool
+void CreateTooltipControl();                         // tooltipWindow, once
+void AttachTooltip(HWND control, const char* text);  // the control's own window is the tool
 void DetachTooltip(HWND control);

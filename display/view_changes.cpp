@@ -65,7 +65,8 @@ void RepaintViews(uint32_t viewMask) {
     if (viewMask == 0) return;
     const uint32_t extra = Ld(G.extraViews);
     const uint32_t width = Ld(Display().width), height = Ld(Display().height);
-    const int32_t y = ViewsCopyY(Ld(G.hideButtons), Ld(ChessGame().mode), Ld(Engine().anyViewActive), Ld(Engine().repeatView), WindowDpi());
+    const int32_t y = ViewsCopyY(Ld(G.hideButtons), Ld(ChessGame().mode), Ld(Engine().anyViewActive),
+                                 Ld(Engine().repeatView), WindowDpi());
     Rect32 cells[kViewCount];
     int count = 0;
     for (uint32_t v = 0; v <= LastShownView(extra); ++v)

@@ -24,10 +24,8 @@ Rect32 ViewCellRect(uint32_t view, uint32_t extraViews, uint32_t width, uint32_t
     const uint32_t last = LastShownView(extraViews);
     if (view > last) return Rect32{0, 0, 0, 0};
     switch (last) {
-        case 0:
-            return MakeRect(0, 0, width, height);
-        case 1:
-            return view == 0 ? MakeRect(0, 0, width / 2, height) : MakeRect(width / 2, 0, width, height);
+        case 0: return MakeRect(0, 0, width, height);
+        case 1: return view == 0 ? MakeRect(0, 0, width / 2, height) : MakeRect(width / 2, 0, width, height);
         case 2: {
             const uint32_t t = width / 3;
             if (view == 0) return MakeRect(0, 0, t, height);
@@ -71,17 +69,20 @@ bool FlashInverted(uint32_t flashDisplay, uint32_t runState) {
     if (flashDisplay != 1) return false;
     // The odd steps of the alarm phases, and the first step of the warning phase.
     switch (runState) {
-        case kTimeUp: case kTimeUp + 2: case kTimeUp + 4:
-        case kRestartedFirst: case kRestartedFirst + 2: case kRestartedFirst + 4:
-        case kWarningFirst:
-            return true;
-        default:
-            return false;
+        case kTimeUp:
+        case kTimeUp + 2:
+        case kTimeUp + 4:
+        case kRestartedFirst:
+        case kRestartedFirst + 2:
+        case kRestartedFirst + 4:
+        case kWarningFirst: return true;
+        default: return false;
     }
 }
 
 bool ShowsTimeUpText(uint32_t textMode, uint32_t runState) {
-    return textMode == kTextScreen && (IsTimeUp(runState) || (runState >= kRestartedFirst && runState < kRestartedLast));
+    return textMode == kTextScreen &&
+           (IsTimeUp(runState) || (runState >= kRestartedFirst && runState < kRestartedLast));
 }
 
 uint32_t TimeUpTextHeight(uint32_t digitHeight, size_t textLength) {
@@ -105,9 +106,9 @@ Rect32 MarkerRect(const Rect32& cell, uint32_t dpi) {
     return Rect32{cell.left, cell.top, cell.left + size, cell.top + size};
 }
 
-int32_t ViewsCopyY(uint32_t hideButtons, uint32_t chessMode, uint32_t anyViewActive, int32_t repeatView,
-                   uint32_t dpi) {
-    const bool bandDropped = hideButtons == 1 && chessMode == kChessOff && (anyViewActive == 1 || repeatView != kNoView);
+int32_t ViewsCopyY(uint32_t hideButtons, uint32_t chessMode, uint32_t anyViewActive, int32_t repeatView, uint32_t dpi) {
+    const bool bandDropped =
+        hideButtons == 1 && chessMode == kChessOff && (anyViewActive == 1 || repeatView != kNoView);
     return bandDropped ? 0 : Scale(kBandHeight, dpi);
 }
 

@@ -195,7 +195,7 @@
 // (end of the chess clock options)
 
 // Controls of the About sheet (template 1025).
-#define IDC_ABOUT_CLOSE 1        // IDOK: Enter closes the sheet as "Close" does
+#define IDC_ABOUT_CLOSE 1  // IDOK: Enter closes the sheet as "Close" does
 #define IDC_ABOUT_OPEN_DIRS 3
 #define IDC_ABOUT_PAGE_LIST 1003
 #define IDC_ABOUT_TEXT 1015

@@ -80,8 +80,7 @@ const char* UsersOwnTimeUpText() {
 // image, not swapped into view 0: an alarm thread may be showing view 0's
 // text at this moment, and the save then never writes to it at all.
 void PutUsersTimeUpText(uint8_t* image) {
-    constexpr size_t kAt = kHeaderSize + offsetof(SettingsBlock, views) +
-                           offsetof(ViewRecord, timeUpText);
+    constexpr size_t kAt = kHeaderSize + offsetof(SettingsBlock, views) + offsetof(ViewRecord, timeUpText);
     constexpr size_t kCap = sizeof G.views[0].timeUpText;
     char* text = reinterpret_cast<char*>(image + kAt);
     std::memset(text, 0, kCap);

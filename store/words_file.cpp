@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr size_t kLineSize = 600;            // 599 characters and the terminator
-constexpr size_t kWordsFileCap = 1u << 20;   // a hand-edited list; anything beyond 1 MB is ignored
+constexpr size_t kLineSize = 600;           // 599 characters and the terminator
+constexpr size_t kWordsFileCap = 1u << 20;  // a hand-edited list; anything beyond 1 MB is ignored
 constexpr uint32_t kDefaultCapacity = 10;
 constexpr size_t kPathSize = sizeof Folders().dataFolder + 16;
 
@@ -130,25 +130,19 @@ void ParseBytes(const uint8_t* data, size_t size) {
         bool crBefore = afterCr;
         afterCr = c == '\r';
         switch (c) {
-        case '\n':
-            if (crBefore) break;  // the second half of CR LF
-            [[fallthrough]];
-        case '\r':
-            HandleLine(s, line);
-            line = Line{};
-            break;
-        case '*':
-            line.section = true;
-            break;
-        case '-':
-            line.capacity = true;
-            break;
-        case '#':
-            line.comment = true;
-            break;
-        default:
-            if (line.length + 1 < kLineSize) line.text[line.length++] = c;
-            break;
+            case '\n':
+                if (crBefore) break;  // the second half of CR LF
+                [[fallthrough]];
+            case '\r':
+                HandleLine(s, line);
+                line = Line{};
+                break;
+            case '*': line.section = true; break;
+            case '-': line.capacity = true; break;
+            case '#': line.comment = true; break;
+            default:
+                if (line.length + 1 < kLineSize) line.text[line.length++] = c;
+                break;
         }
     }
     // A last line without its line end is not taken.
@@ -164,8 +158,11 @@ size_t DecodeUtf8(const uint8_t* data, size_t size, uint16_t* out) {
     size_t n = 0;
     for (size_t i = 0; i < size;) {
         uint8_t b = data[i];
-        size_t length = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
-                                     : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        size_t length = b < 0x80                 ? 1
+                        : b >= 0xC2 && b <= 0xDF ? 2
+                        : b >= 0xE0 && b <= 0xEF ? 3
+                        : b >= 0xF0 && b <= 0xF4 ? 4
+                                                 : 0;
         uint32_t code = length == 1 ? b : length == 2 ? b & 0x1Fu : length == 3 ? b & 0x0Fu : b & 0x07u;
         bool valid = length != 0 && i + length <= size;
         for (size_t k = 1; valid && k < length; ++k) {
@@ -225,8 +222,7 @@ void ParseWords(const uint8_t* data, size_t size) {
     }
     size_t count = units;
     if (utf16) {
-        for (size_t i = 0; i < units; ++i)
-            wide[i] = static_cast<uint16_t>(data[2 + 2 * i] | data[3 + 2 * i] << 8);
+        for (size_t i = 0; i < units; ++i) wide[i] = static_cast<uint16_t>(data[2 + 2 * i] | data[3 + 2 * i] << 8);
     } else {
         count = DecodeUtf8(data + 3, size - 3, wide);
     }

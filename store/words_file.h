@@ -15,8 +15,8 @@ struct WordLists {
 };
 WordLists& MenuWords();
 
-void ReadWords();                                 // data folder, copied from the program folder when missing
+void ReadWords();  // data folder, copied from the program folder when missing
 // Fills the word lists from ANSI text, or from UTF-8
 // or UTF-16 LE behind a byte-order mark (turned into the ANSI code page).
 void ParseWords(const uint8_t* data, size_t size);
-void FreeWords();                                 // for tests and the fuzzer
+void FreeWords();  // for tests and the fuzzer

@@ -17,8 +17,8 @@ struct ButtonPlace {
 // The five buttons, in the order they are made. Their places never change but
 // with the window's DPI.
 inline constexpr ButtonPlace kButtons[] = {
-    {IDC_BUTTON_START, "Start", 4, 4, 70, 25},       {IDC_BUTTON_RESET, "Reset", 76, 4, 70, 25},
-    {IDC_BUTTON_DIRECTION, "Down", 173, 4, 65, 25},  {IDC_BUTTON_OPTIONS, "Options", 243, 4, 65, 25},
+    {IDC_BUTTON_START, "Start", 4, 4, 70, 25},      {IDC_BUTTON_RESET, "Reset", 76, 4, 70, 25},
+    {IDC_BUTTON_DIRECTION, "Down", 173, 4, 65, 25}, {IDC_BUTTON_OPTIONS, "Options", 243, 4, 65, 25},
     {IDC_BUTTON_ABOUT, "About", 313, 4, 65, 25},
 };
 

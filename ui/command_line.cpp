@@ -20,8 +20,8 @@ struct WorkingCopy {
     char text[kCommandLineCopySize];
     bool guarded[kCommandLineCopySize];
     size_t length;
-    bool cut;             // the command line went on past the copy
-    bool runsPastCut;     // ... and the copy's last argument is not whole
+    bool cut;          // the command line went on past the copy
+    bool runsPastCut;  // ... and the copy's last argument is not whole
 };
 
 void MakeWorkingCopy(const char* commandLine, WorkingCopy* copy) {

@@ -49,8 +49,8 @@ void DayViewSubmenu(MenuList& m) {
     End(m);
 }
 
-void ListSubmenu(MenuList& m, const char* title, uint32_t firstId, uint32_t lastId, const char* block,
-                 uint32_t count, uint32_t entrySize) {
+void ListSubmenu(MenuList& m, const char* title, uint32_t firstId, uint32_t lastId, const char* block, uint32_t count,
+                 uint32_t entrySize) {
     Begin(m, title);
     for (uint32_t k = 0; k < count && firstId + k <= lastId; ++k) Item(m, firstId + k, block + k * entrySize);
     End(m);
@@ -73,8 +73,7 @@ void BuildContextMenu(MenuList& m) {
     Item(m, CMD_HELP, "Help");
     Item(m, CMD_ABOUT, "About");
     if (On(G.menuOnTop) && !fullScreen) Item(m, CMD_ON_TOP, "On Top", On(G.onTopTimer));
-    if (LayeredWindowsSupported() && On(G.menuTransparent))
-        Item(m, CMD_TRANSPARENT, "Transparent", On(G.transparent));
+    if (LayeredWindowsSupported() && On(G.menuTransparent)) Item(m, CMD_TRANSPARENT, "Transparent", On(G.transparent));
     if (normal && On(G.menuMute)) Item(m, CMD_MUTE, "Mute", On(G.mute));
     if (normal && On(G.menuHideButtons) && !chess) Item(m, CMD_HIDE_BUTTONS, "Hide Buttons", On(G.hideButtons));
     if (normal && On(G.menuSeconds)) Item(m, CMD_NO_SECONDS, "No Seconds", Ld(G.showSeconds) == 0);
@@ -83,8 +82,8 @@ void BuildContextMenu(MenuList& m) {
     if (normal && On(G.menuDayView)) DayViewSubmenu(m);
     if (Ld(Media().endPos) != 0) Item(m, CMD_TERMINATE_SOUND, "Terminate Sound");
     if (normal && Ld(MenuWords().soundCount) > 0 && On(G.menuSound) && MenuWords().sounds)
-        ListSubmenu(m, "Sound", CMD_QUICK_SOUND_FIRST, CMD_QUICK_SOUND_LAST, MenuWords().sounds, Ld(MenuWords().soundCount),
-                    kWordSoundSize);
+        ListSubmenu(m, "Sound", CMD_QUICK_SOUND_FIRST, CMD_QUICK_SOUND_LAST, MenuWords().sounds,
+                    Ld(MenuWords().soundCount), kWordSoundSize);
     if (normal && Ld(MenuWords().textCount) > 0 && On(G.menuText) && MenuWords().texts)
         ListSubmenu(m, "Text", CMD_QUICK_TEXT_FIRST, CMD_QUICK_TEXT_LAST, MenuWords().texts, Ld(MenuWords().textCount),
                     kWordTextSize);

@@ -21,5 +21,5 @@ struct MenuList {
     MenuItem items[kMenuCapacity];
 };
 
-void BuildContextMenu(MenuList& menu);     // the items, in order, for the state of the record
+void BuildContextMenu(MenuList& menu);          // the items, in order, for the state of the record
 void ShowContextMenu(uint32_t packedPosition);  // right button up: select, media check, build, show

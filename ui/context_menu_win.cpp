@@ -17,24 +17,24 @@ void PlatShowMenu(const MenuItem* items, int count) {
     for (int i = 0; i < count; ++i) {
         const MenuItem& it = items[i];
         switch (it.kind) {
-        case kMenuItem:
-            AppendMenuA(stack[depth], MF_STRING | (it.checked ? MF_CHECKED : MF_UNCHECKED), it.id, it.text);
-            break;
-        case kMenuSeparator: AppendMenuA(stack[depth], MF_SEPARATOR, 0, nullptr); break;
-        case kMenuSubmenuBegin:
-            if (depth + 1 < kMaxDepth) {
-                stack[++depth] = CreatePopupMenu();
-                titles[depth] = it.text;
-            }
-            break;
-        case kMenuSubmenuEnd:
-            if (depth > 0) {
-                HMENU sub = stack[depth];
-                const char* title = titles[depth];
-                --depth;
-                AppendMenuA(stack[depth], MF_POPUP, reinterpret_cast<UINT_PTR>(sub), title);
-            }
-            break;
+            case kMenuItem:
+                AppendMenuA(stack[depth], MF_STRING | (it.checked ? MF_CHECKED : MF_UNCHECKED), it.id, it.text);
+                break;
+            case kMenuSeparator: AppendMenuA(stack[depth], MF_SEPARATOR, 0, nullptr); break;
+            case kMenuSubmenuBegin:
+                if (depth + 1 < kMaxDepth) {
+                    stack[++depth] = CreatePopupMenu();
+                    titles[depth] = it.text;
+                }
+                break;
+            case kMenuSubmenuEnd:
+                if (depth > 0) {
+                    HMENU sub = stack[depth];
+                    const char* title = titles[depth];
+                    --depth;
+                    AppendMenuA(stack[depth], MF_POPUP, reinterpret_cast<UINT_PTR>(sub), title);
+                }
+                break;
         }
     }
     while (depth > 0) DestroyMenu(stack[depth--]);  // an unclosed submenu is dropped

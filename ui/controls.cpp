@@ -68,7 +68,6 @@ void StoreRect(Rect32& to, const Rect32& from) {
     St(to.bottom, from.bottom);
 }
 
-
 }  // namespace
 
 LayoutPlan PlanLayout(int clientWidth, int clientHeight, uint32_t hideButtons, uint32_t anyViewActive,

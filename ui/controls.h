@@ -17,8 +17,8 @@ struct ControlPlace {
 struct LayoutPlan {
     Rect32 displayRect;
     uint32_t displayWidth, displayHeight;
-    bool placeBoxes;      // false in chess mode: the boxes are not moved
-    int daysVisibility;   // -1 untouched, 0 hide, 1 show (days box and its up-down)
+    bool placeBoxes;     // false in chess mode: the boxes are not moved
+    int daysVisibility;  // -1 untouched, 0 hide, 1 show (days box and its up-down)
     int placeCount;
     ControlPlace places[8];  // boxes and up-downs, in placing order
 };
@@ -27,7 +27,7 @@ struct LayoutPlan {
 LayoutPlan PlanLayout(int clientWidth, int clientHeight, uint32_t hideButtons, uint32_t anyViewActive,
                       uint32_t chessMode, uint32_t dpi = kBaseDpi);
 ControlPlace ButtonPlaceAt(int index, uint32_t dpi);  // button index of kButtons at dpi
-void LayoutControls();     // applies the plan for the current client size and windowDpi
+void LayoutControls();                                // applies the plan for the current client size and windowDpi
 // The window moved to a DPI of its own: the buttons take their places at it,
 // both bitmaps are made again, and the rest is laid out again.
 void ApplyWindowDpi(uint32_t dpi);

@@ -118,80 +118,81 @@ bool DispatchCommand(uint32_t wParam) {
         return true;
     }
     switch (id) {
-    case CMD_START_STOP: StartStopCurrentView(); break;
-    case CMD_RESET: ResetView(CurrentView()); break;
-    case CMD_OPTIONS:
-        if (Ld(Opened().options) == 0 && Ld(ChessGame().mode) == kChessOff) {
-            PlatOpenOptions();
-            ShowHideControls();
+        case CMD_START_STOP: StartStopCurrentView(); break;
+        case CMD_RESET: ResetView(CurrentView()); break;
+        case CMD_OPTIONS:
+            if (Ld(Opened().options) == 0 && Ld(ChessGame().mode) == kChessOff) {
+                PlatOpenOptions();
+                ShowHideControls();
+                UpdateButtonTexts();
+            }
+            break;
+        case CMD_HELP: OpenHelp(); break;
+        case CMD_ABOUT:
+            if (Ld(Opened().about) == 0) PlatOpenAbout();
+            break;
+        case CMD_REVERSE:
+            ReverseView(CurrentView());
             UpdateButtonTexts();
+            break;
+        case CMD_START_STOP_VIEW_1:
+            SelectView(1);
+            PlatPostCommand(CMD_START_STOP);
+            break;
+        case CMD_START_STOP_VIEW_0:
+            SelectView(0);
+            PlatPostCommand(CMD_START_STOP);
+            break;
+        case CMD_REVERSE_VIEW_1:
+            SelectView(1);
+            PlatPostCommand(CMD_REVERSE);
+            break;
+        case CMD_SERIES: ToggleSeriesMode(); break;
+        case CMD_MUTEX: ToggleMutExMode(); break;
+        case CMD_HIDE_BUTTONS:
+            Toggle(G.hideButtons);
+            if (Ld(Engine().anyViewActive) == 1 || Ld(G.views[0].restartMode) == kRestartPresentation)
+                ShowHideControls();
+            break;
+        case CMD_PLAY_MEDIA: {
+            char file[sizeof G.alarmFileNow];  // an alarm thread may be rewriting it
+            LoadSharedText(file, G.alarmFileNow, sizeof file);
+            PlayMedia(file);
+            break;
         }
-        break;
-    case CMD_HELP: OpenHelp(); break;
-    case CMD_ABOUT:
-        if (Ld(Opened().about) == 0) PlatOpenAbout();
-        break;
-    case CMD_REVERSE:
-        ReverseView(CurrentView());
-        UpdateButtonTexts();
-        break;
-    case CMD_START_STOP_VIEW_1:
-        SelectView(1);
-        PlatPostCommand(CMD_START_STOP);
-        break;
-    case CMD_START_STOP_VIEW_0:
-        SelectView(0);
-        PlatPostCommand(CMD_START_STOP);
-        break;
-    case CMD_REVERSE_VIEW_1:
-        SelectView(1);
-        PlatPostCommand(CMD_REVERSE);
-        break;
-    case CMD_SERIES: ToggleSeriesMode(); break;
-    case CMD_MUTEX: ToggleMutExMode(); break;
-    case CMD_HIDE_BUTTONS:
-        Toggle(G.hideButtons);
-        if (Ld(Engine().anyViewActive) == 1 || Ld(G.views[0].restartMode) == kRestartPresentation) ShowHideControls();
-        break;
-    case CMD_PLAY_MEDIA: {
-        char file[sizeof G.alarmFileNow];  // an alarm thread may be rewriting it
-        LoadSharedText(file, G.alarmFileNow, sizeof file);
-        PlayMedia(file);
-        break;
-    }
-    case CMD_FULL_SCREEN: ToggleFullScreen(); break;
-    case CMD_ON_TOP:
-        Toggle(G.onTopTimer);
-        SetOnTop(Ld(G.onTopTimer));
-        break;
-    case CMD_MUTE: Toggle(G.mute); break;
-    case CMD_TERMINATE_SOUND: CloseMedia(); break;
-    case CMD_TRANSPARENT: ToggleTransparent(); break;
-    case CMD_EXIT: PlatDestroyMainWindow(); break;
-    case CMD_NO_SECONDS:
-        Toggle(G.showSeconds);
-        ReformatStoppedViews();
-        break;
-    case CMD_RANDOM: ToggleRandomTimes(); break;
-    case CMD_START_ALL: StartAllViews(); break;
-    case CMD_STOP_ALL: StopAllViews(); break;
-    case CMD_SMALL_RESTORE:
-    case CMD_SIZE_SMALL: SetWindowSize(kSmallWindow); break;
-    case CMD_SIZE_MEDIUM: SetWindowSize(kMediumWindow); break;
-    case CMD_SIZE_LARGE: SetWindowSize(kLargeWindow); break;
-    case CMD_CHESS: ChessCommand(); break;
-    case CMD_DAYS_NONE:
-    case CMD_DAYS_IF_BIG:
-    case CMD_DAYS_ALWAYS:
-        St(G.dayView, id - CMD_DAYS_NONE);
-        ReformatStoppedViews();
-        if (Ld(Engine().anyViewActive) == 0) PlatInvalidateWindow(false);
-        break;
-    case CMD_VIEWS_SINGLE:
-    case CMD_VIEWS_DOUBLE:
-    case CMD_VIEWS_TRIPLE:
-    case CMD_VIEWS_QUAD: SetViewCount(id - CMD_VIEWS_SINGLE); break;
-    default: return false;
+        case CMD_FULL_SCREEN: ToggleFullScreen(); break;
+        case CMD_ON_TOP:
+            Toggle(G.onTopTimer);
+            SetOnTop(Ld(G.onTopTimer));
+            break;
+        case CMD_MUTE: Toggle(G.mute); break;
+        case CMD_TERMINATE_SOUND: CloseMedia(); break;
+        case CMD_TRANSPARENT: ToggleTransparent(); break;
+        case CMD_EXIT: PlatDestroyMainWindow(); break;
+        case CMD_NO_SECONDS:
+            Toggle(G.showSeconds);
+            ReformatStoppedViews();
+            break;
+        case CMD_RANDOM: ToggleRandomTimes(); break;
+        case CMD_START_ALL: StartAllViews(); break;
+        case CMD_STOP_ALL: StopAllViews(); break;
+        case CMD_SMALL_RESTORE:
+        case CMD_SIZE_SMALL: SetWindowSize(kSmallWindow); break;
+        case CMD_SIZE_MEDIUM: SetWindowSize(kMediumWindow); break;
+        case CMD_SIZE_LARGE: SetWindowSize(kLargeWindow); break;
+        case CMD_CHESS: ChessCommand(); break;
+        case CMD_DAYS_NONE:
+        case CMD_DAYS_IF_BIG:
+        case CMD_DAYS_ALWAYS:
+            St(G.dayView, id - CMD_DAYS_NONE);
+            ReformatStoppedViews();
+            if (Ld(Engine().anyViewActive) == 0) PlatInvalidateWindow(false);
+            break;
+        case CMD_VIEWS_SINGLE:
+        case CMD_VIEWS_DOUBLE:
+        case CMD_VIEWS_TRIPLE:
+        case CMD_VIEWS_QUAD: SetViewCount(id - CMD_VIEWS_SINGLE); break;
+        default: return false;
     }
     return true;
 }

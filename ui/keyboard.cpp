@@ -25,11 +25,11 @@ constexpr uint32_t kKeyRight = 0x27;
 
 enum When : uint32_t {
     kAlways,
-    kChessRunning,     // chessMode 2
-    kSpaceStartsStops, // startStopKey 1 ("S and Space")
+    kChessRunning,      // chessMode 2
+    kSpaceStartsStops,  // startStopKey 1 ("S and Space")
     kCtrlUp,
     kCtrlDown,
-    kSeveralViews,     // extraViews above 0 and no chess clock
+    kSeveralViews,  // extraViews above 0 and no chess clock
 };
 
 struct KeyRow {
@@ -89,13 +89,9 @@ KeyAction TranslateKeyCommand(uint32_t virtualKey, bool ctrlHeld) {
 
 bool ApplyKeyAction(const KeyAction& action) {
     switch (action.kind) {
-        case kKeyNotHandled:
-            return false;
-        case kKeyConsumed:
-            return true;
-        case kKeyPost:
-            PlatPostCommand(action.command);
-            return true;
+        case kKeyNotHandled: return false;
+        case kKeyConsumed: return true;
+        case kKeyPost: PlatPostCommand(action.command); return true;
         case kKeyChessMove:
             ChessMove();  // at once, on the loop's thread
             return true;
@@ -105,12 +101,8 @@ bool ApplyKeyAction(const KeyAction& action) {
             MarkKeyboardClick();
             PlatPostMouseUp(action.kind == kKeyMenu);
             return true;
-        case kKeyPrevView:
-            StepCurrentView(false);
-            return true;
-        case kKeyNextView:
-            StepCurrentView(true);
-            return true;
+        case kKeyPrevView: StepCurrentView(false); return true;
+        case kKeyNextView: StepCurrentView(true); return true;
     }
     return false;
 }

@@ -8,8 +8,8 @@ enum KeyActionKind : uint32_t {
     kKeyConsumed,    // swallowed, nothing happens
     kKeyPost,        // post command
     kKeyChessMove,
-    kKeyMenu,        // MarkKeyboardClick, post WM_RBUTTONUP
-    kKeyClick,       // MarkKeyboardClick, post WM_LBUTTONUP
+    kKeyMenu,   // MarkKeyboardClick, post WM_RBUTTONUP
+    kKeyClick,  // MarkKeyboardClick, post WM_LBUTTONUP
     kKeyPrevView,
     kKeyNextView,
 };

@@ -40,8 +40,7 @@ uint32_t ViewAt(int x, int y) {
     const uint32_t w = Ld(Display().width), h = Ld(Display().height);
     const int64_t px = x, py = y;
     switch (Ld(G.extraViews)) {
-        case 1:
-            return px < w / 2 ? 0 : 1;
+        case 1: return px < w / 2 ? 0 : 1;
         case 2: {
             const int64_t t = w / 3;
             return px < t ? 0 : px < 2 * t ? 1 : 2;
@@ -50,8 +49,7 @@ uint32_t ViewAt(int x, int y) {
             const uint32_t column = px < w / 2 ? 0 : 1;
             return column + (py > static_cast<int64_t>(h / 2) + Ld(G.displayRect.top) ? 2 : 0);
         }
-        default:
-            return CurrentView();  // one view: a click selects nothing
+        default: return CurrentView();  // one view: a click selects nothing
     }
 }
 

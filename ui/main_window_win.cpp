@@ -95,8 +95,8 @@ HWND CreateChild(HWND parent, DWORD exStyle, const char* cls, const char* text, 
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ModuleInstance(), nullptr);
 }
 
-HWND CreateScaled(HWND parent, DWORD exStyle, const char* cls, const char* text, DWORD style, int x, int y,
-                  int width, int height, int id, uint32_t dpi) {
+HWND CreateScaled(HWND parent, DWORD exStyle, const char* cls, const char* text, DWORD style, int x, int y, int width,
+                  int height, int id, uint32_t dpi) {
     const Edges e = ScaleEdges(x, y, width, height, dpi);
     return CreateChild(parent, exStyle, cls, text, style, e.left, e.top, e.right - e.left, e.bottom - e.top, id);
 }
@@ -223,43 +223,23 @@ LRESULT OnSysCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_CREATE:
-            return OnCreate(window);
+        case WM_CREATE: return OnCreate(window);
         case WM_CLOSE:
-        case WM_DESTROY:
-            OnClose();
-            return 0;
-        case WM_QUERYENDSESSION:
-            return OnQueryEndSession();
-        case WM_ENDSESSION:
-            OnEndSession(wParam != FALSE);
-            return 0;
-        case WM_SIZE:
-            OnSize(static_cast<uint32_t>(wParam));
-            return 0;
-        case WM_PAINT:
-            PaintTimeArea(window);
-            return 0;
-        case WM_GETMINMAXINFO:
-            return OnGetMinMaxInfo(window, message, wParam, lParam);
-        case WM_DPICHANGED:
-            return OnDpiChanged(window, wParam, lParam);
-        case WM_COMMAND:
-            return OnCommand(window, message, wParam, lParam);
-        case WM_SYSCOMMAND:
-            return OnSysCommand(window, message, wParam, lParam);
-        case WM_LBUTTONUP:
-            OnLeftClick(static_cast<uint32_t>(lParam));
-            return 0;
-        case WM_RBUTTONUP:
-            ShowContextMenu(static_cast<uint32_t>(lParam));
-            return 0;
+        case WM_DESTROY: OnClose(); return 0;
+        case WM_QUERYENDSESSION: return OnQueryEndSession();
+        case WM_ENDSESSION: OnEndSession(wParam != FALSE); return 0;
+        case WM_SIZE: OnSize(static_cast<uint32_t>(wParam)); return 0;
+        case WM_PAINT: PaintTimeArea(window); return 0;
+        case WM_GETMINMAXINFO: return OnGetMinMaxInfo(window, message, wParam, lParam);
+        case WM_DPICHANGED: return OnDpiChanged(window, wParam, lParam);
+        case WM_COMMAND: return OnCommand(window, message, wParam, lParam);
+        case WM_SYSCOMMAND: return OnSysCommand(window, message, wParam, lParam);
+        case WM_LBUTTONUP: OnLeftClick(static_cast<uint32_t>(lParam)); return 0;
+        case WM_RBUTTONUP: ShowContextMenu(static_cast<uint32_t>(lParam)); return 0;
         case TRAY_CALLBACK_MESSAGE:
             OnTrayNotify(static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam));
             return 0;
-        case WINDOW_REQUEST_MESSAGE:
-            DrainWindowRequests();
-            return 0;
+        case WINDOW_REQUEST_MESSAGE: DrainWindowRequests(); return 0;
         case WM_TIMER:
             if (wParam != kAfterShowTimer) return DefWindowProcA(window, message, wParam, lParam);
             OnAfterShow(window);

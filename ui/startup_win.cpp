@@ -86,8 +86,8 @@ void KeepOnAMonitor(WINDOWPLACEMENT& wp) {
     const Rect32 fitted =
         FitInWorkArea(Rect32{screen.left, screen.top, screen.right, screen.bottom},
                       Rect32{info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom});
-    wp.rcNormalPosition = RECT{fitted.left - origin.x, fitted.top - origin.y, fitted.right - origin.x,
-                               fitted.bottom - origin.y};
+    wp.rcNormalPosition =
+        RECT{fitted.left - origin.x, fitted.top - origin.y, fitted.right - origin.x, fitted.bottom - origin.y};
 }
 
 // The DPI of the monitor a placement comes back on (KeepOnAMonitor's), not
@@ -125,7 +125,8 @@ void RunMessageLoop(HWND window) {
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         if (message.message == WM_KEYDOWN) {
             // Keys are looked at before any window sees them, whichever control has the focus.
-            KeyAction action = TranslateKeyCommand(static_cast<uint32_t>(message.wParam), CtrlHeld(GetKeyState(VK_CONTROL)));
+            KeyAction action =
+                TranslateKeyCommand(static_cast<uint32_t>(message.wParam), CtrlHeld(GetKeyState(VK_CONTROL)));
             if (!ApplyKeyAction(action)) IsDialogMessageA(window, &message);
             continue;
         }

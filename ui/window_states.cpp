@@ -102,8 +102,7 @@ WindowSize ScaledWindowSize(WindowSize size, uint32_t dpi) {
 Rect32 FitInWorkArea(const Rect32& rect, const Rect32& work) {
     // One axis at a time: the size first cut to the room there is, then the
     // start moved as a dialog's is, so that both ends lie inside.
-    auto fit = [](int32_t start, int32_t end, int32_t roomStart, int32_t roomEnd, int32_t* outStart,
-                  int32_t* outEnd) {
+    auto fit = [](int32_t start, int32_t end, int32_t roomStart, int32_t roomEnd, int32_t* outStart, int32_t* outEnd) {
         const int64_t room = std::max<int64_t>(0, static_cast<int64_t>(roomEnd) - roomStart);
         const int64_t size = std::min<int64_t>(std::max<int64_t>(0, static_cast<int64_t>(end) - start), room);
         *outStart = MovedStart(start, size, roomStart, roomEnd);
@@ -163,7 +162,8 @@ void CloseMainWindow(SaveNotice notice) {
 void OnTaskbarCreated() {
     // The new taskbar has none of the old icons. Ours goes back where it was
     // shown: a window hidden in the tray has no other way back.
-    if (Ld(WindowShown().state) == kWindowInTray || Ld(G.trayIconMode) == kTrayIconAlways) ShowTrayIcon(kTrayAdd, TrayTip());
+    if (Ld(WindowShown().state) == kWindowInTray || Ld(G.trayIconMode) == kTrayIconAlways)
+        ShowTrayIcon(kTrayAdd, TrayTip());
 }
 
 void OnSize(uint32_t sizeType) {

@@ -37,9 +37,9 @@ Rect32 FitInWorkArea(const Rect32& rect, const Rect32& workArea);
 constexpr uint32_t kStyleCaption = 0x00C00000;      // WS_CAPTION
 constexpr uint32_t kStyleSizingFrame = 0x00040000;  // WS_THICKFRAME
 constexpr uint32_t kFullScreenDropped = kStyleCaption | kStyleSizingFrame;
-constexpr uint32_t kShowCmdMaximised = 3;           // SW_SHOWMAXIMIZED in a placement
+constexpr uint32_t kShowCmdMaximised = 3;  // SW_SHOWMAXIMIZED in a placement
 
-constexpr uint32_t kSizeMinimised = 1;     // SIZE_MINIMIZED
+constexpr uint32_t kSizeMinimised = 1;       // SIZE_MINIMIZED
 constexpr uint32_t kMouseLeftDown = 0x201;   // WM_LBUTTONDOWN
 constexpr uint32_t kMouseRightDown = 0x204;  // WM_RBUTTONDOWN
 

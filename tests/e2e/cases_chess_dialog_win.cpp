@@ -20,23 +20,23 @@ namespace {
 constexpr const char* kCaption = "Chess Clock Options";
 
 HWND FindChessDialog(const Program& jix) {
-  for (HWND window : TopWindows(jix.Pid(), "#32770")) {
-    if (WindowText(window) == kCaption) return window;
-  }
-  return nullptr;
+    for (HWND window : TopWindows(jix.Pid(), "#32770")) {
+        if (WindowText(window) == kCaption) return window;
+    }
+    return nullptr;
 }
 
 HWND WaitChessDialog(const Program& jix, DWORD timeoutMs) {
-  HWND dialog = nullptr;
-  WaitUntil([&] { return (dialog = FindChessDialog(jix)) != nullptr; }, timeoutMs);
-  return dialog;
+    HWND dialog = nullptr;
+    WaitUntil([&] { return (dialog = FindChessDialog(jix)) != nullptr; }, timeoutMs);
+    return dialog;
 }
 
 // Leaves whatever a failed case left open, then the program.
 void CloseAll(Program& jix) {
-  if (HWND prompt = jix.FindPrompt()) ClickAsync(prompt, IDOK);
-  if (HWND dialog = WaitChessDialog(jix, 3000)) ClickAsync(dialog, IDCANCEL);
-  jix.Close(10000);
+    if (HWND prompt = jix.FindPrompt()) ClickAsync(prompt, IDOK);
+    if (HWND dialog = WaitChessDialog(jix, 3000)) ClickAsync(dialog, IDCANCEL);
+    jix.Close(10000);
 }
 
 // ---- reading the two clocks ----
@@ -50,281 +50,281 @@ constexpr COLORREF kClockInk[2] = {RGB(255, 255, 255), RGB(0, 255, 255)};
 // program draws them with two views (Arial; the height from the whole time
 // area, halved for one group, a quarter again for several views), centred.
 Image CellPicture(int areaW, int areaH, int cellW, int view, const std::string& text) {
-  int f = areaH < 100 ? areaH + areaH / 2 : (areaW > areaH ? areaW : areaH) * 50 / 64;
-  f = f / 2 / 4;  // texts below a minute are one group
-  return DrawnDigits(cellW, areaH, f, text, kClockInk[view]);
+    int f = areaH < 100 ? areaH + areaH / 2 : (areaW > areaH ? areaW : areaH) * 50 / 64;
+    f = f / 2 / 4;  // texts below a minute are one group
+    return DrawnDigits(cellW, areaH, f, text, kClockInk[view]);
 }
 
 bool CellMatches(const Image& area, int left, const Image& want) {
-  for (int y = 0; y < want.height; ++y) {
-    for (int x = 0; x < want.width; ++x) {
-      if (area.At(left + x, y) != want.At(x, y)) return false;
+    for (int y = 0; y < want.height; ++y) {
+        for (int x = 0; x < want.width; ++x) {
+            if (area.At(left + x, y) != want.At(x, y)) return false;
+        }
     }
-  }
-  return true;
+    return true;
 }
 
 struct Clocks {
-  int seconds[2] = {-1, -1};  // -1: neither a number of seconds below 60
-  bool Read() const { return seconds[0] >= 0 && seconds[1] >= 0; }
+    int seconds[2] = {-1, -1};  // -1: neither a number of seconds below 60
+    bool Read() const { return seconds[0] >= 0 && seconds[1] >= 0; }
 };
 
 // Both clocks from one picture of the screen, so that they are read at the
 // same moment: each cell is matched against the texts "0" to "59".
 Clocks ReadClocks(HWND main, const std::string& folder) {
-  const RECT area = TimeArea(main);
-  const int w = area.right - area.left, h = area.bottom - area.top;
-  const Image seen = Capture(main, area);
-  Clocks clocks;
-  if (seen.Empty()) return clocks;
-  const int cellLeft[2] = {0, w / 2}, cellWidth[2] = {w / 2, w - w / 2};
-  for (int view = 0; view < 2; ++view) {
-    for (int n = 0; n < 60 && clocks.seconds[view] < 0; ++n) {
-      if (CellMatches(seen, cellLeft[view], CellPicture(w, h, cellWidth[view], view, std::to_string(n))))
-        clocks.seconds[view] = n;
+    const RECT area = TimeArea(main);
+    const int w = area.right - area.left, h = area.bottom - area.top;
+    const Image seen = Capture(main, area);
+    Clocks clocks;
+    if (seen.Empty()) return clocks;
+    const int cellLeft[2] = {0, w / 2}, cellWidth[2] = {w / 2, w - w / 2};
+    for (int view = 0; view < 2; ++view) {
+        for (int n = 0; n < 60 && clocks.seconds[view] < 0; ++n) {
+            if (CellMatches(seen, cellLeft[view], CellPicture(w, h, cellWidth[view], view, std::to_string(n))))
+                clocks.seconds[view] = n;
+        }
     }
-  }
-  if (!clocks.Read()) SaveImage(seen, JoinPath(folder, "unread-clocks.bmp"));
-  return clocks;
+    if (!clocks.Read()) SaveImage(seen, JoinPath(folder, "unread-clocks.bmp"));
+    return clocks;
 }
 
 std::string Describe(const Clocks& c) {
-  return "left " + std::to_string(c.seconds[0]) + ", right " + std::to_string(c.seconds[1]);
+    return "left " + std::to_string(c.seconds[0]) + ", right " + std::to_string(c.seconds[1]);
 }
 
 // The clocks some 1.6 s apart: more than a tick of the display, so a clock
 // that runs shows a smaller (or, counting up, larger) number the second time.
 bool ReadTwice(HWND main, const std::string& folder, Clocks* before, Clocks* after) {
-  *before = ReadClocks(main, folder);
-  Sleep(1600);
-  *after = ReadClocks(main, folder);
-  return before->Read() && after->Read();
+    *before = ReadClocks(main, folder);
+    Sleep(1600);
+    *after = ReadClocks(main, folder);
+    return before->Read() && after->Read();
 }
 
 // Opens the options from the menu's command and fills in a game of the given
 // seconds a side (names "Ann" and "Bob"); returns the dialog, or nullptr
 // having failed the case.
 HWND OpenAndFill(Program& jix, HWND main, const char* seconds, bool hourglass) {
-  PostCommand(main, CMD_CHESS);
-  HWND dialog = WaitChessDialog(jix, 5000);
-  if (!dialog) {
-    Fail("the chess command showed no \"%s\" within 5 s", kCaption);
-    return nullptr;
-  }
-  const struct {
-    int id;
-    const char* text;
-  } typed[] = {{IDC_CHESS_LEFT_NAME, "Ann"},    {IDC_CHESS_RIGHT_NAME, "Bob"},    {IDC_CHESS_LEFT_MINUTES, "0"},
-               {IDC_CHESS_LEFT_SECONDS, seconds}, {IDC_CHESS_RIGHT_MINUTES, "0"}, {IDC_CHESS_RIGHT_SECONDS, seconds}};
-  for (const auto& t : typed) {
-    if (!SetControlText(dialog, t.id, t.text)) {
-      CloseAll(jix);
-      Fail("could not type into control %d", t.id);
-      return nullptr;
+    PostCommand(main, CMD_CHESS);
+    HWND dialog = WaitChessDialog(jix, 5000);
+    if (!dialog) {
+        Fail("the chess command showed no \"%s\" within 5 s", kCaption);
+        return nullptr;
     }
-  }
-  if (hourglass && !(SendMessageA(Control(dialog, IDC_CHESS_HOURGLASS), BM_GETCHECK, 0, 0) == BST_CHECKED) &&
-      !Click(dialog, IDC_CHESS_HOURGLASS)) {
-    CloseAll(jix);
-    Fail("could not tick \"Hourglass Timing\"");
-    return nullptr;
-  }
-  return dialog;
+    const struct {
+        int id;
+        const char* text;
+    } typed[] = {{IDC_CHESS_LEFT_NAME, "Ann"},      {IDC_CHESS_RIGHT_NAME, "Bob"},  {IDC_CHESS_LEFT_MINUTES, "0"},
+                 {IDC_CHESS_LEFT_SECONDS, seconds}, {IDC_CHESS_RIGHT_MINUTES, "0"}, {IDC_CHESS_RIGHT_SECONDS, seconds}};
+    for (const auto& t : typed) {
+        if (!SetControlText(dialog, t.id, t.text)) {
+            CloseAll(jix);
+            Fail("could not type into control %d", t.id);
+            return nullptr;
+        }
+    }
+    if (hourglass && !(SendMessageA(Control(dialog, IDC_CHESS_HOURGLASS), BM_GETCHECK, 0, 0) == BST_CHECKED) &&
+        !Click(dialog, IDC_CHESS_HOURGLASS)) {
+        CloseAll(jix);
+        Fail("could not tick \"Hourglass Timing\"");
+        return nullptr;
+    }
+    return dialog;
 }
 
 // Start, and wait for the dialog to go.
 bool StartGame(Program& jix, HWND dialog) {
-  ClickAsync(dialog, IDOK);
-  if (!WaitUntil([&] { return FindChessDialog(jix) == nullptr; }, 5000)) {
-    CloseAll(jix);
-    Fail("the dialog stayed open after Start");
-    return false;
-  }
-  return true;
+    ClickAsync(dialog, IDOK);
+    if (!WaitUntil([&] { return FindChessDialog(jix) == nullptr; }, 5000)) {
+        CloseAll(jix);
+        Fail("the dialog stayed open after Start");
+        return false;
+    }
+    return true;
 }
 
 // A game of the given seconds a side in a window large enough to read the
 // clocks; returns the main window, or nullptr having failed the case.
 HWND StartLargeGame(Program& jix, const std::string& folder, const char* seconds, bool hourglass) {
-  HWND main = jix.StartPastFirstRun(folder);
-  if (!main) return nullptr;
-  SetOuterSize(main, kWindowWidth, kWindowHeight);
-  HWND dialog = OpenAndFill(jix, main, seconds, hourglass);
-  if (!dialog || !StartGame(jix, dialog)) return nullptr;
-  return main;
+    HWND main = jix.StartPastFirstRun(folder);
+    if (!main) return nullptr;
+    SetOuterSize(main, kWindowWidth, kWindowHeight);
+    HWND dialog = OpenAndFill(jix, main, seconds, hourglass);
+    if (!dialog || !StartGame(jix, dialog)) return nullptr;
+    return main;
 }
 
 // A click on the time display, as the mouse gives it.
 void ClickTimeArea(HWND main) {
-  const RECT area = TimeArea(main);
-  const LPARAM at = MAKELPARAM((area.left + area.right) / 4, (area.top + area.bottom) / 2);
-  PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, at);
-  PostMessageA(main, WM_LBUTTONUP, 0, at);
+    const RECT area = TimeArea(main);
+    const LPARAM at = MAKELPARAM((area.left + area.right) / 4, (area.top + area.bottom) / 2);
+    PostMessageA(main, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(main, WM_LBUTTONUP, 0, at);
 }
 
 }  // namespace
 
 int ChessDialogGame(const std::string& folder) {
-  Program jix;
-  HWND main = jix.StartPastFirstRun(folder);
-  if (!main) return kFail;
-  PostCommand(main, CMD_CHESS);  // what the menu's "Chess" sends
-  HWND dialog = WaitChessDialog(jix, 5000);
-  if (!dialog) return Fail("the chess command showed no \"%s\" within 5 s", kCaption);
-  if (ListSelection(dialog, IDC_CHESS_LEFT_COLOUR) != 0 || ListSelection(dialog, IDC_CHESS_RIGHT_COLOUR) != 1) {
-    CloseAll(jix);
-    return Fail("at opening the colours read left %d, right %d; expected White (0) and Black (1)",
-                ListSelection(dialog, IDC_CHESS_LEFT_COLOUR), ListSelection(dialog, IDC_CHESS_RIGHT_COLOUR));
-  }
-  if (!ChooseListItem(dialog, IDC_CHESS_LEFT_COLOUR, 1) || ListSelection(dialog, IDC_CHESS_RIGHT_COLOUR) != 0) {
-    CloseAll(jix);
-    return Fail("Black on the left: the right list reads %d, expected White (0)",
-                ListSelection(dialog, IDC_CHESS_RIGHT_COLOUR));
-  }
-  const struct {
-    int id;
-    const char* text;
-  } typed[] = {{IDC_CHESS_LEFT_NAME, "Ann"},    {IDC_CHESS_RIGHT_NAME, "Bob"},  {IDC_CHESS_LEFT_MINUTES, "0"},
-               {IDC_CHESS_LEFT_SECONDS, "3"},   {IDC_CHESS_RIGHT_MINUTES, "0"}, {IDC_CHESS_RIGHT_SECONDS, "3"}};
-  for (const auto& t : typed) {
-    if (!SetControlText(dialog, t.id, t.text)) {
-      CloseAll(jix);
-      return Fail("could not type into control %d", t.id);
+    Program jix;
+    HWND main = jix.StartPastFirstRun(folder);
+    if (!main) return kFail;
+    PostCommand(main, CMD_CHESS);  // what the menu's "Chess" sends
+    HWND dialog = WaitChessDialog(jix, 5000);
+    if (!dialog) return Fail("the chess command showed no \"%s\" within 5 s", kCaption);
+    if (ListSelection(dialog, IDC_CHESS_LEFT_COLOUR) != 0 || ListSelection(dialog, IDC_CHESS_RIGHT_COLOUR) != 1) {
+        CloseAll(jix);
+        return Fail("at opening the colours read left %d, right %d; expected White (0) and Black (1)",
+                    ListSelection(dialog, IDC_CHESS_LEFT_COLOUR), ListSelection(dialog, IDC_CHESS_RIGHT_COLOUR));
     }
-  }
-  SaveImage(StableCapture(dialog, RECT{0, 0, ClientSize(dialog).cx, ClientSize(dialog).cy}, 3000),
-            JoinPath(folder, "chess-dialog.bmp"));
-  if (!StartGame(jix, dialog)) return kFail;
-  // A game shows no buttons: the band at the top holds the players' names on white.
-  if (!WaitUntil([&] { return !ControlVisible(main, IDC_BUTTON_START); }, 3000)) {
-    CloseAll(jix);
-    return Fail("in the game the Start button is still shown");
-  }
-  const int width = ClientSize(main).cx;
-  const Image band = StableCapture(main, RECT{0, 0, width, 60}, 3000);
-  if (CountColour(band, RECT{0, 0, width, 60}, 0xFFFFFF) < width * 60 / 2) {
-    CloseAll(jix);
-    return Fail("the band above the clocks is not the white band of names (colours: %s)",
-                DescribeColours(band, RECT{0, 0, width, 60}, 3).c_str());
-  }
-  // The right player has White and moves first; 3 seconds later the flag falls.
-  HWND prompt = jix.WaitPrompt(10000);
-  if (!prompt) {
-    CloseAll(jix);
-    return Fail("no prompt within 10 s of starting a 3-second game");
-  }
-  std::string message;
-  if (!WaitControlText(prompt, IDC_PROMPT_MESSAGE, "Time has expired for Bob", 2000, &message)) {
-    CloseAll(jix);
-    return Fail("the flag-fall prompt reads \"%s\", expected \"Time has expired for Bob\"", message.c_str());
-  }
-  ClickAsync(prompt, IDOK);
-  dialog = WaitChessDialog(jix, 5000);
-  if (!dialog) {
-    CloseAll(jix);
-    return Fail("the chess options did not open again within 5 s of answering the prompt");
-  }
-  ClickAsync(dialog, IDCANCEL);
-  if (!WaitUntil([&] { return FindChessDialog(jix) == nullptr; }, 5000)) {
-    CloseAll(jix);
-    return Fail("\"Revert to normal mode\" did not close the dialog");
-  }
-  if (!WaitUntil([&] { return ControlVisible(main, IDC_BUTTON_START); }, 3000)) {
-    jix.Close(10000);
-    return Fail("after \"Revert to normal mode\" the Start button is not shown again");
-  }
-  if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
-  return kPass;
+    if (!ChooseListItem(dialog, IDC_CHESS_LEFT_COLOUR, 1) || ListSelection(dialog, IDC_CHESS_RIGHT_COLOUR) != 0) {
+        CloseAll(jix);
+        return Fail("Black on the left: the right list reads %d, expected White (0)",
+                    ListSelection(dialog, IDC_CHESS_RIGHT_COLOUR));
+    }
+    const struct {
+        int id;
+        const char* text;
+    } typed[] = {{IDC_CHESS_LEFT_NAME, "Ann"},  {IDC_CHESS_RIGHT_NAME, "Bob"},  {IDC_CHESS_LEFT_MINUTES, "0"},
+                 {IDC_CHESS_LEFT_SECONDS, "3"}, {IDC_CHESS_RIGHT_MINUTES, "0"}, {IDC_CHESS_RIGHT_SECONDS, "3"}};
+    for (const auto& t : typed) {
+        if (!SetControlText(dialog, t.id, t.text)) {
+            CloseAll(jix);
+            return Fail("could not type into control %d", t.id);
+        }
+    }
+    SaveImage(StableCapture(dialog, RECT{0, 0, ClientSize(dialog).cx, ClientSize(dialog).cy}, 3000),
+              JoinPath(folder, "chess-dialog.bmp"));
+    if (!StartGame(jix, dialog)) return kFail;
+    // A game shows no buttons: the band at the top holds the players' names on white.
+    if (!WaitUntil([&] { return !ControlVisible(main, IDC_BUTTON_START); }, 3000)) {
+        CloseAll(jix);
+        return Fail("in the game the Start button is still shown");
+    }
+    const int width = ClientSize(main).cx;
+    const Image band = StableCapture(main, RECT{0, 0, width, 60}, 3000);
+    if (CountColour(band, RECT{0, 0, width, 60}, 0xFFFFFF) < width * 60 / 2) {
+        CloseAll(jix);
+        return Fail("the band above the clocks is not the white band of names (colours: %s)",
+                    DescribeColours(band, RECT{0, 0, width, 60}, 3).c_str());
+    }
+    // The right player has White and moves first; 3 seconds later the flag falls.
+    HWND prompt = jix.WaitPrompt(10000);
+    if (!prompt) {
+        CloseAll(jix);
+        return Fail("no prompt within 10 s of starting a 3-second game");
+    }
+    std::string message;
+    if (!WaitControlText(prompt, IDC_PROMPT_MESSAGE, "Time has expired for Bob", 2000, &message)) {
+        CloseAll(jix);
+        return Fail("the flag-fall prompt reads \"%s\", expected \"Time has expired for Bob\"", message.c_str());
+    }
+    ClickAsync(prompt, IDOK);
+    dialog = WaitChessDialog(jix, 5000);
+    if (!dialog) {
+        CloseAll(jix);
+        return Fail("the chess options did not open again within 5 s of answering the prompt");
+    }
+    ClickAsync(dialog, IDCANCEL);
+    if (!WaitUntil([&] { return FindChessDialog(jix) == nullptr; }, 5000)) {
+        CloseAll(jix);
+        return Fail("\"Revert to normal mode\" did not close the dialog");
+    }
+    if (!WaitUntil([&] { return ControlVisible(main, IDC_BUTTON_START); }, 3000)) {
+        jix.Close(10000);
+        return Fail("after \"Revert to normal mode\" the Start button is not shown again");
+    }
+    if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+    return kPass;
 }
 
 // Left has White: its clock runs; Space gives the move to the right, whose
 // clock then runs while the left one stands; a click on the time display
 // gives it back.
 int ChessMoves(const std::string& folder) {
-  Program jix;
-  HWND main = StartLargeGame(jix, folder, "40", false);
-  if (!main) return kFail;
+    Program jix;
+    HWND main = StartLargeGame(jix, folder, "40", false);
+    if (!main) return kFail;
 
-  const struct {
-    const char* move;  // what hands the move over before this step; nullptr: the start
-    int runs;          // the clock that must run afterwards
-  } steps[] = {{nullptr, 0}, {"Space", 1}, {"a click on the time display", 0}, {"Space", 1}};
-  for (const auto& step : steps) {
-    if (step.move && step.move[0] == 'S') PressKey(main, VK_SPACE);
-    if (step.move && step.move[0] == 'a') ClickTimeArea(main);
-    Sleep(700);  // the posted start and stop are handled, the next pass has drawn
-    Clocks before, after;
-    if (!ReadTwice(main, folder, &before, &after)) {
-      CloseAll(jix);
-      return Fail("after %s the clocks could not be read (%s, then %s; picture in unread-clocks.bmp)",
-                  step.move ? step.move : "Start", Describe(before).c_str(), Describe(after).c_str());
+    const struct {
+        const char* move;  // what hands the move over before this step; nullptr: the start
+        int runs;          // the clock that must run afterwards
+    } steps[] = {{nullptr, 0}, {"Space", 1}, {"a click on the time display", 0}, {"Space", 1}};
+    for (const auto& step : steps) {
+        if (step.move && step.move[0] == 'S') PressKey(main, VK_SPACE);
+        if (step.move && step.move[0] == 'a') ClickTimeArea(main);
+        Sleep(700);  // the posted start and stop are handled, the next pass has drawn
+        Clocks before, after;
+        if (!ReadTwice(main, folder, &before, &after)) {
+            CloseAll(jix);
+            return Fail("after %s the clocks could not be read (%s, then %s; picture in unread-clocks.bmp)",
+                        step.move ? step.move : "Start", Describe(before).c_str(), Describe(after).c_str());
+        }
+        Note("after %s: %s, then %s", step.move ? step.move : "Start", Describe(before).c_str(),
+             Describe(after).c_str());
+        const int stands = 1 - step.runs;
+        if (after.seconds[step.runs] >= before.seconds[step.runs] || after.seconds[stands] != before.seconds[stands]) {
+            CloseAll(jix);
+            return Fail("after %s the %s clock should run and the other stand: %s, then %s",
+                        step.move ? step.move : "Start", step.runs == 0 ? "left" : "right", Describe(before).c_str(),
+                        Describe(after).c_str());
+        }
     }
-    Note("after %s: %s, then %s", step.move ? step.move : "Start", Describe(before).c_str(), Describe(after).c_str());
-    const int stands = 1 - step.runs;
-    if (after.seconds[step.runs] >= before.seconds[step.runs] ||
-        after.seconds[stands] != before.seconds[stands]) {
-      CloseAll(jix);
-      return Fail("after %s the %s clock should run and the other stand: %s, then %s",
-                  step.move ? step.move : "Start", step.runs == 0 ? "left" : "right", Describe(before).c_str(),
-                  Describe(after).c_str());
-    }
-  }
-  CloseAll(jix);
-  return kPass;
+    CloseAll(jix);
+    return kPass;
 }
 
 // Hourglass timing: the time one player uses is given to the other, so after
 // several moves the two clocks still add up to the start total, within the
 // half second between two passes (each shows whole seconds).
 int ChessHourglassSum(const std::string& folder) {
-  Program jix;
-  HWND main = StartLargeGame(jix, folder, "20", true);
-  if (!main) return kFail;
-  constexpr int kTotal = 40;
-  Sleep(1500);
-  bool moved = false;  // some time has changed hands
-  for (int move = 0; move < 5; ++move) {
-    PressKey(main, VK_SPACE);
-    Sleep(move % 2 ? 700 : 1900);  // unequal thinking times
-    const Clocks c = ReadClocks(main, folder);
-    if (!c.Read()) {
-      CloseAll(jix);
-      return Fail("after move %d the clocks could not be read (%s; picture in unread-clocks.bmp)", move + 1,
-                  Describe(c).c_str());
+    Program jix;
+    HWND main = StartLargeGame(jix, folder, "20", true);
+    if (!main) return kFail;
+    constexpr int kTotal = 40;
+    Sleep(1500);
+    bool moved = false;  // some time has changed hands
+    for (int move = 0; move < 5; ++move) {
+        PressKey(main, VK_SPACE);
+        Sleep(move % 2 ? 700 : 1900);  // unequal thinking times
+        const Clocks c = ReadClocks(main, folder);
+        if (!c.Read()) {
+            CloseAll(jix);
+            return Fail("after move %d the clocks could not be read (%s; picture in unread-clocks.bmp)", move + 1,
+                        Describe(c).c_str());
+        }
+        Note("after move %d: %s", move + 1, Describe(c).c_str());
+        const int sum = c.seconds[0] + c.seconds[1];
+        if (std::abs(sum - kTotal) > 1) {
+            CloseAll(jix);
+            return Fail("after move %d the clocks read %s: %d together, expected %d", move + 1, Describe(c).c_str(),
+                        sum, kTotal);
+        }
+        moved = moved || c.seconds[0] != 20;
     }
-    Note("after move %d: %s", move + 1, Describe(c).c_str());
-    const int sum = c.seconds[0] + c.seconds[1];
-    if (std::abs(sum - kTotal) > 1) {
-      CloseAll(jix);
-      return Fail("after move %d the clocks read %s: %d together, expected %d", move + 1, Describe(c).c_str(), sum,
-                  kTotal);
+    if (!moved) {
+        CloseAll(jix);
+        return Fail("after five moves the left clock still reads 20: the clocks do not run");
     }
-    moved = moved || c.seconds[0] != 20;
-  }
-  if (!moved) {
     CloseAll(jix);
-    return Fail("after five moves the left clock still reads 20: the clocks do not run");
-  }
-  CloseAll(jix);
-  return kPass;
+    return kPass;
 }
 
 // "Start Jix in Chess Clock mode": the options open as the program starts.
 int ChessAtStart(const std::string& folder) {
-  if (!PrepareSettings(folder, {{JIX_FILE_OFFSET(chessAtStart), 1}})) return kFail;
-  Program jix;
-  if (!jix.Start(folder)) return Fail("the program did not start");
-  HWND dialog = WaitChessDialog(jix, 10000);
-  if (!dialog) {
+    if (!PrepareSettings(folder, {{JIX_FILE_OFFSET(chessAtStart), 1}})) return kFail;
+    Program jix;
+    if (!jix.Start(folder)) return Fail("the program did not start");
+    HWND dialog = WaitChessDialog(jix, 10000);
+    if (!dialog) {
+        CloseAll(jix);
+        return Fail("with \"Start Jix in Chess Clock mode\" no \"%s\" opened within 10 s of the start", kCaption);
+    }
+    if (SendMessageA(Control(dialog, IDC_CHESS_AT_START), BM_GETCHECK, 0, 0) != BST_CHECKED) {
+        CloseAll(jix);
+        return Fail("the dialog opened at start shows \"Start Jix in Chess Clock mode\" unticked");
+    }
     CloseAll(jix);
-    return Fail("with \"Start Jix in Chess Clock mode\" no \"%s\" opened within 10 s of the start", kCaption);
-  }
-  if (SendMessageA(Control(dialog, IDC_CHESS_AT_START), BM_GETCHECK, 0, 0) != BST_CHECKED) {
-    CloseAll(jix);
-    return Fail("the dialog opened at start shows \"Start Jix in Chess Clock mode\" unticked");
-  }
-  CloseAll(jix);
-  return kPass;
+    return kPass;
 }
 
 }  // namespace e2e

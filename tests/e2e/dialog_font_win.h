@@ -15,8 +15,8 @@ namespace e2e {
 std::vector<BYTE> WithFont(const std::vector<BYTE>& dialogTemplate, const char* face, WORD points);
 
 struct Face {
-  std::string name;
-  WORD points = 0;
+    std::string name;
+    WORD points = 0;
 };
 
 // A dialog font's base units at 96 DPI, as the dialog manager measures them:

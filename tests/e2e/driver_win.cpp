@@ -18,31 +18,31 @@ const e2e::Case kCases[] = {JIX_E2E_CASES(JIX_E2E_ROW)};
 
 // Wine maps the Unix root to drive Z:.
 std::string WindowsPath(std::string path) {
-  if (!path.empty() && path[0] == '/') path = "Z:" + path;
-  for (char& c : path) {
-    if (c == '/') c = '\\';
-  }
-  while (path.size() > 3 && path.back() == '\\') path.pop_back();
-  return path;
+    if (!path.empty() && path[0] == '/') path = "Z:" + path;
+    for (char& c : path) {
+        if (c == '/') c = '\\';
+    }
+    while (path.size() > 3 && path.back() == '\\') path.pop_back();
+    return path;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
-    for (const auto& c : kCases) std::printf("%s\n", c.name);
-    return 0;
-  }
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: jix_driver --list | jix_driver <case> <folder>\n");
-    return e2e::kFail;
-  }
-  for (const auto& c : kCases) {
-    if (std::strcmp(argv[1], c.name) == 0) {
-      e2e::SetCaseName(c.name);
-      return c.run(WindowsPath(argv[2]));
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        for (const auto& c : kCases) std::printf("%s\n", c.name);
+        return 0;
     }
-  }
-  e2e::SetCaseName(argv[1]);
-  return e2e::Fail("no such case");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: jix_driver --list | jix_driver <case> <folder>\n");
+        return e2e::kFail;
+    }
+    for (const auto& c : kCases) {
+        if (std::strcmp(argv[1], c.name) == 0) {
+            e2e::SetCaseName(c.name);
+            return c.run(WindowsPath(argv[2]));
+        }
+    }
+    e2e::SetCaseName(argv[1]);
+    return e2e::Fail("no such case");
 }

@@ -33,46 +33,46 @@ void SetCaseName(const char* name);
 // Polls pred every stepMs until it holds or timeoutMs has passed.
 template <typename Pred>
 bool WaitUntil(Pred pred, DWORD timeoutMs, DWORD stepMs = 50) {
-  const DWORD start = GetTickCount();
-  for (;;) {
-    if (pred()) return true;
-    if (GetTickCount() - start >= timeoutMs) return pred();
-    Sleep(stepMs);
-  }
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (pred()) return true;
+        if (GetTickCount() - start >= timeoutMs) return pred();
+        Sleep(stepMs);
+    }
 }
 
 // One running copy of the program, started from a case folder. The
 // destructor ends a copy that is still running, so no case leaves one behind.
 class Program {
- public:
-  Program() = default;
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
-  ~Program();
+public:
+    Program() = default;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
 
-  // Starts folder\Jix.exe with the given argument text, working folder = folder.
-  bool Start(const std::string& folder, const std::string& args = "");
-  // Waits for the visible main window ("DazUrer"); answers nothing.
-  HWND WaitMainWindow(DWORD timeoutMs);
-  // Starts and, when the first-run question shows, answers it with the
-  // second button (Normal mode); returns the main window or nullptr.
-  HWND StartPastFirstRun(const std::string& folder, const std::string& args = "");
-  // Waits for the program's own two-button prompt (caption JIX_VERSION_TEXT).
-  HWND WaitPrompt(DWORD timeoutMs);
-  HWND FindPrompt() const;
-  HWND FindMain() const;
-  bool Running() const;
-  // Sends WM_CLOSE to the main window and waits for the process to end.
-  bool Close(DWORD timeoutMs);
-  // Ends the process by force (only the one this object started).
-  void Kill();
-  DWORD ExitCode() const;
-  DWORD Pid() const { return info_.dwProcessId; }
-  HWND main() const { return main_; }
+    // Starts folder\Jix.exe with the given argument text, working folder = folder.
+    bool Start(const std::string& folder, const std::string& args = "");
+    // Waits for the visible main window ("DazUrer"); answers nothing.
+    HWND WaitMainWindow(DWORD timeoutMs);
+    // Starts and, when the first-run question shows, answers it with the
+    // second button (Normal mode); returns the main window or nullptr.
+    HWND StartPastFirstRun(const std::string& folder, const std::string& args = "");
+    // Waits for the program's own two-button prompt (caption JIX_VERSION_TEXT).
+    HWND WaitPrompt(DWORD timeoutMs);
+    HWND FindPrompt() const;
+    HWND FindMain() const;
+    bool Running() const;
+    // Sends WM_CLOSE to the main window and waits for the process to end.
+    bool Close(DWORD timeoutMs);
+    // Ends the process by force (only the one this object started).
+    void Kill();
+    DWORD ExitCode() const;
+    DWORD Pid() const { return info_.dwProcessId; }
+    HWND main() const { return main_; }
 
- private:
-  PROCESS_INFORMATION info_{};
-  HWND main_ = nullptr;
+private:
+    PROCESS_INFORMATION info_{};
+    HWND main_ = nullptr;
 };
 
 // The visible top-level windows of a process with the given class, in z-order.
@@ -88,13 +88,13 @@ bool ControlVisible(HWND parent, int id);
 RECT ControlRect(HWND parent, int id);
 
 // Input, as a user gives it.
-bool Click(HWND parent, int id);                        // BM_CLICK, waits for it to be handled
-void ClickAsync(HWND parent, int id);                   // BM_CLICK posted; for buttons that open a modal window
+bool Click(HWND parent, int id);       // BM_CLICK, waits for it to be handled
+void ClickAsync(HWND parent, int id);  // BM_CLICK posted; for buttons that open a modal window
 bool SetControlText(HWND parent, int id, const std::string& text);
-void PressKey(HWND window, UINT virtualKey);            // posted WM_KEYDOWN + WM_KEYUP
-void PostCommand(HWND window, WORD id);                 // posted WM_COMMAND
-void PostSysCommand(HWND window, WPARAM id);            // posted WM_SYSCOMMAND, as the system menu sends it
-void ClickAt(HWND window, int x, int y);                // posted left button down and up at client x, y
+void PressKey(HWND window, UINT virtualKey);  // posted WM_KEYDOWN + WM_KEYUP
+void PostCommand(HWND window, WORD id);       // posted WM_COMMAND
+void PostSysCommand(HWND window, WPARAM id);  // posted WM_SYSCOMMAND, as the system menu sends it
+void ClickAt(HWND window, int x, int y);      // posted left button down and up at client x, y
 // Moves the window, if need be, so that a width x height window at its top
 // left corner lies inside the work area: a window manager keeps windows on
 // the screen and would move one that grows past its edge.
@@ -111,11 +111,11 @@ bool WaitWindowText(HWND window, const std::string& want, DWORD timeoutMs, std::
 
 // A snapshot of part of a window's client area, read from the screen.
 struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;  // 0x00RRGGBB, row by row from the top
-  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-  bool Empty() const { return pixels.empty(); }
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;  // 0x00RRGGBB, row by row from the top
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    bool Empty() const { return pixels.empty(); }
 };
 // Raises the window, lets it paint, and copies the client rectangle r.
 Image Capture(HWND window, const RECT& r);
@@ -147,8 +147,8 @@ void SetWordAt(std::vector<unsigned char>* bytes, size_t offset, uint32_t value)
 
 // A word of the settings file, by its offset in dJixSet.dat.
 struct SettingsWord {
-  size_t offset;
-  uint32_t value;
+    size_t offset;
+    uint32_t value;
 };
 // Runs the program once in folder (past the first-run question, Normal mode)
 // so that it writes dJixSet.dat, then patches the given words into the file,

@@ -13,98 +13,97 @@ namespace {
 // shell that runs xdotool writes its exit code to a file named for this call;
 // the driver waits for that file, with a bound.
 bool RunXdotool(const std::string& args, DWORD timeoutMs = 10000) {
-  static unsigned calls = 0;
-  char marker[96];
-  std::snprintf(marker, sizeof marker, "/tmp/jix-xdo-%lu-%u.rc", GetCurrentProcessId(), ++calls);
-  std::string windowsMarker = std::string("Z:") + marker;
-  for (char& c : windowsMarker) {
-    if (c == '/') c = '\\';
-  }
-  DeleteFileA(windowsMarker.c_str());
-  std::string command = "Z:\\bin\\sh -c \"xdotool " + args + " >/dev/null 2>&1; echo $? > " + marker + "\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                      &process)) {
-    Note("xdotool could not be started (error %lu)", GetLastError());
-    return false;
-  }
-  if (process.hThread) CloseHandle(process.hThread);
-  if (process.hProcess) CloseHandle(process.hProcess);
-  std::string code;
-  const bool done = WaitUntil(
-      [&] {
-        std::vector<unsigned char> bytes;
-        if (!ReadFileBytes(windowsMarker, &bytes) || bytes.empty() || bytes.back() != '\n') return false;
-        code.assign(bytes.begin(), bytes.end() - 1);
-        return true;
-      },
-      timeoutMs, 20);
-  DeleteFileA(windowsMarker.c_str());
-  if (!done) {
-    Note("xdotool %s: no answer in %lu ms", args.c_str(), timeoutMs);
-    return false;
-  }
-  if (code != "0") {
-    Note("xdotool %s: exit code %s", args.c_str(), code.c_str());
-    return false;
-  }
-  return true;
+    static unsigned calls = 0;
+    char marker[96];
+    std::snprintf(marker, sizeof marker, "/tmp/jix-xdo-%lu-%u.rc", GetCurrentProcessId(), ++calls);
+    std::string windowsMarker = std::string("Z:") + marker;
+    for (char& c : windowsMarker) {
+        if (c == '/') c = '\\';
+    }
+    DeleteFileA(windowsMarker.c_str());
+    std::string command = "Z:\\bin\\sh -c \"xdotool " + args + " >/dev/null 2>&1; echo $? > " + marker + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        Note("xdotool could not be started (error %lu)", GetLastError());
+        return false;
+    }
+    if (process.hThread) CloseHandle(process.hThread);
+    if (process.hProcess) CloseHandle(process.hProcess);
+    std::string code;
+    const bool done = WaitUntil(
+        [&] {
+            std::vector<unsigned char> bytes;
+            if (!ReadFileBytes(windowsMarker, &bytes) || bytes.empty() || bytes.back() != '\n') return false;
+            code.assign(bytes.begin(), bytes.end() - 1);
+            return true;
+        },
+        timeoutMs, 20);
+    DeleteFileA(windowsMarker.c_str());
+    if (!done) {
+        Note("xdotool %s: no answer in %lu ms", args.c_str(), timeoutMs);
+        return false;
+    }
+    if (code != "0") {
+        Note("xdotool %s: exit code %s", args.c_str(), code.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 bool RealInputAvailable(std::string* why) {
-  if (GetFileAttributesA("Z:\\usr\\bin\\xdotool") == INVALID_FILE_ATTRIBUTES) {
-    if (why) *why = "xdotool is not installed (scripts/deps.sh installs it)";
-    return false;
-  }
-  if (!RunXdotool("getmouselocation")) {
-    if (why) *why = "xdotool cannot reach the display";
-    return false;
-  }
-  return true;
+    if (GetFileAttributesA("Z:\\usr\\bin\\xdotool") == INVALID_FILE_ATTRIBUTES) {
+        if (why) *why = "xdotool is not installed (scripts/deps.sh installs it)";
+        return false;
+    }
+    if (!RunXdotool("getmouselocation")) {
+        if (why) *why = "xdotool cannot reach the display";
+        return false;
+    }
+    return true;
 }
 
 bool RealClickAt(int x, int y) {
-  // A synced move waits for the pointer to leave where it was, for ever when
-  // it is already at x, y (a second click at the same place): it sets off
-  // from a pixel beside it.
-  char args[128];
-  std::snprintf(args, sizeof args, "mousemove %d %d mousemove --sync %d %d click 1", x + 1, y, x, y);
-  return RunXdotool(args);
+    // A synced move waits for the pointer to leave where it was, for ever when
+    // it is already at x, y (a second click at the same place): it sets off
+    // from a pixel beside it.
+    char args[128];
+    std::snprintf(args, sizeof args, "mousemove %d %d mousemove --sync %d %d click 1", x + 1, y, x, y);
+    return RunXdotool(args);
 }
 
 bool RealMoveTo(int x, int y) {
-  char args[64];
-  std::snprintf(args, sizeof args, "mousemove %d %d", x, y);
-  return RunXdotool(args);
+    char args[64];
+    std::snprintf(args, sizeof args, "mousemove %d %d", x, y);
+    return RunXdotool(args);
 }
 
 bool RealClick(HWND window) {
-  RECT r{};
-  if (!GetWindowRect(window, &r)) return false;
-  return RealClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    RECT r{};
+    if (!GetWindowRect(window, &r)) return false;
+    return RealClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
 bool RealClickClient(HWND window, int x, int y) {
-  POINT p{x, y};
-  if (!ClientToScreen(window, &p)) return false;
-  return RealClickAt(p.x, p.y);
+    POINT p{x, y};
+    if (!ClientToScreen(window, &p)) return false;
+    return RealClickAt(p.x, p.y);
 }
 
 bool RealKey(const char* keysym) { return RunXdotool(std::string("key --clearmodifiers ") + keysym); }
 
 bool RealType(const std::string& text) {
-  // The text passes through the command line and a shell: plain text only.
-  for (char c : text) {
-    if (c == '"' || c == '\'' || c == '\\' || c == '$' || c == '`' || c < ' ') {
-      Note("RealType: \"%s\" holds a character it cannot pass", text.c_str());
-      return false;
+    // The text passes through the command line and a shell: plain text only.
+    for (char c : text) {
+        if (c == '"' || c == '\'' || c == '\\' || c == '$' || c == '`' || c < ' ') {
+            Note("RealType: \"%s\" holds a character it cannot pass", text.c_str());
+            return false;
+        }
     }
-  }
-  return RunXdotool("type --clearmodifiers --delay 20 '" + text + "'");
+    return RunXdotool("type --clearmodifiers --delay 20 '" + text + "'");
 }
 
 }  // namespace e2e

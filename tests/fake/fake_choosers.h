@@ -12,7 +12,7 @@
 namespace fake {
 
 struct ChooserShown {
-    bool folder;           // the folder chooser, not the file chooser
+    bool folder;  // the folder chooser, not the file chooser
     Handle owner;
     bool fromDocuments;    // file chooser started in the documents folder (no start file)
     std::string start;     // the start file or folder

@@ -62,7 +62,10 @@ uint32_t DlgGetUint(Handle dialog, int id, bool* isNumber) {
     bool ok = i != std::string::npos;
     for (; ok && i < text.size(); ++i) {
         char c = text[i];
-        if (c < '0' || c > '9') { ok = false; break; }
+        if (c < '0' || c > '9') {
+            ok = false;
+            break;
+        }
         value = value * 10 + static_cast<uint64_t>(c - '0');
         if (value > 0xFFFFFFFFull) ok = false;
     }

@@ -17,12 +17,12 @@ struct Control {
     int selection = -1;              // selected entry, -1 none
     bool enabled = true;
     bool shown = true;
-    uint32_t limit = 0;              // EM_LIMITTEXT, 0 = none set
+    uint32_t limit = 0;  // EM_LIMITTEXT, 0 = none set
     int spinLow = 0, spinHigh = 0;
     std::string tooltip;
 };
 
-void ResetDialogs();                      // every dialog forgotten (Reset() calls it)
+void ResetDialogs();                            // every dialog forgotten (Reset() calls it)
 Control& DialogControl(Handle dialog, int id);  // made on first use
 bool HasDialogControl(Handle dialog, int id);   // touched by the logic or the test
 

@@ -111,14 +111,14 @@ std::string MakeTempDir() {
 }
 
 void ResetDesktopAndMediaSwitches();  // in the block at the end
-void SetWavePlaying(bool playing);     // in the same block
+void SetWavePlaying(bool playing);    // in the same block
 bool WavePlaying();
-void ResetFileScripts();              // in the block of the file scripts
-bool ReplaceIsBusy();                 // in the block of the file scripts
-void ResetWindowModel();              // in the window block at the end
-void ResetTaskbarSwitches();          // in the taskbar block at the end
-void ResetWakeSwitches();             // in the wake block at the end
-void CountSleep();                    // in the wake block at the end
+void ResetFileScripts();      // in the block of the file scripts
+bool ReplaceIsBusy();         // in the block of the file scripts
+void ResetWindowModel();      // in the window block at the end
+void ResetTaskbarSwitches();  // in the taskbar block at the end
+void ResetWakeSwitches();     // in the wake block at the end
+void CountSleep();            // in the wake block at the end
 
 // The window's own calls, made off the window thread: the program's debug
 // assert, here for every test. The fake knows its window thread (the one
@@ -508,8 +508,8 @@ void PlatShowControl(int id, bool show) {
 }
 void PlatMoveControl(int id, int x, int y, int width, int height) {
     CheckWindowThread("move " + std::to_string(id));
-    Log("move " + std::to_string(id) + " " + std::to_string(x) + " " + std::to_string(y) + " " +
-        std::to_string(width) + " " + std::to_string(height));
+    Log("move " + std::to_string(id) + " " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) +
+        " " + std::to_string(height));
 }
 void PlatEnableControl(int id, bool enable) {
     CheckWindowThread("enable " + std::to_string(id));
@@ -582,7 +582,7 @@ int PlatFileReplace(const char* from, const char* to) {
     // Under Windows a rename that meets another one over the same name is
     // refused as access denied, as the real seam reports it.
     return ec == std::errc::permission_denied || ec == std::errc::device_or_resource_busy ? kReplaceBusy
-                                                                                         : kReplaceFailed;
+                                                                                          : kReplaceFailed;
 }
 void PlatFileDelete(const char* path) {
     std::error_code ec;

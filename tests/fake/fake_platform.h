@@ -47,7 +47,7 @@ void SetSleepHook(std::function<void()> hook);
 // "invalidate 0 60 69 114, 69 60 139 114" for the rectangles of one repaint, ...).
 std::vector<std::string> Calls();
 void ClearCalls();
-bool Called(const std::string& call);  // some call equal to call
+bool Called(const std::string& call);       // some call equal to call
 int CountCalls(const std::string& prefix);  // calls that start with prefix
 std::vector<PromptSeen> Prompts();
 
@@ -67,14 +67,14 @@ void SetPromptAnswerer(std::function<uint32_t(const PromptSeen&)> answerer);
 // and the window calls' recorder): records what was shown unless the script
 // says the dialog failed, hands back the prompt hook, and returns the answer.
 uint32_t TakeScriptedPrompt(const PromptSeen& seen, std::function<void()>* hook);
-void SetRandomFails(bool fails);     // no cryptographic provider
-void ScriptRandom(uint32_t value);   // the next random words, in order (otherwise a counter)
+void SetRandomFails(bool fails);    // no cryptographic provider
+void ScriptRandom(uint32_t value);  // the next random words, in order (otherwise a counter)
 void SetFolder(const std::string& mask, std::vector<std::string> names);  // PlatFolderCount/Name
-void SetOpenable(const std::string& path, bool opens);  // PlatFileOpens (default: false)
-void SetProgramPath(const std::string& path);  // "" = not found
+void SetOpenable(const std::string& path, bool opens);                    // PlatFileOpens (default: false)
+void SetProgramPath(const std::string& path);                             // "" = not found
 void SetRemovable(bool removable);
 void SetAppData(const std::string& folder);
-void SetMediaEnd(uint32_t end);       // what a new media window reports
+void SetMediaEnd(uint32_t end);  // what a new media window reports
 void SetMediaPosition(uint32_t pos);
 
 // Files: the seam's file calls go to real files; a test names paths inside TempDir().
@@ -89,7 +89,7 @@ int FileSteps();
 constexpr uint32_t kLockedForEver = 0xFFFFFFFF;
 void LockFile(const std::string& path, uint32_t ms);
 void SetReadOnly(const std::string& path, bool readOnly);  // PlatFileReadOnly (default: false)
-int ReadAttempts(const std::string& path);  // PlatReadFile calls for path since Reset()
+int ReadAttempts(const std::string& path);                 // PlatReadFile calls for path since Reset()
 // The next times replaces answer kReplaceBusy (-1: every one); Reset: none.
 void ScriptReplaceBusy(int times);
 int ReplaceAttempts();  // PlatFileReplace calls since Reset()

@@ -44,11 +44,11 @@ void CheckLoaded() {
     REQUIRE(G.simpleModeLevel == 0 || G.simpleModeLevel == 6);
     REQUIRE(G.transparencyAlpha >= 5 && G.transparencyAlpha <= 255 && G.randomSpreadMinutes >= 1);
     const uint32_t flags[] = {
-        G.rememberTimes, G.onTopTimer, G.hideButtons, G.rememberPosition, G.autoReset, G.autoMinimise,
-        G.onTopAlarm, G.mute, G.showSeconds, G.menuMode, G.menuDayView, G.menuOnTop, G.menuTransparent,
-        G.menuMute, G.menuHideButtons, G.menuSeconds, G.menuRandom, G.menuSound, G.menuText, G.transparent,
-        G.quickSetEnabled, G.quickSetAutoStart, G.chessHourglass, G.chessDelayOn, G.chessAtStart,
-        G.lessButtons, G.menuWindowSize, G.reverseReverse, G.mutExMode, G.seriesMode,
+        G.rememberTimes,   G.onTopTimer,  G.hideButtons,     G.rememberPosition,  G.autoReset,      G.autoMinimise,
+        G.onTopAlarm,      G.mute,        G.showSeconds,     G.menuMode,          G.menuDayView,    G.menuOnTop,
+        G.menuTransparent, G.menuMute,    G.menuHideButtons, G.menuSeconds,       G.menuRandom,     G.menuSound,
+        G.menuText,        G.transparent, G.quickSetEnabled, G.quickSetAutoStart, G.chessHourglass, G.chessDelayOn,
+        G.chessAtStart,    G.lessButtons, G.menuWindowSize,  G.reverseReverse,    G.mutExMode,      G.seriesMode,
     };
     for (uint32_t flag : flags) REQUIRE(IsFlag(flag));
     for (const ViewRecord& v : G.views) {
@@ -95,8 +95,8 @@ void CheckPaintSizes() {
         cell = std::min(cell, static_cast<uint32_t>(r.bottom - r.top));
     }
     for (const ViewRecord& v : G.views) {
-        const uint32_t digits = DigitHeight(views.width, views.height, v.fontSize, v.textSizeMode,
-                                            Ld(v.timeTextWeight), extra, WindowDpi());
+        const uint32_t digits = DigitHeight(views.width, views.height, v.fontSize, v.textSizeMode, Ld(v.timeTextWeight),
+                                            extra, WindowDpi());
         REQUIRE(digits <= cell + cell / 2);
     }
 }

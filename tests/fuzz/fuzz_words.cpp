@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     REQUIRE(MenuWords().soundCount == 0 || MenuWords().sounds != nullptr);
     // Without a capacity line the lists hold ten items at most.
     if (!std::memchr(data, '-', size)) REQUIRE(MenuWords().textCount <= 10 && MenuWords().soundCount <= 10);
-    for (uint32_t i = 0; i < MenuWords().textCount; ++i) REQUIRE(IsEntry(MenuWords().texts + i * kWordTextSize, kWordTextSize));
+    for (uint32_t i = 0; i < MenuWords().textCount; ++i)
+        REQUIRE(IsEntry(MenuWords().texts + i * kWordTextSize, kWordTextSize));
     for (uint32_t i = 0; i < MenuWords().soundCount; ++i) {
         const char* item = MenuWords().sounds + i * kWordSoundSize;
         REQUIRE(IsEntry(item, kWordSoundNameSize));

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define REQUIRE(condition)                                             \
-    do {                                                               \
-        if (!(condition)) {                                            \
+#define REQUIRE(condition)                                              \
+    do {                                                                \
+        if (!(condition)) {                                             \
             std::fprintf(stderr, "broken invariant: %s\n", #condition); \
-            std::abort();                                              \
-        }                                                              \
+            std::abort();                                               \
+        }                                                               \
     } while (0)

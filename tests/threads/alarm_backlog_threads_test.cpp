@@ -47,7 +47,7 @@ struct Scenario {
 };
 
 constexpr uint32_t kStart = 100000;
-constexpr uint32_t kRunMs = 90000;        // on the fake clock
+constexpr uint32_t kRunMs = 90000;  // on the fake clock
 constexpr uint32_t kAnswerLateMs = 3000;
 constexpr uint32_t kGiveUpMs = 10 * kRunMs;
 

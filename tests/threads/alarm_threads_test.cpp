@@ -126,8 +126,9 @@ TEST(AlarmThreads, TwoAlarmsFromOnePassAreHandledOneAfterTheOther) {
 TEST(AlarmThreads, MenuPicksWhileAnAlarmCopiesTheViewsTexts) {
     ResetGlobalRecord();
     fake::Reset();
-    const char words[] = "*tex\r\nTea is ready\r\nCall home\r\n*sou\r\nBell\r\nC:\\bell.wav\r\n"
-                         "Gong\r\nC:\\gong.wav\r\n";
+    const char words[] =
+        "*tex\r\nTea is ready\r\nCall home\r\n*sou\r\nBell\r\nC:\\bell.wav\r\n"
+        "Gong\r\nC:\\gong.wav\r\n";
     ParseWords(reinterpret_cast<const uint8_t*>(words), sizeof words - 1);
     ASSERT_EQ(MenuWords().textCount, 2u);
     ASSERT_EQ(MenuWords().soundCount, 2u);

@@ -82,8 +82,8 @@ TEST_F(AboutSheetTest, FoldersOfFullLengthAreShownWhole) {
     TextCopy(Folders().programFolder, program.c_str());
     TextCopy(Folders().dataFolder, data.c_str());
     AboutFill(kSheet, kSystem);
-    EXPECT_EQ(At(IDC_ABOUT_TEXT).text, "Location of program:\r\n" + program +
-                                           "\r\n\r\nWhere program stores user data:\r\n" + data);
+    EXPECT_EQ(At(IDC_ABOUT_TEXT).text,
+              "Location of program:\r\n" + program + "\r\n\r\nWhere program stores user data:\r\n" + data);
 }
 
 TEST_F(AboutSheetTest, OpenDirsOpensProgramFolderThenDataFolderThenShowsTheFirstPage) {

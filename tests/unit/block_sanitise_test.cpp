@@ -87,7 +87,7 @@ TEST_F(BlockSanitise, ValidValuesAtTheirLimitsAreLeftExactlyAsTheyAre) {
     G.boxSeconds = 90;
     G.mute = 1;
     G.quickSetUnit[0] = 3;
-    G.quickSetUnit[1] = 4;            // any unit above 2 reads as days
+    G.quickSetUnit[1] = 4;  // any unit above 2 reads as days
     G.quickSetUnit[11] = 0xFFFFFFFF;
     G.quickSetValue[0] = 0;  // the popup deals with 0 itself
     G.windowPlacement.left = -32000;

@@ -32,17 +32,16 @@ TEST_P(BoxBetweenTest, FillsTheBandClearOfBothRows) {
 // list and two buttons of differing tops.
 INSTANTIATE_TEST_SUITE_P(
     Rows, BoxBetweenTest,
-    ::testing::Values(
-        BoxCase{"the tallest above and the highest below bound it",
-                {{8, 8, 40, 56}, {60, 8, 290, 24}, {60, 29, 300, 45}},
-                {{8, 312, 136, 336}, {140, 310, 215, 336}, {219, 310, 294, 336}},
-                6,
-                {8, 62, 294, 304}},
-        BoxCase{"nothing above starts at the gap", {}, {{5, 100, 50, 120}}, 4, {5, 4, 50, 96}},
-        BoxCase{"a band too narrow gives no height, never a negative one",
-                {{0, 0, 10, 100}},
-                {{0, 104, 10, 120}},
-                4,
-                {0, 104, 10, 104}}));
+    ::testing::Values(BoxCase{"the tallest above and the highest below bound it",
+                              {{8, 8, 40, 56}, {60, 8, 290, 24}, {60, 29, 300, 45}},
+                              {{8, 312, 136, 336}, {140, 310, 215, 336}, {219, 310, 294, 336}},
+                              6,
+                              {8, 62, 294, 304}},
+                      BoxCase{"nothing above starts at the gap", {}, {{5, 100, 50, 120}}, 4, {5, 4, 50, 96}},
+                      BoxCase{"a band too narrow gives no height, never a negative one",
+                              {{0, 0, 10, 100}},
+                              {{0, 104, 10, 120}},
+                              4,
+                              {0, 104, 10, 104}}));
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(Chess, HourglassMoveKeepsTheSumOfBothClocks) {
 
     ChessMove();
     EXPECT_TRUE(fake::Posted().size() == 3u);  // only the start's commands
-    EXPECT_EQ(G.views[0].countDown, 0u);         // the mover's time now grows
+    EXPECT_EQ(G.views[0].countDown, 0u);       // the mover's time now grows
     EXPECT_EQ(G.views[1].countDown, 1u);
     EXPECT_EQ(ChessGame().turn, 1u);
     fake::Advance(12000);

@@ -61,7 +61,7 @@ TEST(CommandLineArgument, Splitting) {
         {"Jix /a=Tea is ready", 1, kArgCopied, "/a=Tea"},
         {"Jix /a=\"Tea is\"ready", 1, kArgCopied, "/a=Tea isready"},
         {"Jix \"\" /m=5", 1, kArgEmpty, ""},
-        {"Jix /m=5 ", 2, kArgEmpty, ""},   // trailing spaces: an empty argument
+        {"Jix /m=5 ", 2, kArgEmpty, ""},  // trailing spaces: an empty argument
         {"Jix /m=5 ", 3, kArgMissing, ""},
         {"", 0, kArgEmpty, ""},
         {"", 1, kArgMissing, ""},
@@ -171,16 +171,16 @@ TEST_F(CommandLine, TimesAndStartRequests) {
         {"Jix /m=5 g", 11, 0, 5, 0, true},
         {"Jix g", 10, 0, 0, 0, false},
         {"Jix /s=0", 1, 0, 0, 0, false},
-        {"Jix /S=30", 0, 0, 0, 0, false},          // switches are case-sensitive
-        {"Jix /s=30G", 10, 0, 0, 0, false},        // a start request only
+        {"Jix /S=30", 0, 0, 0, 0, false},    // switches are case-sensitive
+        {"Jix /s=30G", 10, 0, 0, 0, false},  // a start request only
         {"Jix /h=1 /m=2 /s=3 G", 13, 1, 2, 3, true},
-        {"Jix /m=5x", 1, 0, 5, 0, true},           // digits up to the first other character
+        {"Jix /m=5x", 1, 0, 5, 0, true},  // digits up to the first other character
         {"Jix /m=99999999999", 1, 0, 0xFFFFFFFFu, 0, true},
         {"Jix /m=", 1, 0, 0, 0, false},
-        {"Jix \"/m=5\" \"", 0, 0, 0, 0, false},    // three quotes: nothing
+        {"Jix \"/m=5\" \"", 0, 0, 0, 0, false},      // three quotes: nothing
         {"Jix /m=5 \"\" /s=7 g", 1, 0, 5, 0, true},  // an empty pair of quotes ends the reading
         {"Jix hello /x=1 /m", 0, 0, 0, 0, false},
-        {"Jix /new /m=5 g", 11, 0, 5, 0, true},    // the second-copy switch sets no time
+        {"Jix /new /m=5 g", 11, 0, 5, 0, true},  // the second-copy switch sets no time
     };
     for (const auto& c : cases) {
         SetUp();

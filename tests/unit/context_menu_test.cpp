@@ -24,16 +24,16 @@ std::string Render() {
         const MenuItem& it = menu.items[i];
         if (!out.empty()) out += ' ';
         switch (it.kind) {
-        case kMenuItem:
-            out += it.text;
-            if (it.checked) out += '*';
-            break;
-        case kMenuSeparator: out += "-"; break;
-        case kMenuSubmenuBegin:
-            out += '[';
-            out += it.text;
-            break;
-        case kMenuSubmenuEnd: out += "]"; break;
+            case kMenuItem:
+                out += it.text;
+                if (it.checked) out += '*';
+                break;
+            case kMenuSeparator: out += "-"; break;
+            case kMenuSubmenuBegin:
+                out += '[';
+                out += it.text;
+                break;
+            case kMenuSubmenuEnd: out += "]"; break;
         }
     }
     return out;
@@ -142,8 +142,8 @@ TEST_F(ContextMenuTest, WordListsBecomeSubmenusCappedAtTheirIdRange) {
 }
 
 TEST_F(ContextMenuTest, MenuSwitchesHideTheirEntries) {
-    for (uint32_t* f : {&G.menuMode, &G.menuDayView, &G.menuOnTop, &G.menuTransparent, &G.menuMute,
-                        &G.menuHideButtons, &G.menuSeconds, &G.menuRandom, &G.menuWindowSize})
+    for (uint32_t* f : {&G.menuMode, &G.menuDayView, &G.menuOnTop, &G.menuTransparent, &G.menuMute, &G.menuHideButtons,
+                        &G.menuSeconds, &G.menuRandom, &G.menuWindowSize})
         *f = 0;
     EXPECT_EQ(Render(), "Help About Options Reverse");
 }

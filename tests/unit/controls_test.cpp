@@ -47,7 +47,7 @@ TEST(LayoutPlan, DefaultWindowPlacesThreeBoxes) {
     ASSERT_EQ(plan.placeCount, 6);
     const struct {
         int id, x, width;
-    } want[] = {{IDC_BOX_HOURS, 4, 31},    {IDC_SPIN_HOURS, 33, 15},   {IDC_BOX_MINUTES, 49, 31},
+    } want[] = {{IDC_BOX_HOURS, 4, 31},     {IDC_SPIN_HOURS, 33, 15},  {IDC_BOX_MINUTES, 49, 31},
                 {IDC_SPIN_MINUTES, 78, 15}, {IDC_BOX_SECONDS, 94, 31}, {IDC_SPIN_SECONDS, 123, 15}};
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(plan.places[i].id, want[i].id);
@@ -64,12 +64,11 @@ TEST(LayoutPlan, BoxSizesAndTheDaysBox) {
         uint32_t hideButtons, anyViewActive;
         int daysVisibility, boxWidth, hoursX;
     } cases[] = {
-        {210, 0, 0, 0, 55, 4},     // 210 / 3 = 70
-        {211, 0, 0, 1, 37, 55},    // 211 / 4 = 52, days first
-        {211, 1, 1, -1, 37, 55},   // hidden while running: the days box is left alone
-        {211, 1, 0, 1, 37, 55},
-        {2000, 0, 0, 1, 80, 98},   // never wider than 80
-        {50, 0, 0, 0, 25, 4},      // never narrower than 25
+        {210, 0, 0, 0, 55, 4},                             // 210 / 3 = 70
+        {211, 0, 0, 1, 37, 55},                            // 211 / 4 = 52, days first
+        {211, 1, 1, -1, 37, 55},                           // hidden while running: the days box is left alone
+        {211, 1, 0, 1, 37, 55},  {2000, 0, 0, 1, 80, 98},  // never wider than 80
+        {50, 0, 0, 0, 25, 4},                              // never narrower than 25
         {0, 0, 0, 0, 25, 4},
     };
     for (const auto& c : cases) {
@@ -89,12 +88,11 @@ TEST(LayoutPlan, TimeAreaBelowOrOverTheBand) {
         uint32_t displayHeight;
         bool placeBoxes;
     } cases[] = {
-        {300, 260, 0, 0, 0, 60, 200, true},
-        {300, 260, 1, 0, 0, 60, 200, true},
-        {300, 260, 1, 1, 0, 0, 260, true},   // hidden while running: the time fills the window
-        {300, 260, 1, 1, 2, 60, 200, false}, // chess keeps its band and leaves the boxes
-        {300, 40, 0, 0, 0, 60, 0, true},     // lower than the band
-        {0, 0, 0, 0, 0, 60, 0, true},        // minimised
+        {300, 260, 0, 0, 0, 60, 200, true},  {300, 260, 1, 0, 0, 60, 200, true},
+        {300, 260, 1, 1, 0, 0, 260, true},    // hidden while running: the time fills the window
+        {300, 260, 1, 1, 2, 60, 200, false},  // chess keeps its band and leaves the boxes
+        {300, 40, 0, 0, 0, 60, 0, true},      // lower than the band
+        {0, 0, 0, 0, 0, 60, 0, true},         // minimised
         {-5, -5, 0, 0, 0, 60, 0, true},
     };
     for (const auto& c : cases) {
@@ -140,15 +138,15 @@ TEST_F(Controls, LayoutAppliesThePlanAndMarksTheBitmapsStale) {
 }
 
 TEST_F(Controls, ShowHideFollowsHideButtonsLessButtonsAndChess) {
-    const int timeControls[] = {IDC_BUTTON_START, IDC_BUTTON_RESET, IDC_BOX_HOURS, IDC_BOX_MINUTES,
+    const int timeControls[] = {IDC_BUTTON_START, IDC_BUTTON_RESET, IDC_BOX_HOURS,    IDC_BOX_MINUTES,
                                 IDC_BOX_SECONDS,  IDC_SPIN_HOURS,   IDC_SPIN_MINUTES, IDC_SPIN_SECONDS};
     const int extraButtons[] = {IDC_BUTTON_OPTIONS, IDC_BUTTON_ABOUT, IDC_BUTTON_DIRECTION};
     struct Case {
         uint32_t hideButtons, anyViewActive, lessButtons, chessMode;
         bool timeShown, extraShown;
     } cases[] = {
-        {0, 1, 0, 0, true, true},   {1, 0, 0, 0, true, true},    {1, 1, 0, 0, false, false},
-        {0, 0, 1, 0, true, false},  {0, 0, 0, 2, false, false},
+        {0, 1, 0, 0, true, true},  {1, 0, 0, 0, true, true},   {1, 1, 0, 0, false, false},
+        {0, 0, 1, 0, true, false}, {0, 0, 0, 2, false, false},
     };
     fake::SetClientSize(480, 260);
     for (const auto& c : cases) {
@@ -178,7 +176,9 @@ TEST_F(Controls, ButtonTexts) {
         const char* startText;
         const char* directionText;
     } cases[] = {
-        {0, 1, 0, "Start", "Up"},  {10, 1, 1, "Stop", "Down"}, {1, 0, 0, "Stop", "Down"},
+        {0, 1, 0, "Start", "Up"},
+        {10, 1, 1, "Stop", "Down"},
+        {1, 0, 0, "Stop", "Down"},
         {17, 0, 1, "Stop", "Up"},
     };
     for (const auto& c : cases) {
@@ -222,8 +222,8 @@ TEST_F(Controls, SystemMenuNamesStartOrStop) {
     const struct {
         uint32_t runState;
         const char* call;
-    } cases[] = {{0, "system menu Start"}, {1, "system menu Start"}, {10, "system menu Stop"},
-                 {17, "system menu Stop"}};
+    } cases[] = {
+        {0, "system menu Start"}, {1, "system menu Start"}, {10, "system menu Stop"}, {17, "system menu Stop"}};
     for (const auto& c : cases) {
         fake::ClearCalls();
         ResetGlobalRecord();  // the menu not built yet
@@ -356,8 +356,8 @@ TEST_F(Controls, ButtonTextsAreSetOnlyByTheWindowThread) {
     fake::ClearCalls();
     fake::OnAnotherThread([] {
         G.views[0].runState = 10;  // started on another thread (a series hands over)
-        UpdateButtonTexts();  // a pass while the view runs
-        UpdateButtonTexts();  // and another before the window thread answers
+        UpdateButtonTexts();       // a pass while the view runs
+        UpdateButtonTexts();       // and another before the window thread answers
     });
     EXPECT_EQ(fake::CountCalls("post window requests"), 1);
     EXPECT_EQ(fake::CountCalls("text "), 0);

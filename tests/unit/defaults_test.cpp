@@ -112,19 +112,58 @@ protected:
 
 // Every settings field the defaults have always set has its row, once.
 TEST_F(DefaultsTable, CoversEverySettingOnce) {
-    const std::vector<std::string> words = {
-        "rememberTimes", "mute", "onTopTimer", "hideButtons", "rememberPosition", "autoReset",
-        "quickSetEnabled", "quickSetAutoStart", "autoMinimise", "showSeconds", "onTopAlarm", "transparent",
-        "chessHourglass", "chessDelayOn", "chessAtStart", "lessButtons", "menuWindowSize", "reverseReverse",
-        "menuMode", "menuDayView", "menuOnTop", "menuTransparent", "menuMute", "menuHideButtons",
-        "menuSeconds", "menuRandom", "menuSound", "menuText", "trayIconMode", "extraViews", "boxDays",
-        "boxHours", "boxMinutes", "boxSeconds", "chessLeftSeconds", "chessRightSeconds", "chessAlarmKind",
-        "startStopKey", "transparencyAlpha", "randomBaseMinutes", "randomSpreadMinutes", "dayView",
-        "chessLeftMinutes", "chessRightMinutes", "chessDelaySecs", "simpleModeLevel", "mutExMode", "seriesMode"};
+    const std::vector<std::string> words = {"rememberTimes",
+                                            "mute",
+                                            "onTopTimer",
+                                            "hideButtons",
+                                            "rememberPosition",
+                                            "autoReset",
+                                            "quickSetEnabled",
+                                            "quickSetAutoStart",
+                                            "autoMinimise",
+                                            "showSeconds",
+                                            "onTopAlarm",
+                                            "transparent",
+                                            "chessHourglass",
+                                            "chessDelayOn",
+                                            "chessAtStart",
+                                            "lessButtons",
+                                            "menuWindowSize",
+                                            "reverseReverse",
+                                            "menuMode",
+                                            "menuDayView",
+                                            "menuOnTop",
+                                            "menuTransparent",
+                                            "menuMute",
+                                            "menuHideButtons",
+                                            "menuSeconds",
+                                            "menuRandom",
+                                            "menuSound",
+                                            "menuText",
+                                            "trayIconMode",
+                                            "extraViews",
+                                            "boxDays",
+                                            "boxHours",
+                                            "boxMinutes",
+                                            "boxSeconds",
+                                            "chessLeftSeconds",
+                                            "chessRightSeconds",
+                                            "chessAlarmKind",
+                                            "startStopKey",
+                                            "transparencyAlpha",
+                                            "randomBaseMinutes",
+                                            "randomSpreadMinutes",
+                                            "dayView",
+                                            "chessLeftMinutes",
+                                            "chessRightMinutes",
+                                            "chessDelaySecs",
+                                            "simpleModeLevel",
+                                            "mutExMode",
+                                            "seriesMode"};
     const std::vector<std::string> viewWords = {
-        "presetMs", "repeatMs", "fontSize", "textSizeMode", "countDown", "textMode", "warnBeeps",
-        "autoStart", "blankScreen", "repeatSound", "flashDisplay", "backColour", "restartMode",
-        "alarmKind", "offsetMs", "targetMs", "startTick", "runState", "textColour"};
+        "presetMs",  "repeatMs",    "fontSize",    "textSizeMode", "countDown",  "textMode",    "warnBeeps",
+        "autoStart", "blankScreen", "repeatSound", "flashDisplay", "backColour", "restartMode", "alarmKind",
+        "offsetMs",  "targetMs",    "startTick",   "runState",     "textColour"};
     const std::vector<std::string> texts = {"chessLeftName", "chessRightName"};
     const std::vector<std::string> viewTexts = {"timeUpText", "fontFace"};
 
@@ -186,8 +225,7 @@ TEST_F(DefaultsTable, ApplySimpleModeGivesTheSimpleValuesOnly) {
     SelectView(3);
     ApplySimpleMode();
     EXPECT_EQ(CurrentView(), 0u);
-    for (const WordDefault& row : WordDefaults())
-        EXPECT_EQ(*row.word, row.simple.value_or(kDirtWord)) << row.name;
+    for (const WordDefault& row : WordDefaults()) EXPECT_EQ(*row.word, row.simple.value_or(kDirtWord)) << row.name;
     for (const ViewWordDefault& row : ViewWordDefaults())
         for (int k = 0; k < kViewCount; ++k) {
             const bool sets = row.simple && (k == 0 || row.simpleViews == SimpleViews::kAll);

@@ -23,8 +23,11 @@ TEST_F(DispatcherTest, TogglesFlipTheirSettingBothWays) {
     struct Case {
         uint32_t id;
         uint32_t* flag;
-    } cases[] = {{CMD_MUTE, &G.mute}, {CMD_NO_SECONDS, &G.showSeconds}, {CMD_ON_TOP, &G.onTopTimer},
-                 {CMD_HIDE_BUTTONS, &G.hideButtons}, {CMD_RANDOM, &Engine().randomTimes},
+    } cases[] = {{CMD_MUTE, &G.mute},
+                 {CMD_NO_SECONDS, &G.showSeconds},
+                 {CMD_ON_TOP, &G.onTopTimer},
+                 {CMD_HIDE_BUTTONS, &G.hideButtons},
+                 {CMD_RANDOM, &Engine().randomTimes},
                  {CMD_TRANSPARENT, &G.transparent}};
     for (const Case& c : cases) {
         uint32_t before = *c.flag;
@@ -227,8 +230,10 @@ TEST_F(DispatcherTest, SizesShowTheWindowNormallyFirst) {
     struct Case {
         uint32_t id;
         const char* size;
-    } cases[] = {{CMD_SIZE_SMALL, "window size 155 120"}, {CMD_SMALL_RESTORE, "window size 155 120"},
-                 {CMD_SIZE_MEDIUM, "window size 480 320"}, {CMD_SIZE_LARGE, "window size 800 600"}};
+    } cases[] = {{CMD_SIZE_SMALL, "window size 155 120"},
+                 {CMD_SMALL_RESTORE, "window size 155 120"},
+                 {CMD_SIZE_MEDIUM, "window size 480 320"},
+                 {CMD_SIZE_LARGE, "window size 800 600"}};
     for (const Case& c : cases) {
         fake::ClearCalls();
         DispatchCommand(c.id);

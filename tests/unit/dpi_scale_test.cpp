@@ -24,10 +24,19 @@ TEST(DpiScale, ScalesWithMulDivRounding) {
         uint32_t dpi;
         int32_t want;
     } cases[] = {
-        {155, 96, 155},   {155, 120, 194},  {155, 144, 233},  {155, 192, 310},  // 193.75, 232.5
-        {1, 144, 2},      {1, 120, 1},      {3, 144, 5},      {15, 144, 23},    // halves away from zero
-        {2, 120, 3},      {-1, 144, -2},    {-3, 144, -5},    {0, 192, 0},
-        {60, 0, 60},      // DPI not known yet: 100 %
+        {155, 96, 155},
+        {155, 120, 194},
+        {155, 144, 233},
+        {155, 192, 310},  // 193.75, 232.5
+        {1, 144, 2},
+        {1, 120, 1},
+        {3, 144, 5},
+        {15, 144, 23},  // halves away from zero
+        {2, 120, 3},
+        {-1, 144, -2},
+        {-3, 144, -5},
+        {0, 192, 0},
+        {60, 0, 60},                    // DPI not known yet: 100 %
         {2000000000, 192, 2147483647},  // no wrap-round
     };
     for (const auto& c : cases) EXPECT_EQ(Scale(c.value, c.dpi), c.want) << c.value << " at " << c.dpi;
@@ -87,7 +96,7 @@ TEST(DpiLayout, BandAndBoxesAt150Percent) {
         int width, height;
         uint32_t hideButtons, anyViewActive, chessMode;
     } cases[] = {
-        {140, 54, 0, 0, 0},  {210, 100, 0, 0, 0}, {212, 100, 0, 0, 0}, {300, 200, 0, 0, 0},
+        {140, 54, 0, 0, 0},  {210, 100, 0, 0, 0},  {212, 100, 0, 0, 0}, {300, 200, 0, 0, 0},
         {464, 260, 0, 0, 0}, {2000, 900, 0, 0, 0}, {464, 260, 1, 1, 0}, {464, 260, 1, 1, 2},
     };
     for (const auto& c : cases) {

@@ -36,10 +36,10 @@ TEST_F(Keyboard, TheWholeTable) {
         {'S', true, 2, 0, 0, kKeyPost, CMD_START_STOP},
         {0x1B, false, 0, 0, 0, kKeyPost, CMD_START_STOP},
         {0x20, false, 2, 0, 0, kKeyChessMove, 0},
-        {0x20, false, 2, 1, 0, kKeyChessMove, 0},         // the chess move comes first
-        {0x20, false, 1, 1, 0, kKeyPost, CMD_START_STOP}, // a move being processed is not a running clock
+        {0x20, false, 2, 1, 0, kKeyChessMove, 0},          // the chess move comes first
+        {0x20, false, 1, 1, 0, kKeyPost, CMD_START_STOP},  // a move being processed is not a running clock
         {0x20, false, 0, 1, 0, kKeyPost, CMD_START_STOP},
-        {0x20, false, 0, 0, 0, kKeyNotHandled, 0},        // Space presses the focused button
+        {0x20, false, 0, 0, 0, kKeyNotHandled, 0},  // Space presses the focused button
         {'R', false, 0, 0, 0, kKeyPost, CMD_RESET},
         {'O', false, 0, 0, 0, kKeyPost, CMD_OPTIONS},
         {'V', false, 0, 0, 0, kKeyPost, CMD_REVERSE},
@@ -48,11 +48,11 @@ TEST_F(Keyboard, TheWholeTable) {
         {'Q', false, 0, 0, 0, kKeyClick, 0},
         {0x25, false, 0, 0, 1, kKeyPrevView, 0},
         {0x27, false, 0, 0, 3, kKeyNextView, 0},
-        {0x25, false, 0, 0, 0, kKeyNotHandled, 0},       // one view
-        {0x27, false, 2, 0, 1, kKeyNotHandled, 0},       // chess clock
-        {'s', false, 0, 0, 0, kKeyNotHandled, 0},        // not a virtual-key code
+        {0x25, false, 0, 0, 0, kKeyNotHandled, 0},  // one view
+        {0x27, false, 2, 0, 1, kKeyNotHandled, 0},  // chess clock
+        {'s', false, 0, 0, 0, kKeyNotHandled, 0},   // not a virtual-key code
         {'A', false, 0, 0, 0, kKeyNotHandled, 0},
-        {0x26, false, 0, 0, 3, kKeyNotHandled, 0},       // Up steps the focused box
+        {0x26, false, 0, 0, 3, kKeyNotHandled, 0},  // Up steps the focused box
     };
     for (const auto& c : cases) {
         ChessGame().mode = c.chessMode;
@@ -93,9 +93,8 @@ TEST_F(Keyboard, ArrowsWrapOverTheShownViews) {
     struct Case {
         uint32_t extraViews, from, key, want;
     } cases[] = {
-        {3, 0, 0x25, 3}, {3, 3, 0x27, 0}, {3, 1, 0x27, 2}, {3, 2, 0x25, 1},
-        {1, 0, 0x25, 1}, {1, 1, 0x27, 0}, {2, 2, 0x27, 0},
-        {1, 3, 0x27, 0},  // a view that is no longer shown counts as the last one
+        {3, 0, 0x25, 3}, {3, 3, 0x27, 0}, {3, 1, 0x27, 2}, {3, 2, 0x25, 1}, {1, 0, 0x25, 1},
+        {1, 1, 0x27, 0}, {2, 2, 0x27, 0}, {1, 3, 0x27, 0},  // a view that is no longer shown counts as the last one
     };
     for (const auto& c : cases) {
         SetUp();

@@ -71,10 +71,10 @@ TEST_F(MiscPageTest, UntouchedPercentageKeepsTheStoredAlpha) {
     const struct {
         uint32_t alpha;
         const char* shown;
-        const char* typed;   // the user's edit afterwards
-        uint32_t edited;     // the alpha it stores
+        const char* typed;  // the user's edit afterwards
+        uint32_t edited;    // the alpha it stores
     } cases[] = {
-        {65, "75", "74", 68}, {0, "100", "99", 5}, {6, "98", "97", 10}, {64, "75", "76", 63},
+        {65, "75", "74", 68},   {0, "100", "99", 5},    {6, "98", "97", 10},  {64, "75", "76", 63},
         {128, "50", "50", 128}, {200, "22", "21", 204}, {254, "1", "0", 255}, {1, "100", "", 255},
     };
     for (const auto& c : cases) {
@@ -175,12 +175,17 @@ TEST_F(MiscPageTest, TrayOptionWhenLeft) {
         const char* call;  // nullptr: no tray call
         uint32_t stored;
     } cases[] = {
-        {0, 2, kWindowNormal, "add", 2},     {1, 2, kWindowInTray, "add", 2},
-        {2, 2, kWindowNormal, nullptr, 2},   {0, 1, kWindowNormal, nullptr, 1},
-        {0, 0, kWindowNormal, nullptr, 0},   {1, 0, kWindowNormal, "remove", 0},
-        {2, 1, kWindowNormal, "remove", 1},  {2, 0, kWindowMinimised, "remove", 0},
+        {0, 2, kWindowNormal, "add", 2},
+        {1, 2, kWindowInTray, "add", 2},
+        {2, 2, kWindowNormal, nullptr, 2},
+        {0, 1, kWindowNormal, nullptr, 1},
+        {0, 0, kWindowNormal, nullptr, 0},
+        {1, 0, kWindowNormal, "remove", 0},
+        {2, 1, kWindowNormal, "remove", 1},
+        {2, 0, kWindowMinimised, "remove", 0},
         // Hidden in the tray, the icon is the only way back to the window.
-        {1, 0, kWindowInTray, nullptr, 0},   {2, 1, kWindowInTray, nullptr, 1},
+        {1, 0, kWindowInTray, nullptr, 0},
+        {2, 1, kWindowInTray, nullptr, 1},
         // Nothing picked keeps the stored mode.
         {2, -1, kWindowNormal, nullptr, 2},
     };

@@ -60,9 +60,9 @@ TEST(OneCopy, SecondCopyRunsOnlyWithTheSwitch) {
         {true, "Jix /new", kRunThisCopy},
         {true, "\"C:\\Program Files\\Jix\\Jix.exe\" /m=5 /new g", kRunThisCopy},
         {true, "Jix \"/new\"", kRunThisCopy},
-        {true, "Jix /NEW", kBringFirstForward},     // switches are case-sensitive
+        {true, "Jix /NEW", kBringFirstForward},  // switches are case-sensitive
         {true, "Jix /newer", kBringFirstForward},
-        {true, "Jix /a=/new", kBringFirstForward},  // a time-up text, not the switch
+        {true, "Jix /a=/new", kBringFirstForward},       // a time-up text, not the switch
         {true, "C:\\new\\Jix.exe", kBringFirstForward},  // the program's path is no argument
         {true, "/new", kBringFirstForward},
         {true, "Jix \"\" /new", kBringFirstForward},  // the reading ends at an empty argument

@@ -64,9 +64,7 @@ protected:
 
 // The sheet is handed what it opens on: the Timer page, at the current view.
 TEST_F(OptionsSheetTest, RequestOpensTheTimerPageOnTheCurrentView) {
-    const struct {
-        uint32_t current, timerView;
-    } cases[] = {{0, 0}, {2, 2}, {3, 3}, {7, 0}};  // 7: no view
+    const struct { uint32_t current, timerView; } cases[] = {{0, 0}, {2, 2}, {3, 3}, {7, 0}};  // 7: no view
     for (const auto& c : cases) {
         SetUp();
         SelectView(c.current);

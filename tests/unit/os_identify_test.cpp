@@ -70,7 +70,8 @@ TEST(OsIdentify, Windows10And11KeepWindowAlpha) {
         uint32_t build;
         const char* name;
         uint32_t code;
-    } cases[] = {{10240, "Windows 10", 25}, {19045, "Windows 10", 25}, {22000, "Windows 11", 26}, {26100, "Windows 11", 26}};
+    } cases[] = {
+        {10240, "Windows 10", 25}, {19045, "Windows 10", 25}, {22000, "Windows 11", 26}, {26100, "Windows 11", 26}};
     for (const auto& c : cases) {
         OsVersionInfo info = Version(2, 10, 0);
         info.build = c.build;

@@ -24,12 +24,9 @@ TEST(QuickSetGrid, EveryCaptionFitsAndTheGridHolds) {
         const QuickSetGrid& shaped;
         int32_t widest, padding;
     } cases[] = {
-        {"three characters at 96 DPI", kAt96, 20, 6},
-        {"just fitting at 96 DPI", kAt96, 16, 6},
-        {"\"32767h\" at 96 DPI", kAt96, 58, 6},
-        {"\"-2147483648d\" at 96 DPI", kAt96, 120, 6},
-        {"three characters at 144 DPI", kAt144, 30, 9},
-        {"\"32767h\" at 144 DPI", kAt144, 87, 9},
+        {"three characters at 96 DPI", kAt96, 20, 6},   {"just fitting at 96 DPI", kAt96, 16, 6},
+        {"\"32767h\" at 96 DPI", kAt96, 58, 6},         {"\"-2147483648d\" at 96 DPI", kAt96, 120, 6},
+        {"three characters at 144 DPI", kAt144, 30, 9}, {"\"32767h\" at 144 DPI", kAt144, 87, 9},
     };
     for (const auto& c : cases) {
         const QuickSetGrid g = FitQuickSetGrid(c.shaped, c.widest, c.padding);
@@ -48,7 +45,8 @@ TEST(QuickSetGrid, EveryCaptionFitsAndTheGridHolds) {
             if (i % 3) {
                 EXPECT_EQ(b.left - buttons[i - 1].right, gap) << c.what << ": the gap, entry " << i;
             }
-            EXPECT_TRUE(b.left >= 0 && b.right <= g.clientWidth && b.bottom <= g.clientHeight) << c.what << ", entry " << i;
+            EXPECT_TRUE(b.left >= 0 && b.right <= g.clientWidth && b.bottom <= g.clientHeight)
+                << c.what << ", entry " << i;
             for (int k = 0; k < i; ++k) EXPECT_FALSE(Overlap(b, buttons[k])) << c.what << ", entries " << k << " " << i;
             EXPECT_FALSE(Overlap(b, g.cancel)) << c.what << ", entry " << i;
         }

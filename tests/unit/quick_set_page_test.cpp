@@ -64,9 +64,7 @@ TEST_F(QuickSetPageTest, AmountsStoredNeverZero) {
 }
 
 TEST_F(QuickSetPageTest, TextsCutToTheirField) {
-    const struct {
-        size_t typed, stored;
-    } cases[] = {{40, 39}, {39, 39}, {600, 39}, {3, 3}, {0, 0}};
+    const struct { size_t typed, stored; } cases[] = {{40, 39}, {39, 39}, {600, 39}, {3, 3}, {0, 0}};
     for (const auto& c : cases) {
         Text(6).text = std::string(c.typed, 'x');
         QuickSetPageStore(kPage);

@@ -248,7 +248,12 @@ TEST_F(SettingsFile, UnreadFileStaysWhileTheSessionChangesNothing) {
         bool changed;
     } cases[] = {
         {"nothing changed", [] {}, false},
-        {"changed and changed back", [] { G.views[1].presetMs = 42000; G.views[1].presetMs = 300000; }, false},
+        {"changed and changed back",
+         [] {
+             G.views[1].presetMs = 42000;
+             G.views[1].presetMs = 300000;
+         },
+         false},
         {"a view's time changed", [] { G.views[2].presetMs = 999000; }, true},
         {"a text changed", [] { TextCopy(G.views[0].timeUpText, "Tea"); }, true},
     };
@@ -397,8 +402,7 @@ TEST_F(SettingsFile, TempFilesOfEndedSavesAreRemovedAtStart) {
     fake::SetFolder(fake::TempDir() + "dJixSet.*.tmp", listed);
     fake::SetRunningProcesses({200});
     EXPECT_TRUE(LoadSettings());  // none of them is taken for settings: a first run
-    for (const Name& n : names)
-        EXPECT_EQ(std::filesystem::exists(fake::TempDir() + n.name), !n.removed) << n.name;
+    for (const Name& n : names) EXPECT_EQ(std::filesystem::exists(fake::TempDir() + n.name), !n.removed) << n.name;
 }
 
 // Under Windows each name listed walks the folder from its start. A folder
@@ -484,10 +488,10 @@ TEST_F(SettingsFile, FileIsWrittenBackByteForByte) {
     LoadDefaults();
     Bytes file = Image("JIXY1540");
     auto put = [&](size_t at, uint32_t value) { std::memcpy(&file[at], &value, sizeof value); };
-    put(8 + 116, 2);               // dayView: Always
-    put(8 + 128, 3);               // extraViews
-    put(1536 + 2028 + 0, 123000);  // view 1's preset
-    put(8 + 1516, 1);              // seriesMode
+    put(8 + 116, 2);                     // dayView: Always
+    put(8 + 128, 3);                     // extraViews
+    put(1536 + 2028 + 0, 123000);        // view 1's preset
+    put(8 + 1516, 1);                    // seriesMode
     std::memcpy(&file[6356], "Egg", 4);  // view 2's time-up text
     WriteAll(SettingsPath(), file);
     Restart();

@@ -66,17 +66,32 @@ TEST_F(TaskbarTest, ShowsTheTitleViewsCountOrWhatTheUserLooksAt) {
         {"stopped part-way counting up", 0, 0, {{0, 0, 60000}}, kNoView, {kTaskbarNone, 0, 0}},
         {"time up", 0, 0, {{1, 1, 300000}}, 0, {kTaskbarError, 300, 300}},
         {"alarm repeating", 0, 0, {{4, 1, 300000}}, 0, {kTaskbarError, 300, 300}},
-        {"a running view before a stopped current one", 3, 3, {{0, 1, 0}, {0, 1, 0}, {10, 1, 30000}}, 2,
+        {"a running view before a stopped current one",
+         3,
+         3,
+         {{0, 1, 0}, {0, 1, 0}, {10, 1, 30000}},
+         2,
          {kTaskbarNormal, 30, 300}},
-        {"the running current view before the first", 1, 1, {{10, 1, 10000}, {10, 1, 20000}}, 1,
+        {"the running current view before the first",
+         1,
+         1,
+         {{10, 1, 10000}, {10, 1, 20000}},
+         1,
          {kTaskbarNormal, 20, 300}},
-        {"the current view counting up hides a count-down", 1, 1, {{10, 1, 10000}, {10, 0, 20000}}, 1,
+        {"the current view counting up hides a count-down",
+         1,
+         1,
+         {{10, 1, 10000}, {10, 0, 20000}},
+         1,
          {kTaskbarNone, 0, 0}},
         {"nothing runs: the paused current view", 1, 1, {{0, 1, 0}, {0, 1, 45000}}, 1, {kTaskbarPaused, 45, 300}},
-        {"nothing runs: an expired view before a fresh current one", 1, 0, {{0, 1, 0}, {1, 1, 300000}}, 1,
+        {"nothing runs: an expired view before a fresh current one",
+         1,
+         0,
+         {{0, 1, 0}, {1, 1, 300000}},
+         1,
          {kTaskbarError, 300, 300}},
-        {"a view that is not shown does not count", 0, 0, {{0, 1, 0}, {1, 1, 300000}}, kNoView,
-         {kTaskbarNone, 0, 0}},
+        {"a view that is not shown does not count", 0, 0, {{0, 1, 0}, {1, 1, 300000}}, kNoView, {kTaskbarNone, 0, 0}},
     };
     for (const ShownCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,8 +122,8 @@ TEST_F(TaskbarTest, CountingPassesShowEachSecondOnce) {
     SetView(0, 10, 0);
     fake::ClearCalls();
     for (int pass = 0; pass < 7; ++pass) TickerPass();  // 3.5 s of counting
-    EXPECT_EQ(TaskbarCalls(), (std::vector<std::string>{"taskbar 1 0/300", "taskbar 1 1/300", "taskbar 1 2/300",
-                                                        "taskbar 1 3/300"}));
+    EXPECT_EQ(TaskbarCalls(),
+              (std::vector<std::string>{"taskbar 1 0/300", "taskbar 1 1/300", "taskbar 1 2/300", "taskbar 1 3/300"}));
 }
 
 TEST_F(TaskbarTest, FastPassesStillShowAtMostOnceASecond) {
@@ -145,8 +160,7 @@ TEST_F(TaskbarTest, ANewStateShowsAtOnce) {
     fake::Advance(100);
     SetView(0, 0, 0);  // reset
     UpdateTaskbarProgress();
-    EXPECT_EQ(TaskbarCalls(),
-              (std::vector<std::string>{"taskbar 1 10/300", "taskbar 2 10/300", "taskbar 0 0/0"}));
+    EXPECT_EQ(TaskbarCalls(), (std::vector<std::string>{"taskbar 1 10/300", "taskbar 2 10/300", "taskbar 0 0/0"}));
 }
 
 TEST_F(TaskbarTest, ANewButtonGetsTheStateAgain) {
@@ -178,7 +192,7 @@ TEST_F(TaskbarTest, TimeUpFlashesTheButtonUntilAnsweredUnlessTheWindowIsInFront)
         fake::SetForeground(c.foreground);
         SetView(0, 1, kPeriodMs);
         for (int pass = 0; pass < 4; ++pass) UpdateTaskbarProgress();  // the alarm rings on
-        SetView(0, 0, 0);                                               // answered
+        SetView(0, 0, 0);                                              // answered
         UpdateTaskbarProgress();
         UpdateTaskbarProgress();
         std::vector<std::string> want{"taskbar 3 300/300"};

@@ -12,12 +12,10 @@ TEST(TextCutTest, EndsOnAWholeCharacter) {
         const char* text;
         size_t n, whole;
     } cases[] = {
-        {"abcdef", 4, 4},             // single bytes cut anywhere
-        {"ab\x82\x40xy", 3, 2},       // half a character dropped
-        {"ab\x82\x40xy", 4, 4},       // the whole character kept
-        {"\x82\x40\x82\x40", 3, 2},
-        {"\x82", 1, 0},
-        {"", 0, 0},
+        {"abcdef", 4, 4},        // single bytes cut anywhere
+        {"ab\x82\x40xy", 3, 2},  // half a character dropped
+        {"ab\x82\x40xy", 4, 4},  // the whole character kept
+        {"\x82\x40\x82\x40", 3, 2}, {"\x82", 1, 0}, {"", 0, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(WholeCharacters(c.text, c.n, Lead), c.whole) << c.text << " " << c.n;
 }

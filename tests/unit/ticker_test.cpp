@@ -149,7 +149,7 @@ TEST_F(TickerTest, ACommandLineReadTooLateIsStillCarriedOutOnce) {
         EXPECT_EQ(G.views[0].runState, c.runState);
         EXPECT_EQ(G.views[0].presetMs, c.presetMs);
         EXPECT_EQ(ShownMs(0, fake::Now()), c.presetMs);  // from its full time, not 60 s into it
-        ReadCommandLine(c.line);  // never a second time
+        ReadCommandLine(c.line);                         // never a second time
         EXPECT_EQ(fake::Posted(), c.sent);
     }
 }
@@ -254,9 +254,13 @@ TEST_F(PassCalls, ACountingPassCallsOnlyWhenAShownSecondTurns) {
         std::vector<std::string> repaints;  // each one once a second, in this order
     } cases[] = {
         {"one view", 0, {t, kNever, kNever, kNever}, {"invalidate 0 60 480 260"}},
-        {"four views started together", 3, {t, t, t, t},
+        {"four views started together",
+         3,
+         {t, t, t, t},
          {"invalidate " + quad[0] + ", " + quad[1] + ", " + quad[2] + ", " + quad[3]}},
-        {"four views, two of them half a second later", 3, {t, t + 500, t, t + 500},
+        {"four views, two of them half a second later",
+         3,
+         {t, t + 500, t, t + 500},
          {"invalidate " + quad[1] + ", " + quad[3], "invalidate " + quad[0] + ", " + quad[2]}},
         {"two of four views counting", 3, {kNever, t, kNever, t}, {"invalidate " + quad[1] + ", " + quad[3]}},
     };
@@ -300,8 +304,8 @@ TEST_F(PassCalls, TheTitleAndTheTipAreSetOnceASecond) {
     const struct {
         uint32_t windowState, trayIconMode;
         int titles, tips;
-    } cases[] = {{kWindowMinimised, 0, 10, 0}, {kWindowInTray, 1, 0, 10}, {kWindowNormal, 2, 0, 10},
-                 {kWindowNormal, 0, 0, 0}};
+    } cases[] = {
+        {kWindowMinimised, 0, 10, 0}, {kWindowInTray, 1, 0, 10}, {kWindowNormal, 2, 0, 10}, {kWindowNormal, 0, 0, 0}};
     for (const auto& c : cases) {
         SetUp();
         WindowShown().state = c.windowState;
@@ -416,7 +420,7 @@ TEST_F(TickerTest, AnExpiryWhileTheLastAlarmRepeatsAlarmsOnlyWhenNotRestartedByI
         const char* what;
         uint32_t countingState;
         size_t prompts;
-        int32_t repeating;  // repeatView after the expiry's alarm thread ran
+        int32_t repeating;      // repeatView after the expiry's alarm thread ran
         uint32_t otherPending;  // another view's alarm waits (its thread is not run here)
     } cases[] = {
         {"restarted by itself", kRestartedFirst, 0, 0, 0},

@@ -84,8 +84,8 @@ TEST_F(TickerWait, WhateverNeedsPassesWakesTheWaitingThread) {
              fake::ScriptPrompt(1201);
          },
          [] { OnLeftClick(0); }, true},
-        {"a command line read after the start-up gave up waiting",
-         [] { StartupRequestState() = 2; }, [] {
+        {"a command line read after the start-up gave up waiting", [] { StartupRequestState() = 2; },
+         [] {
              G.views[0].runState = kRunning;
              PublishStartupRequest();
          },
@@ -106,10 +106,9 @@ TEST_F(TickerWait, WhateverNeedsPassesWakesTheWaitingThread) {
          true},
         {"a chess game", [] {}, [] { ChessStart(0); }, true},
         {"a chess game with a move delay", [] { G.chessDelayOn = 1; }, [] { ChessStart(0); }, true},
-        {"a test sound played in a media window", [] { fake::SetMediaEnd(4000); },
-         [] { PlayMedia("C:\\bell.mp3"); }, true},
-        {"an alarm repetition",
-         [] { G.repeatInterval = 60000; },  // no repeat step within the passes
+        {"a test sound played in a media window", [] { fake::SetMediaEnd(4000); }, [] { PlayMedia("C:\\bell.mp3"); },
+         true},
+        {"an alarm repetition", [] { G.repeatInterval = 60000; },  // no repeat step within the passes
          [] {
              G.views[0].runState = kTimeUp;
              MarkRepeatView(0);
@@ -150,7 +149,7 @@ TEST_F(TickerWait, WhateverNeedsPassesWakesTheWaitingThread) {
         if (c.passesGoOn) {
             EXPECT_EQ(fake::Waits(), waits);
         } else {
-            EXPECT_GT(fake::Waits(), waits);          // waiting again
+            EXPECT_GT(fake::Waits(), waits);           // waiting again
             EXPECT_GT(TaskbarCalls(), taskbarBefore);  // after showing what changed
         }
     }

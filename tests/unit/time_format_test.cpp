@@ -138,14 +138,11 @@ TEST_F(TimeFormat, TitleViewPicksTheRunningView) {
         uint32_t runStates[4];
         uint32_t want;
     } cases[] = {
-        {0, 0, {0, 0, 0, 0}, 99},
-        {0, 0, {1, 0, 0, 0}, 99},    // showing its alarm is not running
-        {0, 0, {10, 0, 0, 0}, 0},
-        {3, 3, {0, 0, 10, 0}, 2},
-        {3, 3, {0, 10, 17, 0}, 1},
-        {3, 2, {10, 0, 11, 0}, 2},   // the current view first
-        {1, 0, {0, 0, 10, 0}, 99},   // view 2 is not shown
-        {1000, 0, {0, 0, 0, 10}, 3}, // a view count from a damaged file stays inside the four views
+        {0, 0, {0, 0, 0, 0}, 99},    {0, 0, {1, 0, 0, 0}, 99},  // showing its alarm is not running
+        {0, 0, {10, 0, 0, 0}, 0},    {3, 3, {0, 0, 10, 0}, 2},
+        {3, 3, {0, 10, 17, 0}, 1},   {3, 2, {10, 0, 11, 0}, 2},  // the current view first
+        {1, 0, {0, 0, 10, 0}, 99},                               // view 2 is not shown
+        {1000, 0, {0, 0, 0, 10}, 3},  // a view count from a damaged file stays inside the four views
     };
     for (const auto& c : cases) {
         ResetGlobalRecord();

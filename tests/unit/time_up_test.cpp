@@ -101,13 +101,10 @@ TEST_F(TimeUp, ExpiryComesWhenLessThanOneSecondRemains) {
         bool expires;
     };
     const Case cases[] = {
-        {kStart, 10000, 8999, false},
-        {kStart, 10000, 9000, false},
-        {kStart, 10000, 9001, true},
-        {kStart, 10000, 60000, true},  // a very late pass still expires
-        {200, 10000, 9500, true},      // across the tick counter's wrap
-        {200, 10000, 8000, false},
-        {kStart, 5000, 0u - 700u, false},  // freshly restarted, start 0.7 s ahead
+        {kStart, 10000, 8999, false}, {kStart, 10000, 9000, false},
+        {kStart, 10000, 9001, true},  {kStart, 10000, 60000, true},      // a very late pass still expires
+        {200, 10000, 9500, true},                                        // across the tick counter's wrap
+        {200, 10000, 8000, false},    {kStart, 5000, 0u - 700u, false},  // freshly restarted, start 0.7 s ahead
         {kStart, 400, 0, true},  // a count-down with less than 1 s from the start
         {kStart, 0, 0, true},
     };
@@ -183,9 +180,9 @@ TEST_F(TimeUp, AutomaticRestartFiresOncePerPeriodWithoutDriftForEveryLength) {
         uint32_t firstTick;
         uint32_t lateMs;  // how late the passes come after a jump: the restart's lead varies with it
     } cases[] = {
-        {4300, 10000, 0u - 20000000u, 0},            // 10 000 periods, the wrap in the middle
+        {4300, 10000, 0u - 20000000u, 0},              // 10 000 periods, the wrap in the middle
         {0x80000000u + 4300u, 3, 0u - 1000000u, 123},  // just above 2^31 ms
-        {4294967000u, 3, 0u - 1000000u, 377},        // 49 days 17:02:47, the longest
+        {4294967000u, 3, 0u - 1000000u, 377},          // 49 days 17:02:47, the longest
         {4294967000u, 3, 0u - 1000000u, 0},
     };
     for (const Case& c : cases) {
@@ -292,11 +289,18 @@ TEST(MarkRepeatView, KeepsARepetitionUnderWayAndEndsItWhenTheViewSettles) {
         int32_t after;
     };
     const Case cases[] = {
-        {kNoView, 1, kTimeUp, 1},  {kNoView, 1, 11, 1},      {kNoView, 1, kStopped, kNoView},
-        {1, 1, kStopped, kNoView}, {1, 1, kRunning, kNoView}, {1, 2, kTimeUp, 1},
-        {2, kNoView, 0, kNoView},  {2, 9, kTimeUp, 2},        {2, -3, kTimeUp, 2},
+        {kNoView, 1, kTimeUp, 1},
+        {kNoView, 1, 11, 1},
+        {kNoView, 1, kStopped, kNoView},
+        {1, 1, kStopped, kNoView},
+        {1, 1, kRunning, kNoView},
+        {1, 2, kTimeUp, 1},
+        {2, kNoView, 0, kNoView},
+        {2, 9, kTimeUp, 2},
+        {2, -3, kTimeUp, 2},
         // Another view that settles never ends this one's repetition.
-        {2, 1, kStopped, 2},       {2, 1, kRunning, 2},
+        {2, 1, kStopped, 2},
+        {2, 1, kRunning, 2},
     };
     for (const Case& c : cases) {
         ResetGlobalRecord();
@@ -356,17 +360,22 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, Repetition,
     ::testing::Values(
         RepeatCase{"RestartAtEnd", kRestartAtEnd, 5000, 1, 0, kTextNone, 0, {12, 13, 14, kRunning}, 5, false},
-        RepeatCase{"RestartAtEndFlashOnly", kRestartAtEnd, 5000, 0, 1, kTextNone, 0, {12, 13, 14, kRunning}, 1,
-                   false},
+        RepeatCase{"RestartAtEndFlashOnly", kRestartAtEnd, 5000, 0, 1, kTextNone, 0, {12, 13, 14, kRunning}, 1, false},
         RepeatCase{"TwoSecondsNoRestart", kRestartAtEnd, 2000, 1, 0, kTextNone, 0, {2, 3, 4, 5, 6, 0}, 7, false},
-        RepeatCase{"OffCyclesUntilEnded", kRestartOff, 5000, 1, 1, kTextNone, 0, {2, 3, 2, 3, 2, 3, 2, 3}, 9,
+        RepeatCase{"OffCyclesUntilEnded", kRestartOff, 5000, 1, 1, kTextNone, 0, {2, 3, 2, 3, 2, 3, 2, 3}, 9, true},
+        RepeatCase{"OnButtonCyclesWhilePromptOpen",
+                   kRestartOnButton,
+                   5000,
+                   1,
+                   0,
+                   kTextNone,
+                   0,
+                   {2, 3, 2, 3, 2, 3, 2, 3},
+                   9,
                    true},
-        RepeatCase{"OnButtonCyclesWhilePromptOpen", kRestartOnButton, 5000, 1, 0, kTextNone, 0,
-                   {2, 3, 2, 3, 2, 3, 2, 3}, 9, true},
         RepeatCase{"OffGivesWayToAWaitingAlarm", kRestartOff, 5000, 1, 0, kTextNone, 1, {2, 3, 0}, 4, false},
         RepeatCase{"NeitherSoundNorFlash", kRestartOff, 5000, 0, 0, kTextNone, 0, {0}, 1, false},
-        RepeatCase{"PresentationWithoutPrompt", kRestartPresentation, 5000, 1, 0, kTextNone, 0, {0}, 1,
-                   false}),
+        RepeatCase{"PresentationWithoutPrompt", kRestartPresentation, 5000, 1, 0, kTextNone, 0, {0}, 1, false}),
     [](const ::testing::TestParamInfo<RepeatCase>& param) { return std::string(param.param.name); });
 
 TEST_F(TimeUp, AlarmThatEndedByItselfStartsAgainFromItsFullTime) {
@@ -730,10 +739,9 @@ TEST_F(BlankDesktop, PromptShowsAloneOnTheBlankDesktopUntilAnswered) {
     fake::JoinThreads();
 
     const std::vector<std::string> expected = {
-        "thread desktop",         "open input desktop",    "create desktop Jix.exe",
-        "set thread desktop 7003", "switch desktop 7003",  "prompt Wake up",
-        "switch desktop 7002",    "set thread desktop 7001", "close desktop 7003",
-        "close desktop 7002",
+        "thread desktop",      "open input desktop", "create desktop Jix.exe", "set thread desktop 7003",
+        "switch desktop 7003", "prompt Wake up",     "switch desktop 7002",    "set thread desktop 7001",
+        "close desktop 7003",  "close desktop 7002",
     };
     EXPECT_EQ(DesktopCalls(), expected);
     EXPECT_EQ(screenDuringPrompt, 7003u);

@@ -7,8 +7,8 @@
 namespace {
 
 struct BoxCase {
-    uint32_t d, h, m, s;          // typed into the boxes
-    uint32_t wd, wh, wm, ws;      // shown afterwards
+    uint32_t d, h, m, s;      // typed into the boxes
+    uint32_t wd, wh, wm, ws;  // shown afterwards
     uint32_t ms;
 };
 
@@ -28,13 +28,13 @@ TEST_P(NormaliseTest, CarriesLimitsAndShowsTheTimeUsed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, NormaliseTest,
-    ::testing::Values(BoxCase{0, 0, 0, 0, 0, 0, 0, 3, 3000},                        // below 3 s
-                      BoxCase{0, 0, 0, 2, 0, 0, 0, 3, 3000},                        //
-                      BoxCase{0, 0, 90, 75, 0, 1, 31, 15, 5475000},                 // carries
-                      BoxCase{0, 25, 61, 61, 1, 2, 2, 1, 93721000},                 //
-                      BoxCase{60, 0, 0, 0, 49, 0, 0, 0, 4233600000u},               // 49 days at most
-                      BoxCase{49, 23, 59, 59, 49, 17, 2, 47, 4294967000u},          // the longest time
-                      BoxCase{0, 0, 0, 4294967295u, 49, 6, 28, 15, 4256895000u},     // days cut, the rest kept
+    ::testing::Values(BoxCase{0, 0, 0, 0, 0, 0, 0, 3, 3000},                                 // below 3 s
+                      BoxCase{0, 0, 0, 2, 0, 0, 0, 3, 3000},                                 //
+                      BoxCase{0, 0, 90, 75, 0, 1, 31, 15, 5475000},                          // carries
+                      BoxCase{0, 25, 61, 61, 1, 2, 2, 1, 93721000},                          //
+                      BoxCase{60, 0, 0, 0, 49, 0, 0, 0, 4233600000u},                        // 49 days at most
+                      BoxCase{49, 23, 59, 59, 49, 17, 2, 47, 4294967000u},                   // the longest time
+                      BoxCase{0, 0, 0, 4294967295u, 49, 6, 28, 15, 4256895000u},             // days cut, the rest kept
                       BoxCase{0, 0, 4294967295u, 4294967295u, 49, 10, 43, 15, 4272195000u},  // no wrap in the carries
                       BoxCase{0, 0, 5, 0, 0, 0, 5, 0, 300000}));
 

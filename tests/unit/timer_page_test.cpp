@@ -82,9 +82,7 @@ TEST_F(TimerPage, TimeUpTextListHoldsTheWordsFileTexts) {
 }
 
 TEST_F(TimerPage, OpensOnTheViewItIsHanded) {
-    const struct {
-        uint32_t handed, shown;
-    } cases[] = {{0, 0}, {2, 2}, {3, 3}, {7, 0}};
+    const struct { uint32_t handed, shown; } cases[] = {{0, 0}, {2, 2}, {3, 3}, {7, 0}};
     for (const auto& c : cases) {
         SetUp();
         std::strcpy(G.views[c.shown].alarmFile, "C:\\mine.wav");
@@ -177,8 +175,8 @@ TEST_F(TimerPage, IntervalIsReadAsANumberOfAtLeast100) {
         const char* typed;
         uint32_t stored;
     } cases[] = {
-        {"50", 100}, {"", 100}, {"0", 100}, {"99", 100}, {"abc", 100}, {"12x", 100},
-        {"100", 100}, {"101", 101}, {"32767", 32767}, {"60000", 60000},
+        {"50", 100},  {"", 100},    {"0", 100},   {"99", 100},      {"abc", 100},
+        {"12x", 100}, {"100", 100}, {"101", 101}, {"32767", 32767}, {"60000", 60000},
     };
     Open();
     for (const auto& c : cases) {
@@ -447,7 +445,8 @@ TEST_F(TimerPage, WaveTestSaysStopUntilItsSoundEnds) {
     const struct {
         const char* what;
         End end;
-    } cases[] = {{"the wave ends by itself", kByItself}, {"Stop pressed", kStopPressed}, {"the sheet closed", kSheetClosed}};
+    } cases[] = {
+        {"the wave ends by itself", kByItself}, {"Stop pressed", kStopPressed}, {"the sheet closed", kSheetClosed}};
     for (const auto& c : cases) {
         SetUp();
         Open();
@@ -481,7 +480,7 @@ TEST_F(TimerPage, WaveTestSaysStopUntilItsSoundEnds) {
 TEST_F(TimerPage, ClosingEndsATestStillPlaying) {
     const struct {
         const char* what;
-        bool tested;      // Test was pressed on what the controls show
+        bool tested;  // Test was pressed on what the controls show
         uint32_t kind;
         bool mediaLoaded;  // mediaEndPos: the window thread loaded media (a test's or an alarm's)
         bool ticked;       // the test timer looked once since
@@ -522,7 +521,10 @@ TEST_F(TimerPage, ChangeOpensTheChooserTheKindNeeds) {
         uint32_t kind;
         bool folder;
     } cases[] = {
-        {kAlarmAudio, false}, {kAlarmRun, false}, {kAlarmRandomAudio, true}, {kAlarmRandomRun, true},
+        {kAlarmAudio, false},
+        {kAlarmRun, false},
+        {kAlarmRandomAudio, true},
+        {kAlarmRandomRun, true},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -608,13 +610,13 @@ TEST_F(TimerPage, ChosenFontSizeStaysInTheChoosersRange) {
         int32_t chosenHeight;
         uint32_t fontSize;
     } cases[] = {
-        {-2184, 2183},                     // 1638 points at 96 DPI
-        {-10920, kFontSizeMost},           // 1638 points at 480 DPI
+        {-2184, 2183},            // 1638 points at 96 DPI
+        {-10920, kFontSizeMost},  // 1638 points at 480 DPI
         {-10921, kFontSizeMost},
-        {-8960, 8959},                     // 6720 points at 96 DPI: within what 480 DPI gives
+        {-8960, 8959},  // 6720 points at 96 DPI: within what 480 DPI gives
         {-1000000, kFontSizeMost},
         {INT32_MIN, kFontSizeMost},
-        {20, 20},                          // a cell height, as it is
+        {20, 20},  // a cell height, as it is
         {0, 0},
         {INT32_MAX, kFontSizeMost},
     };

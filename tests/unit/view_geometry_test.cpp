@@ -17,13 +17,11 @@ TEST(ViewGeometry, CellsCoverTheAreaWithTheRemainderInTheLastCell) {
         uint32_t view, extraViews;
         Rect32 want;
     } cases[] = {
-        {0, 0, {0, 0, 301, 201}},
-        {0, 1, {0, 0, 150, 201}},   {1, 1, {150, 0, 301, 201}},
-        {0, 2, {0, 0, 100, 201}},   {1, 2, {100, 0, 200, 201}}, {2, 2, {200, 0, 301, 201}},
-        {0, 3, {0, 0, 150, 100}},   {1, 3, {150, 0, 301, 100}}, {2, 3, {0, 100, 150, 201}},
-        {3, 3, {150, 100, 301, 201}},
-        {1, 0, {0, 0, 0, 0}},       // not shown
-        {3, 77, {150, 100, 301, 201}},  // a damaged view count counts as four views
+        {0, 0, {0, 0, 301, 201}},      {0, 1, {0, 0, 150, 201}},   {1, 1, {150, 0, 301, 201}},
+        {0, 2, {0, 0, 100, 201}},      {1, 2, {100, 0, 200, 201}}, {2, 2, {200, 0, 301, 201}},
+        {0, 3, {0, 0, 150, 100}},      {1, 3, {150, 0, 301, 100}}, {2, 3, {0, 100, 150, 201}},
+        {3, 3, {150, 100, 301, 201}},  {1, 0, {0, 0, 0, 0}},  // not shown
+        {3, 77, {150, 100, 301, 201}},                        // a damaged view count counts as four views
     };
     for (const auto& c : cases)
         EXPECT_TRUE(Same(ViewCellRect(c.view, c.extraViews, 301, 201), c.want)) << c.view << "/" << c.extraViews;
@@ -33,16 +31,14 @@ TEST(ViewGeometry, DigitHeight) {
     struct Case {
         uint32_t width, height, fontSize, mode, weight, extraViews, want;
     } cases[] = {
-        {300, 200, 50, 1, 2, 0, 117},   // 05:00: 300 x 50 / 64 = 234, halved by the weight
-        {300, 200, 50, 1, 2, 1, 29},    // the same in Double mode
-        {300, 200, 50, 0, 1, 0, 234},   // 45 with Auto Scale
-        {300, 200, 50, 1, 1, 0, 117},   // 45 with No Big Seconds
-        {300, 200, 50, 0, 0, 0, 234},   // weight not yet known: no division
-        {300, 200, 50, 2, 2, 0, 50},    // Use Font Size
-        {300, 200, 50, 2, 1, 3, 12},
-        {300, 80, 50, 0, 1, 0, 120},    // low area: H + H/2 whatever the factor
-        {300, 80, 9999, 0, 1, 0, 120},
-        {200, 300, 64, 0, 1, 0, 300},   // the larger side counts
+        {300, 200, 50, 1, 2, 0, 117},                                // 05:00: 300 x 50 / 64 = 234, halved by the weight
+        {300, 200, 50, 1, 2, 1, 29},                                 // the same in Double mode
+        {300, 200, 50, 0, 1, 0, 234},                                // 45 with Auto Scale
+        {300, 200, 50, 1, 1, 0, 117},                                // 45 with No Big Seconds
+        {300, 200, 50, 0, 0, 0, 234},                                // weight not yet known: no division
+        {300, 200, 50, 2, 2, 0, 50},                                 // Use Font Size
+        {300, 200, 50, 2, 1, 3, 12},   {300, 80, 50, 0, 1, 0, 120},  // low area: H + H/2 whatever the factor
+        {300, 80, 9999, 0, 1, 0, 120}, {200, 300, 64, 0, 1, 0, 300},  // the larger side counts
         {0, 0, 50, 1, 2, 0, 0},
     };
     for (const auto& c : cases)
@@ -75,8 +71,8 @@ uint32_t SmallestCellHeight(uint32_t extraViews, uint32_t width, uint32_t height
 TEST(ViewGeometry, DigitsNeverOutgrowTheirCell) {
     const struct {
         uint32_t width, height;
-    } areas[] = {{139, 29}, {139, 30}, {464, 221}, {784, 501}, {1900, 100}, {1900, 99}, {100, 1900},
-                 {700, 440}, {3840, 2100}, {1, 1}, {2, 3}, {65535, 65535}};
+    } areas[] = {{139, 29},   {139, 30},  {464, 221},   {784, 501}, {1900, 100}, {1900, 99},
+                 {100, 1900}, {700, 440}, {3840, 2100}, {1, 1},     {2, 3},      {65535, 65535}};
     const uint32_t sizes[] = {0, 1, 12, 50, 60, 2183, 6720, 8959, 32767, 0x7FFFFFFFu, 0xFFFFFFFFu};
     const uint32_t dpis[] = {96, 144};
     for (const auto& a : areas)
@@ -88,8 +84,8 @@ TEST(ViewGeometry, DigitsNeverOutgrowTheirCell) {
                             const uint32_t cell = SmallestCellHeight(extra, a.width, a.height);
                             const uint32_t f = DigitHeight(a.width, a.height, size, mode, weight, extra, dpi);
                             ASSERT_LE(f, std::min<uint64_t>(cell + cell / 2, kMaxDigitHeight))
-                                << a.width << "x" << a.height << " size " << size << " mode " << mode
-                                << " weight " << weight << " views " << extra + 1 << " dpi " << dpi;
+                                << a.width << "x" << a.height << " size " << size << " mode " << mode << " weight "
+                                << weight << " views " << extra + 1 << " dpi " << dpi;
                         }
 }
 
@@ -100,7 +96,7 @@ TEST(ViewGeometry, OrdinarySizesKeepTheirDigits) {
         const char* what;
         uint32_t width, height, fontSize, mode, weight, extraViews, want;
     } cases[] = {
-        {"Small, 05:00", 139, 29, 50, 1, 2, 0, 21},  // low area: H + H/2, by the weight
+        {"Small, 05:00", 139, 29, 50, 1, 2, 0, 21},          // low area: H + H/2, by the weight
         {"Small, 45 Auto Scale", 139, 29, 50, 0, 1, 0, 43},  // just the cell's own limit
         {"Small, 45", 139, 29, 50, 1, 1, 0, 21},
         {"Small, Quad", 139, 29, 50, 1, 2, 3, 5},
@@ -119,9 +115,9 @@ TEST(ViewGeometry, OrdinarySizesKeepTheirDigits) {
         {"at 150 %, Medium, 05:00", 700, 331, 50, 1, 2, 0, 273},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DigitHeight(c.width, c.height, c.fontSize, c.mode, c.weight, c.extraViews,
-                              c.what[0] == 'a' ? 144 : 96),
-                  c.want)
+        EXPECT_EQ(
+            DigitHeight(c.width, c.height, c.fontSize, c.mode, c.weight, c.extraViews, c.what[0] == 'a' ? 144 : 96),
+            c.want)
             << c.what;
 }
 
@@ -154,9 +150,9 @@ TEST(ViewGeometry, TimeUpTextInTheView) {
 
 TEST(ViewGeometry, CurrentViewMarker) {
     EXPECT_TRUE(ShowsMarker(1, 1, 0, 1, 300, 200));
-    EXPECT_FALSE(ShowsMarker(0, 1, 0, 1, 300, 200));   // not the current view
-    EXPECT_FALSE(ShowsMarker(0, 0, 0, 0, 300, 200));   // one view
-    EXPECT_FALSE(ShowsMarker(0, 0, 2, 1, 300, 200));   // chess
+    EXPECT_FALSE(ShowsMarker(0, 1, 0, 1, 300, 200));  // not the current view
+    EXPECT_FALSE(ShowsMarker(0, 0, 0, 0, 300, 200));  // one view
+    EXPECT_FALSE(ShowsMarker(0, 0, 2, 1, 300, 200));  // chess
     EXPECT_FALSE(ShowsMarker(0, 0, 0, 1, 100, 200));
     EXPECT_FALSE(ShowsMarker(0, 0, 0, 1, 300, 100));
     EXPECT_TRUE(Same(MarkerRect(Rect32{150, 100, 300, 200}), Rect32{150, 100, 170, 120}));

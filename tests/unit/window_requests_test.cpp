@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 constexpr uint32_t kAll = kRequestShowHideControls | kRequestTimeInBoxes | kRequestButtonTexts | kRequestSystemMenu |
@@ -116,7 +115,7 @@ TEST_F(WindowRequests, AnAlarmAnsweredOnItsThreadShowsTheControlsThroughTheWindo
     EXPECT_TRUE(fake::ControlShown(IDC_BUTTON_START));
     EXPECT_TRUE(fake::ControlShown(IDC_BUTTON_OPTIONS));
     EXPECT_EQ(fake::ControlText(IDC_BOX_MINUTES), "2");  // the time read again, back in its box
-    EXPECT_EQ(G.displayRect.top, 60);                     // the band is back above the time area
+    EXPECT_EQ(G.displayRect.top, 60);                    // the band is back above the time area
 }
 
 }  // namespace

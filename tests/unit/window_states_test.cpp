@@ -184,14 +184,14 @@ TEST(WindowStates, ARememberedPlacementIsAtLeastTheSmallWindow) {
         uint32_t dpi;
         bool usable;
     } cases[] = {
-        {10, 20, 165, 140, 96, true},    // the small window itself
-        {10, 20, 164, 140, 96, false},   // a pixel narrower
-        {10, 20, 165, 139, 96, false},   // a pixel lower
-        {10, 20, 130, 59, 96, false},    // only a title bar: a client area of 104 x 1
+        {10, 20, 165, 140, 96, true},   // the small window itself
+        {10, 20, 164, 140, 96, false},  // a pixel narrower
+        {10, 20, 165, 139, 96, false},  // a pixel lower
+        {10, 20, 130, 59, 96, false},   // only a title bar: a client area of 104 x 1
         {-200, -100, 600, 500, 96, true},
-        {10, 20, 243, 200, 144, true},   // 233 x 180, the small window at 150 %
+        {10, 20, 243, 200, 144, true},  // 233 x 180, the small window at 150 %
         {10, 20, 242, 200, 144, false},
-        {10, 20, 165, 140, 144, false},  // the small window at 100 %, now at 150 %
+        {10, 20, 165, 140, 144, false},                          // the small window at 100 %, now at 150 %
         {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, 96, true},  // huge: brought onto a monitor when applied
         {INT32_MAX, 20, INT32_MIN, 140, 96, false},              // no width, however it is reckoned
     };
@@ -213,8 +213,8 @@ TEST(WindowStates, OwnSystemMenuEntriesAndNothingElse) {
     struct Case {
         uint64_t wParam;
         uint32_t command;
-    } cases[] = {{1, CMD_START_STOP}, {3, CMD_RESET}, {2017, CMD_SMALL_RESTORE}, {0xF060, 0}, {2, 0},
-                 {(1ull << 16) | 1, 0}};
+    } cases[] = {{1, CMD_START_STOP}, {3, CMD_RESET}, {2017, CMD_SMALL_RESTORE},
+                 {0xF060, 0},         {2, 0},         {(1ull << 16) | 1, 0}};
     for (const Case& c : cases) EXPECT_EQ(SystemMenuCommand(c.wParam), c.command) << c.wParam;
 }
 
@@ -345,7 +345,7 @@ TEST_F(FullScreenTest, ADpiChangeKeepsTheMonitorCoveredAndScalesTheWayBack) {
     EXPECT_TRUE(KeepFullScreenAtDpi(96, 144));
     EXPECT_TRUE(fake::Called("window rect 1280 0 2560 1024"));
     const Placement32 scaled{44, 0, 1, 0, 0, 0, 0, 1300, 100, 2020, 580};  // 480 x 320 at 150 %
-    EXPECT_TRUE(SamePlacement(G.windowPlacement, scaled));  // what a save keeps
+    EXPECT_TRUE(SamePlacement(G.windowPlacement, scaled));                 // what a save keeps
     ToggleFullScreen();
     EXPECT_TRUE(SamePlacement(fake::WindowPlacement(), scaled));
 }
