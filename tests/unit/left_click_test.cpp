@@ -44,11 +44,18 @@ TEST_F(LeftClick, ViewUnderThePoint) {
         int x, y;
         uint32_t want;
     } cases[] = {
-        {1, 199, 100, 0}, {1, 200, 100, 1}, {2, 132, 100, 0}, {2, 133, 100, 1}, {2, 265, 100, 1}, {2, 266, 100, 2},
-        {3, 100, 100, 0}, {3, 300, 100, 1}, {3, 100, 200, 2}, {3, 300, 200, 3}, {3, 300, 160, 1},  // the middle row
-                                                                                                   // counts as the
-                                                                                                   // upper half: y must
-                                                                                                   // lie below 100 + 60
+        {1, 199, 100, 0},
+        {1, 200, 100, 1},
+        {2, 132, 100, 0},
+        {2, 133, 100, 1},
+        {2, 265, 100, 1},
+        {2, 266, 100, 2},
+        {3, 100, 100, 0},
+        {3, 300, 100, 1},
+        {3, 100, 200, 2},
+        {3, 300, 200, 3},
+        // The middle row counts as the upper half: y must lie below 100 + 60.
+        {3, 300, 160, 1},
         {0, 390, 250, 2},  // one view: the current view stays
         {9, 390, 250, 2},  // a damaged view count selects nothing
     };
