@@ -3,6 +3,7 @@
 #include <shlobj.h>
 
 #include <climits>
+#include <cstdlib>
 
 #include "core/platform.h"
 #include "core/system_library_win.h"
@@ -155,5 +156,45 @@ size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap)
     if (count == 0 || cap == 0 || count > INT_MAX || cap > INT_MAX) return 0;
     int written = WideCharToMultiByte(CP_ACP, 0, reinterpret_cast<const wchar_t*>(text), static_cast<int>(count), out,
                                       static_cast<int>(cap), nullptr, nullptr);
+    return written > 0 ? static_cast<size_t>(written) : 0;
+}
+
+// The system's own ANSI page, which the manifest's UTF-8 does not change
+// (GetACP then says UTF-8). 1252 when the locale gives none.
+uint32_t PlatLegacyCodePage() {
+    DWORD page = 0;
+    if (GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_IDEFAULTANSICODEPAGE | LOCALE_RETURN_NUMBER,
+                       reinterpret_cast<LPWSTR>(&page), sizeof page / sizeof(WCHAR)) == 0 ||
+        page == 0)
+        return 1252;
+    return page;
+}
+
+uint32_t PlatProcessCodePage() { return GetACP(); }
+
+size_t PlatConvertText(uint32_t from, uint32_t to, const char* text, size_t size, char* out, size_t cap, bool* lost) {
+    bool missing = false;
+    if (lost) *lost = false;
+    if (size == 0) return 0;
+    if (size > INT_MAX / 2 || cap > INT_MAX) return 0;
+    wchar_t* wide = static_cast<wchar_t*>(std::malloc(size * sizeof(wchar_t)));
+    if (!wide) return 0;
+    int units =
+        MultiByteToWideChar(from, MB_ERR_INVALID_CHARS, text, static_cast<int>(size), wide, static_cast<int>(size));
+    if (units == 0) {
+        // Not text of that page throughout: converted all the same, and told.
+        missing = true;
+        units = MultiByteToWideChar(from, 0, text, static_cast<int>(size), wide, static_cast<int>(size));
+    }
+    int written = 0;
+    if (units > 0) {
+        BOOL usedDefault = FALSE;
+        const bool toUtf8 = to == CP_UTF8;
+        written = WideCharToMultiByte(to, toUtf8 ? 0 : WC_NO_BEST_FIT_CHARS, wide, units, out, static_cast<int>(cap),
+                                      nullptr, toUtf8 ? nullptr : &usedDefault);
+        if (usedDefault) missing = true;
+    }
+    std::free(wide);
+    if (lost) *lost = missing;
     return written > 0 ? static_cast<size_t>(written) : 0;
 }

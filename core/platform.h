@@ -89,6 +89,16 @@ void PlatCreateFolder(const char* path);         // an existing folder is no err
 // UTF-16 text to the ANSI code page (WideCharToMultiByte CP_ACP, unmappable
 // characters become the default character); bytes written, 0 on failure.
 size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap);
+// The system's legacy ANSI code page (the one older copies wrote the settings
+// in), and the one this process's ANSI calls use: UTF-8 where the manifest's
+// code page is honoured, the legacy one where it is not.
+uint32_t PlatLegacyCodePage();
+uint32_t PlatProcessCodePage();  // GetACP
+// Text from code page `from` to code page `to` (MultiByteToWideChar, then
+// WideCharToMultiByte without best-fit): the bytes written, no terminator;
+// 0 when it does not fit cap or fails. *lost is set when some character has
+// no form in `to` (it became the default character) or was no character in `from`.
+size_t PlatConvertText(uint32_t from, uint32_t to, const char* text, size_t size, char* out, size_t cap, bool* lost);
 
 // ---- random ----
 bool PlatRandomBytes(void* out, size_t size);  // CryptGenRandom (container "JIXY"); false when no provider

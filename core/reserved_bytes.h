@@ -9,7 +9,8 @@
 // its static_assert after it:
 //
 //   field          block offset  bytes  default  meaning
-//   (none yet)
+//   textEncoding   1520          1      0        the file's texts: 0 the system's legacy ANSI
+//                                                code page, 1 UTF-8 (a text needed more)
 //
 //   static_assert(InReservedBytes(offsetof(SettingsBlock, field), sizeof G.field));
 //
@@ -45,7 +46,8 @@ constexpr bool InViewReservedBytes(size_t offset, size_t size) { return InRanges
 
 // The table of ranges is the block's own: each starts at a reserved array of its size.
 static_assert(offsetof(SettingsBlock, reserved80) == 80 && sizeof SettingsBlock::reserved80 == 4);
-static_assert(offsetof(SettingsBlock, reserved1520) == 1520 && sizeof SettingsBlock::reserved1520 == 8);
+static_assert(offsetof(SettingsBlock, textEncoding) == 1520 &&
+              offsetof(SettingsBlock, reserved1521) + sizeof SettingsBlock::reserved1521 == 1528);
 static_assert(offsetof(SettingsBlock, reserved9640) == 9640 && sizeof SettingsBlock::reserved9640 == 20);
 static_assert(offsetof(SettingsBlock, reserved9808) == 9808 && sizeof SettingsBlock::reserved9808 == 96);
 static_assert(offsetof(ViewRecord, reserved20) == 20 && sizeof ViewRecord::reserved20 == 4);
@@ -54,4 +56,6 @@ static_assert(offsetof(ViewRecord, reserved84) == 84 && sizeof ViewRecord::reser
 static_assert(InReservedBytes(1520, 1) && InReservedBytes(1527, 1) && !InReservedBytes(1527, 2));
 static_assert(!InReservedBytes(84, 4) && !InViewReservedBytes(164, 1));
 
-// In use: none yet.
+// In use.
+enum : uint8_t { kTextsLegacy = 0, kTextsUtf8 = 1 };
+static_assert(InReservedBytes(offsetof(SettingsBlock, textEncoding), sizeof G.textEncoding));

@@ -17,6 +17,7 @@
 #include "core/window_shown.h"
 #include "store/data_folder.h"
 #include "store/file_read.h"
+#include "store/settings_texts.h"
 #include "store/temp_files.h"
 
 namespace {
@@ -44,6 +45,11 @@ struct FileState {
     uint8_t blockAtStart[kBlockSize];
     // 1 once the user has been told that a save failed: once a session is enough.
     uint32_t saveFailureTold;
+    // The block as the file held it and as its texts were converted then:
+    // a text the session leaves alone goes back to the file as it was.
+    uint32_t blockRead;
+    uint8_t blockAsRead[kBlockSize];
+    uint8_t blockAsLoaded[kBlockSize];
 };
 FileState fileState;
 TimeUpTextOverride timeUpOverride{};
@@ -181,11 +187,19 @@ bool ApplySettingsImage(const uint8_t* data, int64_t size) {
     // The defaults first: a file cut short keeps them for the part it lacks,
     // and a foreign or unreadable one gives them whole.
     LoadDefaults();
+    fileState.blockRead = 0;
     if (size >= static_cast<int64_t>(kHeaderSize) && std::memcmp(data, kTag, 5) == 0) {
         size_t blockBytes = static_cast<size_t>(size) - kHeaderSize;
         if (blockBytes > kBlockSize) blockBytes = kBlockSize;
         std::memcpy(BlockBytes(), data + kHeaderSize, blockBytes);
-        if (std::memcmp(data + 5, kVersion, 3) != 0 && VersionNumber(data + 5) < 500) LoadDefaults();
+        if (std::memcmp(data + 5, kVersion, 3) != 0 && VersionNumber(data + 5) < 500) {
+            LoadDefaults();
+        } else {
+            std::memcpy(fileState.blockAsRead, BlockBytes(), kBlockSize);
+            TextsFromFile(BlockBytes());
+            std::memcpy(fileState.blockAsLoaded, BlockBytes(), kBlockSize);
+            fileState.blockRead = 1;
+        }
     }
     St(fileState.unreadable, size == kReadRefused ? 1u : 0u);
     StopAllViewsAfterLoad();
@@ -249,6 +263,8 @@ bool SaveSettings(SaveNotice notice) {
     // Told at start already when the file could not be read.
     const SaveChoice choice = ChooseForUnreadFile(target, image);
     if (choice != kWrite) return choice == kLeaveFile;
+    const bool read = fileState.blockRead != 0;
+    TextsToFile(image + kHeaderSize, read ? fileState.blockAsRead : nullptr, read ? fileState.blockAsLoaded : nullptr);
     if (WriteImage(image, target)) return true;
     if (notice == SaveNotice::kTell) TellOnce(fileState.saveFailureTold, kSaveFailedNotice);
     return false;

@@ -7,6 +7,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/state_reset.h"
+#include "core/text_encoding.h"
 #include "core/text_ops.h"
 #include "store/data_folder.h"
 #include "store/file_read.h"
@@ -201,16 +202,37 @@ void ParseWide(const uint16_t* text, size_t count) {
     std::free(ansi);
 }
 
+// Without a mark: valid UTF-8 is taken as UTF-8 (an ASCII file is both),
+// anything else as the system's legacy ANSI page, as older copies wrote it.
+void ParseUnmarked(const uint8_t* data, size_t size) {
+    const char* text = reinterpret_cast<const char*>(data);
+    const uint32_t process = PlatProcessCodePage();
+    const uint32_t from = IsValidUtf8(data, size) ? kUtf8CodePage : PlatLegacyCodePage();
+    if (from == process || !HasNonAscii(text, size)) {
+        ParseBytes(data, size);
+        return;
+    }
+    // Four bytes at most for each byte of either form.
+    char* converted = static_cast<char*>(std::malloc(size * 4));
+    if (!converted) {
+        FreeWords();
+        return;
+    }
+    const size_t length = PlatConvertText(from, process, text, size, converted, size * 4, nullptr);
+    ParseBytes(reinterpret_cast<const uint8_t*>(converted), length);
+    std::free(converted);
+}
+
 }  // namespace
 
-// Editors save the file as plain ANSI text, as UTF-8 with a byte-order mark
-// or as UTF-16 LE with its mark (Notepad's "Unicode"); the marked ones are
-// turned into ANSI text first, as the menus show single-byte texts.
+// Editors save the file as plain ANSI text, as UTF-8 with or without a
+// byte-order mark or as UTF-16 LE with its mark (Notepad's "Unicode"); all
+// are turned into the process's code page first, which the menus show.
 void ParseWords(const uint8_t* data, size_t size) {
     const bool utf16 = size >= 2 && data[0] == 0xFF && data[1] == 0xFE;
     const bool utf8 = size >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF;
     if (!utf16 && !utf8) {
-        ParseBytes(data, size);
+        ParseUnmarked(data, size);
         return;
     }
     // Each byte of UTF-8 gives at most one unit; UTF-16 gives one per byte pair.

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/platform.h"
+#include "core/text_encoding.h"
 #include "core/shared_word.h"
 #include "core/window_requests.h"
 #include "tests/fake/fake_dialog.h"
@@ -142,6 +143,7 @@ void Reset() {
     ResetTaskbarSwitches();
     ResetWakeSwitches();
     ResetDialogs();
+    ResetCodePages();
     ResetWindowRequests();  // core's word, but a posted message dies with the fake window
     ResetWindowCallCounts();
     clockNow = 0;
@@ -892,9 +894,35 @@ bool PlatFileReadOnly(const char* path) {
     return it != readOnly.end() && it->second;
 }
 
+namespace {
+
+size_t WideToUtf8(const uint16_t* text, size_t count, char* out, size_t cap) {
+    size_t written = 0;
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t code = text[i];
+        if (code >= 0xD800 && code < 0xDC00 && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000)
+            code = 0x10000 + ((code - 0xD800) << 10) + (text[++i] - 0xDC00);
+        else if (code >= 0xD800 && code < 0xE000)
+            code = 0xFFFD;
+        const size_t length = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        if (written + length > cap) return 0;
+        if (length == 1) {
+            out[written++] = static_cast<char>(code);
+            continue;
+        }
+        out[written++] = static_cast<char>((0xF00u >> length & 0xF0u) | code >> 6 * (length - 1));
+        for (size_t k = length - 1; k-- > 0;) out[written++] = static_cast<char>(0x80 | (code >> 6 * k & 0x3F));
+    }
+    return written;
+}
+
+}  // namespace
+
 // As a single-byte code page without the characters: ASCII stays, anything
-// else (a surrogate pair counting once) becomes the default character '?'.
+// else (a surrogate pair counting once) becomes the default character '?';
+// with UTF-8 as the process's code page, every character is kept.
 size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap) {
+    if (PlatProcessCodePage() == kUtf8CodePage) return WideToUtf8(text, count, out, cap);
     size_t written = 0;
     for (size_t i = 0; i < count; ++i) {
         if (written == cap) return 0;  // as WideCharToMultiByte: too small a buffer fails

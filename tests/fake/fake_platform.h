@@ -74,6 +74,9 @@ void SetOpenable(const std::string& path, bool opens);                    // Pla
 void SetProgramPath(const std::string& path);                             // "" = not found
 void SetRemovable(bool removable);
 void SetAppData(const std::string& folder);
+// The legacy and the process code page (1250, 1251, 1252 or 65001); both 1252 after Reset().
+void SetCodePages(uint32_t legacy, uint32_t process);
+void ResetCodePages();
 void SetMediaEnd(uint32_t end);  // what a new media window reports
 void SetMediaPosition(uint32_t pos);
 
