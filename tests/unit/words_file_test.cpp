@@ -161,6 +161,34 @@ TEST_F(WordsFile, EncodingsEditorsSave) {
     EXPECT_EQ(w.sounds, (std::vector<std::pair<std::string, std::string>>{{"Bell", "C:\\sounds\\bell.wav"}}));
 }
 
+// Under the manifest's UTF-8 page: a file without a mark is UTF-8 when it is
+// valid UTF-8, and otherwise bytes of the system's legacy page.
+TEST_F(WordsFile, UnmarkedFileIsUtf8OrTheLegacyPage) {
+    using T = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        uint32_t legacy, process;
+        std::string file;
+        T texts;
+    } cases[] = {
+        {"valid UTF-8", 1252, 65001, "*tex\r\n\xD0\xA7\xD0\xB0\xD0\xB9 \xE2\x98\x95\r\n", {"\xD0\xA7\xD0\xB0\xD0\xB9 \xE2\x98\x95"}},
+        {"cp1252 bytes", 1252, 65001, "*tex\r\nCaf\xE9\r\n", {"Caf\xC3\xA9"}},
+        {"cp1251 bytes", 1251, 65001, "*tex\r\n\xD7\xE0\xE9\r\n", {"\xD0\xA7\xD0\xB0\xD0\xB9"}},
+        {"one stray byte makes the whole file legacy", 1252, 65001, "*tex\r\nCaf\xC3\xA9\r\n\xE9t\xE9\r\n",
+         {"Caf\xC3\x83\xC2\xA9", "\xC3\xA9t\xC3\xA9"}},
+        {"ASCII", 1251, 65001, "*tex\r\nTea is ready\r\n", {"Tea is ready"}},
+        {"UTF-8 where the manifest is ignored", 1252, 1252, "*tex\r\nCaf\xC3\xA9\r\n", {"Caf\xE9"}},
+        {"legacy where the manifest is ignored", 1252, 1252, "*tex\r\nCaf\xE9\r\n", {"Caf\xE9"}},
+        {"UTF-8 mark, UTF-8 page", 1252, 65001, "\xEF\xBB\xBF*tex\r\nCaf\xC3\xA9 \xF0\x9F\x8D\xB5\r\n",
+         {"Caf\xC3\xA9 \xF0\x9F\x8D\xB5"}},
+    };
+    for (const Case& c : cases) {
+        fake::SetCodePages(c.legacy, c.process);
+        Words w = Parsed(c.file);
+        EXPECT_EQ(w.texts, c.texts) << c.what;
+    }
+}
+
 TEST_F(WordsFile, Capacities) {
     struct Case {
         const char* what;
