@@ -27,8 +27,9 @@ constexpr size_t kMarkAt = kHeader + offsetof(SettingsBlock, textEncoding);
 constexpr size_t kTimeUpAt = kHeader + offsetof(SettingsBlock, views) + offsetof(ViewRecord, timeUpText);
 constexpr size_t kLeftNameAt = kHeader + offsetof(SettingsBlock, chessLeftName);
 
-const char kTeaUtf8[] = "\xD0\xA7\xD0\xB0\xD0\xB9 \xD0\xB3\xD0\xBE\xD1\x82\xD0\xBE\xD0\xB2 \xE2\x98\x95";  // Чай готов ☕
-const char kLodzUtf8[] = "\xC5\x82\xC3\xB3\x64\xC5\xBA";  // łódź
+const char kTeaUtf8[] =
+    "\xD0\xA7\xD0\xB0\xD0\xB9 \xD0\xB3\xD0\xBE\xD1\x82\xD0\xBE\xD0\xB2 \xE2\x98\x95";  // Чай готов ☕
+const char kLodzUtf8[] = "\xC5\x82\xC3\xB3\x64\xC5\xBA";                               // łódź
 const char kLodz1250[] = "\xB3\xF3\x64\x9F";
 const char kChaUtf8[] = "\xE8\x8C\xB6";  // 茶
 
@@ -54,8 +55,9 @@ void WriteAll(const std::string& path, const Bytes& data) {
 // A file as today's program writes it: the defaults' block behind the header.
 Bytes DefaultsFile() {
     LoadDefaults();
-    Bytes out{'J', 'I', 'X', 'Y', '1', '5', '4', '0'};
-    out.insert(out.end(), BlockBytes(), BlockBytes() + kBlockSize);
+    Bytes out(kHeader + kBlockSize);
+    std::memcpy(out.data(), "JIXY1540", kHeader);
+    std::memcpy(out.data() + kHeader, BlockBytes(), kBlockSize);
     return out;
 }
 
@@ -96,8 +98,9 @@ TEST_F(SettingsTexts, LegacyFilesLoadWithTheirCharacters) {
         const char* bytes;
         const char* shown;
     } cases[] = {
-        {1252, "Caf\xE9 \x80 5", "Caf\xC3\xA9 \xE2\x82\xAC 5"},                     // Café € 5
-        {1251, "\xD7\xE0\xE9 \xE3\xEE\xF2\xEE\xE2", "\xD0\xA7\xD0\xB0\xD0\xB9 \xD0\xB3\xD0\xBE\xD1\x82\xD0\xBE\xD0\xB2"},  // Чай готов
+        {1252, "Caf\xE9 \x80 5", "Caf\xC3\xA9 \xE2\x82\xAC 5"},  // Café € 5
+        {1251, "\xD7\xE0\xE9 \xE3\xEE\xF2\xEE\xE2",
+         "\xD0\xA7\xD0\xB0\xD0\xB9 \xD0\xB3\xD0\xBE\xD1\x82\xD0\xBE\xD0\xB2"},  // Чай готов
     };
     for (const auto& c : cases) {
         SetUp();
@@ -123,11 +126,8 @@ TEST_F(SettingsTexts, RoundTripMarksTheFileOnlyWhenNeeded) {
         const char* stored;  // the field's bytes in the file
     } cases[] = {
         {kTeaUtf8, 1251, true, kTeaUtf8},  // the cup is in no legacy page
-        {kLodzUtf8, 1250, false, kLodz1250},
-        {kLodzUtf8, 1252, true, kLodzUtf8},
-        {kChaUtf8, 1252, true, kChaUtf8},
-        {"Caf\xC3\xA9", 1252, false, "Caf\xE9"},
-        {"plain", 1252, false, "plain"},
+        {kLodzUtf8, 1250, false, kLodz1250},     {kLodzUtf8, 1252, true, kLodzUtf8}, {kChaUtf8, 1252, true, kChaUtf8},
+        {"Caf\xC3\xA9", 1252, false, "Caf\xE9"}, {"plain", 1252, false, "plain"},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -208,12 +208,9 @@ TEST_F(SettingsTexts, EveryTextFieldIsListed) {
     const struct {
         size_t offset, size;
     } expected[] = {
-        {offsetof(SettingsBlock, chessLeftName), 16},
-        {offsetof(SettingsBlock, chessRightName), 16},
-        {offsetof(SettingsBlock, chessAlarmFile), 600},
-        {offsetof(SettingsBlock, quickSetText), 480},
-        {offsetof(SettingsBlock, alarmFileNow), 600},
-        {offsetof(SettingsBlock, savedTimeUpText), 300},
+        {offsetof(SettingsBlock, chessLeftName), 16},   {offsetof(SettingsBlock, chessRightName), 16},
+        {offsetof(SettingsBlock, chessAlarmFile), 600}, {offsetof(SettingsBlock, quickSetText), 480},
+        {offsetof(SettingsBlock, alarmFileNow), 600},   {offsetof(SettingsBlock, savedTimeUpText), 300},
     };
     size_t covered = 0;
     for (const auto& e : expected)

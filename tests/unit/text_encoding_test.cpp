@@ -37,9 +37,8 @@ TEST(TextEncodingTest, CutKeepsWholeSequences) {
         const char* text;
         size_t n, whole;
     } cases[] = {
-        {"abcdef", 4, 4}, {tea, 0, 0}, {tea, 1, 0},  {tea, 2, 2},  {tea, 3, 2}, {tea, 6, 6},
-        {tea, 7, 7},      {tea, 8, 7}, {tea, 9, 7},  {tea, 10, 10}, {leaf, 1, 1}, {leaf, 2, 1},
-        {leaf, 4, 1},     {leaf, 5, 5},
+        {"abcdef", 4, 4}, {tea, 0, 0}, {tea, 1, 0},   {tea, 2, 2},  {tea, 3, 2},  {tea, 6, 6},  {tea, 7, 7},
+        {tea, 8, 7},      {tea, 9, 7}, {tea, 10, 10}, {leaf, 1, 1}, {leaf, 2, 1}, {leaf, 4, 1}, {leaf, 5, 5},
     };
     for (const auto& c : cases) EXPECT_EQ(Utf8WholeLength(c.text, c.n), c.whole) << c.text << " " << c.n;
 }

@@ -171,15 +171,25 @@ TEST_F(WordsFile, UnmarkedFileIsUtf8OrTheLegacyPage) {
         std::string file;
         T texts;
     } cases[] = {
-        {"valid UTF-8", 1252, 65001, "*tex\r\n\xD0\xA7\xD0\xB0\xD0\xB9 \xE2\x98\x95\r\n", {"\xD0\xA7\xD0\xB0\xD0\xB9 \xE2\x98\x95"}},
+        {"valid UTF-8",
+         1252,
+         65001,
+         "*tex\r\n\xD0\xA7\xD0\xB0\xD0\xB9 \xE2\x98\x95\r\n",
+         {"\xD0\xA7\xD0\xB0\xD0\xB9 \xE2\x98\x95"}},
         {"cp1252 bytes", 1252, 65001, "*tex\r\nCaf\xE9\r\n", {"Caf\xC3\xA9"}},
         {"cp1251 bytes", 1251, 65001, "*tex\r\n\xD7\xE0\xE9\r\n", {"\xD0\xA7\xD0\xB0\xD0\xB9"}},
-        {"one stray byte makes the whole file legacy", 1252, 65001, "*tex\r\nCaf\xC3\xA9\r\n\xE9t\xE9\r\n",
+        {"one stray byte makes the whole file legacy",
+         1252,
+         65001,
+         "*tex\r\nCaf\xC3\xA9\r\n\xE9t\xE9\r\n",
          {"Caf\xC3\x83\xC2\xA9", "\xC3\xA9t\xC3\xA9"}},
         {"ASCII", 1251, 65001, "*tex\r\nTea is ready\r\n", {"Tea is ready"}},
         {"UTF-8 where the manifest is ignored", 1252, 1252, "*tex\r\nCaf\xC3\xA9\r\n", {"Caf\xE9"}},
         {"legacy where the manifest is ignored", 1252, 1252, "*tex\r\nCaf\xE9\r\n", {"Caf\xE9"}},
-        {"UTF-8 mark, UTF-8 page", 1252, 65001, "\xEF\xBB\xBF*tex\r\nCaf\xC3\xA9 \xF0\x9F\x8D\xB5\r\n",
+        {"UTF-8 mark, UTF-8 page",
+         1252,
+         65001,
+         "\xEF\xBB\xBF*tex\r\nCaf\xC3\xA9 \xF0\x9F\x8D\xB5\r\n",
          {"Caf\xC3\xA9 \xF0\x9F\x8D\xB5"}},
     };
     for (const Case& c : cases) {
