@@ -1,5 +1,8 @@
 #include "core/text_ops.h"
 
+#include "core/platform.h"
+#include "core/text_encoding.h"
+
 size_t TextLength(const char* text, size_t cap) {
     size_t n = 0;
     while (n < cap && text[n]) ++n;
@@ -13,6 +16,8 @@ size_t TextCopy(char* dst, const char* src, size_t cap) {
         dst[n] = src[n];
         ++n;
     }
+    // A text cut short under UTF-8 ends on a whole character.
+    if (src[n] && PlatProcessCodePage() == kUtf8CodePage) n = Utf8WholeLength(dst, n);
     dst[n] = '\0';
     return n;
 }

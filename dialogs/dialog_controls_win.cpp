@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "core/win_handles_win.h"
+#include "core/text_encoding.h"
 #include "dialogs/text_cut.h"
 #include "display/tooltip_win.h"
 
@@ -21,9 +22,12 @@ size_t DlgGetText(Handle dialog, int id, char* out, size_t cap) {
     out[cap - 1] = '\0';
     size_t n = got < cap ? got : cap - 1;
     if (n == cap - 1) {
-        // Cut to fit: in a double-byte code page the last character may have
-        // lost its second half; the text ends before it.
-        n = WholeCharacters(out, n, [](unsigned char c) { return IsDBCSLeadByte(c) != FALSE; });
+        // Cut to fit: the last character may have lost its tail (UTF-8, or a
+        // double-byte code page); the text ends before it.
+        if (GetACP() == CP_UTF8)
+            n = Utf8WholeLength(out, n);
+        else
+            n = WholeCharacters(out, n, [](unsigned char c) { return IsDBCSLeadByte(c) != FALSE; });
         out[n] = '\0';
     }
     return n;

@@ -39,8 +39,12 @@ Handle H(HWND page) { return AsHandle(page); }
 
 bool Filled(HWND page) { return GetWindowLongPtrA(page, DWLP_USER) == kFilled; }
 
-// A face cut at a fixed length may end in half a double-byte character.
+// A face cut at a fixed length may end in half a character.
 void DropSplitCharacter(char* text) {
+    if (GetACP() == CP_UTF8) {
+        text[Utf8WholeLength(text, std::strlen(text))] = '\0';
+        return;
+    }
     char* last = nullptr;
     for (char* p = text; *p; p = CharNextA(p)) last = p;
     if (last && IsDBCSLeadByte(static_cast<BYTE>(*last)) && last[1] == '\0') *last = '\0';

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/fake/fake_platform.h"
+
 TEST(TextOps, CopyCutsToCapacityAndTerminates) {
     char buf[5] = {'x', 'x', 'x', 'x', 'x'};
     EXPECT_EQ(TextCopy(buf, "abcdefgh"), 4u);
@@ -10,6 +12,30 @@ TEST(TextOps, CopyCutsToCapacityAndTerminates) {
     char two[8] = "ab";
     EXPECT_EQ(TextAppend(two, "cdefghij"), 7u);
     EXPECT_STREQ(two, "abcdefg");
+}
+
+// Under the UTF-8 code page a cut never leaves half a character behind;
+// under a legacy page the bytes are cut where the field ends, as before.
+TEST(TextOps, CopyCutsOnAWholeUtf8Character) {
+    const struct {
+        uint32_t page;
+        const char* text;
+        size_t cap;
+        const char* copied;
+    } cases[] = {
+        {65001, "a\xD0\xA7", 3, "a"},                            // aЧ: the Ч would lose its tail
+        {65001, "a\xD0\xA7", 4, "a\xD0\xA7"},                    // it fits
+        {65001, "\xE8\x8C\xB6\xE8\x8C\xB6", 6, "\xE8\x8C\xB6"},  // 茶茶
+        {1252, "a\xD0\xA7", 3, "a\xD0"},
+    };
+    for (const auto& c : cases) {
+        fake::Reset();
+        fake::SetCodePages(1252, c.page);
+        char out[8];
+        TextCopy(out, c.text, c.cap);
+        EXPECT_STREQ(out, c.copied) << c.page << " " << c.cap;
+    }
+    fake::Reset();
 }
 
 TEST(TextOps, LengthStopsAtCapacityWithoutTerminator) {
