@@ -11,6 +11,7 @@
 #include "core/dpi_scale.h"
 #include "core/dpi_win.h"
 #include "core/font_size.h"
+#include "core/text_encoding.h"
 #include "core/system_library_win.h"
 #include "core/win_handles_win.h"
 #include "core/work_area_win.h"
