@@ -25,6 +25,7 @@ struct Line {
     char text[kLineSize];
     size_t length;
     bool section, capacity, comment;
+    bool cut;  // longer than the line holds
 };
 
 // What the parse has built so far; it lives on ParseWords' frame only.
@@ -135,6 +136,11 @@ void ParseBytes(const uint8_t* data, size_t size) {
                 if (crBefore) break;  // the second half of CR LF
                 [[fallthrough]];
             case '\r':
+                // A long line under UTF-8 ends on a whole character.
+                if (line.cut && PlatProcessCodePage() == kUtf8CodePage) {
+                    line.length = Utf8WholeLength(line.text, line.length);
+                    line.text[line.length] = '\0';
+                }
                 HandleLine(s, line);
                 line = Line{};
                 break;
@@ -142,7 +148,10 @@ void ParseBytes(const uint8_t* data, size_t size) {
             case '-': line.capacity = true; break;
             case '#': line.comment = true; break;
             default:
-                if (line.length + 1 < kLineSize) line.text[line.length++] = c;
+                if (line.length + 1 < kLineSize)
+                    line.text[line.length++] = c;
+                else
+                    line.cut = true;
                 break;
         }
     }

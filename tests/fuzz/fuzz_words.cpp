@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/global_record.h"
+#include "core/text_encoding.h"
 #include "store/words_file.h"
 #include "tests/fake/fake_platform.h"
 #include "tests/fuzz/require.h"
@@ -26,7 +27,15 @@ bool IsEntry(const char* text, size_t cap) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ResetGlobalRecord();
+    // Half the inputs under the manifest's UTF-8 page, where unmarked legacy
+    // bytes are converted and every entry must come out as valid UTF-8.
+    const bool utf8 = size % 2 == 1;
+    fake::SetCodePages(1252, utf8 ? 65001 : 1252);
     ParseWords(data, size);
+    for (uint32_t i = 0; utf8 && i < MenuWords().textCount; ++i) {
+        const char* text = MenuWords().texts + i * kWordTextSize;
+        REQUIRE(IsValidUtf8(reinterpret_cast<const uint8_t*>(text), std::strlen(text)));
+    }
 
     REQUIRE(MenuWords().textCount <= kMostItems && MenuWords().soundCount <= kMostItems);
     REQUIRE(MenuWords().textCount == 0 || MenuWords().texts != nullptr);
