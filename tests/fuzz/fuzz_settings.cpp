@@ -114,6 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fake::Reset();
     ResetTickerState();
     fake::SetNow(0x7FFFF000u);  // the passes cross the tick counter's sign bit
+    // Half the files under the manifest's UTF-8 page: their texts are converted on load.
+    if (size % 2 == 1) fake::SetCodePages(1251, 65001);
 
     ApplySettingsImage(data, static_cast<int64_t>(size));
     CheckLoaded();
