@@ -150,6 +150,14 @@ bool PlatAppDataFolder(char* path, size_t cap) {
 
 void PlatCreateFolder(const char* path) { CreateDirectoryA(path, nullptr); }
 
+bool PlatFileCreatable(const char* path) {
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}
+
 size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap) {
     static_assert(sizeof(wchar_t) == sizeof(uint16_t));
     if (count == 0 || cap == 0 || count > INT_MAX || cap > INT_MAX) return 0;

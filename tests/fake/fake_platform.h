@@ -74,6 +74,8 @@ void SetOpenable(const std::string& path, bool opens);                    // Pla
 void SetProgramPath(const std::string& path);                             // "" = not found
 void SetRemovable(bool removable);
 void SetAppData(const std::string& folder);
+// PlatFileCreatable refuses every path inside folder (default: all are creatable).
+void SetUnwritableFolder(const std::string& folder);
 void SetMediaEnd(uint32_t end);  // what a new media window reports
 void SetMediaPosition(uint32_t pos);
 
