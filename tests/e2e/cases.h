@@ -38,6 +38,7 @@ struct Case {
     X(position_remembered, PositionRemembered)                                               \
     X(damaged_window_settings, DamagedWindowSettings)                                        \
     X(settings_held_open, SettingsHeldOpen)                                                  \
+    X(letters_folder, LettersFolder)                                                         \
     X(second_copy_brings_first_forward, SecondCopyBringsFirstForward)                        \
     /* The end of the session: settings saved when asked, the end only when it comes. */     \
     X(session_end_cancelled, SessionEndCancelled)                                            \
