@@ -39,6 +39,7 @@ struct Case {
     X(damaged_window_settings, DamagedWindowSettings)                                        \
     X(settings_held_open, SettingsHeldOpen)                                                  \
     X(letters_folder, LettersFolder)                                                         \
+    X(read_only_folder, ReadOnlyFolder)                                                      \
     X(second_copy_brings_first_forward, SecondCopyBringsFirstForward)                        \
     /* The end of the session: settings saved when asked, the end only when it comes. */     \
     X(session_end_cancelled, SessionEndCancelled)                                            \

@@ -1,5 +1,7 @@
 // The program's folder: a folder named in any script works as any other,
 // and a folder the program may not write to never loses the settings.
+#include <shlobj.h>
+
 #include <string>
 #include <vector>
 
@@ -73,7 +75,83 @@ int AboutText(Program& jix, const std::string& folder, std::string* text) {
     return kPass;
 }
 
+// The user's settings file in the application-data folder of the prefix.
+std::string UserSettingsFile() {
+    char roaming[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_APPDATA, nullptr, 0, roaming))) return "";
+    return std::string(roaming) + "\\Prallow\\Jix\\dJixSet.dat";
+}
+
+// Whether this process can make a new file in folder.
+bool FolderTakesFiles(const std::string& folder) {
+    const std::string probe = JoinPath(folder, "probe.tmp");
+    HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}
+
 }  // namespace
+
+int ReadOnlyFolder(const std::string& folder) {
+    std::string why;
+    if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+    const std::string home = JoinPath(folder, "Program Files");
+    if (!MakeProgramFolder(folder, home)) return Fail("cannot copy the program into \"%s\"", home.c_str());
+    const std::string moved = UserSettingsFile();
+    if (moved.empty()) return Skip("Wine gives no application-data folder");
+    DeleteFileA(moved.c_str());
+    // Wine takes the write permission off the Unix folder for the attribute.
+    SetFileAttributesA(home.c_str(), FILE_ATTRIBUTE_READONLY);
+    struct Restore {
+        std::string home, moved;
+        ~Restore() {
+            SetFileAttributesA(home.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileA(moved.c_str());
+        }
+    } restore{home, moved};
+    if (FolderTakesFiles(home))
+        return Skip(
+            "the folder marked read-only still takes new files here (Wine runs as a user whom the Unix "
+            "permissions do not stop, such as root)");
+
+    {
+        Program jix;
+        if (!jix.Start(home)) return kFail;
+        HWND notice = jix.WaitPrompt(15000);
+        if (!notice) return Fail("no notice within 15 s of starting in a folder that takes no files");
+        const std::string text = ControlText(notice, IDC_PROMPT_MESSAGE);
+        const std::string user = moved.substr(0, moved.size() - std::string("dJixSet.dat").size());
+        if (text.find(home) == std::string::npos || text.find(user) == std::string::npos)
+            return Fail("the notice \"%s\" does not name both \"%s\" and \"%s\"", text.c_str(), home.c_str(),
+                        user.c_str());
+        if (!RealClick(Control(notice, 1))) return Fail("xdotool could not click OK on the notice");
+        if (!WaitUntil([&] { return !IsWindow(notice) || !IsWindowVisible(notice); }, 5000))
+            return Fail("the notice stayed open after OK");
+        HWND question = jix.WaitPrompt(10000);
+        if (!question) return Fail("no first-run question after the notice");
+        if (!RealClick(Control(question, 2))) return Fail("xdotool could not click the first-run question");
+        if (!jix.WaitMainWindow(10000)) return Fail("no main window after the first-run question");
+        Sleep(400);
+        if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+    }
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(moved, &bytes) || bytes.size() != kFileSize)
+        return Fail("no dJixSet.dat of %u bytes in \"%s\" (%u bytes)", static_cast<unsigned>(kFileSize), moved.c_str(),
+                    static_cast<unsigned>(bytes.size()));
+    if (FileExists(SettingsFile(home))) return Fail("a settings file appeared in the read-only folder");
+
+    // The next start finds them there: neither the notice nor the question again.
+    Program again;
+    if (!again.Start(home)) return kFail;
+    if (!again.WaitMainWindow(15000)) return Fail("no main window at the second start");
+    Sleep(800);
+    if (again.FindPrompt())
+        return Fail("the second start asked again: \"%s\"",
+                    ControlText(again.FindPrompt(), IDC_PROMPT_MESSAGE).c_str());
+    if (!again.Close(10000)) return Fail("the second start did not end within 10 s of WM_CLOSE");
+    return kPass;
+}
 
 int LettersFolder(const std::string& folder) {
     std::string why;
