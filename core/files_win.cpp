@@ -137,14 +137,25 @@ bool PlatIsRemovableDrive(const char* root) { return GetDriveTypeA(root) == DRIV
 
 namespace {
 // Found on first use: only a program with DefSet.txt beside it needs the shell.
-SystemEntry folderPathEntry{"shell32.dll", "SHGetFolderPathA"};
+// The wide form: its MAX_PATH characters may be more bytes than MAX_PATH in UTF-8.
+SystemEntry folderPathEntry{"shell32.dll", "SHGetFolderPathW"};
 }  // namespace
 
 bool PlatAppDataFolder(char* path, size_t cap) {
-    char folder[MAX_PATH] = {};
-    const auto folderPath = EntryOf<decltype(&SHGetFolderPathA)>(folderPathEntry);
+    if (cap == 0) return false;
+    wchar_t folder[MAX_PATH] = {};
+    const auto folderPath = EntryOf<decltype(&SHGetFolderPathW)>(folderPathEntry);
     if (!folderPath || FAILED(folderPath(nullptr, CSIDL_APPDATA, nullptr, 0, folder))) return false;
-    TextCopy(path, folder, cap);
+    // A user name the ANSI code page lacks gives no folder rather than a wrong one.
+    const bool utf8 = GetACP() == CP_UTF8;
+    BOOL lossy = FALSE;
+    const int n =
+        WideCharToMultiByte(CP_ACP, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, folder, -1, path,
+                            static_cast<int>(cap > INT_MAX ? INT_MAX : cap), nullptr, utf8 ? nullptr : &lossy);
+    if (n <= 0 || lossy) {
+        path[0] = '\0';
+        return false;
+    }
     return true;
 }
 
