@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -153,9 +154,13 @@ TEST(DataFolder, AProgramFolderThatTakesNoFilesSendsTheSettingsToTheUsersFolder)
 TEST(DataFolder, TheProgramFoldersSettingsComeAlongTheFirstTime) {
     ResetGlobalRecord();
     fake::Reset();
-    const std::string program = fake::TempDir() + "/prog\\";
-    const std::string roaming = fake::TempDir() + "/roaming";
+    // Backslashes separate folders on Windows and are part of the name
+    // elsewhere; the folders made here serve both.
+    const std::string program = fake::TempDir() + "prog\\";
+    const std::string roaming = fake::TempDir() + "roaming";
     const std::string moved = roaming + "\\Prallow\\Jix\\dJixSet.dat";
+    std::filesystem::create_directories(fake::TempDir() + "prog");
+    std::filesystem::create_directories(roaming + "\\Prallow\\Jix");
     auto write = [](const std::string& path, const std::string& text) {
         FILE* f = std::fopen(path.c_str(), "wb");
         ASSERT_NE(f, nullptr);
