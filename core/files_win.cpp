@@ -15,15 +15,29 @@ HANDLE OpenExisting(const char* path, DWORD share) {
     return CreateFileA(path, GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Calls visit for every name FindFirstFile/FindNextFile list, until it returns false.
+// Calls visit for every name FindFirstFile/FindNextFile list, until it
+// returns false. The names are taken in UTF-16: the ANSI listing holds
+// MAX_PATH bytes, fewer than a long name needs in UTF-8. A name the ANSI code
+// page cannot spell (an older system without UTF-8) is passed over: no
+// ANSI call could open it.
 template <class Visit>
 void ForEachName(const char* mask, Visit visit) {
-    WIN32_FIND_DATAA found{};
-    HANDLE search = FindFirstFileA(mask, &found);
+    wchar_t wideMask[2 * MAX_PATH] = {};
+    if (MultiByteToWideChar(CP_ACP, 0, mask, -1, wideMask, static_cast<int>(sizeof wideMask / sizeof wideMask[0])) <= 0)
+        return;
+    const bool utf8 = GetACP() == CP_UTF8;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW(wideMask, &found);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
-        if (!visit(found.cFileName)) break;
-    } while (FindNextFileA(search, &found));
+        char name[3 * MAX_PATH + 1];
+        BOOL lossy = FALSE;
+        if (WideCharToMultiByte(CP_ACP, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, found.cFileName, -1, name, sizeof name,
+                                nullptr, utf8 ? nullptr : &lossy) <= 0 ||
+            lossy)
+            continue;
+        if (!visit(static_cast<const char*>(name))) break;
+    } while (FindNextFileW(search, &found));
     FindClose(search);
 }
 
@@ -51,8 +65,9 @@ bool PlatFolderName(const char* mask, uint32_t n, char* name, size_t cap) {
     bool got = false;
     ForEachName(mask, [&](const char* found) {
         if (++index < n) return true;
-        TextCopy(name, found, cap);
-        got = true;
+        // A name cut to fit would name another file.
+        got = TextLength(found, cap) < cap;
+        if (got) TextCopy(name, found, cap);
         return false;
     });
     return got;
