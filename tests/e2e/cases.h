@@ -76,6 +76,7 @@ struct Case {
     X(timer_page_test_button, TimerPageTestButton)                                           \
     X(timer_page_font_size_limited, TimerPageFontSizeLimited)                                \
     X(timer_page_wave_test_stop, TimerPageWaveTestStop)                                      \
+    X(wave_in_letters_folder, WaveInLettersFolder)                                           \
     X(wave_threads_end, WaveThreadsEnd)                                                      \
     X(timer_page_swatches, TimerPageSwatches)                                                \
     X(timer_page_tooltips, TimerPageTooltips)                                                \
