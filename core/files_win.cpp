@@ -177,7 +177,7 @@ bool PlatAppDataFolder(char* path, size_t cap) {
 void PlatCreateFolder(const char* path) { CreateDirectoryA(path, nullptr); }
 
 bool PlatFileCreatable(const char* path) {
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     CloseHandle(file);

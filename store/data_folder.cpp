@@ -54,6 +54,8 @@ bool ProgramFolderKeepsSettings() {
     TextCopy(path, Folders().programFolder, sizeof path);
     TextAppend(path, "dJixSet.dat", sizeof path);
     if (PlatFileReadOnly(path)) return true;
+    // Our own temporary name: one an earlier process of our id left is
+    // stale, and the clean-up at load would remove it anyway.
     char name[kTempNameSize];
     TempFileName(PlatProcessId(), name, sizeof name);
     TextCopy(path, Folders().programFolder, sizeof path);
