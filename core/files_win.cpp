@@ -16,15 +16,29 @@ HANDLE OpenExisting(const char* path, DWORD share) {
     return CreateFileA(path, GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Calls visit for every name FindFirstFile/FindNextFile list, until it returns false.
+// Calls visit for every name FindFirstFile/FindNextFile list, until it
+// returns false. The names are taken in UTF-16: the ANSI listing holds
+// MAX_PATH bytes, fewer than a long name needs in UTF-8. A name the ANSI code
+// page cannot spell (an older system without UTF-8) is passed over: no
+// ANSI call could open it.
 template <class Visit>
 void ForEachName(const char* mask, Visit visit) {
-    WIN32_FIND_DATAA found{};
-    HANDLE search = FindFirstFileA(mask, &found);
+    wchar_t wideMask[2 * MAX_PATH] = {};
+    if (MultiByteToWideChar(CP_ACP, 0, mask, -1, wideMask, static_cast<int>(sizeof wideMask / sizeof wideMask[0])) <= 0)
+        return;
+    const bool utf8 = GetACP() == CP_UTF8;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW(wideMask, &found);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
-        if (!visit(found.cFileName)) break;
-    } while (FindNextFileA(search, &found));
+        char name[3 * MAX_PATH + 1];
+        BOOL lossy = FALSE;
+        if (WideCharToMultiByte(CP_ACP, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, found.cFileName, -1, name, sizeof name,
+                                nullptr, utf8 ? nullptr : &lossy) <= 0 ||
+            lossy)
+            continue;
+        if (!visit(static_cast<const char*>(name))) break;
+    } while (FindNextFileW(search, &found));
     FindClose(search);
 }
 
@@ -52,8 +66,9 @@ bool PlatFolderName(const char* mask, uint32_t n, char* name, size_t cap) {
     bool got = false;
     ForEachName(mask, [&](const char* found) {
         if (++index < n) return true;
-        TextCopy(name, found, cap);
-        got = true;
+        // A name cut to fit would name another file.
+        got = TextLength(found, cap) < cap;
+        if (got) TextCopy(name, found, cap);
         return false;
     });
     return got;
@@ -138,18 +153,37 @@ bool PlatIsRemovableDrive(const char* root) { return GetDriveTypeA(root) == DRIV
 
 namespace {
 // Found on first use: only a program with DefSet.txt beside it needs the shell.
-SystemEntry folderPathEntry{"shell32.dll", "SHGetFolderPathA"};
+// The wide form: its MAX_PATH characters may be more bytes than MAX_PATH in UTF-8.
+SystemEntry folderPathEntry{"shell32.dll", "SHGetFolderPathW"};
 }  // namespace
 
 bool PlatAppDataFolder(char* path, size_t cap) {
-    char folder[MAX_PATH] = {};
-    const auto folderPath = EntryOf<decltype(&SHGetFolderPathA)>(folderPathEntry);
+    if (cap == 0) return false;
+    wchar_t folder[MAX_PATH] = {};
+    const auto folderPath = EntryOf<decltype(&SHGetFolderPathW)>(folderPathEntry);
     if (!folderPath || FAILED(folderPath(nullptr, CSIDL_APPDATA, nullptr, 0, folder))) return false;
-    TextCopy(path, folder, cap);
+    // A user name the ANSI code page lacks gives no folder rather than a wrong one.
+    const bool utf8 = GetACP() == CP_UTF8;
+    BOOL lossy = FALSE;
+    const int n =
+        WideCharToMultiByte(CP_ACP, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, folder, -1, path,
+                            static_cast<int>(cap > INT_MAX ? INT_MAX : cap), nullptr, utf8 ? nullptr : &lossy);
+    if (n <= 0 || lossy) {
+        path[0] = '\0';
+        return false;
+    }
     return true;
 }
 
 void PlatCreateFolder(const char* path) { CreateDirectoryA(path, nullptr); }
+
+bool PlatFileCreatable(const char* path) {
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(file);
+    return true;
+}
 
 size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap) {
     static_assert(sizeof(wchar_t) == sizeof(uint16_t));

@@ -86,6 +86,10 @@ bool PlatFindProgram(char* path, size_t cap);    // SearchPathA for "Jix.exe"; f
 bool PlatIsRemovableDrive(const char* root);     // GetDriveTypeA == DRIVE_REMOVABLE
 bool PlatAppDataFolder(char* path, size_t cap);  // per-user roaming application data, no trailing slash
 void PlatCreateFolder(const char* path);         // an existing folder is no error
+// Creates path as a file (one of that name is replaced) and removes it on
+// the spot: false when the folder refuses files (read-only folder or
+// medium, no permission).
+bool PlatFileCreatable(const char* path);
 // UTF-16 text to the ANSI code page (WideCharToMultiByte CP_ACP, unmappable
 // characters become the default character); bytes written, 0 on failure.
 size_t PlatWideToAnsi(const uint16_t* text, size_t count, char* out, size_t cap);

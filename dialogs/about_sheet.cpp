@@ -25,6 +25,28 @@ void AppendFolder(char* out, size_t cap, const char (&folder)[sizeof Folders().p
     TextAppend(out, copy, cap);
 }
 
+// Why the data folder is the one it is, and whether the settings file there
+// takes this session's changes.
+void AppendReason(char* out, size_t cap) {
+    switch (Folders().reason) {
+        case kDataAskedByMarker:
+            TextAppend(out, "\r\n\r\nThe application-data folder, as DefSet.txt beside the program asks.", cap);
+            break;
+        case kDataProgramFolderShut:
+            TextAppend(out,
+                       "\r\n\r\nThe application-data folder, because the program's folder cannot be written "
+                       "to.",
+                       cap);
+            break;
+        default: TextAppend(out, "\r\n\r\nThe program's own folder.", cap); break;
+    }
+    char settings[sizeof Folders().dataFolder + 16];
+    TextCopy(settings, Folders().dataFolder, sizeof settings);
+    TextAppend(settings, "dJixSet.dat", sizeof settings);
+    if (PlatFileReadOnly(settings))
+        TextAppend(out, " The settings file there is read-only: changes are not kept.", cap);
+}
+
 int ShownPage(Handle sheet) {
     int page = DlgListSelection(sheet, IDC_ABOUT_PAGE_LIST);
     return page >= 0 && page < kPageCount ? page : kAboutProgDirs;
@@ -44,6 +66,7 @@ size_t AboutPageText(int page, const char* systemName, char* out, size_t cap) {
         AppendFolder(out, cap, Folders().programFolder);
         TextAppend(out, "\r\n\r\nWhere program stores user data:\r\n", cap);
         AppendFolder(out, cap, Folders().dataFolder);
+        AppendReason(out, cap);
     } else if (page == kAboutDiagnostics) {
         TextAppend(out, systemName ? systemName : "", cap);
     }

@@ -11,8 +11,8 @@
 
 enum AboutPage : int { kAboutProgDirs = 0, kAboutDiagnostics = 1 };
 
-// Room for both folder paths in full and the two headings.
-constexpr size_t kAboutTextSize = 2 * sizeof Folders().programFolder + 80;
+// Room for both folder paths in full, the two headings and the reason.
+constexpr size_t kAboutTextSize = 2 * sizeof Folders().programFolder + 400;
 
 bool AboutClaim();    // aboutOpen 0 -> 1; false when a sheet is open already
 void AboutRelease();  // aboutOpen := 0

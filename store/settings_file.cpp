@@ -30,6 +30,9 @@ constexpr char kUnreadNotice[] = "Jix could not read its settings: changes made 
 constexpr char kSaveFailedNotice[] =
     "Jix could not save its settings (the disk may be full, or the folder not writable): "
     "changes made now may not be kept.";
+constexpr char kReadOnlyNotice[] =
+    "Jix's settings file is marked read-only, so Jix leaves it as it is: "
+    "changes made in this session will not be kept.";
 
 // What the session knows of its file.
 struct FileState {
@@ -50,6 +53,8 @@ struct FileState {
     uint32_t blockRead;
     uint8_t blockAsRead[kBlockSize];
     uint8_t blockAsLoaded[kBlockSize];
+    // 1 once told that the read-only file keeps this session's changes out.
+    uint32_t readOnlyTold;
 };
 FileState fileState;
 TimeUpTextOverride timeUpOverride{};
@@ -178,6 +183,17 @@ void TellOnce(uint32_t& told, const char* text) {
     Notice(text);
 }
 
+// Once, at the start that moves them: where the settings are kept now, and why.
+void TellMove() {
+    constexpr size_t kCap = 2 * sizeof Folders().dataFolder + 200;
+    char text[kCap] = {};
+    TextCopy(text, "Jix cannot save its settings in its own folder:\r\n", kCap);
+    TextAppend(text, Folders().programFolder, kCap);
+    TextAppend(text, "\r\n\r\nso it keeps them in your application-data folder instead:\r\n", kCap);
+    TextAppend(text, Folders().dataFolder, kCap);
+    Notice(text);
+}
+
 }  // namespace
 
 static_assert(alignof(SettingsBlock) >= 4 && kBlockSize % 4 == 0, "the block is taken word by word");
@@ -221,6 +237,7 @@ bool LoadSettings() {
     // Held by another program past the patience, or not a file at all (a
     // folder of that name): the user must know that this session is not kept.
     if (Ld(fileState.unreadable) == 1) Notice(kUnreadNotice);
+    if (Folders().movedThisStart) TellMove();
     return firstRun;
 }
 
@@ -258,8 +275,13 @@ bool SaveSettings(SaveNotice notice) {
     TakeSessionImage(image);
     char target[kPathSize];
     DataFile(target, "dJixSet.dat");
-    // A read-only file is the user's way of saying "keep these settings".
-    if (PlatFileReadOnly(target)) return true;
+    // A read-only file is the user's way of saying "keep these settings":
+    // never written, but the user hears once that this session's changes go.
+    if (PlatFileReadOnly(target)) {
+        const bool changed = std::memcmp(image + kHeaderSize, fileState.blockAtStart, kBlockSize) != 0;
+        if (changed && notice == SaveNotice::kTell) TellOnce(fileState.readOnlyTold, kReadOnlyNotice);
+        return true;
+    }
     // Told at start already when the file could not be read.
     const SaveChoice choice = ChooseForUnreadFile(target, image);
     if (choice != kWrite) return choice == kLeaveFile;

@@ -38,6 +38,8 @@ struct Case {
     X(position_remembered, PositionRemembered)                                               \
     X(damaged_window_settings, DamagedWindowSettings)                                        \
     X(settings_held_open, SettingsHeldOpen)                                                  \
+    X(letters_folder, LettersFolder)                                                         \
+    X(read_only_folder, ReadOnlyFolder)                                                      \
     X(second_copy_brings_first_forward, SecondCopyBringsFirstForward)                        \
     /* The end of the session: settings saved when asked, the end only when it comes. */     \
     X(session_end_cancelled, SessionEndCancelled)                                            \
@@ -74,6 +76,7 @@ struct Case {
     X(timer_page_test_button, TimerPageTestButton)                                           \
     X(timer_page_font_size_limited, TimerPageFontSizeLimited)                                \
     X(timer_page_wave_test_stop, TimerPageWaveTestStop)                                      \
+    X(wave_in_letters_folder, WaveInLettersFolder)                                           \
     X(wave_threads_end, WaveThreadsEnd)                                                      \
     X(timer_page_swatches, TimerPageSwatches)                                                \
     X(timer_page_tooltips, TimerPageTooltips)                                                \

@@ -124,7 +124,8 @@ int AboutSheet(const std::string& folder) {
 
     // "Prog Dirs" first: both folders, here the case folder, with a trailing backslash.
     const std::string dir = folder + "\\";
-    const std::string progDirs = "Location of program:\r\n" + dir + "\r\n\r\nWhere program stores user data:\r\n" + dir;
+    const std::string progDirs = "Location of program:\r\n" + dir + "\r\n\r\nWhere program stores user data:\r\n" +
+                                 dir + "\r\n\r\nThe program's own folder.";
     std::string seen = ControlText(sheet, kPageText);
     if (Lower(seen) != Lower(progDirs)) {
         return Fail("\"Prog Dirs\" shows \"%s\", expected \"%s\"", seen.c_str(), progDirs.c_str());

@@ -540,6 +540,46 @@ int TimerPageWaveTestStop(const std::string& folder) {
     return kPass;
 }
 
+// An alarm file in a folder named in Cyrillic, Polish and CJK letters plays:
+// Test says Stop while it plays, as for any other folder.
+int WaveInLettersFolder(const std::string& folder) {
+    std::string why;
+    if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+    if (WaveDevices() == 0)
+        return Skip("Wine has no wave output device here (tests/e2e/run.sh gives it ALSA's null one)");
+    if (GetACP() != CP_UTF8)
+        return Skip("the driver's code page is %u, not UTF-8: Wine ignored its manifest", GetACP());
+    const std::string sounds = JoinPath(folder, "Звуки łódź 茶");
+    CreateDirectoryA(sounds.c_str(), nullptr);
+    const std::string wave = JoinPath(sounds, "чай.wav");
+    if (!WriteWave(wave, 30)) return Fail("could not write %s", wave.c_str());
+    Program jix;
+    Sheet sheet;
+    if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
+    auto fail = [&](const std::string& message) {
+        SaveImage(StableCapture(sheet.window, PageInSheet(sheet), 2000), JoinPath(folder, "timer-page.bmp"));
+        CloseAll(jix, sheet);
+        return Fail("%s (timer-page.bmp in the case folder)", message.c_str());
+    };
+    if (!ChooseListItem(sheet.page, IDC_TIMER_ALARM_KIND, 1) || !SetControlText(sheet.page, IDC_TIMER_ALARM_FILE, wave))
+        return fail("could not choose \"Audio File\" and name the wave file");
+    if (ControlText(sheet.page, IDC_TIMER_ALARM_FILE) != wave)
+        return fail("the file box reads \"" + ControlText(sheet.page, IDC_TIMER_ALARM_FILE) + "\", expected \"" + wave +
+                    "\"");
+    HWND test = Control(sheet.page, IDC_TIMER_TEST);
+    std::string seen;
+    if (!RealClick(test) || !WaitControlText(sheet.page, IDC_TIMER_TEST, "Stop", 1000, &seen))
+        return fail("after a click on Test the button reads \"" + seen + "\", expected \"Stop\"");
+    Sleep(1500);
+    if ((seen = ControlText(sheet.page, IDC_TIMER_TEST)) != "Stop")
+        return fail("1.5 s into a 30 s wave in \"" + sounds + "\" the test button reads \"" + seen +
+                    "\": the wave did not play");
+    if (!RealClick(test) || !WaitControlText(sheet.page, IDC_TIMER_TEST, "Test", 2000, &seen))
+        return fail("2 s after a click on Stop the button still reads \"" + seen + "\", expected \"Test\"");
+    CloseAll(jix, sheet);
+    return kPass;
+}
+
 // The threads of process pid, or -1 when they cannot be listed.
 int ThreadCount(DWORD pid) {
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);

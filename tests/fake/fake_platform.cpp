@@ -44,6 +44,7 @@ std::map<std::string, bool> openable;
 std::string programPath;
 bool removable = false;
 std::string appData;
+std::vector<std::string> unwritableFolders;
 uint32_t mediaEnd = 0, mediaPos = 0;
 Handle nextHandle = 100;
 int clientW = 139, clientH = 54;
@@ -167,6 +168,7 @@ void Reset() {
     programPath.clear();
     removable = false;
     appData.clear();
+    unwritableFolders.clear();
     mediaEnd = mediaPos = 0;
     clientW = 139;
     clientH = 54;
@@ -300,6 +302,10 @@ void SetRemovable(bool r) {
 void SetAppData(const std::string& folder) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     appData = folder;
+}
+void SetUnwritableFolder(const std::string& folder) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    unwritableFolders.push_back(folder);
 }
 void SetMediaEnd(uint32_t end) {
     std::lock_guard<std::recursive_mutex> lock(mu);
@@ -612,6 +618,13 @@ bool PlatAppDataFolder(char* path, size_t cap) {
     return true;
 }
 void PlatCreateFolder(const char* path) { Log(std::string("create folder ") + path); }
+bool PlatFileCreatable(const char* path) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    calls.push_back(std::string("probe ") + path);
+    for (const std::string& folder : unwritableFolders)
+        if (std::string(path).rfind(folder, 0) == 0) return false;
+    return true;
+}
 
 bool PlatRandomBytes(void* out, size_t size) {
     std::lock_guard<std::recursive_mutex> lock(mu);

@@ -77,6 +77,8 @@ void SetAppData(const std::string& folder);
 // The legacy and the process code page (1250, 1251, 1252 or 65001); both 1252 after Reset().
 void SetCodePages(uint32_t legacy, uint32_t process);
 void ResetCodePages();
+// PlatFileCreatable refuses every path inside folder (default: all are creatable).
+void SetUnwritableFolder(const std::string& folder);
 void SetMediaEnd(uint32_t end);  // what a new media window reports
 void SetMediaPosition(uint32_t pos);
 

@@ -26,6 +26,7 @@ protected:
         fake::Reset();
         TextCopy(Folders().programFolder, "C:\\Tools\\Jix\\");
         TextCopy(Folders().dataFolder, "C:\\Users\\Ann\\AppData\\Roaming\\Prallow\\Jix\\");
+        Folders().reason = kDataAskedByMarker;
     }
     static fake::Control& At(int id) { return fake::DialogControl(kSheet, id); }
     // The user picks a page in the list; the list notifies the sheet.
@@ -43,7 +44,8 @@ protected:
 
 const std::string kProgDirsText =
     "Location of program:\r\nC:\\Tools\\Jix\\\r\n\r\n"
-    "Where program stores user data:\r\nC:\\Users\\Ann\\AppData\\Roaming\\Prallow\\Jix\\";
+    "Where program stores user data:\r\nC:\\Users\\Ann\\AppData\\Roaming\\Prallow\\Jix\\\r\n\r\n"
+    "The application-data folder, as DefSet.txt beside the program asks.";
 
 TEST_F(AboutSheetTest, OpensOnProgDirsWithBothFolders) {
     AboutFill(kSheet, kSystem);
@@ -83,7 +85,38 @@ TEST_F(AboutSheetTest, FoldersOfFullLengthAreShownWhole) {
     TextCopy(Folders().dataFolder, data.c_str());
     AboutFill(kSheet, kSystem);
     EXPECT_EQ(At(IDC_ABOUT_TEXT).text,
-              "Location of program:\r\n" + program + "\r\n\r\nWhere program stores user data:\r\n" + data);
+              "Location of program:\r\n" + program + "\r\n\r\nWhere program stores user data:\r\n" + data +
+                  "\r\n\r\nThe application-data folder, as DefSet.txt beside the program asks.");
+}
+
+// The page says why the data folder is the one in use, and when the settings
+// file there keeps this session's changes out.
+TEST_F(AboutSheetTest, ProgDirsSaysWhyTheDataFolderIsInUse) {
+    const std::string userData = "C:\\Users\\Ann\\AppData\\Roaming\\Prallow\\Jix\\";
+    struct Case {
+        DataFolderReason reason;
+        std::string dataFolder;
+        bool fileReadOnly;
+        std::string why;
+    } cases[] = {
+        {kDataBesideProgram, "C:\\Tools\\Jix\\", false, "The program's own folder."},
+        {kDataBesideProgram, "C:\\Tools\\Jix\\", true,
+         "The program's own folder. The settings file there is read-only: changes are not kept."},
+        {kDataAskedByMarker, userData, false, "The application-data folder, as DefSet.txt beside the program asks."},
+        {kDataProgramFolderShut, userData, false,
+         "The application-data folder, because the program's folder cannot be written to."},
+    };
+    for (const Case& c : cases) {
+        fake::Reset();
+        TextCopy(Folders().dataFolder, c.dataFolder.c_str());
+        Folders().reason = c.reason;
+        fake::SetReadOnly(c.dataFolder + "dJixSet.dat", c.fileReadOnly);
+        AboutFill(kSheet, kSystem);
+        EXPECT_EQ(At(IDC_ABOUT_TEXT).text,
+                  "Location of program:\r\nC:\\Tools\\Jix\\\r\n\r\nWhere program stores user data:\r\n" + c.dataFolder +
+                      "\r\n\r\n" + c.why)
+            << c.why;
+    }
 }
 
 TEST_F(AboutSheetTest, OpenDirsOpensProgramFolderThenDataFolderThenShowsTheFirstPage) {

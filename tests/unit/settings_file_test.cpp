@@ -448,6 +448,51 @@ TEST_F(SettingsFile, ReadOnlyFileIsNeverWritten) {
     EXPECT_EQ(G.views[1].presetMs, 999000u);
 }
 
+// The read-only file is never written, but the user hears once that the
+// session's changes go: not while nothing has changed, not in the quiet save
+// of an ending session, and not a second time.
+TEST_F(SettingsFile, ReadOnlyFileTellsOnceThatChangesAreNotKept) {
+    constexpr char kReadOnlyNotice[] =
+        "Jix's settings file is marked read-only, so Jix leaves it as it is: "
+        "changes made in this session will not be kept.";
+    UsersSettings();
+    BoxesMatchRecord();
+    SaveSettings();
+    Restart();
+    fake::SetReadOnly(SettingsPath(), true);
+    LoadSettings();
+    BoxesMatchRecord();
+    NoteStartSettings();
+    EXPECT_TRUE(SaveSettings());
+    EXPECT_EQ(PromptsWith(kReadOnlyNotice), 0) << "nothing changed, nothing lost";
+    G.views[1].presetMs = 999000;
+    EXPECT_TRUE(SaveSettings(SaveNotice::kQuiet));
+    EXPECT_EQ(PromptsWith(kReadOnlyNotice), 0) << "an ending session asks nothing";
+    EXPECT_TRUE(SaveSettings());
+    EXPECT_TRUE(SaveSettings());
+    EXPECT_EQ(PromptsWith(kReadOnlyNotice), 1);
+    EXPECT_EQ(fake::Prompts().size(), 1u);
+}
+
+// The start that moves the settings out of a folder that takes no files says
+// so, naming both folders; a start that finds them there already says nothing.
+TEST_F(SettingsFile, MovedSettingsAreToldOnceWithBothFolders) {
+    for (uint32_t moved : {1u, 0u}) {
+        fake::Reset();
+        TextCopy(Folders().programFolder, "C:\\Program Files\\Jix\\");
+        TextCopy(Folders().dataFolder, fake::TempDir().c_str());
+        Folders().reason = kDataProgramFolderShut;
+        Folders().movedThisStart = moved;
+        LoadSettings();
+        int told = 0;
+        for (const auto& p : fake::Prompts())
+            if (p.text.find("C:\\Program Files\\Jix\\") != std::string::npos &&
+                p.text.find(fake::TempDir()) != std::string::npos)
+                ++told;
+        EXPECT_EQ(told, static_cast<int>(moved)) << moved;
+    }
+}
+
 TEST_F(SettingsFile, DamagedBlockIsMadeSafeOnLoad) {
     UsersSettings();
     G.extraViews = 40;
