@@ -67,6 +67,20 @@ bool ConvertField(uint8_t* field, size_t size, uint32_t from, uint32_t to, bool 
     return !lost;
 }
 
+// True when a text the session left alone holds, in the marked file, a
+// character the legacy page lacks: a process that cannot spell it (the
+// manifest ignored) read it as default characters, and a legacy save would
+// lose it.
+bool UnchangedTextNeedsUtf8(const uint8_t* session, const uint8_t* asRead, const uint8_t* asLoaded, uint32_t legacy) {
+    uint8_t field[kLongestField];
+    for (const TextField& f : kTable.f) {
+        if (std::memcmp(session + f.offset, asLoaded + f.offset, f.size) != 0) continue;
+        std::memcpy(field, asRead + f.offset, f.size);
+        if (!ConvertField(field, f.size, kUtf8CodePage, legacy, false)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 const TextField* BlockTextFields(size_t* count) {
@@ -101,10 +115,20 @@ void TextsToFile(uint8_t* block, const uint8_t* asRead, const uint8_t* asLoaded)
                     ConvertField(block + f.offset, f.size, process, kUtf8CodePage, true);
         }
     }
-    block[offsetof(SettingsBlock, textEncoding)] = encoding;
-    if (!asRead || !asLoaded) return;
+    if (!asRead || !asLoaded) {
+        block[offsetof(SettingsBlock, textEncoding)] = encoding;
+        return;
+    }
     const uint8_t readEncoding =
         asRead[offsetof(SettingsBlock, textEncoding)] == kTextsUtf8 ? kTextsUtf8 : kTextsLegacy;
+    if (readEncoding == kTextsUtf8 && encoding == kTextsLegacy &&
+        UnchangedTextNeedsUtf8(session, asRead, asLoaded, legacy)) {
+        encoding = kTextsUtf8;
+        std::memcpy(block, session, kBlockSize);
+        if (process != kUtf8CodePage)
+            for (const TextField& f : kTable.f) ConvertField(block + f.offset, f.size, process, kUtf8CodePage, true);
+    }
+    block[offsetof(SettingsBlock, textEncoding)] = encoding;
     if (readEncoding != encoding) return;
     // Unchanged since the load: the file's own bytes, whatever followed the text in the field.
     for (const TextField& f : kTable.f)

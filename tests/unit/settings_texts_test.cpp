@@ -198,6 +198,26 @@ TEST_F(SettingsTexts, MarkedFileUnderTheLegacyPage) {
     EXPECT_EQ(FieldAt(saved, kTimeUpAt), "Caf\xE9");
 }
 
+// A marked file read where the manifest is ignored: a text the legacy page
+// cannot spell is read as default characters, but left alone it goes back
+// with its own characters, the file stays UTF-8, and a text the user typed
+// then goes out as UTF-8 too.
+TEST_F(SettingsTexts, MarkedFileUnderTheLegacyPageKeepsWhatItCannotShow) {
+    fake::SetCodePages(1252, 1252);
+    Bytes file = DefaultsFile();
+    file[kMarkAt] = kTextsUtf8;
+    std::strcpy(reinterpret_cast<char*>(&file[kTimeUpAt]), kTeaUtf8);
+    WriteAll(SettingsPath(), file);
+    Restart();
+    LoadSettings();
+    TextCopy(G.chessLeftName, "Zo\xEB");  // typed in cp1252
+    Save();
+    const Bytes saved = ReadAll(SettingsPath());
+    EXPECT_EQ(saved[kMarkAt], kTextsUtf8);
+    EXPECT_EQ(FieldAt(saved, kTimeUpAt), kTeaUtf8);
+    EXPECT_EQ(FieldAt(saved, kLeftNameAt), "Zo\xC3\xAB");
+}
+
 // Every text field of the block is converted, and nothing else.
 TEST_F(SettingsTexts, EveryTextFieldIsListed) {
     size_t count = 0;
