@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reserved_bytes.h"
 #include "resources/resource.h"
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
@@ -20,6 +21,112 @@ constexpr int kPageText = IDC_ABOUT_TEXT;
 constexpr const char* kLettersFolder = "Таймер łódź 茶";
 
 std::string SettingsFile(const std::string& folder) { return JoinPath(folder, "dJixSet.dat"); }
+
+// The first text of the letters folder's words file, saved as an editor of
+// today saves it: UTF-8 without a byte-order mark.
+constexpr const char* kWordsText = "Чай готов ☕";
+
+bool WriteLettersWords(const std::string& home) {
+    const std::string words =
+        "*Texts\r\n" + std::string(kWordsText) + "\r\nłódź\r\n*Sounds\r\n茶\r\n" + home + "\\ring.wav\r\n";
+    return WriteFileBytes(JoinPath(home, "dWords.txt"), std::vector<unsigned char>(words.begin(), words.end()));
+}
+
+// The help page opens with the program .htm files are tied to. For the case
+// that is the driver itself (--opened), which writes down the path the shell
+// handed it; the tie is undone when the case ends.
+class PageRecorder {
+public:
+    explicit PageRecorder(const std::string& record) : record_(record) {
+        DeleteFileA(record_.c_str());
+        char driver[MAX_PATH] = {};
+        GetModuleFileNameA(nullptr, driver, sizeof driver);
+        char old[256] = {};
+        DWORD size = sizeof old;
+        hadType_ =
+            RegGetValueA(HKEY_CLASSES_ROOT, ".htm", nullptr, RRF_RT_REG_SZ, nullptr, old, &size) == ERROR_SUCCESS;
+        oldType_ = old;
+        std::string command = "\"";
+        command.append(driver).append("\" --opened \"").append(record_).append("\" \"%1\"");
+        ok_ = SetDefault(".htm", kType) && SetDefault(kCommandKey, command);
+    }
+    ~PageRecorder() {
+        if (hadType_) {
+            SetDefault(".htm", oldType_);
+        } else {
+            RegDeleteTreeA(HKEY_CLASSES_ROOT, ".htm");
+        }
+        RegDeleteTreeA(HKEY_CLASSES_ROOT, kType);
+        DeleteFileA(record_.c_str());
+    }
+    bool ok() const { return ok_; }
+    // The path the shell was asked to open, once it has been opened.
+    bool WaitOpened(DWORD timeoutMs, std::string* path) const {
+        return WaitUntil(
+            [&] {
+                std::vector<unsigned char> bytes;
+                if (!ReadFileBytes(record_, &bytes) || bytes.empty()) return false;
+                path->assign(bytes.begin(), bytes.end());
+                return true;
+            },
+            timeoutMs);
+    }
+
+private:
+    static constexpr const char* kType = "JixE2E.page";
+    static constexpr const char* kCommandKey = "JixE2E.page\\shell\\open\\command";
+    static bool SetDefault(const std::string& key, const std::string& value) {
+        HKEY k = nullptr;
+        if (RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k, nullptr) !=
+            ERROR_SUCCESS)
+            return false;
+        const bool set = RegSetValueExA(k, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                                        static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS;
+        RegCloseKey(k);
+        return set;
+    }
+    std::string record_;
+    std::string oldType_;
+    bool hadType_ = false;
+    bool ok_ = false;
+};
+
+// Chooses the first entry of the menu's Text list as a person does: a right
+// click on the time opens the menu, and with one view and the buttons shown
+// its last entries are Text, Window Size, Options and Reverse.
+int ChooseFirstText(Program& jix) {
+    const RECT time = TimeArea(jix.main());
+    if (!RealRightClickClient(jix.main(), (time.left + time.right) / 2, (time.top + time.bottom) / 2))
+        return Fail("xdotool could not right-click the time");
+    if (!WaitUntil([&] { return !TopWindows(jix.Pid(), "#32768").empty(); }, 3000))
+        return Fail("a right click on the time opened no menu within 3 s");
+    for (const char* key : {"Up", "Up", "Up", "Up", "Right", "Return"}) {
+        Sleep(150);
+        if (!RealKey(key)) return Fail("xdotool could not press %s in the menu", key);
+    }
+    if (!WaitUntil([&] { return TopWindows(jix.Pid(), "#32768").empty(); }, 3000)) {
+        RealKey("Escape");
+        RealKey("Escape");
+        return Fail("the menu stayed open after Return on the Text list's first entry");
+    }
+    return kPass;
+}
+
+// The words file's text and the UTF-8 mark, as the settings file holds them.
+int CheckSavedText(const std::string& home, const char* when) {
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(SettingsFile(home), &bytes) || bytes.size() != kFileSize)
+        return Fail("%s: no dJixSet.dat of %u bytes in \"%s\" (%u bytes)", when, static_cast<unsigned>(kFileSize),
+                    home.c_str(), static_cast<unsigned>(bytes.size()));
+    const size_t at = JIX_FILE_OFFSET(views[0].timeUpText);
+    const std::string text(reinterpret_cast<const char*>(&bytes[at]));
+    if (text != kWordsText)
+        return Fail("%s: view 1's time-up text is \"%s\", expected the words file's first text \"%s\"", when,
+                    text.c_str(), kWordsText);
+    if (bytes[JIX_FILE_OFFSET(textEncoding)] != kTextsUtf8)
+        return Fail("%s: the file's texts are not marked UTF-8 (byte %u)", when, bytes[JIX_FILE_OFFSET(textEncoding)]);
+    return kPass;
+}
 
 // A folder holding copies of the case folder's program and words file.
 bool MakeProgramFolder(const std::string& from, const std::string& to) {
@@ -160,6 +267,13 @@ int LettersFolder(const std::string& folder) {
         return Skip("the driver's code page is %u, not UTF-8: Wine ignored its manifest", GetACP());
     const std::string home = JoinPath(folder, kLettersFolder);
     if (!MakeProgramFolder(folder, home)) return Fail("cannot copy the program into \"%s\"", home.c_str());
+    if (!WriteLettersWords(home)) return Fail("cannot write the words file in \"%s\"", home.c_str());
+    const std::string page = JoinPath(home, "ReadMe.htm");
+    const std::string html = "<html><body>Jix</body></html>";
+    if (!WriteFileBytes(page, std::vector<unsigned char>(html.begin(), html.end())))
+        return Fail("cannot write the help page in \"%s\"", home.c_str());
+    PageRecorder recorder(JoinPath(folder, "opened.txt"));
+    if (!recorder.ok()) return Skip("Wine does not let the case tie .htm files to a program of its own");
 
     {
         Program jix;
@@ -170,14 +284,20 @@ int LettersFolder(const std::string& folder) {
         const std::string want = "Location of program:\r\n" + dir + "\r\n\r\nWhere program stores user data:\r\n" + dir;
         if (about.compare(0, want.size(), want) != 0)
             return Fail("\"Prog Dirs\" shows \"%s\", expected it to begin \"%s\"", about.c_str(), want.c_str());
+
+        if (int r = ChooseFirstText(jix); r != kPass) return r;
+        Sleep(300);
+        if (!RealKey("F1")) return Fail("xdotool could not press F1");
+        std::string opened;
+        if (!recorder.WaitOpened(10000, &opened))
+            return Fail("F1 opened nothing within 10 s (expected \"%s\")", page.c_str());
+        if (opened != page) return Fail("F1 opened \"%s\", expected \"%s\"", opened.c_str(), page.c_str());
         if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
     }
-    std::vector<unsigned char> bytes;
-    if (!ReadFileBytes(SettingsFile(home), &bytes) || bytes.size() != kFileSize)
-        return Fail("no dJixSet.dat of %u bytes in \"%s\" after the program closed (%u bytes)",
-                    static_cast<unsigned>(kFileSize), home.c_str(), static_cast<unsigned>(bytes.size()));
+    if (int r = CheckSavedText(home, "after the first start"); r != kPass) return r;
 
-    // Read back: the settings are found, so no first-run question.
+    // Read back: the settings are found, so no first-run question, and the
+    // text comes back as it was (written again at exit from what was read).
     Program again;
     if (!again.Start(home)) return kFail;
     if (!again.WaitMainWindow(15000)) return Fail("no main window at the second start");
@@ -185,7 +305,7 @@ int LettersFolder(const std::string& folder) {
     if (again.FindPrompt())
         return Fail("the second start asked the first-run question again: the settings were not read");
     if (!again.Close(10000)) return Fail("the second start did not end within 10 s of WM_CLOSE");
-    return kPass;
+    return CheckSavedText(home, "after the second start");
 }
 
 }  // namespace e2e

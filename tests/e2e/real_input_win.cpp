@@ -66,14 +66,20 @@ bool RealInputAvailable(std::string* why) {
     return true;
 }
 
-bool RealClickAt(int x, int y) {
+namespace {
+
+bool ClickButtonAt(int x, int y, int button) {
     // A synced move waits for the pointer to leave where it was, for ever when
     // it is already at x, y (a second click at the same place): it sets off
     // from a pixel beside it.
     char args[128];
-    std::snprintf(args, sizeof args, "mousemove %d %d mousemove --sync %d %d click 1", x + 1, y, x, y);
+    std::snprintf(args, sizeof args, "mousemove %d %d mousemove --sync %d %d click %d", x + 1, y, x, y, button);
     return RunXdotool(args);
 }
+
+}  // namespace
+
+bool RealClickAt(int x, int y) { return ClickButtonAt(x, y, 1); }
 
 bool RealMoveTo(int x, int y) {
     char args[64];
@@ -91,6 +97,12 @@ bool RealClickClient(HWND window, int x, int y) {
     POINT p{x, y};
     if (!ClientToScreen(window, &p)) return false;
     return RealClickAt(p.x, p.y);
+}
+
+bool RealRightClickClient(HWND window, int x, int y) {
+    POINT p{x, y};
+    if (!ClientToScreen(window, &p)) return false;
+    return ClickButtonAt(p.x, p.y, 3);
 }
 
 bool RealKey(const char* keysym) { return RunXdotool(std::string("key --clearmodifiers ") + keysym); }

@@ -20,6 +20,8 @@ bool RealMoveTo(int x, int y);
 bool RealClick(HWND window);
 // A left click at client x, y of window.
 bool RealClickClient(HWND window, int x, int y);
+// A right click at client x, y of window.
+bool RealRightClickClient(HWND window, int x, int y);
 // Presses and releases one key, named as X names it ("Return", "space", "Escape", "s").
 bool RealKey(const char* keysym);
 // Types text on the keyboard, one key a character.
