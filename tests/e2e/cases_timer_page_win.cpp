@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reserved_bytes.h"
 #include "resources/resource.h"
 #include "tests/e2e/cases.h"
 #include "tests/e2e/dialog_input_win.h"
@@ -576,7 +577,17 @@ int WaveInLettersFolder(const std::string& folder) {
                     "\": the wave did not play");
     if (!RealClick(test) || !WaitControlText(sheet.page, IDC_TIMER_TEST, "Test", 2000, &seen))
         return fail("2 s after a click on Stop the button still reads \"" + seen + "\", expected \"Test\"");
-    CloseAll(jix, sheet);
+    // OK keeps the path as chosen: the file holds it whole, in UTF-8, marked.
+    if (!RealClick(Control(sheet.window, IDOK)) || !SheetGone(jix)) return fail("OK did not close the sheet");
+    if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+    std::vector<unsigned char> bytes;
+    if (!ReadFileBytes(JoinPath(folder, "dJixSet.dat"), &bytes) || bytes.size() != 11008)
+        return Fail("no dJixSet.dat of 11008 bytes after the program closed");
+    const std::string stored(reinterpret_cast<const char*>(&bytes[JIX_FILE_OFFSET(views[0].alarmFile)]));
+    if (stored != wave)
+        return Fail("the settings file holds the alarm file \"%s\", expected \"%s\"", stored.c_str(), wave.c_str());
+    if (bytes[JIX_FILE_OFFSET(textEncoding)] != kTextsUtf8)
+        return Fail("the settings file's texts are not marked UTF-8 (byte %u)", bytes[JIX_FILE_OFFSET(textEncoding)]);
     return kPass;
 }
 
