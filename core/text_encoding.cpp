@@ -1,5 +1,7 @@
 #include "core/text_encoding.h"
 
+#include "core/platform.h"
+
 namespace {
 
 // The length of the sequence starting at data[i], 0 when none starts there.
@@ -36,6 +38,14 @@ bool HasNonAscii(const char* text, size_t size) {
     for (size_t i = 0; i < size; ++i)
         if (static_cast<unsigned char>(text[i]) >= 0x80) return true;
     return false;
+}
+
+size_t ShownCharacters(const char* text, size_t size) {
+    if (PlatProcessCodePage() != kUtf8CodePage) return size;
+    size_t count = 0;
+    for (size_t i = 0; i < size; ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++count;
+    return count;
 }
 
 size_t Utf8WholeLength(const char* text, size_t n) {

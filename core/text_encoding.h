@@ -12,6 +12,9 @@ constexpr uint32_t kUtf8CodePage = 65001;
 bool IsValidUtf8(const uint8_t* data, size_t size);
 // True when some byte is not ASCII.
 bool HasNonAscii(const char* text, size_t size);
+// The characters a text of size bytes holds as the process's code page
+// spells it: a UTF-8 sequence counts once; a legacy page counts its bytes.
+size_t ShownCharacters(const char* text, size_t size);
 // The length of the longest run of whole UTF-8 sequences among the first n
 // bytes of text: a sequence the cut would split is dropped whole.
 size_t Utf8WholeLength(const char* text, size_t n);

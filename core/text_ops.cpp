@@ -16,8 +16,10 @@ size_t TextCopy(char* dst, const char* src, size_t cap) {
         dst[n] = src[n];
         ++n;
     }
-    // A text cut short under UTF-8 ends on a whole character.
-    if (src[n] && PlatProcessCodePage() == kUtf8CodePage) n = Utf8WholeLength(dst, n);
+    // A text that fills the room ends on a whole character under UTF-8.
+    // Whether src goes on is not asked: cap may be one past a field read
+    // whole, and a whole text keeps its length.
+    if (n + 1 == cap && PlatProcessCodePage() == kUtf8CodePage) n = Utf8WholeLength(dst, n);
     dst[n] = '\0';
     return n;
 }

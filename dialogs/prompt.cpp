@@ -7,6 +7,12 @@
 
 bool UsesSmallFont(PromptKind kind) { return kind == PromptKind::kLongText; }
 
+int PromptTextGrowth(int lines, int lineHeight, int boxHeight, int room) {
+    const int want = lines * lineHeight - boxHeight;
+    if (want <= 0 || room <= 0) return 0;
+    return want < room ? want : room;
+}
+
 void PromptOpening() { St(Opened().modal, 1); }
 
 void PromptClosing() { St(Opened().modal, 0); }

@@ -10,6 +10,10 @@
 void PromptOpening();  // modalOpen := 1
 void PromptClosing();  // modalOpen := 0
 bool UsesSmallFont(PromptKind kind);
+// The pixels the message box grows by so that each of its lines shows (a
+// notice naming two long folders needs many): none when they fit already,
+// never more than room, what the work area leaves below the dialog.
+int PromptTextGrowth(int lines, int lineHeight, int boxHeight, int room);
 
 // The prompt's entry of core/window_calls.h (callers ask through ShowPrompt
 // or AskPrompt): shows the prompt of this request, taken whole, and returns

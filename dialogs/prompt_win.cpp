@@ -52,6 +52,59 @@ void Fill(HWND dialog, PromptDialog& d) {
     SetFont(dialog, IDC_PROMPT_MESSAGE, UsesSmallFont(r.kind) ? d.smallFont.get() : d.largeFont.get());
 }
 
+// Where a control lies in the dialog's client area.
+RECT PlaceOf(HWND dialog, HWND control) {
+    RECT r{};
+    GetWindowRect(control, &r);
+    MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// The template's box holds three lines or so; a longer text (a notice with
+// two folders in it) would go on unseen under the buttons. The box grows to
+// every line, the buttons and the dialog with it, as far as the work area
+// allows; past that the box scrolls.
+void FitMessage(HWND dialog) {
+    HWND box = GetDlgItem(dialog, IDC_PROMPT_MESSAGE);
+    const int lines = static_cast<int>(SendMessageA(box, EM_GETLINECOUNT, 0, 0));
+    RECT text{};
+    SendMessageA(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    TEXTMETRICA metrics{};
+    HDC dc = GetDC(box);
+    if (!dc) return;
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(box, WM_GETFONT, 0, 0)));
+    GetTextMetricsA(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+
+    RECT outer{};
+    GetWindowRect(dialog, &outer);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    HMONITOR monitor = MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST);
+    if (!monitor || !GetMonitorInfoA(monitor, &info)) return;
+    const int room = (info.rcWork.bottom - info.rcWork.top) - (outer.bottom - outer.top);
+    const int boxHeight = text.bottom - text.top;
+    const int grow = PromptTextGrowth(lines, metrics.tmHeight, boxHeight, room);
+    if (grow == 0) return;
+
+    const RECT place = PlaceOf(dialog, box);
+    SetWindowPos(box, nullptr, 0, 0, place.right - place.left, place.bottom - place.top + grow,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (int id : {IDOK, IDCANCEL}) {
+        HWND button = GetDlgItem(dialog, id);
+        const RECT at = PlaceOf(dialog, button);
+        SetWindowPos(button, nullptr, at.left, at.top + grow, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // Grown about its middle, as DS_CENTER placed it; KeepInWorkArea then moves it in.
+    SetWindowPos(dialog, nullptr, outer.left, outer.top - grow / 2, outer.right - outer.left,
+                 outer.bottom - outer.top + grow, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (lines * metrics.tmHeight > boxHeight + grow) {
+        SetWindowLongPtrA(box, GWL_STYLE, GetWindowLongPtrA(box, GWL_STYLE) | WS_VSCROLL);
+        SetWindowPos(box, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+    }
+}
+
 void Close(HWND dialog, uint32_t result) {
     KillTimer(dialog, kAutoCloseTimer);
     PromptClosing();
@@ -63,6 +116,7 @@ INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         case WM_INITDIALOG:
             PromptOpening();
             Fill(dialog, *reinterpret_cast<PromptDialog*>(lParam));
+            FitMessage(dialog);
             KeepInWorkArea(dialog);
             return TRUE;  // the focus goes to the first button
         case WM_COMMAND:

@@ -8,6 +8,7 @@
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/text_encoding.h"
 #include "core/text_ops.h"
 #include "core/time_text.h"
 #include "core/timer_engine.h"
@@ -127,8 +128,10 @@ void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
         Rect32 upper;
         SplitCell(cell, &upper, &timeRect);
         const size_t length = TextLength(view.timeUpText, sizeof view.timeUpText);
-        DrawCentred(dc, views.fonts, view.timeUpText, length, upper, static_cast<int>(TimeUpTextHeight(digits, length)),
-                    face);
+        // Sized by its characters: a Cyrillic text is drawn as large as a Latin one
+        // of as many letters, though UTF-8 spells it in twice the bytes.
+        const uint32_t textHeight = TimeUpTextHeight(digits, ShownCharacters(view.timeUpText, length));
+        DrawCentred(dc, views.fonts, view.timeUpText, length, upper, static_cast<int>(textHeight), face);
     }
 
     char timeText[kTimeTextSize];

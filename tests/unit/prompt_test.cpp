@@ -53,3 +53,25 @@ TEST(Prompt, APromptAskedWhileAnotherIsOpenKeepsItsRequestAndAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The message box grows to its lines, within the room the work area leaves.
+TEST(Prompt, TheMessageBoxGrowsToItsLinesWithinTheRoom) {
+    const struct {
+        int lines, lineHeight, boxHeight, room, growth;
+    } rows[] = {
+        {3, 16, 55, 500, 0},     // three lines fit the template's box
+        {1, 20, 55, 500, 0},     // a time-up text of one line
+        {8, 16, 55, 500, 73},    // a notice naming two long folders
+        {8, 16, 55, 40, 40},     // no more than the work area leaves
+        {8, 16, 55, 0, 0},       // a dialog as tall as the work area already
+        {8, 16, 55, -30, 0},     // one taller than it: never shrunk
+        {0, 16, 55, 500, 0},     // no text
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(PromptTextGrowth(r.lines, r.lineHeight, r.boxHeight, r.room), r.growth)
+            << r.lines << " lines of " << r.lineHeight << " px, box " << r.boxHeight << ", room " << r.room;
+}
+
+}  // namespace

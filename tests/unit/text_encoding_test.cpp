@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "tests/fake/fake_platform.h"
+
 namespace {
 
 TEST(TextEncodingTest, TellsValidUtf8) {
@@ -41,6 +43,33 @@ TEST(TextEncodingTest, CutKeepsWholeSequences) {
         {tea, 8, 7},      {tea, 9, 7}, {tea, 10, 10}, {leaf, 1, 1}, {leaf, 2, 1}, {leaf, 4, 1}, {leaf, 5, 5},
     };
     for (const auto& c : cases) EXPECT_EQ(Utf8WholeLength(c.text, c.n), c.whole) << c.text << " " << c.n;
+}
+
+}  // namespace
+
+namespace {
+
+// The time-up text is sized by how many characters it shows: under UTF-8 a
+// sequence is one character; a legacy page shows a character a byte.
+TEST(TextEncodingTest, CountsTheCharactersShown) {
+    const struct {
+        uint32_t page;
+        const char* bytes;
+        size_t characters;
+    } cases[] = {
+        {65001, "Ready!", 6},
+        {65001, "\xD0\x93\xD0\xBE\xD1\x82\xD0\xBE\xD0\xB2\xD0\xBE!", 7},  // Готово!
+        {65001, "\xE8\x8C\xB6 \xE2\x98\x95", 3},                          // 茶 ☕
+        {65001, "\xF0\x9F\x8D\xB5", 1},                                   // past U+FFFF
+        {1251, "\xC3\xEE\xF2\xEE\xE2\xEE!", 7},                           // Готово! in cp1251
+        {1252, "Ready!", 6},
+    };
+    for (const auto& c : cases) {
+        fake::Reset();
+        fake::SetCodePages(c.page == 65001 ? 1252 : c.page, c.page);
+        EXPECT_EQ(ShownCharacters(c.bytes, std::strlen(c.bytes)), c.characters) << c.page << " " << c.bytes;
+    }
+    fake::Reset();
 }
 
 }  // namespace

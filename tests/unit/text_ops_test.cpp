@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include "tests/fake/fake_platform.h"
 
 TEST(TextOps, CopyCutsToCapacityAndTerminates) {
@@ -34,6 +37,31 @@ TEST(TextOps, CopyCutsOnAWholeUtf8Character) {
         char out[8];
         TextCopy(out, c.text, c.cap);
         EXPECT_STREQ(out, c.copied) << c.page << " " << c.cap;
+    }
+    fake::Reset();
+}
+
+// A field read whole, terminated or not, into a buffer one byte larger (as
+// About copies the folders): not a byte past the field is read, under either page.
+TEST(TextOps, CopyOfAnUnterminatedFieldReadsNothingPastIt) {
+    const struct {
+        uint32_t page;
+        const char* bytes;
+        const char* copied;
+    } cases[] = {
+        {1252, "abcd", "abcd"},
+        {65001, "ab\xD0\xA7", "ab\xD0\xA7"},  // abЧ, whole
+        {65001, "abc\xD0", "abc"},             // a sequence the field itself cut
+    };
+    for (const auto& c : cases) {
+        fake::Reset();
+        fake::SetCodePages(1252, c.page);
+        // On the heap, so that the sanitizer sees a read past its end.
+        auto field = std::make_unique<char[]>(4);
+        std::memcpy(field.get(), c.bytes, 4);
+        char out[5];
+        TextCopy(out, field.get(), sizeof out);
+        EXPECT_STREQ(out, c.copied) << c.page << " " << c.bytes;
     }
     fake::Reset();
 }
