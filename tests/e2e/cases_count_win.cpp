@@ -259,35 +259,6 @@ int MinimisedTitleCounts(const std::string& folder) {
 
 namespace {
 
-// The top of the character at index in an edit box, in its client area.
-int CharacterTop(HWND box, LRESULT index) {
-    return static_cast<short>(HIWORD(SendMessageA(box, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0)));
-}
-
-// Whether every line of the prompt's message lies inside its box, above the buttons.
-bool WholeMessageShows(HWND prompt, std::string* why) {
-    HWND box = Control(prompt, IDC_PROMPT_MESSAGE);
-    const LRESULT lines = SendMessageA(box, EM_GETLINECOUNT, 0, 0);
-    if (SendMessageA(box, EM_GETFIRSTVISIBLELINE, 0, 0) != 0) {
-        *why = "it is scrolled past its first line";
-        return false;
-    }
-    if (lines < 2) return true;
-    const int lineHeight = CharacterTop(box, SendMessageA(box, EM_LINEINDEX, 1, 0)) - CharacterTop(box, 0);
-    const int lastBottom = CharacterTop(box, SendMessageA(box, EM_LINEINDEX, lines - 1, 0)) + lineHeight;
-    RECT client{}, boxAt{}, ok{};
-    GetClientRect(box, &client);
-    GetWindowRect(box, &boxAt);
-    GetWindowRect(Control(prompt, IDOK), &ok);
-    if (lastBottom > client.bottom || boxAt.bottom > ok.top) {
-        *why = "its " + std::to_string(lines) + " lines end at " + std::to_string(lastBottom) + " px in a box of " +
-               std::to_string(client.bottom) + " px (box bottom " + std::to_string(boxAt.bottom) + ", OK top " +
-               std::to_string(ok.top) + "): the last lines are hidden";
-        return false;
-    }
-    return true;
-}
-
 // Waits for the time-up prompt of a 3-second count-down that began at startTick
 // and checks its texts.
 int ExpectTimeUpPrompt(Program& jix, HWND main, DWORD startTick, HWND* prompt,
@@ -306,7 +277,8 @@ int ExpectTimeUpPrompt(Program& jix, HWND main, DWORD startTick, HWND* prompt,
         if (seen != t.want)
             return Fail("time-up prompt control %d reads \"%s\", expected \"%s\"", t.id, seen.c_str(), t.want);
     }
-    if (std::string why; !WholeMessageShows(*prompt, &why)) return Fail("the time-up prompt's message: %s", why.c_str());
+    if (std::string why; !WholeMessageShows(*prompt, &why))
+        return Fail("the time-up prompt's message: %s", why.c_str());
     std::string seen = ControlText(main, IDC_BUTTON_START);
     if (seen != "Stop")
         return Fail("while the time-up prompt shows, the Start button reads \"%s\", expected \"Stop\"", seen.c_str());

@@ -189,6 +189,22 @@ std::string UserSettingsFile() {
     return std::string(roaming) + "\\Prallow\\Jix\\dJixSet.dat";
 }
 
+// The Unix path of a path on drive Z:, or "" for any other.
+std::string UnixPath(const std::string& path) {
+    if (path.size() < 3 || (path[0] != 'Z' && path[0] != 'z') || path[1] != ':') return "";
+    std::string unix = path.substr(2);
+    for (char& c : unix) {
+        if (c == '\\') c = '/';
+    }
+    return unix;
+}
+
+RECT ClientRectOf(HWND window) {
+    RECT r{};
+    GetClientRect(window, &r);
+    return r;
+}
+
 // Whether this process can make a new file in folder.
 bool FolderTakesFiles(const std::string& folder) {
     const std::string probe = JoinPath(folder, "probe.tmp");
@@ -208,19 +224,25 @@ int ReadOnlyFolder(const std::string& folder) {
     const std::string moved = UserSettingsFile();
     if (moved.empty()) return Skip("Wine gives no application-data folder");
     DeleteFileA(moved.c_str());
-    // Wine takes the write permission off the Unix folder for the attribute.
+    // Wine takes the write permission off the Unix folder for the attribute;
+    // that does not stop root, whom only the immutable flag stops.
     SetFileAttributesA(home.c_str(), FILE_ATTRIBUTE_READONLY);
+    const std::string unixHome = UnixPath(home);
+    bool immutable = false;
     struct Restore {
-        std::string home, moved;
+        std::string home, moved, unixHome;
+        bool* immutable;
         ~Restore() {
+            if (*immutable) RunUnix("chattr -i '" + unixHome + "'");
             SetFileAttributesA(home.c_str(), FILE_ATTRIBUTE_NORMAL);
             DeleteFileA(moved.c_str());
         }
-    } restore{home, moved};
+    } restore{home, moved, unixHome, &immutable};
+    if (FolderTakesFiles(home) && !unixHome.empty()) immutable = RunUnix("chattr +i '" + unixHome + "'");
     if (FolderTakesFiles(home))
         return Skip(
             "the folder marked read-only still takes new files here (Wine runs as a user whom the Unix "
-            "permissions do not stop, such as root)");
+            "permissions do not stop, such as root, and chattr +i is not allowed)");
 
     {
         Program jix;
@@ -228,6 +250,10 @@ int ReadOnlyFolder(const std::string& folder) {
         HWND notice = jix.WaitPrompt(15000);
         if (!notice) return Fail("no notice within 15 s of starting in a folder that takes no files");
         const std::string text = ControlText(notice, IDC_PROMPT_MESSAGE);
+        if (std::string hidden; !WholeMessageShows(notice, &hidden)) {
+            SaveImage(StableCapture(notice, ClientRectOf(notice), 2000), JoinPath(folder, "notice.bmp"));
+            return Fail("the notice's message: %s (notice.bmp in the case folder)", hidden.c_str());
+        }
         const std::string user = moved.substr(0, moved.size() - std::string("dJixSet.dat").size());
         if (text.find(home) == std::string::npos || text.find(user) == std::string::npos)
             return Fail("the notice \"%s\" does not name both \"%s\" and \"%s\"", text.c_str(), home.c_str(),

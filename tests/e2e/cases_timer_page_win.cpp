@@ -541,6 +541,17 @@ int TimerPageWaveTestStop(const std::string& folder) {
     return kPass;
 }
 
+// Whether another process holds path open so that it may not be written.
+bool WaveHeld(const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 // An alarm file in a folder named in Cyrillic, Polish and CJK letters plays:
 // Test says Stop while it plays, as for any other folder.
 int WaveInLettersFolder(const std::string& folder) {
@@ -588,6 +599,16 @@ int WaveInLettersFolder(const std::string& folder) {
         return Fail("the settings file holds the alarm file \"%s\", expected \"%s\"", stored.c_str(), wave.c_str());
     if (bytes[JIX_FILE_OFFSET(textEncoding)] != kTextsUtf8)
         return Fail("the settings file's texts are not marked UTF-8 (byte %u)", bytes[JIX_FILE_OFFSET(textEncoding)]);
+
+    // At time-up the stored path plays: the sound system holds the file open
+    // against writers while it plays, and not before.
+    if (WaveHeld(wave)) return Fail("\"%s\" is held open before any program plays it", wave.c_str());
+    Program again;
+    if (!again.StartPastFirstRun(folder, "/s=2 g")) return kFail;
+    if (!again.WaitPrompt(10000)) return Fail("no time-up prompt within 10 s of a 2-second count-down");
+    if (!WaitUntil([&] { return WaveHeld(wave); }, 3000))
+        return Fail("at time-up the alarm file \"%s\" did not play (the sound system never opened it)", wave.c_str());
+    if (!again.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE with the wave playing");
     return kPass;
 }
 

@@ -548,4 +548,36 @@ bool PrepareSettings(const std::string& folder, const std::vector<SettingsWord>&
     return true;
 }
 
+namespace {
+
+// The top of the character at index in an edit box, in its client area.
+int CharacterTop(HWND box, LRESULT index) {
+    return static_cast<short>(HIWORD(SendMessageA(box, EM_POSFROMCHAR, static_cast<WPARAM>(index), 0)));
+}
+
+}  // namespace
+
+bool WholeMessageShows(HWND prompt, std::string* why) {
+    HWND box = Control(prompt, IDC_PROMPT_MESSAGE);
+    const LRESULT lines = SendMessageA(box, EM_GETLINECOUNT, 0, 0);
+    if (SendMessageA(box, EM_GETFIRSTVISIBLELINE, 0, 0) != 0) {
+        *why = "it is scrolled past its first line";
+        return false;
+    }
+    if (lines < 2) return true;
+    const int lineHeight = CharacterTop(box, SendMessageA(box, EM_LINEINDEX, 1, 0)) - CharacterTop(box, 0);
+    const int lastBottom = CharacterTop(box, SendMessageA(box, EM_LINEINDEX, lines - 1, 0)) + lineHeight;
+    RECT client{}, boxAt{}, ok{};
+    GetClientRect(box, &client);
+    GetWindowRect(box, &boxAt);
+    GetWindowRect(Control(prompt, IDOK), &ok);
+    if (lastBottom > client.bottom || boxAt.bottom > ok.top) {
+        *why = "its " + std::to_string(lines) + " lines end at " + std::to_string(lastBottom) + " px in a box of " +
+               std::to_string(client.bottom) + " px (box bottom " + std::to_string(boxAt.bottom) + ", OK top " +
+               std::to_string(ok.top) + "): the last lines are hidden";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace e2e

@@ -108,6 +108,9 @@ std::string BoxesText(HWND main);
 // Polls until the control's text equals want; returns the last text seen.
 bool WaitControlText(HWND parent, int id, const std::string& want, DWORD timeoutMs, std::string* seen);
 bool WaitWindowText(HWND window, const std::string& want, DWORD timeoutMs, std::string* seen);
+// Whether every line of a prompt's message lies inside its box, above the
+// buttons; a box that holds the text but hides lines passes a text read.
+bool WholeMessageShows(HWND prompt, std::string* why);
 
 // A snapshot of part of a window's client area, read from the screen.
 struct Image {

@@ -9,24 +9,28 @@
 namespace e2e {
 namespace {
 
+bool RunXdotool(const std::string& args, DWORD timeoutMs = 10000) { return RunUnix("xdotool " + args, timeoutMs); }
+
+}  // namespace
+
 // Wine starts a Unix program without a process handle to wait on, so the
-// shell that runs xdotool writes its exit code to a file named for this call;
-// the driver waits for that file, with a bound.
-bool RunXdotool(const std::string& args, DWORD timeoutMs = 10000) {
+// shell that runs the command writes its exit code to a file named for this
+// call; the driver waits for that file, with a bound.
+bool RunUnix(const std::string& command, DWORD timeoutMs) {
     static unsigned calls = 0;
     char marker[96];
-    std::snprintf(marker, sizeof marker, "/tmp/jix-xdo-%lu-%u.rc", GetCurrentProcessId(), ++calls);
+    std::snprintf(marker, sizeof marker, "/tmp/jix-unix-%lu-%u.rc", GetCurrentProcessId(), ++calls);
     std::string windowsMarker = std::string("Z:") + marker;
     for (char& c : windowsMarker) {
         if (c == '/') c = '\\';
     }
     DeleteFileA(windowsMarker.c_str());
-    std::string command = "Z:\\bin\\sh -c \"xdotool " + args + " >/dev/null 2>&1; echo $? > " + marker + "\"";
+    std::string line = "Z:\\bin\\sh -c \"" + command + " >/dev/null 2>&1; echo $? > " + marker + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        Note("xdotool could not be started (error %lu)", GetLastError());
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        Note("%s could not be started (error %lu)", command.c_str(), GetLastError());
         return false;
     }
     if (process.hThread) CloseHandle(process.hThread);
@@ -42,17 +46,15 @@ bool RunXdotool(const std::string& args, DWORD timeoutMs = 10000) {
         timeoutMs, 20);
     DeleteFileA(windowsMarker.c_str());
     if (!done) {
-        Note("xdotool %s: no answer in %lu ms", args.c_str(), timeoutMs);
+        Note("%s: no answer in %lu ms", command.c_str(), timeoutMs);
         return false;
     }
     if (code != "0") {
-        Note("xdotool %s: exit code %s", args.c_str(), code.c_str());
+        Note("%s: exit code %s", command.c_str(), code.c_str());
         return false;
     }
     return true;
 }
-
-}  // namespace
 
 bool RealInputAvailable(std::string* why) {
     if (GetFileAttributesA("Z:\\usr\\bin\\xdotool") == INVALID_FILE_ATTRIBUTES) {

@@ -10,6 +10,9 @@
 
 namespace e2e {
 
+// Runs command in the Unix shell Wine sits on and waits, at most timeoutMs,
+// for it to end; true when it exits 0.
+bool RunUnix(const std::string& command, DWORD timeoutMs = 10000);
 // Whether xdotool can be run; a case that needs it skips with this reason.
 bool RealInputAvailable(std::string* why);
 // Moves the pointer to screen x, y and clicks the left button there.
