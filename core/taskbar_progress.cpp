@@ -4,6 +4,7 @@
 
 #include "core/current_view.h"
 #include "core/global_record.h"
+#include "core/next_wake.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/ticker.h"
@@ -15,6 +16,9 @@
 namespace {
 
 constexpr uint32_t kValueEveryMs = 1000;
+// A pass at the turn of a second may come a little less than a second after
+// the last one, which came late: its value is due all the same.
+constexpr uint32_t kValueEarlyMs = 100;
 
 // The ticking thread's own words, except resend, which the window thread
 // raises when the taskbar makes the button anew.
@@ -87,7 +91,7 @@ void UpdateTaskbarProgress() {
     bool fresh = resend.exchange(0) != 0;
     // A new state shows at once (a press of Stop turns the button yellow
     // then); a new value waits for the second to pass.
-    bool due = fresh || want.state != shown.state || now - shownTick >= kValueEveryMs;
+    bool due = fresh || want.state != shown.state || now - shownTick >= kValueEveryMs - kValueEarlyMs;
     if (!(want == shown) && due) {
         AskProgress(want);
         shown = want;
@@ -110,6 +114,15 @@ void UpdateTaskbarProgress() {
 // last pass: a wait would keep the button flashing.
 bool TaskbarSettled() {
     return resend.load() == 0 && TaskbarShownNow(PlatTickCount()) == shown && !(flashing && !AnyTimeUp());
+}
+
+uint32_t TaskbarWaitMs(uint32_t now) {
+    if (TaskbarSettled()) return kNoWake;
+    const uint32_t since = now - shownTick;
+    const bool onlyValue =
+        resend.load() == 0 && TaskbarShownNow(now).state == shown.state && !(flashing && !AnyTimeUp());
+    if (!onlyValue || since >= kValueEveryMs - kValueEarlyMs) return 0;
+    return kValueEveryMs - kValueEarlyMs - since;
 }
 
 void TaskbarButtonMadeAnew() {

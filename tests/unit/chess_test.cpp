@@ -115,10 +115,10 @@ TEST_F(Chess, WithADelayNoClockStartsUntilTheDelayEnds) {
         // now, so that the reversal of view 1 at the delay's end leaves White counting down.
         EXPECT_EQ(G.views[0].countDown, c.hourglass && c.colour ? 0u : 1u);
 
-        fake::Advance(5000);
+        fake::Advance(4999);
         ChessDelayCheck();
         EXPECT_TRUE(fake::Posted().empty());
-        fake::Advance(1);
+        fake::Advance(1);  // the delay's end, to the millisecond
         ChessDelayCheck();
         ChessDelayCheck();  // the other view's pass: it fires only once
         EXPECT_EQ(fake::Posted(), c.atEnd);
