@@ -16,14 +16,12 @@
 namespace {
 
 constexpr uint32_t kValueEveryMs = 1000;
-// A pass at the turn of a second may come a little less than a second after
-// the last one, which came late: its value is due all the same.
-constexpr uint32_t kValueEarlyMs = 100;
 
 // The ticking thread's own words, except resend, which the window thread
 // raises when the taskbar makes the button anew.
 TaskbarShown shown{kTaskbarNone, 0, 0};
 uint32_t shownTick = 0;
+uint32_t shownView = kNoView;  // the view whose count the button shows
 bool flashing = false;
 std::atomic<uint32_t> resend{0};
 
@@ -91,11 +89,16 @@ void UpdateTaskbarProgress() {
     bool fresh = resend.exchange(0) != 0;
     // A new state shows at once (a press of Stop turns the button yellow
     // then); a new value waits for the second to pass.
-    bool due = fresh || want.state != shown.state || now - shownTick >= kValueEveryMs - kValueEarlyMs;
+    // The same view's count turns once a second at most, at the pass that
+    // comes as its second turns: it shows then. Only a change of view (a
+    // click from one running view to the other) waits for the second to pass.
+    uint32_t view = TaskbarView();
+    bool due = fresh || want.state != shown.state || view == shownView || now - shownTick >= kValueEveryMs;
     if (!(want == shown) && due) {
         AskProgress(want);
         shown = want;
         shownTick = now;
+        shownView = view;
     } else if (fresh) {
         AskProgress(shown);
     }
@@ -119,10 +122,10 @@ bool TaskbarSettled() {
 uint32_t TaskbarWaitMs(uint32_t now) {
     if (TaskbarSettled()) return kNoWake;
     const uint32_t since = now - shownTick;
-    const bool onlyValue =
-        resend.load() == 0 && TaskbarShownNow(now).state == shown.state && !(flashing && !AnyTimeUp());
-    if (!onlyValue || since >= kValueEveryMs - kValueEarlyMs) return 0;
-    return kValueEveryMs - kValueEarlyMs - since;
+    const bool otherViewsValue = resend.load() == 0 && TaskbarShownNow(now).state == shown.state &&
+                                 TaskbarView() != shownView && !(flashing && !AnyTimeUp());
+    if (!otherViewsValue || since >= kValueEveryMs) return 0;
+    return kValueEveryMs - since;
 }
 
 void TaskbarButtonMadeAnew() {
@@ -141,6 +144,7 @@ void ResetTaskbarProgress() {
     St(askedFlash, 0);
     shown = TaskbarShown{kTaskbarNone, 0, 0};
     shownTick = 0;
+    shownView = kNoView;
     flashing = false;
     resend.store(0);
 }

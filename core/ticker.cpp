@@ -137,11 +137,7 @@ uint32_t NextWakeFromNow() {
 void WaitForNextMoment() {
     Swap(tickerState, kTickerLooking);
     const uint32_t ms = NextWakeFromNow();
-    if (!Claim(tickerState, kTickerLooking, kTickerWaiting)) return;
-    PlatWaitWake(ms);
-    // Passing again: the wakes the pass itself gives (RefreshActiveFlag) must
-    // not signal the next wait, which would then end at once.
-    Swap(tickerState, kTickerBusy);
+    if (Claim(tickerState, kTickerLooking, kTickerWaiting)) PlatWaitWake(ms);
 }
 
 // The repeat steps come every repeatInterval, counted only while no file
@@ -213,6 +209,10 @@ void TickerStartup() {
 }
 
 void TickerPass() {
+    // The wakes the pass gives itself (RefreshActiveFlag) must not signal the
+    // next wait, which would then end at once. A wake that comes before this
+    // Swap does signal it: one pass more, never one lost.
+    Swap(tickerState, kTickerBusy);
     if (PassesViews() || Ld(Engine().repeatView) != kNoView) {
         if (PassesViews())
             for (uint32_t v = 0; v <= LastShownView(); ++v) ViewPass(v);

@@ -21,8 +21,8 @@ void SetFileChooserOpen(bool open);
 bool FileChooserOpen();
 
 void TickerStartup();
-void PublishStartupRequest();  // window thread, once the command line is read into the record
-void TickerPass();  // one pass, then the wait until the next moment
+void PublishStartupRequest();                 // window thread, once the command line is read into the record
+void TickerPass();                            // one pass, then the wait until the next moment
 void TickerThreadProc(uintptr_t mainWindow);  // TickerStartup, then TickerPass forever
 // Any thread, after storing a change that needs a pass (a view or the chess
 // clock started, stopped, reset or reversed, a repetition, a media window) or

@@ -1111,6 +1111,9 @@ std::condition_variable wakeCv;
 bool wakePending = false;
 std::atomic<int> waits{0}, endlessWaits{0}, wakes{0}, unwokenWaits{0}, sleeps{0}, waiting{0};
 std::atomic<uint32_t> waitBoundMs{100};
+// On one thread a wait without a limit returns at once, standing for the time
+// until the next wake: that wake is its own, not one kept for the next wait.
+std::atomic<bool> standingWait{false};
 std::function<void()> waitHook;  // under mu
 
 void ResetWakeSwitches() {
@@ -1119,6 +1122,7 @@ void ResetWakeSwitches() {
         wakePending = false;
     }
     waits = endlessWaits = wakes = unwokenWaits = sleeps = 0;
+    standingWait = false;
     waitBoundMs = 100;
     waitHook = nullptr;
 }
@@ -1155,6 +1159,7 @@ void PlatWaitWake(uint32_t ms) {
     }
     if (++sleepsThisEpoch > kSleepBudget) throw fake::WaitNeverEnds();
     ++waits;
+    standingWait = false;
     if (ms == kWaitForever) ++endlessWaits;
     std::function<void()> hook;
     bool real;
@@ -1175,14 +1180,16 @@ void PlatWaitWake(uint32_t ms) {
         woken = TakeWake();
     }
     if (woken) return;
-    if (ms == kWaitForever)
+    if (ms == kWaitForever) {
         ++unwokenWaits;  // a test stands in for the time that would pass
-    else
+        standingWait = !real;
+    } else
         LetTimePass(ms);
 }
 
 void PlatWake() {
     ++wakes;
+    if (standingWait.exchange(false)) return;
     {
         std::lock_guard<std::mutex> lock(wakeMu);
         wakePending = true;

@@ -144,12 +144,12 @@ TEST_F(TickerWait, WhateverNeedsPassesWakesTheWaitingThread) {
         PassWithWhileWaiting(c.act);
         EXPECT_EQ(fake::Wakes(), 1);
         EXPECT_EQ(fake::UnwokenWaits(), unwoken);  // the wait ended at the wake
-        const int waits = fake::Waits();
+        const int waits = fake::EndlessWaits();
         for (int pass = 0; pass < 6; ++pass) TickerPass();
         if (c.passesGoOn) {
-            EXPECT_EQ(fake::Waits(), waits);
+            EXPECT_EQ(fake::EndlessWaits(), waits);
         } else {
-            EXPECT_GT(fake::Waits(), waits);           // waiting again
+            EXPECT_GT(fake::EndlessWaits(), waits);    // waiting again
             EXPECT_GT(TaskbarCalls(), taskbarBefore);  // after showing what changed
         }
     }
@@ -167,23 +167,22 @@ TEST_F(TickerWait, APassThatLooksDuringAChessMoveIsWokenAtItsEnd) {
     ChessMove();  // White's clock stops; Black's delay begins
     TickerPass();
     ASSERT_EQ(Engine().anyViewActive, 0u);  // no clock runs during the delay
-    fake::SetSeamHook([](const std::string& call) {
-        // The ticking thread looks now: its first look sees its own pass's
-        // wake and pauses, the second finds nothing to do.
-        if (call == "invalidate chess band") {
-            TickerPass();
-            TickerPass();
-        }
+    int wakesAtTheLook = -1;
+    fake::SetSeamHook([&](const std::string& call) {
+        // The ticking thread looks now, and finds nothing to do.
+        if (call != "invalidate chess band") return;
+        TickerPass();
+        wakesAtTheLook = fake::Wakes();
     });
     const int unwoken = fake::UnwokenWaits();
     ChessMove();
     fake::SetSeamHook(nullptr);
     ASSERT_EQ(fake::UnwokenWaits(), unwoken + 1);  // it did wait
-    EXPECT_EQ(fake::Wakes(), 1);
-    const int waits = fake::Waits();
+    EXPECT_EQ(fake::Wakes(), wakesAtTheLook + 1);  // and the end of the move woke it
+    const int waits = fake::EndlessWaits();
     fake::Advance(G.chessDelaySecs * 1000 + 1000);
     for (int pass = 0; pass < 4; ++pass) TickerPass();
-    EXPECT_EQ(fake::Waits(), waits);
+    EXPECT_EQ(fake::EndlessWaits(), waits);
     EXPECT_EQ(Engine().anyViewActive, 1u);  // the delay ended and a clock runs
 }
 
@@ -199,13 +198,13 @@ TEST_F(TickerWait, AStartDuringTheLookIsNotLost) {
         started = true;
         StartStopCurrentView();
     });
-    const int waits = fake::Waits();
+    const int waits = fake::EndlessWaits();
     TickerPass();
     fake::SetSeamHook(nullptr);
     ASSERT_TRUE(started);
     EXPECT_EQ(G.views[0].runState, kRunning);
     for (int pass = 0; pass < 4; ++pass) TickerPass();
-    EXPECT_EQ(fake::Waits(), waits);
+    EXPECT_EQ(fake::EndlessWaits(), waits);
     EXPECT_EQ(fake::Wakes(), 0);  // nobody waited: the look saw the Start
 }
 
@@ -223,13 +222,13 @@ TEST_F(TickerWait, AChangeJustBeforeTheLookIsShownBeforeWaiting) {
     fake::SetSeamHook([](const std::string& call) {
         if (call.rfind("taskbar 2 90", 0) == 0) DispatchCommand(CMD_RESET);
     });
+    const int waits = fake::EndlessWaits();
     WakeTicker();
     TickerPass();
     fake::SetSeamHook(nullptr);
     ASSERT_TRUE(fake::Called("taskbar 2 90/300"));
-    const int waits = fake::Waits();
+    EXPECT_EQ(fake::EndlessWaits(), waits);  // looked again instead of waiting for a wake
     TickerPass();
-    EXPECT_EQ(fake::Waits(), waits);  // looked again instead of waiting
     EXPECT_TRUE(fake::Called("taskbar 0 0/0"));
 }
 
