@@ -155,6 +155,43 @@ TEST_F(TickerWait, WhateverNeedsPassesWakesTheWaitingThread) {
     }
 }
 
+// A running view's next turn depends on what it shows: a change of the
+// seconds shown, of the day view or of the direction wakes the thread out of
+// its wait for that turn (a minute away while seconds are hidden), and the
+// next pass shows the view the new way at once.
+TEST_F(TickerWait, AChangeOfHowACountShowsWakesTheThread) {
+    const struct Case {
+        const char* what;
+        uint32_t showSeconds;
+        std::function<void()> act;
+        const char* shown;  // by the pass the wake brings
+    } cases[] = {
+        {"No Seconds off", 0, [] { DispatchCommand(CMD_NO_SECONDS); }, "04:50"},
+        {"No Seconds on", 1, [] { DispatchCommand(CMD_NO_SECONDS); }, "05"},
+        {"Day View: always", 0, [] { DispatchCommand(CMD_DAYS_ALWAYS); }, "05"},
+        {"Reverse", 1, [] { DispatchCommand(CMD_REVERSE); }, "04:49"},  // 289.5 s, now counting up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        G.showSeconds = c.showSeconds;
+        G.dayView = 0;
+        DispatchCommand(CMD_START_STOP);  // five minutes counting down
+        TickerPass();
+        fake::SetNow(G.views[0].startTick + 10500);  // 10.5 s in: 04:50, or 05
+        const int wakes = fake::Wakes();
+        uint32_t woken = 0;
+        PassWithWhileWaiting([&] {
+            c.act();
+            woken = fake::Now();
+        });
+        EXPECT_EQ(fake::Wakes(), wakes + 1);
+        EXPECT_EQ(fake::Now(), woken);  // the wait ended at the wake
+        TickerPass();
+        EXPECT_STREQ(G.views[0].timeText, c.shown);
+    }
+}
+
 // A pass that looks while a chess move is under way (chessMode 1, no clock
 // running during a move delay) finds nothing to do and waits: the end of the
 // move wakes it, or the game's delay would never end.
