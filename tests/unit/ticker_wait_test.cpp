@@ -55,11 +55,12 @@ protected:
 TEST_F(TickerWait, AfterTheStartUpAnIdleThreadOnlyWaits) {
     ASSERT_TRUE(SettleIntoWait());
     fake::ClearCalls();
-    const int waits = fake::Waits(), sleeps = fake::Sleeps();
+    const int waits = fake::Waits(), endless = fake::EndlessWaits(), sleeps = fake::Sleeps();
     for (int pass = 0; pass < 20; ++pass) TickerPass();
     // Each pass is one wait without a limit and nothing else: no pause, no
     // repaint, no request, no taskbar, no post.
     EXPECT_EQ(fake::Waits() - waits, 20);
+    EXPECT_EQ(fake::EndlessWaits() - endless, 20);
     EXPECT_EQ(fake::Sleeps() - sleeps, 0);
     EXPECT_EQ(fake::Calls(), std::vector<std::string>{});
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{});
