@@ -8,16 +8,21 @@
 #include "core/alarm_actions.h"
 #include "core/chess.h"
 #include "core/current_view.h"
+#include "core/modes.h"
 #include "core/taskbar_progress.h"
 #include "core/ticker.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
+#include "dialogs/options_sheet.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/left_click.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
+
+// The user picks Simple mode in the options, which shows the seconds.
+void ChooseSimpleMode(const OptionsSheetRequest&) { G.simpleModeLevel = kSimpleModeLevel; }
 
 class TickerWait : public EngineTest {
 protected:
@@ -171,6 +176,7 @@ TEST_F(TickerWait, AChangeOfHowACountShowsWakesTheThread) {
         {"No Seconds on", 1, [] { DispatchCommand(CMD_NO_SECONDS); }, "05"},
         {"Day View: always", 0, [] { DispatchCommand(CMD_DAYS_ALWAYS); }, "05"},
         {"Reverse", 1, [] { DispatchCommand(CMD_REVERSE); }, "04:49"},  // 289.5 s, now counting up
+        {"Simple mode chosen in the options", 0, [] { OpenOptionsSheet(ChooseSimpleMode); }, "04:50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
