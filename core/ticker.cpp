@@ -93,6 +93,12 @@ uint32_t RepeatIntervalMs() {
     return interval < kMinRepeatMs ? kMinRepeatMs : interval;
 }
 
+bool AShownViewNotRunning() {
+    for (uint32_t k = 0; k <= LastShownView(); ++k)
+        if (!IsRunning(Ld(G.views[k].runState))) return true;
+    return false;
+}
+
 bool PassesViews() { return Ld(Engine().anyViewActive) == 1 || Ld(ChessGame().mode) == kChessOn; }
 
 // Everything the passes look after that changes by itself, read afresh: the
@@ -114,8 +120,10 @@ uint32_t NextWakeFromNow() {
         sources.repeating = true;
         sources.repeatTick = repeatCounting ? lastRepeatTick + (RepeatIntervalMs() - repeatAccount) : now;
     }
+    // A pass acts on the chess delay's end only from a clock that is not
+    // running (ViewPass): while both run, waking for it would come back at once.
     const uint32_t delayEnd = Ld(ChessGame().delayEnd);
-    if (Ld(ChessGame().mode) == kChessOn && Ld(G.chessDelayOn) == 1 && delayEnd != 0) {
+    if (Ld(ChessGame().mode) == kChessOn && Ld(G.chessDelayOn) == 1 && delayEnd != 0 && AShownViewNotRunning()) {
         sources.chessDelay = true;
         sources.chessDelayEnd = delayEnd;
     }

@@ -199,6 +199,24 @@ TEST_F(TickerWait, AChangeOfHowACountShowsWakesTheThread) {
     }
 }
 
+// Both chess clocks started from the menu (Start All) during a move delay
+// run on through the delay's end, which no pass acts on while no clock is
+// stopped: the thread waits for the clocks' turns, once a second, and does
+// not wake at once again and again for that end.
+TEST_F(TickerWait, ADelayEndThatNoPassActsOnDoesNotSpinTheThread) {
+    G.chessDelayOn = 1;
+    G.chessDelaySecs = 2;
+    ChessStart(0);  // the delay begins; no clock runs
+    DispatchCommand(CMD_START_ALL);
+    ASSERT_TRUE(IsRunning(G.views[0].runState) && IsRunning(G.views[1].runState));
+    const uint32_t from = fake::Now();
+    const int waits = fake::Waits();
+    for (int pass = 0; pass < 1000 && fake::Now() - from < 10000; ++pass) TickerPass();
+    EXPECT_GE(fake::Now() - from, 10000u);
+    EXPECT_LE(fake::Waits() - waits, 11);  // one wake a shown second
+    EXPECT_NE(ChessGame().delayEnd, 0u);   // still there for the first clock that stops
+}
+
 // A pass that looks while a chess move is under way (chessMode 1, no clock
 // running during a move delay) finds nothing to do and waits: the end of the
 // move wakes it, or the game's delay would never end.
