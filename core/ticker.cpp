@@ -142,6 +142,9 @@ uint32_t NextWakeFromNow() {
 //   thread passes again at once, then looks again;
 // - a wake after the Claim: it finds kTickerWaiting and signals the wait,
 //   which the event keeps for it if the thread has not begun to wait yet.
+// NextWakeMs's "nothing to wake for" goes to the wait as is.
+static_assert(kNoWake == kWaitForever);
+
 void WaitForNextMoment() {
     Swap(tickerState, kTickerLooking);
     const uint32_t ms = NextWakeFromNow();
