@@ -17,6 +17,7 @@
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/left_click.h"
+#include "ui/window_states.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
@@ -197,6 +198,27 @@ TEST_F(TickerWait, AChangeOfHowACountShowsWakesTheThread) {
         TickerPass();
         EXPECT_STREQ(G.views[0].timeText, c.shown);
     }
+}
+
+// A minimise puts "Jix" in the title until a pass brings the count back:
+// it wakes the thread out of its wait for the next turn (a minute away while
+// seconds are hidden), so the minimised title shows the count at once.
+TEST_F(TickerWait, AMinimiseBringsTheCountToTheTitleAtOnce) {
+    G.showSeconds = 0;
+    DispatchCommand(CMD_START_STOP);  // five minutes counting down: 05
+    TickerPass();
+    fake::SetNow(G.views[0].startTick + 10500);
+    const int wakes = fake::Wakes();
+    uint32_t woken = 0;
+    PassWithWhileWaiting([&] {
+        OnSize(kSizeMinimised);
+        woken = fake::Now();
+    });
+    EXPECT_EQ(fake::Wakes(), wakes + 1);
+    EXPECT_EQ(fake::Now(), woken);  // the wait ended at the wake
+    fake::ClearCalls();
+    TickerPass();
+    EXPECT_TRUE(fake::Called("title 05"));
 }
 
 // Both chess clocks started from the menu (Start All) during a move delay
