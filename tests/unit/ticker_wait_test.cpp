@@ -12,8 +12,10 @@
 #include "core/taskbar_progress.h"
 #include "core/ticker.h"
 #include "core/time_up.h"
+#include "core/text_ops.h"
 #include "core/timer_engine.h"
 #include "dialogs/options_sheet.h"
+#include "store/data_folder.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/left_click.h"
@@ -22,8 +24,12 @@
 
 namespace {
 
-// The user picks Simple mode in the options, which shows the seconds.
-void ChooseSimpleMode(const OptionsSheetRequest&) { G.simpleModeLevel = kSimpleModeLevel; }
+// The user picks Simple mode in the options, which shows the seconds; the
+// settings the closing sheet saves go to the test's own folder.
+void ChooseSimpleMode(const OptionsSheetRequest&) {
+    TextCopy(Folders().dataFolder, fake::TempDir().c_str());
+    G.simpleModeLevel = kSimpleModeLevel;
+}
 
 class TickerWait : public EngineTest {
 protected:
