@@ -141,7 +141,8 @@ void ChessMove() {
 void ChessDelayCheck() {
     if (Ld(chess.mode) != kChessOn || Ld(G.chessDelayOn) != 1) return;
     uint32_t end = Ld(chess.delayEnd);
-    if (end == 0 || static_cast<int32_t>(PlatTickCount() - end) <= 0) return;
+    // The delay ends at its tick, the moment the ticking thread wakes for.
+    if (end == 0 || static_cast<int32_t>(PlatTickCount() - end) < 0) return;
     // Fires once, and not at all if a move has just set a new end.
     if (!Claim(chess.delayEnd, end, 0)) return;
     if (Ld(G.chessHourglass) == 1) {

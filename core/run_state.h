@@ -10,8 +10,8 @@ constexpr uint32_t kTimeUpLastStep = 6;  // the highest count (a short time that
 constexpr uint32_t kRunning = 10;
 constexpr uint32_t kRestartedFirst = kTimeUp + kRunning;  // 11..16: running again while the last alarm repeats
 constexpr uint32_t kRestartedLast = 16;
-constexpr uint32_t kWarningFirst = 17;  // the last seconds with warning beeps; one step a pass
-constexpr uint32_t kWarningBeeps = 3;   // beeps at kWarningFirst, +2, +4
+constexpr uint32_t kWarningFirst = 17;  // the last seconds with warning beeps: 3 s shown
+constexpr uint32_t kWarningBeeps = 3;   // beeps at kWarningFirst (3 s), +2 (2 s), +4 (1 s)
 
 inline bool IsRunning(uint32_t runState) { return runState >= kRunning; }
 inline bool IsTimeUp(uint32_t runState) { return runState >= kTimeUp && runState < kRunning; }
@@ -19,9 +19,6 @@ inline bool IsRestarted(uint32_t runState) { return runState >= kRestartedFirst 
 inline bool IsWarning(uint32_t runState) { return runState >= kWarningFirst; }
 // The alarm of the view is still on: time up, or restarted while it repeats.
 inline bool AlarmOn(uint32_t runState) { return IsTimeUp(runState) || IsRestarted(runState); }
-inline bool IsWarningBeep(uint32_t runState) {
-    return IsWarning(runState) && runState < kWarningFirst + 2 * kWarningBeeps && (runState - kWarningFirst) % 2 == 0;
-}
 
 // ---- view numbers ----
 constexpr int32_t kNoView = 99;    // view selector: no view; repeatView: none

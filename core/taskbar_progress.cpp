@@ -4,6 +4,7 @@
 
 #include "core/current_view.h"
 #include "core/global_record.h"
+#include "core/next_wake.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/ticker.h"
@@ -20,6 +21,7 @@ constexpr uint32_t kValueEveryMs = 1000;
 // raises when the taskbar makes the button anew.
 TaskbarShown shown{kTaskbarNone, 0, 0};
 uint32_t shownTick = 0;
+uint32_t shownView = kNoView;  // the view whose count the button shows
 bool flashing = false;
 std::atomic<uint32_t> resend{0};
 
@@ -87,11 +89,16 @@ void UpdateTaskbarProgress() {
     bool fresh = resend.exchange(0) != 0;
     // A new state shows at once (a press of Stop turns the button yellow
     // then); a new value waits for the second to pass.
-    bool due = fresh || want.state != shown.state || now - shownTick >= kValueEveryMs;
+    // The same view's count turns once a second at most, at the pass that
+    // comes as its second turns: it shows then. Only a change of view (a
+    // click from one running view to the other) waits for the second to pass.
+    uint32_t view = TaskbarView();
+    bool due = fresh || want.state != shown.state || view == shownView || now - shownTick >= kValueEveryMs;
     if (!(want == shown) && due) {
         AskProgress(want);
         shown = want;
         shownTick = now;
+        shownView = view;
     } else if (fresh) {
         AskProgress(shown);
     }
@@ -112,6 +119,15 @@ bool TaskbarSettled() {
     return resend.load() == 0 && TaskbarShownNow(PlatTickCount()) == shown && !(flashing && !AnyTimeUp());
 }
 
+uint32_t TaskbarWaitMs(uint32_t now) {
+    if (TaskbarSettled()) return kNoWake;
+    const uint32_t since = now - shownTick;
+    const bool otherViewsValue = resend.load() == 0 && TaskbarShownNow(now).state == shown.state &&
+                                 TaskbarView() != shownView && !(flashing && !AnyTimeUp());
+    if (!otherViewsValue || since >= kValueEveryMs) return 0;
+    return kValueEveryMs - since;
+}
+
 void TaskbarButtonMadeAnew() {
     resend.store(1);
     WakeTicker();
@@ -128,6 +144,7 @@ void ResetTaskbarProgress() {
     St(askedFlash, 0);
     shown = TaskbarShown{kTaskbarNone, 0, 0};
     shownTick = 0;
+    shownView = kNoView;
     flashing = false;
     resend.store(0);
 }

@@ -35,6 +35,9 @@ void ShowAskedTaskbarFlash();
 // The button shows what it should (nothing waits for its second, nor to be
 // shown again): no pass is needed for the taskbar.
 bool TaskbarSettled();
+// The ms until the next pass must show something on the button (0: now);
+// kNoWake while it is settled.
+uint32_t TaskbarWaitMs(uint32_t now);
 // The window thread's word that the taskbar made the button anew (at start,
 // or after the shell restarted): the next pass shows it all again.
 void TaskbarButtonMadeAnew();

@@ -5,6 +5,7 @@
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
+#include "core/next_wake.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/state_reset.h"
@@ -17,6 +18,7 @@
 namespace {
 
 // The ticking thread's own working words; nothing else reads them.
+bool repeatCounting = false;  // the repetition's time is counted from lastRepeatTick
 uint32_t lastRepeatTick = 0;
 uint32_t repeatAccount = 0;
 
@@ -24,15 +26,17 @@ uint32_t repeatAccount = 0;
 // steps touch it, so of two that overlap the later sees what the earlier
 // stored, and everything its thread had written before.
 enum : uint32_t {
-    kTickerBusy = 0,     // passes go on (also the start-up)
-    kTickerLooking = 1,  // an idle pass is looking whether anything needs a pass
-    kTickerWaiting = 2,  // it found nothing: it waits, or is about to
+    kTickerBusy = 0,     // a pass is under way (also the start-up)
+    kTickerLooking = 1,  // the pass is looking when it must wake next
+    kTickerWaiting = 2,  // it has worked that out: it waits, or is about to
     kTickerWoken = 3,    // something changed since the look began
 };
 uint32_t tickerState = kTickerBusy;
 
-constexpr uint32_t kPassMs = 500;
-constexpr uint32_t kIdleActiveMs = 50;  // the short pause after a view has just become active
+// A media window playing an alarm is looked at twice a second for its end.
+constexpr uint32_t kMediaCheckMs = 500;
+// The shortest repeat step the options allow; a settings file may hold less.
+constexpr uint32_t kMinRepeatMs = 100;
 // The wait for the command line: 1000 steps of 10 ms.
 constexpr uint32_t kCommandLineWaitSteps = 1000;
 constexpr uint32_t kCommandLineWaitStepMs = 10;
@@ -84,36 +88,97 @@ void CarryOutStartupRequest() {
     UpdateButtonTexts();
 }
 
-// Nothing that a pass looks after needs it: no view, clock or repetition
-// runs, no media window plays, and the taskbar shows what it should.
-bool NothingToWatch() {
-    return Ld(Engine().anyViewActive) == 0 && Ld(ChessGame().mode) != kChessOn && Ld(Engine().repeatView) == kNoView &&
-           Ld(Media().window) == 0 && TaskbarSettled();
+uint32_t RepeatIntervalMs() {
+    uint32_t interval = Ld(G.repeatInterval);
+    return interval < kMinRepeatMs ? kMinRepeatMs : interval;
 }
 
-// While nothing needs a pass the thread waits, costing nothing, until
-// WakeTicker. Whatever makes one of the things above true calls WakeTicker
-// after storing it; a wake at any moment of the look is never lost:
+bool AShownViewNotRunning() {
+    for (uint32_t k = 0; k <= LastShownView(); ++k)
+        if (!IsRunning(Ld(G.views[k].runState))) return true;
+    return false;
+}
+
+bool PassesViews() { return Ld(Engine().anyViewActive) == 1 || Ld(ChessGame().mode) == kChessOn; }
+
+// Everything the passes look after that changes by itself, read afresh: the
+// running views' shown seconds and ends, the repeat step, the chess delay's
+// end, the media window's next check and the taskbar's next value.
+uint32_t NextWakeFromNow() {
+    const uint32_t now = PlatTickCount();
+    WakeSources sources{};
+    if (PassesViews()) {
+        sources.shownViews = LastShownView() + 1;
+        for (uint32_t k = 0; k < sources.shownViews; ++k) {
+            const ViewRecord& v = G.views[k];
+            sources.views[k] = ViewTiming{Ld(v.runState),  Ld(v.countDown), Ld(v.targetMs),
+                                          Ld(v.startTick), Ld(v.offsetMs),  Ld(Engine().periodAhead[k])};
+        }
+    }
+    sources.showSeconds = Ld(G.showSeconds) == 1;
+    if (Ld(Engine().repeatView) != kNoView && Ld(fileChooserOpen) == 0) {
+        sources.repeating = true;
+        sources.repeatTick = repeatCounting ? lastRepeatTick + (RepeatIntervalMs() - repeatAccount) : now;
+    }
+    // A pass acts on the chess delay's end only from a clock that is not
+    // running (ViewPass): while both run, waking for it would come back at once.
+    const uint32_t delayEnd = Ld(ChessGame().delayEnd);
+    if (Ld(ChessGame().mode) == kChessOn && Ld(G.chessDelayOn) == 1 && delayEnd != 0 && AShownViewNotRunning()) {
+        sources.chessDelay = true;
+        sources.chessDelayEnd = delayEnd;
+    }
+    sources.otherMs = TaskbarWaitMs(now);
+    if (Ld(Media().window) != 0 && sources.otherMs > kMediaCheckMs) sources.otherMs = kMediaCheckMs;
+    return NextWakeMs(sources, now);
+}
+
+// After every pass the thread waits until the next moment at which anything
+// it looks after changes, and for ever when nothing will. Whatever another
+// thread changes that moves that moment calls WakeTicker after storing it; a
+// wake at any moment of the look is never lost:
 // - a wake before the look's Swap: the Swap reads the waker's Swap, so the
 //   look sees everything the waker stored before it;
 // - a wake between the look's Swap and the Claim: the Claim fails, and the
-//   thread pauses as an idle pass always did, then looks again;
+//   thread passes again at once, then looks again;
 // - a wake after the Claim: it finds kTickerWaiting and signals the wait,
 //   which the event keeps for it if the thread has not begun to wait yet.
-void IdlePause() {
+// NextWakeMs's "nothing to wake for" goes to the wait as is.
+static_assert(kNoWake == kWaitForever);
+
+void WaitForNextMoment() {
     Swap(tickerState, kTickerLooking);
-    if (NothingToWatch() && Claim(tickerState, kTickerLooking, kTickerWaiting)) {
-        PlatWaitWake(kWaitForever);
+    const uint32_t ms = NextWakeFromNow();
+    if (Claim(tickerState, kTickerLooking, kTickerWaiting)) PlatWaitWake(ms);
+}
+
+// The repeat steps come every repeatInterval, counted only while no file
+// chooser is open; a step comes at most once a pass, so a long gap (a sleep
+// of the computer) does not make up the steps it missed.
+void RepetitionPass(uint32_t now) {
+    int32_t repeating = Ld(Engine().repeatView);
+    if (repeating == kNoView || Ld(fileChooserOpen) != 0) {
+        repeatCounting = false;
+        repeatAccount = 0;
         return;
     }
-    PlatSleep(Ld(Engine().anyViewActive) == 1 ? kIdleActiveMs : kPassMs);
+    if (repeatCounting) repeatAccount += now - lastRepeatTick;
+    const uint32_t interval = RepeatIntervalMs();
+    if (repeatAccount >= interval) {
+        RepeatStep(static_cast<uint32_t>(repeating));
+        repeatAccount %= interval;
+    }
+    repeatCounting = true;
+    lastRepeatTick = now;
 }
 
 }  // namespace
 
 uint32_t& StartupRequestState() { return startupRequest; }
 
-void SetFileChooserOpen(bool open) { St(fileChooserOpen, open ? 1 : 0); }
+void SetFileChooserOpen(bool open) {
+    St(fileChooserOpen, open ? 1 : 0);
+    if (!open) WakeTicker();  // the repetition it held goes on
+}
 
 bool FileChooserOpen() { return Ld(fileChooserOpen) != 0; }
 
@@ -128,6 +193,7 @@ void WakeTicker() {
 }
 
 void ResetTickerState() {
+    repeatCounting = false;
     lastRepeatTick = 0;
     repeatAccount = 0;
     Swap(tickerState, kTickerBusy);
@@ -137,7 +203,7 @@ void ResetTickerState() {
 
 void TickerStartup() {
     St(Engine().repeatView, kNoView);
-    lastRepeatTick = PlatTickCount();
+    repeatCounting = false;
     repeatAccount = 0;
 
     ReadTime(kAllViews);
@@ -154,36 +220,20 @@ void TickerStartup() {
 }
 
 void TickerPass() {
-    bool activeOrChess = Ld(Engine().anyViewActive) == 1 || Ld(ChessGame().mode) == kChessOn;
-    if (activeOrChess || Ld(Engine().repeatView) != kNoView) {
-        if (activeOrChess)
+    // The wakes the pass gives itself (RefreshActiveFlag) must not signal the
+    // next wait, which would then end at once. A wake that comes before this
+    // Swap does signal it: one pass more, never one lost.
+    Swap(tickerState, kTickerBusy);
+    if (PassesViews() || Ld(Engine().repeatView) != kNoView) {
+        if (PassesViews())
             for (uint32_t v = 0; v <= LastShownView(); ++v) ViewPass(v);
-
-        int32_t repeating = Ld(Engine().repeatView);
-        uint32_t now = PlatTickCount();
-        if (repeating != kNoView && Ld(fileChooserOpen) == 0) {
-            if (lastRepeatTick != 0) repeatAccount += now - lastRepeatTick;
-            uint32_t interval = Ld(G.repeatInterval);
-            if (interval == 0) interval = 1;
-            if (repeatAccount > interval) {
-                RepeatStep(static_cast<uint32_t>(repeating));
-                repeatAccount = (repeatAccount - 1) % interval + 1;  // at most one step per pass
-            }
-            lastRepeatTick = now;
-        } else {
-            repeatAccount = 0;
-            lastRepeatTick = 0;
-        }
+        RepetitionPass(PlatTickCount());
         // The views that changed on this pass share one repaint of their cells.
         RepaintChangedViews();
-        PlatSleep(kPassMs);
-    } else if (Ld(Engine().anyViewActive) == 1) {
-        PlatSleep(kIdleActiveMs);  // a view became active since the test: its first pass comes soon
-    } else {
-        IdlePause();
     }
     MediaWatch();
     UpdateTaskbarProgress();
+    WaitForNextMoment();
 }
 
 void TickerThreadProc(uintptr_t) {

@@ -1,6 +1,8 @@
-// The ticking thread: a start-up sequence, then a pass every 500 ms while
-// anything needs one, and a wait for WakeTicker while nothing does. Both are
-// plain functions so that a test can step them on the fake clock.
+// The ticking thread: a start-up sequence, then passes, each followed by a
+// wait until the next moment at which anything a pass looks after changes (a
+// shown second turns, a count ends, a repeat step, a chess delay's end), or
+// until WakeTicker; for ever while nothing will change. Both are plain
+// functions so that a test can step them on the fake clock.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +21,11 @@ void SetFileChooserOpen(bool open);
 bool FileChooserOpen();
 
 void TickerStartup();
-void PublishStartupRequest();  // window thread, once the command line is read into the record
-void TickerPass();
+void PublishStartupRequest();                 // window thread, once the command line is read into the record
+void TickerPass();                            // one pass, then the wait until the next moment
 void TickerThreadProc(uintptr_t mainWindow);  // TickerStartup, then TickerPass forever
-// Any thread, after storing a change that needs passes again (a view or the
-// chess clock running, a repetition, a media window) or one the taskbar must
-// show: a thread that waits because nothing needed it passes again.
+// Any thread, after storing a change that needs a pass (a view or the chess
+// clock started, stopped, reset or reversed, a repetition, a media window) or
+// one the taskbar must show: a waiting thread passes again at once.
 void WakeTicker();
 void ResetTickerState();  // for tests: forget the repetition account and the taskbar

@@ -65,3 +65,34 @@ TimeText FormatTime(uint32_t ms, uint32_t dayView, bool showSeconds) {
     }
     return out;
 }
+
+namespace {
+
+constexpr uint32_t kSecondMs = 1000;
+constexpr uint32_t kMinuteMs = 60000;
+
+// The unit a count-down rounds to: below one minute the seconds show even
+// when they are switched off (FormatTime).
+uint32_t CountDownUnit(uint32_t remainingMs, bool showSeconds) {
+    return showSeconds || remainingMs <= kMinuteMs ? kSecondMs : kMinuteMs;
+}
+
+}  // namespace
+
+uint32_t CountDownShownMs(uint32_t remainingMs, bool showSeconds) {
+    const uint64_t unit = CountDownUnit(remainingMs, showSeconds);
+    const uint64_t up = (remainingMs + unit - 1) / unit * unit;
+    // The longest time rounded up to its minute is past 2^32 ms: it shows its
+    // minute cut off instead.
+    return up > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(up);
+}
+
+uint32_t MsToNextTurn(uint32_t ms, bool countDown, bool showSeconds) {
+    if (countDown) {
+        if (ms == 0) return kMinuteMs;  // ended: nothing turns any more
+        // The text changes as the remaining time reaches the next whole unit below.
+        return (ms - 1) % CountDownUnit(ms, showSeconds) + 1;
+    }
+    const uint32_t unit = showSeconds || ms < kMinuteMs ? kSecondMs : kMinuteMs;
+    return unit - ms % unit;
+}

@@ -14,3 +14,13 @@ struct TimeText {
 // dayView: 0 never shows days, 1 from two days on, 2 always. Below one minute
 // the seconds show even when showSeconds is false.
 TimeText FormatTime(uint32_t ms, uint32_t dayView, bool showSeconds);
+
+// The ms a count-down's text is made from: its remaining time rounded up to
+// the smallest unit shown (the second, or the minute while seconds are hidden
+// and more than a minute remains), so that it never shows less than is left:
+// 5:00 at Start, 0:01 through the last second, 0:00 only at the end.
+// A count-up shows its time cut off, as FormatTime cuts it.
+uint32_t CountDownShownMs(uint32_t remainingMs, bool showSeconds);
+// The ms from now until the text of a view showing ms (its remaining time
+// counting down, its elapsed time counting up) changes: 1 up to a minute.
+uint32_t MsToNextTurn(uint32_t ms, bool countDown, bool showSeconds);

@@ -5,10 +5,12 @@
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
+#include "core/next_wake.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/state_reset.h"
 #include "core/text_ops.h"
+#include "core/time_text.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
 #include "core/view_time.h"
@@ -24,7 +26,6 @@ AlarmState alarms;
 constexpr uint32_t kAlarmWaitMs = 500;
 constexpr uint32_t kAutoCloseSecs = 3;
 constexpr uint32_t kRestartMinMs = 2000;  // a time of 2 s or less never restarts itself
-constexpr uint32_t kWarningMs = 4600;     // the warning phase begins below this
 
 // What the alarm thread hands the lock thread, whole, as the thread's
 // argument; it lives in the alarm thread's frame until lockActive drops.
@@ -127,19 +128,13 @@ TimingWords ReadTimingWords(const ViewRecord& v) {
     return TimingWords{Ld(v.runState), Ld(v.countDown), Ld(v.targetMs), Ld(v.startTick), Ld(v.offsetMs)};
 }
 
+// The count-down ends as its remaining time reaches 0, the moment it shows 0.
 bool Expired(uint32_t view, const TimingWords& w, uint32_t now) {
     if (!w.countDown) return false;
-    uint32_t target = w.targetMs;
-    // Only a count-up reversed in its first second has less than 1 s to go
-    // from the start; the test below would wait for it forever.
-    if (target < 1000) return true;
-    uint32_t limit = target - 1000;
     // A fresh automatic restart's period has not begun: it reads as 0 here,
     // whatever the period's length (periodAhead).
     uint32_t elapsed = PeriodNotBegun(view, w.startTick, now) ? w.offsetMs : now - w.startTick + w.offsetMs;
-    // The second test keeps a start tick set just ahead of now by other means
-    // from reading as a huge elapsed time.
-    return elapsed > limit && elapsed - limit < 0x80000000u;
+    return CountDownEnded(elapsed, w.targetMs);
 }
 
 void OnExpiry(uint32_t view, uint32_t seenState) {
@@ -168,23 +163,26 @@ void OnExpiry(uint32_t view, uint32_t seenState) {
     if (AddTo(alarms.pending[view], 1) == 1 && !PlatStartThread(AlarmThreadProc, view)) St(alarms.pending[view], 0);
 }
 
-// The warning steps store their state only if it is still the one read: a
-// Stop pressed during the beep is not undone.
+// The warning beeps come as the display turns to 3, 2 and 1 seconds left:
+// the run state steps to the beep of the second shown, so a pass that comes
+// late beeps once for the second it sees, never twice for one. The step is
+// stored only if the state is still the one read: a Stop pressed meanwhile
+// is not undone, and beeps no more.
+void WarnAt(ViewRecord& v, uint32_t remainingMs) {
+    uint32_t secondsShown = CountDownShownMs(remainingMs, true) / 1000;
+    if (secondsShown == 0 || secondsShown > kWarningBeeps) return;
+    uint32_t step = kWarningFirst + 2 * (kWarningBeeps - secondsShown);
+    uint32_t s = Ld(v.runState);
+    if ((s == kRunning || (IsWarning(s) && s < step)) && Claim(v.runState, s, step)) PlatBeep();
+}
+
 void CountOn(uint32_t view, uint32_t now) {
     ViewRecord& v = G.views[view];
     uint32_t elapsed = ElapsedMs(view, now);
     uint32_t shown = elapsed;
     if (Ld(v.countDown) == 1) {
         shown = Ld(v.targetMs) - elapsed;
-        if (Ld(v.warnBeeps) == 1) {
-            uint32_t s = Ld(v.runState);
-            if (shown < kWarningMs && s == kRunning) {
-                Claim(v.runState, s, kWarningFirst);
-            } else if (IsWarning(s)) {
-                if (IsWarningBeep(s)) PlatBeep();
-                Claim(v.runState, s, s + 1);
-            }
-        }
+        if (Ld(v.warnBeeps) == 1) WarnAt(v, shown);
     }
     SetViewTime(view, shown);
     BuildSystemMenu();

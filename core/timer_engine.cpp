@@ -5,6 +5,7 @@
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
+#include "core/next_wake.h"
 #include "core/platform.h"
 #include "core/random.h"
 #include "core/shared_word.h"
@@ -79,12 +80,7 @@ uint32_t ElapsedMs(uint32_t view, uint32_t now) {
 }
 
 bool PeriodNotBegun(uint32_t view, uint32_t startTick, uint32_t now) {
-    // A lead is always below a second: the restart comes when less than one
-    // second of the old period is left. Anything further ahead is a long
-    // period's elapsed time seen after a gap between passes.
-    constexpr uint32_t kMaxLeadMs = 1000;
-    uint32_t lead = startTick - now;
-    return IsView(view) && Ld(engine.periodAhead[view]) && lead != 0 && lead <= kMaxLeadMs;
+    return IsView(view) && PeriodLeadMs(Ld(engine.periodAhead[view]), startTick, now) != 0;
 }
 
 uint32_t ShownMs(uint32_t view, uint32_t now) {

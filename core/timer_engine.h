@@ -14,9 +14,10 @@ struct EngineState {
     uint32_t anyViewActive;        // 1 while a view runs or anything else needs passes
     int32_t repeatView = kNoView;  // the view whose alarm repeats, or kNoView
     // 1 from an automatic restart until the clock reaches the new period's
-    // start, which lies up to a second ahead of the pass that restarted it.
-    // Only this tells that early moment from a long period's last second
-    // when the period is longer than 2^31 ms.
+    // start, should it lie ahead of the pass that restarted it (the restart
+    // comes at the old period's end, so only a count with an offset does;
+    // a lead counts up to a second). Only this tells that early moment from
+    // a long period's last second when the period is longer than 2^31 ms.
     uint32_t periodAhead[kViewCount];
     uint32_t randomTimes;        // 1: a start takes a random time
     uint32_t redrawRequest = 1;  // 1: a view's text changed since the last paint

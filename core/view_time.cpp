@@ -14,7 +14,10 @@
 void SetViewTime(uint32_t view, uint32_t ms) {
     if (view >= static_cast<uint32_t>(kViewCount)) return;
     ViewRecord& v = G.views[view];
-    const TimeText shown = FormatTime(ms, Ld(G.dayView), Ld(G.showSeconds) == 1);
+    const bool showSeconds = Ld(G.showSeconds) == 1;
+    // A count-down shows what is left rounded up, so it reads 0 only at its end.
+    const uint32_t value = Ld(v.countDown) ? CountDownShownMs(ms, showSeconds) : ms;
+    const TimeText shown = FormatTime(value, Ld(G.dayView), showSeconds);
     // The window thread paints this text while the ticking thread rewrites it,
     // so both sides go through the shared-text copies.
     char old[kTimeTextSize];

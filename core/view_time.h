@@ -6,7 +6,8 @@
 
 #include "core/time_text.h"
 
-// Formats ms with the current settings into the view's timeText and weight;
-// asks for a redraw only when the text changed.
+// Formats ms with the current settings into the view's timeText and weight
+// (a count-down's remaining ms rounded up, a count-up's cut off); asks for a
+// redraw only when the text changed.
 void SetViewTime(uint32_t view, uint32_t ms);
 uint32_t TitleView();  // the view whose time the minimised title and tray tip show; 99 for none

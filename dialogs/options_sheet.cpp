@@ -6,6 +6,7 @@
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/ticker.h"
 #include "dialogs/open_dialogs.h"
 #include "dialogs/prompt.h"
 #include "store/settings_file.h"
@@ -39,4 +40,7 @@ void OpenOptionsSheet(void (*showSheet)(const OptionsSheetRequest& request)) {
     if (IsSimpleMode(Ld(G.simpleModeLevel))) ApplySimpleMode();
     SaveSettings();
     if (NoViewRuns()) PlatInvalidateWindow(false);
+    // What the pages stored may move a running view's next turn (Simple mode
+    // shows the seconds): a ticking thread waiting for the old one looks again.
+    WakeTicker();
 }

@@ -8,6 +8,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/ticker.h"
 #include "core/timer_engine.h"
 #include "core/view_time.h"
 #include "dialogs/open_dialogs.h"
@@ -35,6 +36,9 @@ void ReformatStoppedViews() {
     for (uint32_t k = 0; k < kViewCount; ++k)
         if (Ld(G.views[k].runState) == kStopped) SetViewTime(k, ShownMs(k, now));
     if (Ld(Engine().redrawRequest) == 1) PlatInvalidateDisplay();  // a text changed
+    // A running view's next turn moves with what it shows (a minute while
+    // seconds are hidden): the ticking thread shows it the new way at once.
+    WakeTicker();
 }
 
 void ToggleTransparent() {

@@ -10,6 +10,7 @@
 #include "core/os_identify.h"
 #include "core/platform.h"
 #include "core/program_handles.h"
+#include "core/ticker.h"
 #include "core/win_handles_win.h"
 #include "resources/resource.h"
 #include "store/data_folder.h"
@@ -27,6 +28,15 @@ namespace {
 
 const char kClassName[] = "DazUrer";
 
+// A wait with a limit does not count the time the computer slept, so the
+// ticking thread could wait on after a resume up to a minute (seconds hidden)
+// before it sees the jump of the tick counter and the count that ended
+// meanwhile: the resume wakes it.
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_POWERBROADCAST && wParam == PBT_APMRESUMEAUTOMATIC) WakeTicker();
+    return MainWindowProc(window, message, wParam, lParam);
+}
+
 void RegisterMainClass(HINSTANCE instance) {
     // At the screen's DPI: the tray and the taskbar draw at it, whichever
     // monitor the window is on (the window's own icons follow its DPI).
@@ -36,7 +46,7 @@ void RegisterMainClass(HINSTANCE instance) {
     static WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_BYTEALIGNWINDOW;
-    windowClass.lpfnWndProc = MainWindowProc;
+    windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = largeIcon;
     windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));  // IDC_ARROW

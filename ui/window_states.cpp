@@ -7,6 +7,7 @@
 #include "core/move_inside.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/ticker.h"
 #include "core/title_and_tip.h"
 #include "core/view_time.h"
 #include "core/window_shown.h"
@@ -177,6 +178,9 @@ void OnSize(uint32_t sizeType) {
         } else {
             St(WindowShown().state, kWindowMinimised);
         }
+        // The next pass shows the count in the title and the tip: the ticking
+        // thread may be waiting up to a minute for its next turn.
+        WakeTicker();
     } else {
         St(WindowShown().state, kWindowNormal);
     }

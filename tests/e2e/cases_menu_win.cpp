@@ -410,20 +410,21 @@ int MenuDayView(const std::string& folder) {
 
 int MenuNoSeconds(const std::string& folder) {
     // A set time (typed, then Reset) or No Seconds on the stopped view; the
-    // view shows the change without anything running to repaint it.
+    // view shows the change without anything running to repaint it. Without
+    // seconds a count-down shows its minutes rounded up: 1:30 reads 02.
     const struct {
         const char* boxes[3];  // hours, minutes, seconds typed before Reset; none: No Seconds instead
         const char* view;
     } steps[] = {
         {{"1", "0", "0"}, "1:00:00"},
         {{}, "1:00"},
-        {{"0", "1", "30"}, "01"},
+        {{"0", "1", "30"}, "02"},
         {{}, "01:30"},
         {{"0", "0", "45"}, "45"},
         {{}, "45"},
-        {{"2", "0", "5"}, "2:00"},
+        {{"2", "0", "5"}, "2:01"},
         {{}, "2:00:05"},
-        {{}, "2:00"},
+        {{}, "2:01"},
     };
     Program jix;
     HWND main = jix.StartPastFirstRun(folder);

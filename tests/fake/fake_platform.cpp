@@ -393,6 +393,13 @@ uint32_t PlatTickCount() {
     return now;
 }
 
+namespace {
+
+// The time a sleep, or a bounded wait that no wake ended, lets pass.
+void LetTimePass(uint32_t ms);
+
+}  // namespace
+
 void PlatSleep(uint32_t ms) {
     if (sleepEpoch != resetEpoch) {
         sleepEpoch = resetEpoch;
@@ -400,6 +407,12 @@ void PlatSleep(uint32_t ms) {
     }
     if (++sleepsThisEpoch > kSleepBudget) throw fake::WaitNeverEnds();
     CountSleep();
+    LetTimePass(ms);
+}
+
+namespace {
+
+void LetTimePass(uint32_t ms) {
     if (clockDriven && !drivesClock) {
         const uint32_t from = clockNow;
         const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(1);
@@ -421,6 +434,8 @@ void PlatSleep(uint32_t ms) {
     }
     if (hook) hook();
 }
+
+}  // namespace
 
 bool PlatStartThread(void (*proc)(uintptr_t), uintptr_t arg) {
     std::lock_guard<std::recursive_mutex> lock(mu);
@@ -1094,8 +1109,11 @@ namespace {
 std::mutex wakeMu;  // wakePending, with wakeCv
 std::condition_variable wakeCv;
 bool wakePending = false;
-std::atomic<int> waits{0}, wakes{0}, unwokenWaits{0}, sleeps{0}, waiting{0};
+std::atomic<int> waits{0}, endlessWaits{0}, wakes{0}, unwokenWaits{0}, sleeps{0}, waiting{0};
 std::atomic<uint32_t> waitBoundMs{100};
+// On one thread a wait without a limit returns at once, standing for the time
+// until the next wake: that wake is its own, not one kept for the next wait.
+std::atomic<bool> standingWait{false};
 std::function<void()> waitHook;  // under mu
 
 void ResetWakeSwitches() {
@@ -1103,7 +1121,8 @@ void ResetWakeSwitches() {
         std::lock_guard<std::mutex> lock(wakeMu);
         wakePending = false;
     }
-    waits = wakes = unwokenWaits = sleeps = 0;
+    waits = endlessWaits = wakes = unwokenWaits = sleeps = 0;
+    standingWait = false;
     waitBoundMs = 100;
     waitHook = nullptr;
 }
@@ -1120,6 +1139,7 @@ bool TakeWake() {
 namespace fake {
 
 int Waits() { return waits; }
+int EndlessWaits() { return endlessWaits; }
 int Wakes() { return wakes; }
 int UnwokenWaits() { return unwokenWaits; }
 int Sleeps() { return sleeps; }
@@ -1139,6 +1159,8 @@ void PlatWaitWake(uint32_t ms) {
     }
     if (++sleepsThisEpoch > kSleepBudget) throw fake::WaitNeverEnds();
     ++waits;
+    standingWait = false;
+    if (ms == kWaitForever) ++endlessWaits;
     std::function<void()> hook;
     bool real;
     {
@@ -1158,14 +1180,16 @@ void PlatWaitWake(uint32_t ms) {
         woken = TakeWake();
     }
     if (woken) return;
-    if (ms == kWaitForever)
+    if (ms == kWaitForever) {
         ++unwokenWaits;  // a test stands in for the time that would pass
-    else
-        clockNow += ms;
+        standingWait = !real;
+    } else
+        LetTimePass(ms);
 }
 
 void PlatWake() {
     ++wakes;
+    if (standingWait.exchange(false)) return;
     {
         std::lock_guard<std::mutex> lock(wakeMu);
         wakePending = true;

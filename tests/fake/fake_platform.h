@@ -191,10 +191,14 @@ void SetForeground(bool inFront);
 // ---- the wake of a waiting thread (PlatWaitWake, PlatWake) ----
 namespace fake {
 
-// Counts since Reset: waits begun, wakes given, waits without a limit that
-// ended with no wake (at once on one thread; after the bound with real
-// threads), and sleeps (PlatSleep).
+// Counts since Reset: waits begun, those without a limit, wakes given, waits
+// without a limit that ended with no wake (at once on one thread; after the
+// bound with real threads), and sleeps (PlatSleep). A wait with a limit that
+// no wake ends lets its time pass as a sleep does (the clock, the sleep hook).
+// On one thread, the first wake after a wait without a limit ended unwoken is
+// that wait's: it ends no later wait.
 int Waits();
+int EndlessWaits();
 int Wakes();
 int UnwokenWaits();
 int Sleeps();

@@ -149,7 +149,7 @@ TEST(AlarmBacklog, EachViewHasAtMostOneAlarmAndEveryViewGetsItsTurn) {
             // test below instead of using up the fake's sleeps.
             while (!stop.load() && fake::Now() - kStart < kGiveUpMs) {
                 TickerPass();
-                // A real moment between passes, as the half-second passes give
+                // A real moment between passes, as the waits between passes give
                 // the alarm threads beside them: time to start and to look.
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 if (!counted.load() && fake::Now() - kStart >= kRunMs) {

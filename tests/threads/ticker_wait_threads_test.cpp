@@ -65,7 +65,8 @@ TEST(TickerWaitThreads, AStartAtAnyMomentOfTheTurnToWaitingBringsThePassesBack) 
         const uint32_t started = fake::Now();
         roundStart = started;
         StartStopCurrentView();  // Start
-        // Four busy passes at least (each moves the fake clock by 500 ms).
+        // Two busy passes at least (each wait moves the fake clock on to the
+        // next turn of the count's second).
         if (!WaitFor([&] { return fake::Now() - started >= 2000; }, std::chrono::milliseconds(5000))) ++lost;
         StartStopCurrentView();  // Stop
     }

@@ -8,6 +8,7 @@
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
+#include "core/ticker.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
 #include "resources/resource.h"
@@ -115,10 +116,10 @@ TEST_F(Chess, WithADelayNoClockStartsUntilTheDelayEnds) {
         // now, so that the reversal of view 1 at the delay's end leaves White counting down.
         EXPECT_EQ(G.views[0].countDown, c.hourglass && c.colour ? 0u : 1u);
 
-        fake::Advance(5000);
+        fake::Advance(4999);
         ChessDelayCheck();
         EXPECT_TRUE(fake::Posted().empty());
-        fake::Advance(1);
+        fake::Advance(1);  // the delay's end, to the millisecond
         ChessDelayCheck();
         ChessDelayCheck();  // the other view's pass: it fires only once
         EXPECT_EQ(fake::Posted(), c.atEnd);
@@ -270,6 +271,29 @@ TEST_F(Chess, HourglassMoveWithADelayStopsBothClocks) {
 }
 
 // ---- a clock runs out ----
+
+// The flag falls as the mover's allocation reaches 0, and the ticking
+// thread sees it within 20 ms: a 3-second allocation falls after 3.0 s.
+TEST_F(Chess, AThreeSecondAllocationFallsWhenItReachesZero) {
+    G.chessLeftMinutes = G.chessRightMinutes = 0;
+    G.chessLeftSeconds = G.chessRightSeconds = 3;
+    fake::SetPostHook([](uint32_t id) {
+        if (id == CMD_START_STOP) StartStopCurrentView();
+    });
+    ResetTickerState();
+    StartupRequestState() = kRequestReady;
+    ChessStart(0);
+    ASSERT_EQ(G.views[0].runState, kRunning);
+    uint32_t fell = 0;
+    for (int pass = 0; pass < 100 && fell == 0; ++pass) {
+        const uint32_t at = fake::Now();
+        TickerPass();
+        if (IsTimeUp(G.views[0].runState)) fell = at;
+    }
+    ASSERT_NE(fell, 0u);
+    EXPECT_GE(fell, kStart + 3000);
+    EXPECT_LE(fell, kStart + 3000 + 20);
+}
 
 TEST_F(Chess, ExpiryNamesThePlayerStopsTheOtherClockAndOpensTheOptionsAgain) {
     for (uint32_t hourglass : {0u, 1u}) {

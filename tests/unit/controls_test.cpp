@@ -272,7 +272,7 @@ TEST_F(Controls, SystemMenuReadsStartOnceAnAlarmStopsItsView) {
         BuildSystemMenu();
         ASSERT_EQ(fake::SystemMenuText(), "Stop");
         fake::ScriptPrompt(c.answer);
-        fake::Advance(4500);
+        fake::Advance(5000);
         ViewPass(0);
         fake::RunPendingThreads();
         if (c.repeatEnds) RepeatStep(0);

@@ -87,9 +87,8 @@ TEST_F(LostUpdates, StartStopDuringTheRepeatedAlarmIsNotUndone) {
 
 // The same for the warning beeps: a Stop pressed during a beep stays a stop.
 TEST_F(LostUpdates, StopDuringAWarningBeepStaysStopped) {
-    Running(0, 5000, 1000);
+    Running(0, 5000, 2500);  // shows 3: the first beep
     G.views[0].warnBeeps = 1;
-    G.views[0].runState = kWarningFirst;
     StopOnFirst("beep");
     ViewPass(0);
     EXPECT_EQ(fake::CountCalls("beep"), 1);

@@ -117,11 +117,12 @@ TEST_F(TaskbarTest, APeriodBelowASecondStillHasATotal) {
 }
 
 // Through the ticking pass itself: the button follows the whole seconds,
-// once for each, although the pass runs twice a second.
+// once for each, at the passes that come as the shown second turns.
 TEST_F(TaskbarTest, CountingPassesShowEachSecondOnce) {
     SetView(0, 10, 0);
     fake::ClearCalls();
-    for (int pass = 0; pass < 7; ++pass) TickerPass();  // 3.5 s of counting
+    const uint32_t start = fake::Now();
+    while (fake::Now() - start < 3500) TickerPass();  // 3.5 s of counting
     EXPECT_EQ(TaskbarCalls(),
               (std::vector<std::string>{"taskbar 1 0/300", "taskbar 1 1/300", "taskbar 1 2/300", "taskbar 1 3/300"}));
 }

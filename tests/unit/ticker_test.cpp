@@ -154,16 +154,17 @@ TEST_F(TickerTest, ACommandLineReadTooLateIsStillCarriedOutOnce) {
     }
 }
 
-// No view runs: with nothing to watch the pass waits for a wake; with a
-// media window to watch it pauses half a second, as every idle pass did.
-TEST_F(TickerTest, IdlePassWaitsOrPausesHalfASecond) {
+// No view runs: with nothing to watch the pass waits for a wake alone; with
+// a media window to watch it waits half a second at most, as every idle pass did.
+TEST_F(TickerTest, IdlePassWaitsForAWakeOrHalfASecondForAMediaWindow) {
     for (Handle media : {Handle{0}, Handle{100}}) {
         SetUp();
         Media().window = media;
         uint32_t before = fake::Now();
         TickerPass();
         EXPECT_EQ(fake::Now() - before, media ? 500u : 0u) << media;
-        EXPECT_EQ(fake::Waits(), media ? 0 : 1) << media;
+        EXPECT_EQ(fake::Waits(), 1) << media;
+        EXPECT_EQ(fake::EndlessWaits(), media ? 0 : 1) << media;
         EXPECT_FALSE(fake::Called("invalidate display"));
     }
 }
@@ -217,6 +218,15 @@ protected:
             }
         }
     }
+    // Passes until the fake clock has moved on by ms (each pass ends in its
+    // wait, which moves it to the next moment); returns how many there were,
+    // the ticking thread's wakes.
+    int PassesFor(uint32_t ms) {
+        const uint32_t from = fake::Now();
+        int n = 0;
+        for (; fake::Now() - from < ms && n < 100000; ++n) Passes(1);
+        return n;
+    }
     void Forget() {
         fake::ClearCalls();
         fake::ClearPosted();
@@ -240,9 +250,11 @@ TEST_F(PassCalls, AnIdlePassCallsNothing) {
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{});
 }
 
-// The views show whole seconds: in ten seconds of passes each view's cell is
-// repainted ten times, views whose seconds turn on the same pass share one
-// repaint, and the only other call is the taskbar's once a second, which the
+// The views show whole seconds: in ten seconds the thread wakes once at each
+// turn of a shown second, and each view's cell is repainted ten times. Views
+// whose seconds turn together share that wake and one repaint; views started
+// half a second apart turn at two moments a second, each with its own wake
+// and repaint. The only other call is the taskbar's once a second, which the
 // window thread makes at the one message a second asks for.
 TEST_F(PassCalls, ACountingPassCallsOnlyWhenAShownSecondTurns) {
     constexpr uint32_t t = 2000000;
@@ -251,7 +263,7 @@ TEST_F(PassCalls, ACountingPassCallsOnlyWhenAShownSecondTurns) {
         const char* what;
         uint32_t extraViews;
         uint32_t startAt[4];
-        std::vector<std::string> repaints;  // each one once a second, in this order
+        std::vector<std::string> repaints;  // each one once a second, in this order, each at a wake of its own
     } cases[] = {
         {"one view", 0, {t, kNever, kNever, kNever}, {"invalidate 0 60 480 260"}},
         {"four views started together",
@@ -261,14 +273,18 @@ TEST_F(PassCalls, ACountingPassCallsOnlyWhenAShownSecondTurns) {
         {"four views, two of them half a second later",
          3,
          {t, t + 500, t, t + 500},
-         {"invalidate " + quad[1] + ", " + quad[3], "invalidate " + quad[0] + ", " + quad[2]}},
+         {"invalidate " + quad[0] + ", " + quad[2], "invalidate " + quad[1] + ", " + quad[3]}},
+        {"four views started at four moments",
+         3,
+         {t, t + 250, t + 500, t + 750},
+         {"invalidate " + quad[0], "invalidate " + quad[1], "invalidate " + quad[2], "invalidate " + quad[3]}},
         {"two of four views counting", 3, {kNever, t, kNever, t}, {"invalidate " + quad[1] + ", " + quad[3]}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         StartViews(c.extraViews, c.startAt);
-        Passes(20);
+        EXPECT_EQ(PassesFor(10000), 10 * static_cast<int>(c.repaints.size()));
         std::vector<std::string> want;
         for (int second = 0; second < 10; ++second) want.insert(want.end(), c.repaints.begin(), c.repaints.end());
         // The buttons already show "Stop": no request to set them, no text.
@@ -290,7 +306,7 @@ TEST_F(PassCalls, AChangeOfWhatTheButtonsShowAsksOnce) {
     G.views[1].textMode = kTextNone;
     StartViews(1, {kNever, 2000000, kNever, kNever});
     ASSERT_EQ(fake::ControlText(IDC_BUTTON_START), "Start");
-    Passes(20);
+    PassesFor(10000);
     EXPECT_EQ(G.views[0].runState, kRunning);
     EXPECT_EQ(textsAsked, 1);
     EXPECT_EQ(fake::CountCalls("text "), 1);
@@ -311,7 +327,7 @@ TEST_F(PassCalls, TheTitleAndTheTipAreSetOnceASecond) {
         WindowShown().state = c.windowState;
         G.trayIconMode = c.trayIconMode;
         StartViews(0, {2000000, kNever, kNever, kNever});
-        Passes(20);
+        PassesFor(10000);
         EXPECT_EQ(fake::CountCalls("title "), c.titles) << c.windowState << " " << c.trayIconMode;
         EXPECT_EQ(fake::CountCalls("tray "), c.tips) << c.windowState << " " << c.trayIconMode;
     }
@@ -329,7 +345,7 @@ TEST_F(PassCalls, AFlashingAlarmRepaintsItsCellAtEveryStep) {
     Engine().repeatView = 1;
     Passes(2);  // the first notes the time, the second steps
     Forget();
-    Passes(10);
+    EXPECT_EQ(PassesFor(4000), 10);  // one wake a step
     EXPECT_EQ(CallsBut("taskbar"), std::vector<std::string>(10, "invalidate 240 60 480 260"));
     EXPECT_EQ(fake::CountCalls("taskbar"), 0);
 }
@@ -338,13 +354,14 @@ TEST_F(PassCalls, AFlashingAlarmRepaintsItsCellAtEveryStep) {
 
 namespace {
 
-// The repetition runs on the pass's half-second beat: an interval of 1500 ms
-// gives one repeat step every third pass, and never two in one pass.
-TEST_F(TickerTest, RepetitionFollowsTheIntervalAtMostOncePerPass) {
+// The repeat steps come at the interval, each at a wake of its own, from the
+// pass that began the repetition; an interval below the options' least
+// (100 ms, from a settings file) steps at that least.
+TEST_F(TickerTest, RepetitionStepsAtItsIntervalOneWakeAStep) {
     struct Case {
         uint32_t intervalMs;
-        int passes, beeps;
-    } cases[] = {{1500, 10, 2}, {100, 6, 5}, {3000, 14, 2}};  // the first pass only notes the time
+        int beeps;  // in 6 s
+    } cases[] = {{1500, 3}, {100, 59}, {3000, 1}, {40, 59}};
     for (const Case& c : cases) {
         SetUp();
         TickerStartup();
@@ -356,8 +373,19 @@ TEST_F(TickerTest, RepetitionFollowsTheIntervalAtMostOncePerPass) {
         G.repeatInterval = c.intervalMs;
         Engine().repeatView = 0;
         fake::ClearCalls();
-        for (int i = 0; i < c.passes; ++i) TickerPass();
-        EXPECT_EQ(fake::CountCalls("beep"), c.beeps) << c.intervalMs;
+        const uint32_t from = fake::Now();
+        const int waits = fake::Waits();
+        std::vector<uint32_t> beepsAt;
+        while (fake::Now() - from < 6000 && fake::Waits() - waits < 1000) {
+            const int before = fake::CountCalls("beep");
+            const uint32_t at = fake::Now() - from;
+            TickerPass();
+            if (fake::CountCalls("beep") > before) beepsAt.push_back(at);
+        }
+        ASSERT_EQ(static_cast<int>(beepsAt.size()), c.beeps) << c.intervalMs;
+        const uint32_t step = c.intervalMs < 100 ? 100 : c.intervalMs;
+        for (size_t k = 0; k < beepsAt.size(); ++k) EXPECT_EQ(beepsAt[k], (k + 1) * step) << c.intervalMs;
+        EXPECT_EQ(fake::Waits() - waits, c.beeps + 1) << c.intervalMs;  // the first pass only notes the time
     }
 }
 
@@ -394,13 +422,12 @@ TEST_F(TickerTest, ACountDownStartedAgainBeforeTheNextRepeatStepAlarmsAgain) {
                 StartStopCurrentView();  // and starts again
             });
         }
-        // An alarm thread runs while the ticking thread sleeps, and its
-        // prompt is answered 70 ms into that sleep.
-        fake::SetSleepHook([] {
-            const uint32_t woken = fake::Now();
-            fake::SetNow(woken - 430);
+        // An alarm thread runs while the ticking thread waits, and its
+        // prompt is answered 70 ms into that wait.
+        fake::SetWaitHook([] {
+            if (fake::PendingThreads() == 0) return;
+            fake::Advance(70);
             fake::RunPendingThreads();
-            fake::SetNow(woken);
         });
         StartStopCurrentView();
         for (int pass = 0; pass < 40 && fake::Prompts().size() < 2; ++pass) TickerPass();
@@ -437,8 +464,9 @@ TEST_F(TickerTest, AnExpiryWhileTheLastAlarmRepeatsAlarmsOnlyWhenNotRestartedByI
         G.repeatInterval = 100000;
         Alarms().pending[1] = c.otherPending;
         Engine().repeatView = 0;  // the last period's alarm is being repeated
-        fake::SetSleepHook([] { fake::RunPendingThreads(); });
-        for (int pass = 0; pass < 10; ++pass) TickerPass();
+        fake::SetWaitHook([] { fake::RunPendingThreads(); });
+        const uint32_t from = fake::Now();
+        for (int pass = 0; pass < 100 && fake::Now() - from < 5000; ++pass) TickerPass();  // one expiry
         EXPECT_EQ(fake::Prompts().size(), c.prompts);
         EXPECT_EQ(Engine().repeatView, c.repeating);
         EXPECT_TRUE(IsRestarted(v.runState)) << v.runState;  // it went on counting its next period

@@ -8,16 +8,28 @@
 #include "core/alarm_actions.h"
 #include "core/chess.h"
 #include "core/current_view.h"
+#include "core/modes.h"
 #include "core/taskbar_progress.h"
 #include "core/ticker.h"
 #include "core/time_up.h"
+#include "core/text_ops.h"
 #include "core/timer_engine.h"
+#include "dialogs/options_sheet.h"
+#include "store/data_folder.h"
 #include "ui/controls.h"
 #include "ui/dispatcher.h"
 #include "ui/left_click.h"
+#include "ui/window_states.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
+
+// The user picks Simple mode in the options, which shows the seconds; the
+// settings the closing sheet saves go to the test's own folder.
+void ChooseSimpleMode(const OptionsSheetRequest&) {
+    TextCopy(Folders().dataFolder, fake::TempDir().c_str());
+    G.simpleModeLevel = kSimpleModeLevel;
+}
 
 class TickerWait : public EngineTest {
 protected:
@@ -55,11 +67,12 @@ protected:
 TEST_F(TickerWait, AfterTheStartUpAnIdleThreadOnlyWaits) {
     ASSERT_TRUE(SettleIntoWait());
     fake::ClearCalls();
-    const int waits = fake::Waits(), sleeps = fake::Sleeps();
+    const int waits = fake::Waits(), endless = fake::EndlessWaits(), sleeps = fake::Sleeps();
     for (int pass = 0; pass < 20; ++pass) TickerPass();
     // Each pass is one wait without a limit and nothing else: no pause, no
     // repaint, no request, no taskbar, no post.
     EXPECT_EQ(fake::Waits() - waits, 20);
+    EXPECT_EQ(fake::EndlessWaits() - endless, 20);
     EXPECT_EQ(fake::Sleeps() - sleeps, 0);
     EXPECT_EQ(fake::Calls(), std::vector<std::string>{});
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{});
@@ -144,15 +157,92 @@ TEST_F(TickerWait, WhateverNeedsPassesWakesTheWaitingThread) {
         PassWithWhileWaiting(c.act);
         EXPECT_EQ(fake::Wakes(), 1);
         EXPECT_EQ(fake::UnwokenWaits(), unwoken);  // the wait ended at the wake
-        const int waits = fake::Waits();
+        const int waits = fake::EndlessWaits();
         for (int pass = 0; pass < 6; ++pass) TickerPass();
         if (c.passesGoOn) {
-            EXPECT_EQ(fake::Waits(), waits);
+            EXPECT_EQ(fake::EndlessWaits(), waits);
         } else {
-            EXPECT_GT(fake::Waits(), waits);           // waiting again
+            EXPECT_GT(fake::EndlessWaits(), waits);    // waiting again
             EXPECT_GT(TaskbarCalls(), taskbarBefore);  // after showing what changed
         }
     }
+}
+
+// A running view's next turn depends on what it shows: a change of the
+// seconds shown, of the day view or of the direction wakes the thread out of
+// its wait for that turn (a minute away while seconds are hidden), and the
+// next pass shows the view the new way at once.
+TEST_F(TickerWait, AChangeOfHowACountShowsWakesTheThread) {
+    const struct Case {
+        const char* what;
+        uint32_t showSeconds;
+        std::function<void()> act;
+        const char* shown;  // by the pass the wake brings
+    } cases[] = {
+        {"No Seconds off", 0, [] { DispatchCommand(CMD_NO_SECONDS); }, "04:50"},
+        {"No Seconds on", 1, [] { DispatchCommand(CMD_NO_SECONDS); }, "05"},
+        {"Day View: always", 0, [] { DispatchCommand(CMD_DAYS_ALWAYS); }, "05"},
+        {"Reverse", 1, [] { DispatchCommand(CMD_REVERSE); }, "04:49"},  // 289.5 s, now counting up
+        {"Simple mode chosen in the options", 0, [] { OpenOptionsSheet(ChooseSimpleMode); }, "04:50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        G.showSeconds = c.showSeconds;
+        G.dayView = 0;
+        DispatchCommand(CMD_START_STOP);  // five minutes counting down
+        TickerPass();
+        fake::SetNow(G.views[0].startTick + 10500);  // 10.5 s in: 04:50, or 05
+        const int wakes = fake::Wakes();
+        uint32_t woken = 0;
+        PassWithWhileWaiting([&] {
+            c.act();
+            woken = fake::Now();
+        });
+        EXPECT_EQ(fake::Wakes(), wakes + 1);
+        EXPECT_EQ(fake::Now(), woken);  // the wait ended at the wake
+        TickerPass();
+        EXPECT_STREQ(G.views[0].timeText, c.shown);
+    }
+}
+
+// A minimise puts "Jix" in the title until a pass brings the count back:
+// it wakes the thread out of its wait for the next turn (a minute away while
+// seconds are hidden), so the minimised title shows the count at once.
+TEST_F(TickerWait, AMinimiseBringsTheCountToTheTitleAtOnce) {
+    G.showSeconds = 0;
+    DispatchCommand(CMD_START_STOP);  // five minutes counting down: 05
+    TickerPass();
+    fake::SetNow(G.views[0].startTick + 10500);
+    const int wakes = fake::Wakes();
+    uint32_t woken = 0;
+    PassWithWhileWaiting([&] {
+        OnSize(kSizeMinimised);
+        woken = fake::Now();
+    });
+    EXPECT_EQ(fake::Wakes(), wakes + 1);
+    EXPECT_EQ(fake::Now(), woken);  // the wait ended at the wake
+    fake::ClearCalls();
+    TickerPass();
+    EXPECT_TRUE(fake::Called("title 05"));
+}
+
+// Both chess clocks started from the menu (Start All) during a move delay
+// run on through the delay's end, which no pass acts on while no clock is
+// stopped: the thread waits for the clocks' turns, once a second, and does
+// not wake at once again and again for that end.
+TEST_F(TickerWait, ADelayEndThatNoPassActsOnDoesNotSpinTheThread) {
+    G.chessDelayOn = 1;
+    G.chessDelaySecs = 2;
+    ChessStart(0);  // the delay begins; no clock runs
+    DispatchCommand(CMD_START_ALL);
+    ASSERT_TRUE(IsRunning(G.views[0].runState) && IsRunning(G.views[1].runState));
+    const uint32_t from = fake::Now();
+    const int waits = fake::Waits();
+    for (int pass = 0; pass < 1000 && fake::Now() - from < 10000; ++pass) TickerPass();
+    EXPECT_GE(fake::Now() - from, 10000u);
+    EXPECT_LE(fake::Waits() - waits, 11);  // one wake a shown second
+    EXPECT_NE(ChessGame().delayEnd, 0u);   // still there for the first clock that stops
 }
 
 // A pass that looks while a chess move is under way (chessMode 1, no clock
@@ -167,23 +257,22 @@ TEST_F(TickerWait, APassThatLooksDuringAChessMoveIsWokenAtItsEnd) {
     ChessMove();  // White's clock stops; Black's delay begins
     TickerPass();
     ASSERT_EQ(Engine().anyViewActive, 0u);  // no clock runs during the delay
-    fake::SetSeamHook([](const std::string& call) {
-        // The ticking thread looks now: its first look sees its own pass's
-        // wake and pauses, the second finds nothing to do.
-        if (call == "invalidate chess band") {
-            TickerPass();
-            TickerPass();
-        }
+    int wakesAtTheLook = -1;
+    fake::SetSeamHook([&](const std::string& call) {
+        // The ticking thread looks now, and finds nothing to do.
+        if (call != "invalidate chess band") return;
+        TickerPass();
+        wakesAtTheLook = fake::Wakes();
     });
     const int unwoken = fake::UnwokenWaits();
     ChessMove();
     fake::SetSeamHook(nullptr);
     ASSERT_EQ(fake::UnwokenWaits(), unwoken + 1);  // it did wait
-    EXPECT_EQ(fake::Wakes(), 1);
-    const int waits = fake::Waits();
+    EXPECT_EQ(fake::Wakes(), wakesAtTheLook + 1);  // and the end of the move woke it
+    const int waits = fake::EndlessWaits();
     fake::Advance(G.chessDelaySecs * 1000 + 1000);
     for (int pass = 0; pass < 4; ++pass) TickerPass();
-    EXPECT_EQ(fake::Waits(), waits);
+    EXPECT_EQ(fake::EndlessWaits(), waits);
     EXPECT_EQ(Engine().anyViewActive, 1u);  // the delay ended and a clock runs
 }
 
@@ -199,13 +288,13 @@ TEST_F(TickerWait, AStartDuringTheLookIsNotLost) {
         started = true;
         StartStopCurrentView();
     });
-    const int waits = fake::Waits();
+    const int waits = fake::EndlessWaits();
     TickerPass();
     fake::SetSeamHook(nullptr);
     ASSERT_TRUE(started);
     EXPECT_EQ(G.views[0].runState, kRunning);
     for (int pass = 0; pass < 4; ++pass) TickerPass();
-    EXPECT_EQ(fake::Waits(), waits);
+    EXPECT_EQ(fake::EndlessWaits(), waits);
     EXPECT_EQ(fake::Wakes(), 0);  // nobody waited: the look saw the Start
 }
 
@@ -223,13 +312,13 @@ TEST_F(TickerWait, AChangeJustBeforeTheLookIsShownBeforeWaiting) {
     fake::SetSeamHook([](const std::string& call) {
         if (call.rfind("taskbar 2 90", 0) == 0) DispatchCommand(CMD_RESET);
     });
+    const int waits = fake::EndlessWaits();
     WakeTicker();
     TickerPass();
     fake::SetSeamHook(nullptr);
     ASSERT_TRUE(fake::Called("taskbar 2 90/300"));
-    const int waits = fake::Waits();
+    EXPECT_EQ(fake::EndlessWaits(), waits);  // looked again instead of waiting for a wake
     TickerPass();
-    EXPECT_EQ(fake::Waits(), waits);  // looked again instead of waiting
     EXPECT_TRUE(fake::Called("taskbar 0 0/0"));
 }
 

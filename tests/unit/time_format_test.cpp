@@ -86,6 +86,47 @@ TEST_F(TimeFormat, SetViewTimeAsksForARedrawOnlyWhenTheTextChanges) {
     EXPECT_STREQ(G.views[0].timeText, "04:59");
 }
 
+// A count-down shows what is left rounded up to the smallest unit shown, so
+// it never shows less than is left: the full time at Start, 1 through the
+// last second, 0 only at the end; with seconds hidden, the minute rounded up
+// until the seconds show below one minute. A count-up shows its time cut off.
+TEST_F(TimeFormat, ACountDownShowsItsTimeRoundedUpACountUpCutOff) {
+    const struct {
+        uint32_t countDown, showSeconds, ms;
+        const char* text;
+    } cases[] = {
+        {1, 1, 300000, "05:00"},
+        {1, 1, 299001, "05:00"},
+        {1, 1, 299000, "04:59"},
+        {1, 1, 1001, "2"},
+        {1, 1, 1000, "1"},
+        {1, 1, 1, "1"},
+        {1, 1, 0, "0"},
+        {0, 1, 999, "0"},
+        {0, 1, 1000, "1"},
+        {0, 1, 299999, "04:59"},
+        {1, 0, 300000, "05"},
+        {1, 0, 240001, "05"},
+        {1, 0, 240000, "04"},
+        {1, 0, 60001, "02"},
+        {1, 0, 60000, "01"},
+        {1, 0, 59001, "01"},
+        {1, 0, 59000, "59"},
+        {0, 0, 119999, "01"},
+        {0, 0, 59999, "59"},
+        // The longest time, rounded up to its minute, would pass 2^32 ms: it
+        // shows its minute cut off rather than wrap round to a short time.
+        {1, 0, 4294967000u, "1193:02"},
+    };
+    G.dayView = 0;
+    for (const auto& c : cases) {
+        G.views[0].countDown = c.countDown;
+        G.showSeconds = c.showSeconds;
+        SetViewTime(0, c.ms);
+        EXPECT_STREQ(G.views[0].timeText, c.text) << c.countDown << " " << c.showSeconds << " " << c.ms;
+    }
+}
+
 TEST_F(TimeFormat, SetViewTimeFollowsTheSettings) {
     G.dayView = 0;
     G.showSeconds = 0;

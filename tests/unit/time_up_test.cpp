@@ -56,14 +56,17 @@ std::string Text(uint32_t view) { return G.views[view].timeText; }
 struct BeepCase {
     uint32_t ms;
     uint32_t mute;
+    uint32_t firstPassState;            // the run state after the first pass, 500 ms in
     std::vector<uint32_t> beepsAtLeft;  // ms left at the passes that beeped
 };
 
-TEST_F(TimeUp, WarningBeepsComeOneSecondApartThenTheViewExpires) {
+// The beeps come as the display turns to 3, 2 and 1 (shown rounded up), and
+// the view expires as it turns to 0, with no time left.
+TEST_F(TimeUp, WarningBeepsComeAsTheDisplayTurnsToThreeTwoOneThenTheViewExpires) {
     const BeepCase cases[] = {
-        {5000, 0, {4000, 3000, 2000}},
-        // Enters the warning phase at its first pass; mute does not silence the beeps.
-        {3000, 1, {2000, 1000}},
+        {5000, 0, kRunning, {3000, 2000, 1000}},
+        // Shows 3 from its start; mute does not silence the beeps.
+        {3000, 1, kWarningFirst, {2500, 2000, 1000}},
     };
     for (const BeepCase& c : cases) {
         SCOPED_TRACE(c.ms);
@@ -74,26 +77,26 @@ TEST_F(TimeUp, WarningBeepsComeOneSecondApartThenTheViewExpires) {
         G.views[0].warnBeeps = 1;
         G.mute = c.mute;
         std::vector<uint32_t> beeps;
-        uint32_t expiredAtLeft = 0;
+        uint32_t expiredAtLeft = 1;
         for (int pass = 1; pass <= 20 && G.views[0].runState != kTimeUp; ++pass) {
             fake::Advance(500);
             uint32_t left = c.ms - (fake::Now() - kStart);
             int before = fake::CountCalls("beep");
             ViewPass(0);
             if (pass == 1) {
-                EXPECT_EQ(G.views[0].runState, kWarningFirst);
+                EXPECT_EQ(G.views[0].runState, c.firstPassState);
             }
             if (fake::CountCalls("beep") > before) beeps.push_back(left);
             if (G.views[0].runState == kTimeUp) expiredAtLeft = left;
         }
         EXPECT_EQ(beeps, c.beepsAtLeft);
-        EXPECT_EQ(expiredAtLeft, 500u);
+        EXPECT_EQ(expiredAtLeft, 0u);
         EXPECT_EQ(Text(0), "0");
         EXPECT_EQ(fake::PendingThreads(), 1u);
     }
 }
 
-TEST_F(TimeUp, ExpiryComesWhenLessThanOneSecondRemains) {
+TEST_F(TimeUp, ExpiryComesWhenTheRemainingTimeReachesZero) {
     struct Case {
         uint32_t now;
         uint32_t target;
@@ -101,11 +104,11 @@ TEST_F(TimeUp, ExpiryComesWhenLessThanOneSecondRemains) {
         bool expires;
     };
     const Case cases[] = {
-        {kStart, 10000, 8999, false}, {kStart, 10000, 9000, false},
-        {kStart, 10000, 9001, true},  {kStart, 10000, 60000, true},      // a very late pass still expires
-        {200, 10000, 9500, true},                                        // across the tick counter's wrap
-        {200, 10000, 8000, false},    {kStart, 5000, 0u - 700u, false},  // freshly restarted, start 0.7 s ahead
-        {kStart, 400, 0, true},  // a count-down with less than 1 s from the start
+        {kStart, 10000, 9001, false}, {kStart, 10000, 9999, false},
+        {kStart, 10000, 10000, true}, {kStart, 10000, 60000, true},      // a very late pass still expires
+        {200, 10000, 10000, true},                                       // across the tick counter's wrap
+        {200, 10000, 9999, false},    {kStart, 5000, 0u - 700u, false},  // freshly restarted, start 0.7 s ahead
+        {kStart, 400, 0, false},      {kStart, 400, 400, true},  // a count-down with less than 1 s from the start
         {kStart, 0, 0, true},
     };
     for (const Case& c : cases) {
@@ -161,10 +164,10 @@ TEST_F(TimeUp, AutomaticRestartKeepsItsPhaseOverThousandsOfPeriods) {
         uint32_t periodEnd = kStart + static_cast<uint32_t>(restarts) * period;
         ASSERT_EQ(G.views[0].startTick, periodEnd);
         ASSERT_EQ(G.views[0].runState, 11u);
-        // Seen at the first pass with less than one second left, however many periods went by.
-        int32_t early = static_cast<int32_t>(periodEnd - fake::Now());
-        ASSERT_GE(early, 500);
-        ASSERT_LT(early, 1000);
+        // Seen at the first pass at or after the period's end, however many periods went by.
+        int32_t late = static_cast<int32_t>(fake::Now() - periodEnd);
+        ASSERT_GE(late, 0);
+        ASSERT_LT(late, 500);
     }
     EXPECT_GE(restarts, 3000u);
 }
@@ -172,7 +175,7 @@ TEST_F(TimeUp, AutomaticRestartKeepsItsPhaseOverThousandsOfPeriods) {
 // Every period up to the longest settable time restarts exactly once per
 // period and keeps its phase to the millisecond, across the tick counter's
 // wrap. In the middle of a period the clock jumps in whole passes; in its
-// first and last seconds the passes come every 500 ms.
+// first and last seconds the passes come every 500 ms, and one at the end.
 TEST_F(TimeUp, AutomaticRestartFiresOncePerPeriodWithoutDriftForEveryLength) {
     struct Case {
         uint32_t period;
@@ -201,6 +204,8 @@ TEST_F(TimeUp, AutomaticRestartFiresOncePerPeriodWithoutDriftForEveryLength) {
             uint64_t end = begin + c.period;
             uint64_t step = 500;  // every pass in the first and the last seconds of a period
             if (now > begin + 5000 && end > now + 10000) step = (end - now - 10000) / 500 * 500 + 500 + c.lateMs;
+            // The ticking thread wakes at the end itself.
+            if (now < end && now + step > end) step = end - now;
             now += step;
             fake::SetNow(static_cast<uint32_t>(now));
             ViewPass(0);
@@ -214,10 +219,9 @@ TEST_F(TimeUp, AutomaticRestartFiresOncePerPeriodWithoutDriftForEveryLength) {
             Alarms().pending[0] = 0;  // each period's alarm is over before the next one's
             ASSERT_EQ(G.views[0].startTick, static_cast<uint32_t>(end));  // 0 ms drift
             ASSERT_EQ(G.views[0].runState, kRestartedFirst);
-            ASSERT_GT(end - now, 0u);
-            // Seen at the first pass with less than one second left, and never
-            // again at the passes right after the restart.
-            ASSERT_LT(end - now, 1000u) << "an alarm long before the end of period " << restarts;
+            // Seen at the first pass at or after the end, and never again at
+            // the passes right after the restart.
+            ASSERT_EQ(now, end) << "an alarm off the end of period " << restarts;
             ASSERT_EQ(ShownMs(0, static_cast<uint32_t>(now)), c.period);  // the new period shows whole
         }
         EXPECT_EQ(fake::PendingThreads(), c.periods);
@@ -228,7 +232,7 @@ TEST_F(TimeUp, SingleViewRestartRereadsTheBoxesAndAnEditedTimeStartsNow) {
     SetBoxes(0, 0, 0, 5);
     RunCountDown(0, 5000);
     G.views[0].restartMode = kRestartAtEnd;
-    fake::Advance(4500);
+    fake::Advance(5000);
     ViewPass(0);
     EXPECT_EQ(G.views[0].startTick, kStart + 5000);
     EXPECT_EQ(G.views[0].runState, 11u);
@@ -244,7 +248,7 @@ TEST_F(TimeUp, SingleViewRestartRereadsTheBoxesAndAnEditedTimeStartsNow) {
 TEST_F(TimeUp, ShortTimeDoesNotRestartItself) {
     RunCountDown(0, 2000);
     G.views[0].restartMode = kRestartAtEnd;
-    fake::Advance(1500);
+    fake::Advance(2000);
     ViewPass(0);
     EXPECT_EQ(G.views[0].runState, kTimeUp);
     EXPECT_EQ(Text(0), "0");
@@ -267,7 +271,7 @@ TEST_F(TimeUp, SeriesHandsOverToTheNextShownView) {
         }
         RunCountDown(c.expired, 3000 + 1000 * c.expired);
         G.views[c.expired].restartMode = kRestartAtEnd;
-        fake::Advance(G.views[c.expired].presetMs - 500);
+        fake::Advance(G.views[c.expired].presetMs);
         ViewPass(c.expired);
         EXPECT_EQ(G.views[c.next].runState, kRunning);
         EXPECT_EQ(G.views[c.next].startTick, fake::Now());
@@ -346,7 +350,7 @@ TEST_P(Repetition, CountsItsStepsAndPlaysPerRestartMode) {
         }
     };
     fake::SetPromptHook(repeat);  // the repetition runs on while the prompt is open
-    fake::Advance(c.targetMs - 500);
+    fake::Advance(c.targetMs);
     ViewPass(0);
     fake::RunPendingThreads();
     if (fake::Prompts().empty()) repeat();
@@ -387,7 +391,7 @@ TEST_F(TimeUp, AlarmThatEndedByItselfStartsAgainFromItsFullTime) {
         RunCountDown(0, 8000);
         G.views[0].restartMode = mode;
         G.views[0].textMode = kTextNone;
-        fake::Advance(7500);
+        fake::Advance(8000);
         ViewPass(0);
         fake::RunPendingThreads();
         if (Engine().repeatView != kNoView) RepeatStep(0);  // neither sound nor flash: over at once
@@ -445,7 +449,7 @@ TEST_F(TimeUp, PromptAnswersActByRestartMode) {
         v.textMode = c.textMode;
         std::strcpy(v.timeUpText, "Tea is ready");
         fake::ScriptPrompt(c.answer);
-        fake::Advance(4500);
+        fake::Advance(5000);
         ViewPass(0);
         fake::RunPendingThreads();
 
@@ -493,7 +497,7 @@ TEST_F(TimeUp, RepeatTimeWithSeveralViewsRestartsFromThePresetAndInASeriesHandsO
         RunCountDown(1, 5000);
         G.views[1].textMode = kTextWindow;
         fake::ScriptPrompt(2);  // "Repeat Time"
-        fake::Advance(4500);
+        fake::Advance(5000);
         ViewPass(1);
         EXPECT_EQ(G.views[1].runState, kTimeUp);  // no automatic restart: nothing hands over yet
         fake::RunPendingThreads();
@@ -510,7 +514,7 @@ TEST_F(TimeUp, OnTopAlarmOffClearsThePromptsOnTop) {
     G.views[0].textMode = kTextWindow;
     G.views[0].repeatMs = 700;
     G.onTopAlarm = 0;
-    fake::Advance(4500);
+    fake::Advance(5000);
     ViewPass(0);
     fake::RunPendingThreads();
     ASSERT_EQ(fake::Prompts().size(), 1u);
@@ -541,7 +545,7 @@ void ExpireTwoViewsInOnePass(uint32_t repeatSound) {
         G.views[k].textMode = kTextWindow;
         G.views[k].repeatSound = repeatSound;
     }
-    fake::Advance(2500);
+    fake::Advance(3000);
     ViewPass(0);
     ViewPass(1);
 }

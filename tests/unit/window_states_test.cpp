@@ -106,9 +106,9 @@ TEST_F(WindowStateTest, TrayTipFollowsTheRunningView) {
     EXPECT_TRUE(fake::Calls().empty());
 }
 
-// Every pass hands the title view's time to the title and the tip; each is
-// set only when what it shows changes, and a size change that put "Jix" in
-// the title brings the time back at the next pass even when the time did not move.
+// Every pass hands the title view's time to the title and the tip (a
+// count-down: rounded up to the second); each is set only when what it shows changes, and a size change that put "Jix"
+// in the title brings the time back at the next pass even when the time did not move.
 TEST_F(WindowStateTest, TitleAndTipAreSetOnlyWhenWhatTheyShowChanges) {
     enum What { kPass, kSize, kMinimise, kHover, kStop, kToTray };
     const struct Step {
@@ -117,18 +117,18 @@ TEST_F(WindowStateTest, TitleAndTipAreSetOnlyWhenWhatTheyShowChanges) {
         std::vector<std::string> calls;
     } steps[] = {
         {kMinimise, 0, {"title Jix"}},
-        {kPass, 65900, {"title 01:05"}},
-        {kPass, 65400, {}},
-        {kPass, 64900, {"title 01:04"}},
+        {kPass, 65000, {"title 01:05"}},
+        {kPass, 64500, {}},
+        {kPass, 64000, {"title 01:04"}},
         {kSize, 0, {"title Jix"}},
         {kSize, 0, {}},
-        {kPass, 64400, {}},  // not minimised: the title stays "Jix"
+        {kPass, 63500, {}},  // not minimised: the title stays "Jix"
         {kMinimise, 0, {}},
-        {kPass, 64000, {"title 01:04"}},  // the same time, but the title read "Jix"
+        {kPass, 63100, {"title 01:04"}},  // the same time, but the title read "Jix"
         {kSize, 0, {"title Jix"}},
         {kToTray, 0, {"show window 4", "tray 0 " JIX_VERSION_TEXT}},
-        {kPass, 63900, {"tray 1 01:03"}},
-        {kPass, 63400, {}},
+        {kPass, 63000, {"tray 1 01:03"}},
+        {kPass, 62500, {}},
         {kHover, 0, {}},
         {kStop, 0, {}},
         {kHover, 0, {"tray 1 " JIX_VERSION_TEXT}},
