@@ -230,6 +230,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_ENDSESSION: OnEndSession(wParam != FALSE); return 0;
         case WM_SIZE: OnSize(static_cast<uint32_t>(wParam)); return 0;
         case WM_PAINT: PaintTimeArea(window); return 0;
+        case DRAW_CELLS_MESSAGE: DrawAskedCells(window); return 0;
         case WM_GETMINMAXINFO: return OnGetMinMaxInfo(window, message, wParam, lParam);
         case WM_DPICHANGED: return OnDpiChanged(window, wParam, lParam);
         case WM_COMMAND: return OnCommand(window, message, wParam, lParam);
