@@ -1,6 +1,6 @@
 #include "core/asked_cells_win.h"
 
-#include "resources/resource.h"
+#include "core/window_requests.h"
 
 namespace {
 
@@ -27,12 +27,9 @@ bool AskCellsDrawn(HWND window, const Rect32* rects, int count) {
         }
     }
     ReleaseSRWLockExclusive(&lock);
-    // Only the first ask since the last take posts: the window thread draws
+    // Only the first ask since the last take asks the window: it draws
     // everything asked until it takes the region.
-    if (post && !PostMessageA(window, DRAW_CELLS_MESSAGE, 0, 0)) {
-        DeleteObject(TakeAskedCells());
-        return false;
-    }
+    if (post) AskWindow(kRequestDrawCells);
     return true;
 }
 

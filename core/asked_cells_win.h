@@ -10,10 +10,11 @@
 
 #include "core/platform.h"
 
-// Any thread but the window's: notes the cells and posts one
-// DRAW_CELLS_MESSAGE while none is waiting. Returns false when the window
-// shows nothing now (minimised, hidden, in the tray), where the caller
-// invalidates instead and the system drops the paint.
+// Any thread but the window's: notes the cells and asks the window thread
+// (kRequestDrawCells, which shares one message with any other request of
+// the same pass). Returns false when the window shows nothing now
+// (minimised, hidden, in the tray), where the caller invalidates instead and
+// the system drops the paint.
 bool AskCellsDrawn(HWND window, const Rect32* rects, int count);
 // The window thread, at the message: the cells asked since the last take,
 // as a region it owns (nullptr: none).

@@ -82,18 +82,24 @@ TaskbarShown TaskbarShownNow(uint32_t now) {
 }
 
 void UpdateTaskbarProgress() {
-    uint32_t now = PlatTickCount();
-    TaskbarShown want = TaskbarShownNow(now);
-    bool fresh = resend.exchange(0) != 0;
-    // A new state shows at once (a press of Stop turns the button yellow
-    // then); a new value waits for the second to pass.
-    bool due = fresh || want.state != shown.state || now - shownTick >= kValueEveryMs;
-    if (!(want == shown) && due) {
-        AskProgress(want);
-        shown = want;
-        shownTick = now;
-    } else if (fresh) {
-        AskProgress(shown);
+    // Without the button's interface (a shell with no taskbar, as under
+    // Wine, or before the shell made the button) a value would only wake the
+    // window thread each second for nothing; the button's making asks for
+    // everything again.
+    if (PlatTaskbarReady()) {
+        uint32_t now = PlatTickCount();
+        TaskbarShown want = TaskbarShownNow(now);
+        bool fresh = resend.exchange(0) != 0;
+        // A new state shows at once (a press of Stop turns the button yellow
+        // then); a new value waits for the second to pass.
+        bool due = fresh || want.state != shown.state || now - shownTick >= kValueEveryMs;
+        if (!(want == shown) && due) {
+            AskProgress(want);
+            shown = want;
+            shownTick = now;
+        } else if (fresh) {
+            AskProgress(shown);
+        }
     }
 
     bool timeUp = AnyTimeUp();
@@ -109,7 +115,8 @@ void UpdateTaskbarProgress() {
 // Settled also means no flashing left over from an alarm answered since the
 // last pass: a wait would keep the button flashing.
 bool TaskbarSettled() {
-    return resend.load() == 0 && TaskbarShownNow(PlatTickCount()) == shown && !(flashing && !AnyTimeUp());
+    const bool progressShown = !PlatTaskbarReady() || (resend.load() == 0 && TaskbarShownNow(PlatTickCount()) == shown);
+    return progressShown && !(flashing && !AnyTimeUp());
 }
 
 void TaskbarButtonMadeAnew() {

@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "core/platform.h"
+#include "core/shared_word.h"
 #include "core/taskbar_progress.h"
 #include "core/win_handles_win.h"
 
@@ -14,6 +15,8 @@ namespace {
 // called from the apartment that created them. The ticking thread's changes
 // reach it through the window requests (core/window_requests.h).
 ITaskbarList3* taskbar = nullptr;
+// 1 once taskbar is made, for the ticking thread to read.
+uint32_t ready = 0;
 
 // Registered by the window thread at its first message, before the window shows.
 UINT buttonCreatedMessage = 0;
@@ -60,6 +63,7 @@ bool HandleTaskbarMessage(UINT message) {
     RegisterMessages();
     if (message == buttonCreatedMessage) {
         if (!taskbar) taskbar = MakeTaskbarList();
+        if (taskbar) St(ready, 1);
         TaskbarButtonMadeAnew();
         return true;
     }
@@ -75,6 +79,8 @@ void PlatTaskbarProgress(uint32_t state, uint32_t completed, uint32_t total) {
     // A value would switch the bar on again.
     if (state != kTaskbarNone) taskbar->SetProgressValue(MainWindow(), completed, total);
 }
+
+bool PlatTaskbarReady() { return Ld(ready) == 1; }
 
 void PlatFlashTaskbar(bool on) {
     assert(PlatOnWindowThread());

@@ -68,9 +68,6 @@
 // Another thread has left requests for the window thread (WM_USER + 6):
 // it drains them (core/window_requests.h).
 #define WINDOW_REQUEST_MESSAGE 1030
-// The ticking thread has asked for cells of the time area to be drawn at
-// once (WM_USER + 7; core/asked_cells_win.h).
-#define DRAW_CELLS_MESSAGE 1031
 
 // Resources.
 #define IDI_JIX 500

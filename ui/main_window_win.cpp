@@ -230,7 +230,6 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_ENDSESSION: OnEndSession(wParam != FALSE); return 0;
         case WM_SIZE: OnSize(static_cast<uint32_t>(wParam)); return 0;
         case WM_PAINT: PaintTimeArea(window); return 0;
-        case DRAW_CELLS_MESSAGE: DrawAskedCells(window); return 0;
         case WM_GETMINMAXINFO: return OnGetMinMaxInfo(window, message, wParam, lParam);
         case WM_DPICHANGED: return OnDpiChanged(window, wParam, lParam);
         case WM_COMMAND: return OnCommand(window, message, wParam, lParam);
@@ -240,7 +239,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case TRAY_CALLBACK_MESSAGE:
             OnTrayNotify(static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam));
             return 0;
-        case WINDOW_REQUEST_MESSAGE: DrainWindowRequests(); return 0;
+        case WINDOW_REQUEST_MESSAGE:
+            DrainWindowRequests();
+            DrawAskedCells(window);
+            return 0;
         case WM_TIMER:
             if (wParam != kAfterShowTimer) return DefWindowProcA(window, message, wParam, lParam);
             OnAfterShow(window);
