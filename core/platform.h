@@ -137,6 +137,7 @@ void PlatTrayIcon(int action, const char* tip);  // Shell_NotifyIconA with small
 // state is a TaskbarState (core/taskbar_progress.h); nothing happens where
 // the system has no taskbar interface. Both changes are the window thread's.
 void PlatTaskbarProgress(uint32_t state, uint32_t completed, uint32_t total);  // ITaskbarList3 on mainWindow
+bool PlatTaskbarReady();         // any thread: the shell made the button and its interface is at hand
 void PlatFlashTaskbar(bool on);  // FlashWindowEx: the taskbar button until stopped, or stop
 bool PlatIsForeground();         // GetForegroundWindow() == mainWindow
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/asked_cells_win.h"
 #include "core/platform.h"
 #include "core/program_handles.h"
 #include "core/shared_word.h"
@@ -117,6 +118,7 @@ void PlatInvalidateChessBand() {
 
 void PlatInvalidateRects(const Rect32* rects, int count) {
     HWND window = MainWindow();
+    if (!PlatOnWindowThread() && AskCellsDrawn(window, rects, count)) return;
     // One region: a single request, and the cells between stay valid.
     HRGN region = count > 1 ? CreateRectRgn(0, 0, 0, 0) : nullptr;
     for (int i = 0; i < count; ++i) {

@@ -84,23 +84,29 @@ TaskbarShown TaskbarShownNow(uint32_t now) {
 }
 
 void UpdateTaskbarProgress() {
-    uint32_t now = PlatTickCount();
-    TaskbarShown want = TaskbarShownNow(now);
-    bool fresh = resend.exchange(0) != 0;
-    // A new state shows at once (a press of Stop turns the button yellow
-    // then); a new value waits for the second to pass.
-    // The same view's count turns once a second at most, at the pass that
-    // comes as its second turns: it shows then. Only a change of view (a
-    // click from one running view to the other) waits for the second to pass.
-    uint32_t view = TaskbarView();
-    bool due = fresh || want.state != shown.state || view == shownView || now - shownTick >= kValueEveryMs;
-    if (!(want == shown) && due) {
-        AskProgress(want);
-        shown = want;
-        shownTick = now;
-        shownView = view;
-    } else if (fresh) {
-        AskProgress(shown);
+    // Without the button's interface (a shell with no taskbar, as under
+    // Wine, or before the shell made the button) a value would only wake the
+    // window thread each second for nothing; the button's making asks for
+    // everything again.
+    if (PlatTaskbarReady()) {
+        uint32_t now = PlatTickCount();
+        TaskbarShown want = TaskbarShownNow(now);
+        bool fresh = resend.exchange(0) != 0;
+        // A new state shows at once (a press of Stop turns the button yellow
+        // then). The same view's count turns once a second at most, at the
+        // pass that comes as its second turns: it shows then. Only a change
+        // of view (a click from one running view to the other) waits for the
+        // second to pass.
+        uint32_t view = TaskbarView();
+        bool due = fresh || want.state != shown.state || view == shownView || now - shownTick >= kValueEveryMs;
+        if (!(want == shown) && due) {
+            AskProgress(want);
+            shown = want;
+            shownTick = now;
+            shownView = view;
+        } else if (fresh) {
+            AskProgress(shown);
+        }
     }
 
     bool timeUp = AnyTimeUp();
@@ -116,7 +122,8 @@ void UpdateTaskbarProgress() {
 // Settled also means no flashing left over from an alarm answered since the
 // last pass: a wait would keep the button flashing.
 bool TaskbarSettled() {
-    return resend.load() == 0 && TaskbarShownNow(PlatTickCount()) == shown && !(flashing && !AnyTimeUp());
+    const bool progressShown = !PlatTaskbarReady() || (resend.load() == 0 && TaskbarShownNow(PlatTickCount()) == shown);
+    return progressShown && !(flashing && !AnyTimeUp());
 }
 
 uint32_t TaskbarWaitMs(uint32_t now) {

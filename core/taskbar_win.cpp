@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "core/platform.h"
+#include "core/shared_word.h"
 #include "core/taskbar_progress.h"
 #include "core/win_handles_win.h"
 
@@ -14,6 +15,12 @@ namespace {
 // called from the apartment that created them. The ticking thread's changes
 // reach it through the window requests (core/window_requests.h).
 ITaskbarList3* taskbar = nullptr;
+// 1 once taskbar is made, for the ticking thread to read.
+uint32_t ready = 0;
+// The state the button was last given: the value changes each second, the
+// state seldom, and each call is a round trip into the shell's process.
+constexpr uint32_t kStateNotGiven = 0xFFFFFFFF;
+uint32_t stateGiven = kStateNotGiven;
 
 // Registered by the window thread at its first message, before the window shows.
 UINT buttonCreatedMessage = 0;
@@ -60,6 +67,8 @@ bool HandleTaskbarMessage(UINT message) {
     RegisterMessages();
     if (message == buttonCreatedMessage) {
         if (!taskbar) taskbar = MakeTaskbarList();
+        if (taskbar) St(ready, 1);
+        stateGiven = kStateNotGiven;  // a new button knows nothing yet
         TaskbarButtonMadeAnew();
         return true;
     }
@@ -71,10 +80,15 @@ void PlatTaskbarProgress(uint32_t state, uint32_t completed, uint32_t total) {
     // Until the button exists there is nothing to show on; its making asks
     // for everything again.
     if (!taskbar) return;
-    taskbar->SetProgressState(MainWindow(), FlagFor(state));
+    if (state != stateGiven) {
+        taskbar->SetProgressState(MainWindow(), FlagFor(state));
+        stateGiven = state;
+    }
     // A value would switch the bar on again.
     if (state != kTaskbarNone) taskbar->SetProgressValue(MainWindow(), completed, total);
 }
+
+bool PlatTaskbarReady() { return Ld(ready) == 1; }
 
 void PlatFlashTaskbar(bool on) {
     assert(PlatOnWindowThread());

@@ -15,6 +15,9 @@ enum WindowRequest : uint32_t {
     kRequestTitle = 1u << 4,             // TitleFollowsCount
     kRequestTaskbarProgress = 1u << 5,   // ShowAskedTaskbarProgress
     kRequestTaskbarFlash = 1u << 6,      // ShowAskedTaskbarFlash
+    // Cells of the time area handed over in core/asked_cells_win.h: the
+    // window procedure draws them after the drain, so they share its message.
+    kRequestDrawCells = 1u << 7,
 };
 
 // Any thread. On the window thread the requests are carried out at once;

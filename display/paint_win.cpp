@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/asked_cells_win.h"
 #include "core/chess.h"
 #include "core/current_view.h"
 #include "core/global_record.h"
@@ -175,32 +176,55 @@ void PaintChessBand(HDC windowDc) {
     BitBlt(windowDc, 0, 0, width, bandHeight, dc, 0, 0, SRCCOPY);
 }
 
-void PaintTimeArea(HWND window) {
-    PaintScope paint(window);
+namespace {
+
+// The views into dc, as far as its clip reaches (a paint's update region, or
+// the cells the ticking thread asked for).
+void DrawTimeArea(HDC dc) {
     const PaintSize size = TakeViewsBitmapSize(ReleaseViewsBitmap);
     const uint32_t width = size.width, height = size.height;
     const HBITMAP bitmap = width > 0 && height > 0 ? BitmapFor(Bitmaps().views, size) : nullptr;
     const HDC memory = bitmap ? views.Hold(bitmap) : nullptr;
-    if (memory) {
-        const uint32_t extra = Ld(G.extraViews);
-        const uint32_t last = LastShownView(extra);
-        const int y = ViewsCopyY(Ld(G.hideButtons), Ld(ChessGame().mode), Ld(Engine().anyViewActive),
-                                 Ld(Engine().repeatView), WindowDpi());
-        // Each cell is worked out here rather than kept in cellRect, which a
-        // layout on another thread may be rewriting. Only the cells the paint
-        // is for are drawn, and copied in one block: the paint's clip keeps
-        // the others (whole on the screen, maybe stale in the bitmap) as they are.
-        RECT drawn{};
-        for (uint32_t v = 0; v <= last; ++v) {
-            RECT onWindow = AsRect(ViewCellOnWindow(v, extra, width, height, y));
-            if (!RectVisible(paint.get(), &onWindow)) continue;
-            PaintView(memory, v, ViewCellRect(v, extra, width, height), size);
-            UnionRect(&drawn, &drawn, &onWindow);
-        }
-        if (!IsRectEmpty(&drawn))
-            BitBlt(paint.get(), drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top, memory,
-                   drawn.left, drawn.top - y, SRCCOPY);
+    if (!memory) return;
+    const uint32_t extra = Ld(G.extraViews);
+    const uint32_t last = LastShownView(extra);
+    const int y = ViewsCopyY(Ld(G.hideButtons), Ld(ChessGame().mode), Ld(Engine().anyViewActive),
+                             Ld(Engine().repeatView), WindowDpi());
+    // Each cell is worked out here rather than kept in cellRect, which a
+    // layout on another thread may be rewriting. Only the cells the clip
+    // touches are drawn, and copied in one block: the clip keeps the others
+    // (whole on the screen, maybe stale in the bitmap) as they are.
+    RECT drawn{};
+    for (uint32_t v = 0; v <= last; ++v) {
+        RECT onWindow = AsRect(ViewCellOnWindow(v, extra, width, height, y));
+        if (!RectVisible(dc, &onWindow)) continue;
+        PaintView(memory, v, ViewCellRect(v, extra, width, height), size);
+        UnionRect(&drawn, &drawn, &onWindow);
     }
+    if (!IsRectEmpty(&drawn))
+        BitBlt(dc, drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top, memory, drawn.left,
+               drawn.top - y, SRCCOPY);
+}
+
+}  // namespace
+
+void PaintTimeArea(HWND window) {
+    PaintScope paint(window);
+    DrawTimeArea(paint.get());
     St(Engine().redrawRequest, 0);
     if (Ld(ChessGame().mode) != kChessOff) PaintChessBand(paint.get());
+}
+
+void DrawAskedCells(HWND window) {
+    const HRGN cells = TakeAskedCells();
+    if (!cells) return;
+    // The class's own DC: taken and given back without being made anew.
+    WindowDc dc(window);
+    if (dc.get()) {
+        SelectClipRgn(dc.get(), cells);
+        DrawTimeArea(dc.get());
+        // The DC is the window's for good: a paint must not find this clip.
+        SelectClipRgn(dc.get(), nullptr);
+    }
+    DeleteObject(cells);
 }

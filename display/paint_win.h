@@ -11,4 +11,5 @@
 #include <cstdint>
 
 void PaintTimeArea(HWND window);    // the main window's WM_PAINT
+void DrawAskedCells(HWND window);   // after a drain of the window requests: the cells the ticking thread asked for
 void PaintChessBand(HDC windowDc);  // the players' names and the turn arrows

@@ -239,7 +239,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case TRAY_CALLBACK_MESSAGE:
             OnTrayNotify(static_cast<uint32_t>(wParam), static_cast<uint32_t>(lParam));
             return 0;
-        case WINDOW_REQUEST_MESSAGE: DrainWindowRequests(); return 0;
+        case WINDOW_REQUEST_MESSAGE:
+            DrainWindowRequests();
+            DrawAskedCells(window);
+            return 0;
         case WM_TIMER:
             if (wParam != kAfterShowTimer) return DefWindowProcA(window, message, wParam, lParam);
             OnAfterShow(window);

@@ -45,7 +45,10 @@ void RegisterMainClass(HINSTANCE instance) {
     const HICON largeIcon = LoadProgramIcon(false, dpi);
     static WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_BYTEALIGNWINDOW;
+    // A DC of its own: the cells drawn each second go into it as it was
+    // left, where a DC of the shared cache is made anew (under Wine a
+    // display-server request and the font's resources read again).
+    windowClass.style = CS_BYTEALIGNWINDOW | CS_OWNDC;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = largeIcon;

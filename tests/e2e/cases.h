@@ -27,6 +27,7 @@ struct Case {
     X(start_stop_reset_keys, StartStopResetKeys)                                             \
     X(reset_normalises_boxes, ResetNormalisesBoxes)                                          \
     X(minimised_title_counts, MinimisedTitleCounts)                                          \
+    X(count_with_caret_in_box, CountWithCaretInBox)                                          \
     X(time_up_ok, TimeUpOk)                                                                  \
     X(time_up_repeat, TimeUpRepeat)                                                          \
     X(time_up_command_line_text, TimeUpCommandLineText)                                      \

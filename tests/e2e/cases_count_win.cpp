@@ -11,6 +11,7 @@
 #include "resources/resource.h"
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
+#include "tests/e2e/real_input_win.h"
 
 namespace e2e {
 namespace {
@@ -253,6 +254,60 @@ int MinimisedTitleCounts(const std::string& folder) {
     ShowWindow(main, SW_RESTORE);
     if (!WaitWindowText(main, "Jix", 3000, &seen))
         return Fail("restored, the window's title reads \"%s\", expected \"Jix\"", seen.c_str());
+    if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+    return kPass;
+}
+
+// Counting with the focus in a time box: clicked into the seconds box and
+// started by the key S, the view turns every second while the box keeps its
+// caret, blinking. The seconds are drawn outside the paint that hides a caret,
+// so both must hold together.
+int CountWithCaretInBox(const std::string& folder) {
+    std::string why;
+    if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+    Program jix;
+    HWND main = jix.StartPastFirstRun(folder, "/m=2");
+    if (!main) return kFail;
+    HWND seconds = Control(main, IDC_BOX_SECONDS);
+    if (!seconds) return Fail("no seconds box");
+    SetForegroundWindow(main);
+    if (!WaitUntil([&] { return GetForegroundWindow() == main; }, 2000))
+        return Fail("the main window did not come to the front");
+    if (!RealClick(seconds)) return Fail("could not click into the seconds box");
+    const DWORD thread = GetWindowThreadProcessId(main, nullptr);
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    if (!WaitUntil([&] { return GetGUIThreadInfo(thread, &gui) && gui.hwndCaret == seconds; }, 2000))
+        return Fail("a click into the seconds box gave it no caret");
+    if (!RealKey("s")) return Fail("could not press the key S");
+    std::string seen;
+    if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 3000, &seen))
+        return Fail("the key S in the seconds box did not start the count: the Start button reads \"%s\"",
+                    seen.c_str());
+    // Each second in turn, the next within a second and a half of the one
+    // before: a text drawn late or left standing misses its bound.
+    const char* turns[] = {"01:57", "01:56", "01:55", "01:54"};
+    for (size_t i = 0; i < std::size(turns); ++i) {
+        if (!WaitViewShows(main, turns[i], 50, i == 0 ? 5000 : 1500, &why)) {
+            SaveImage(Capture(main, TimeArea(main)), JoinPath(folder, "count_with_caret.bmp"));
+            return Fail("counting with the focus in the seconds box, the view did not turn to %s in time: %s", turns[i],
+                        why.c_str());
+        }
+    }
+    if (!GetGUIThreadInfo(thread, &gui) || gui.hwndCaret != seconds)
+        return Fail("while counting, the caret left the seconds box");
+    // The box's text does not change, so a change of its picture is the
+    // caret blinking (every half second by default).
+    RECT box{};
+    GetClientRect(seconds, &box);
+    const Image first = Capture(seconds, box);
+    if (!WaitUntil([&] { return !SameImage(first, Capture(seconds, box)); }, 3000, 100)) {
+        SaveImage(first, JoinPath(folder, "count_with_caret_box.bmp"));
+        return Fail("while counting, the caret in the seconds box does not blink (the box looks the same for 3 s)");
+    }
+    if (ControlText(main, IDC_BOX_SECONDS) != "0")
+        return Fail("the key S reached the seconds box as text: it reads \"%s\"",
+                    ControlText(main, IDC_BOX_SECONDS).c_str());
     if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
     return kPass;
 }

@@ -1081,14 +1081,19 @@ bool PlatOpenChessDialog() {
 namespace {
 
 std::atomic<bool> foreground{true};
+std::atomic<bool> taskbarReady{true};
 
-void ResetTaskbarSwitches() { foreground = true; }
+void ResetTaskbarSwitches() {
+    foreground = true;
+    taskbarReady = true;
+}
 
 }  // namespace
 
 namespace fake {
 
 void SetForeground(bool inFront) { foreground = inFront; }
+void SetTaskbarReady(bool isReady) { taskbarReady = isReady; }
 
 }  // namespace fake
 
@@ -1101,6 +1106,7 @@ void PlatFlashTaskbar(bool on) {
     Log(on ? "flash taskbar" : "flash taskbar stop");
 }
 bool PlatIsForeground() { return foreground; }
+bool PlatTaskbarReady() { return taskbarReady; }
 
 // ---- the wake of a waiting thread ----
 

@@ -185,6 +185,8 @@ namespace fake {
 // The taskbar calls are logged as "taskbar <state> <completed>/<total>",
 // "flash taskbar" and "flash taskbar stop".
 void SetForeground(bool inFront);
+// Whether the taskbar button's interface is at hand (PlatTaskbarReady); true after Reset().
+void SetTaskbarReady(bool isReady);
 
 }  // namespace fake
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ticker.h"
+#include "core/window_requests.h"
 #include "core/window_shown.h"
 #include "tests/unit/engine_fixture.h"
 
@@ -171,6 +172,32 @@ TEST_F(TaskbarTest, ANewButtonGetsTheStateAgain) {
     UpdateTaskbarProgress();
     UpdateTaskbarProgress();
     EXPECT_EQ(TaskbarCalls(), (std::vector<std::string>{"taskbar 2 60/300", "taskbar 2 60/300"}));
+}
+
+// Where the shell has no taskbar interface (Wine) or has not made the button
+// yet, a counting second asks the window thread nothing, a stopped view lets
+// the ticking thread wait, and the button, once made, shows the count at once.
+TEST_F(TaskbarTest, WithoutTheButtonCountingAsksTheWindowNothing) {
+    fake::SetTaskbarReady(false);
+    SetView(0, 10, 0);
+    fake::ClearCalls();
+    for (int pass = 0; pass < 7; ++pass) {  // 3.5 s of counting
+        fake::Advance(500);
+        UpdateTaskbarProgress();
+    }
+    EXPECT_EQ(TaskbarCalls(), std::vector<std::string>{});
+    EXPECT_EQ(fake::CountCalls("post window requests"), 0);
+    EXPECT_EQ(PendingWindowRequests() & kRequestTaskbarProgress, 0u);
+
+    fake::SetTaskbarReady(true);
+    TaskbarButtonMadeAnew();
+    UpdateTaskbarProgress();
+    EXPECT_EQ(TaskbarCalls(), std::vector<std::string>{"taskbar 1 3/300"});
+
+    SetView(0, 0, 60000);  // stopped part-way, on a shell without the interface
+    fake::SetTaskbarReady(false);
+    UpdateTaskbarProgress();
+    EXPECT_TRUE(TaskbarSettled());
 }
 
 struct FlashCase {
