@@ -503,70 +503,11 @@ int TimerPageFontSizeLimited(const std::string& folder) {
     return kPass;
 }
 
-// Test with a wave file: the button says Stop while the wave plays, well
-// past the test timer's first look, and a click on Stop ends the wave.
-int TimerPageWaveTestStop(const std::string& folder) {
-    std::string why;
-    if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
-    if (WaveDevices() == 0)
-        return Skip("Wine has no wave output device here (tests/e2e/run.sh gives it ALSA's null one)");
-    // Long enough that it cannot end by itself while the case looks.
-    const std::string wave = JoinPath(folder, "tone.wav");
-    if (!WriteWave(wave, 30)) return Fail("could not write %s", wave.c_str());
-    Program jix;
-    Sheet sheet;
-    if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
-    auto fail = [&](const std::string& message) {
-        SaveImage(StableCapture(sheet.window, PageInSheet(sheet), 2000), JoinPath(folder, "timer-page.bmp"));
-        CloseAll(jix, sheet);
-        return Fail("%s (timer-page.bmp in the case folder)", message.c_str());
-    };
-    if (!ChooseListItem(sheet.page, IDC_TIMER_ALARM_KIND, 1) || !SetControlText(sheet.page, IDC_TIMER_ALARM_FILE, wave))
-        return fail("could not choose \"Audio File\" and name the wave file");
-    HWND test = Control(sheet.page, IDC_TIMER_TEST);
-    std::string seen;
-    if (!RealClick(test) || !WaitControlText(sheet.page, IDC_TIMER_TEST, "Stop", 1000, &seen))
-        return fail("after a click on Test the button reads \"" + seen + "\", expected \"Stop\"");
-    // The test timer looks every half second; the wave plays on for seconds.
-    Sleep(1500);
-    if ((seen = ControlText(sheet.page, IDC_TIMER_TEST)) != "Stop")
-        return fail("1.5 s into a 30 s wave the test button reads \"" + seen + "\", expected \"Stop\"");
-    if (!RealClick(test) || !WaitControlText(sheet.page, IDC_TIMER_TEST, "Test", 2000, &seen))
-        return fail("2 s after a click on Stop the button still reads \"" + seen + "\", expected \"Test\"");
-    // Stop ended the wave and started nothing new.
-    Sleep(800);
-    if ((seen = ControlText(sheet.page, IDC_TIMER_TEST)) != "Test")
-        return fail("after Stop the test button turned to \"" + seen + "\" again");
-    CloseAll(jix, sheet);
-    return kPass;
-}
-
-// Whether another process holds path open so that it may not be written.
-bool WaveHeld(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                              0, nullptr);
-    if (file != INVALID_HANDLE_VALUE) {
-        CloseHandle(file);
-        return false;
-    }
-    return GetLastError() == ERROR_SHARING_VIOLATION;
-}
-
-// An alarm file in a folder named in Cyrillic, Polish and CJK letters plays:
-// Test says Stop while it plays, as for any other folder.
-int WaveInLettersFolder(const std::string& folder) {
-    std::string why;
-    if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
-    if (WaveDevices() == 0)
-        return Skip("Wine has no wave output device here (tests/e2e/run.sh gives it ALSA's null one)");
-    if (GetACP() != CP_UTF8)
-        return Skip("the driver's code page is %u, not UTF-8: Wine ignored its manifest", GetACP());
-    const std::string sounds = JoinPath(folder, "Звуки łódź 茶");
-    CreateDirectoryA(sounds.c_str(), nullptr);
-    const std::string wave = JoinPath(sounds, "чай.wav");
-    if (!WriteWave(wave, 30)) return Fail("could not write %s", wave.c_str());
-    Program jix;
-    Sheet sheet;
+// Opens the Timer page and names wave as the current view's audio file;
+// Test plays it (the button says Stop well past the test timer's first
+// look, the wave playing on for seconds) and a click on Stop ends it. On a
+// failure the page's picture is kept and everything is closed.
+int TestThenStopWave(Program& jix, Sheet& sheet, const std::string& folder, const std::string& wave) {
     if (int failed = StartWithSheet(jix, folder, &sheet)) return failed;
     auto fail = [&](const std::string& message) {
         SaveImage(StableCapture(sheet.window, PageInSheet(sheet), 2000), JoinPath(folder, "timer-page.bmp"));
@@ -584,12 +525,67 @@ int WaveInLettersFolder(const std::string& folder) {
         return fail("after a click on Test the button reads \"" + seen + "\", expected \"Stop\"");
     Sleep(1500);
     if ((seen = ControlText(sheet.page, IDC_TIMER_TEST)) != "Stop")
-        return fail("1.5 s into a 30 s wave in \"" + sounds + "\" the test button reads \"" + seen +
-                    "\": the wave did not play");
+        return fail("1.5 s into a 30 s wave \"" + wave + "\" the test button reads \"" + seen +
+                    "\": the wave did not play on");
     if (!RealClick(test) || !WaitControlText(sheet.page, IDC_TIMER_TEST, "Test", 2000, &seen))
         return fail("2 s after a click on Stop the button still reads \"" + seen + "\", expected \"Test\"");
+    return kPass;
+}
+
+// Test with a wave file plays it until Stop, and Stop starts nothing new.
+int TimerPageWaveTestStop(const std::string& folder) {
+    std::string why;
+    if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+    if (WaveDevices() == 0)
+        return Skip("Wine has no wave output device here (tests/e2e/run.sh gives it ALSA's null one)");
+    // Long enough that it cannot end by itself while the case looks.
+    const std::string wave = JoinPath(folder, "tone.wav");
+    if (!WriteWave(wave, 30)) return Fail("could not write %s", wave.c_str());
+    Program jix;
+    Sheet sheet;
+    if (int r = TestThenStopWave(jix, sheet, folder, wave); r != kPass) return r;
+    Sleep(800);
+    if (const std::string seen = ControlText(sheet.page, IDC_TIMER_TEST); seen != "Test") {
+        CloseAll(jix, sheet);
+        return Fail("after Stop the test button turned to \"%s\" again", seen.c_str());
+    }
+    CloseAll(jix, sheet);
+    return kPass;
+}
+
+// Whether another process holds path open so that it may not be written.
+bool WaveHeld(const std::string& path) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              0, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+// An alarm file in a folder named in Cyrillic, Polish and CJK letters plays
+// from the Timer page, as for any other folder, is stored whole, and plays
+// at time-up.
+int WaveInLettersFolder(const std::string& folder) {
+    std::string why;
+    if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+    if (WaveDevices() == 0)
+        return Skip("Wine has no wave output device here (tests/e2e/run.sh gives it ALSA's null one)");
+    if (GetACP() != CP_UTF8)
+        return Skip("the driver's code page is %u, not UTF-8: Wine ignored its manifest", GetACP());
+    const std::string sounds = JoinPath(folder, "Звуки łódź 茶");
+    CreateDirectoryA(sounds.c_str(), nullptr);
+    const std::string wave = JoinPath(sounds, "чай.wav");
+    if (!WriteWave(wave, 30)) return Fail("could not write %s", wave.c_str());
+    Program jix;
+    Sheet sheet;
+    if (int r = TestThenStopWave(jix, sheet, folder, wave); r != kPass) return r;
     // OK keeps the path as chosen: the file holds it whole, in UTF-8, marked.
-    if (!RealClick(Control(sheet.window, IDOK)) || !SheetGone(jix)) return fail("OK did not close the sheet");
+    if (!RealClick(Control(sheet.window, IDOK)) || !SheetGone(jix)) {
+        CloseAll(jix, sheet);
+        return Fail("OK did not close the sheet");
+    }
     if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
     std::vector<unsigned char> bytes;
     if (!ReadFileBytes(JoinPath(folder, "dJixSet.dat"), &bytes) || bytes.size() != 11008)

@@ -14,12 +14,10 @@
 #include "core/global_record.h"
 #include "core/text_ops.h"
 #include "tests/fake/fake_platform.h"
+#include "tests/unit/settings_fixture.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-std::string SettingsPath() { return fake::TempDir() + "dJixSet.dat"; }
 std::string TempPath() { return fake::TempDir() + "dJixSet.tmp"; }
 std::string BackupPath() { return fake::TempDir() + "dJixSet.bak"; }
 
@@ -41,23 +39,6 @@ int PromptsWith(const char* text) {
     return n;
 }
 
-Bytes ReadAll(const std::string& path) {
-    Bytes out;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return out;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<uint8_t>(c));
-    std::fclose(f);
-    return out;
-}
-
-void WriteAll(const std::string& path, const Bytes& data) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    if (!data.empty()) std::fwrite(data.data(), 1, data.size(), f);
-    std::fclose(f);
-}
-
 Bytes Block() { return Bytes(BlockBytes(), BlockBytes() + kBlockSize); }
 
 // A file's image of the current block behind the given 8-byte header.
@@ -77,28 +58,7 @@ void UsersSettings() {
     G.transparencyAlpha = 200;
 }
 
-// The boxes hold what the record holds, so reading them changes nothing.
-void BoxesMatchRecord() {
-    fake::SetBox(1005, G.boxDays);
-    fake::SetBox(1001, G.boxHours);
-    fake::SetBox(1002, G.boxMinutes);
-    fake::SetBox(1003, G.boxSeconds);
-}
-
-class SettingsFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetGlobalRecord();
-        fake::Reset();
-        TextCopy(Folders().dataFolder, fake::TempDir().c_str());
-    }
-    // Forget the record as a new start of the program would.
-    void Restart() {
-        std::string folder = Folders().dataFolder;
-        ResetGlobalRecord();
-        TextCopy(Folders().dataFolder, folder.c_str());
-    }
-};
+class SettingsFile : public SettingsFileTest {};
 
 }  // namespace
 

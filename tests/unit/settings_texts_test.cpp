@@ -17,10 +17,9 @@
 #include "store/data_folder.h"
 #include "store/settings_file.h"
 #include "tests/fake/fake_platform.h"
+#include "tests/unit/settings_fixture.h"
 
 namespace {
-
-using Bytes = std::vector<uint8_t>;
 
 constexpr size_t kHeader = 8;
 constexpr size_t kMarkAt = kHeader + offsetof(SettingsBlock, textEncoding);
@@ -33,25 +32,6 @@ const char kLodzUtf8[] = "\xC5\x82\xC3\xB3\x64\xC5\xBA";                        
 const char kLodz1250[] = "\xB3\xF3\x64\x9F";
 const char kChaUtf8[] = "\xE8\x8C\xB6";  // 茶
 
-std::string SettingsPath() { return fake::TempDir() + "dJixSet.dat"; }
-
-Bytes ReadAll(const std::string& path) {
-    Bytes out;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return out;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) out.push_back(static_cast<uint8_t>(c));
-    std::fclose(f);
-    return out;
-}
-
-void WriteAll(const std::string& path, const Bytes& data) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(data.data(), 1, data.size(), f);
-    std::fclose(f);
-}
-
 // A file as today's program writes it: the defaults' block behind the header.
 Bytes DefaultsFile() {
     LoadDefaults();
@@ -63,25 +43,8 @@ Bytes DefaultsFile() {
 
 std::string FieldAt(const Bytes& file, size_t at) { return reinterpret_cast<const char*>(&file[at]); }
 
-void BoxesMatchRecord() {
-    fake::SetBox(1005, G.boxDays);
-    fake::SetBox(1001, G.boxHours);
-    fake::SetBox(1002, G.boxMinutes);
-    fake::SetBox(1003, G.boxSeconds);
-}
-
-class SettingsTexts : public ::testing::Test {
+class SettingsTexts : public SettingsFileTest {
 protected:
-    void SetUp() override {
-        ResetGlobalRecord();
-        fake::Reset();
-        TextCopy(Folders().dataFolder, fake::TempDir().c_str());
-    }
-    void Restart() {
-        std::string folder = Folders().dataFolder;
-        ResetGlobalRecord();
-        TextCopy(Folders().dataFolder, folder.c_str());
-    }
     void Save() {
         WindowShown().state = kWindowInTray;  // the placement stays as it is
         BoxesMatchRecord();
