@@ -101,6 +101,30 @@ TEST(NextWake, TheEarliestOfEverySourceWins) {
              return s;
          }(),
          t + 1000, 50},
+        {"views a few ms apart share the wake of the last",
+         [&] {
+             WakeSources s = four;
+             s.views[1] = CountDown(300000, t + 4);  // turns at t + 1004
+             s.views[3] = CountUp(t + 10);           // at t + 1010
+             return s;
+         }(),
+         t + 800, 210},
+        {"but not one further than 10 ms",
+         [&] {
+             WakeSources s = four;
+             s.views[1] = CountDown(300000, t + 11);  // turns at t + 1011
+             return s;
+         }(),
+         t + 800, 200},
+        {"nothing is held up that is due now",
+         [&] {
+             WakeSources s = four;
+             s.repeating = true;
+             s.repeatTick = t + 1000;
+             s.views[1] = CountDown(300000, t + 5);
+             return s;
+         }(),
+         t + 1000, 0},
         {"nothing at all: a wait for a wake",
          [] {
              WakeSources s{};

@@ -252,8 +252,8 @@ TEST_F(PassCalls, AnIdlePassCallsNothing) {
 
 // The views show whole seconds: in ten seconds the thread wakes once at each
 // turn of a shown second, and each view's cell is repainted ten times. Views
-// whose seconds turn together share that wake and one repaint; views started
-// half a second apart turn at two moments a second, each with its own wake
+// whose seconds turn together, or within a few ms, share that wake and one
+// repaint; views started half a second apart turn at two moments a second, each with its own wake
 // and repaint. The only other call is the taskbar's once a second, which the
 // window thread makes at the one message a second asks for.
 TEST_F(PassCalls, ACountingPassCallsOnlyWhenAShownSecondTurns) {
@@ -274,6 +274,10 @@ TEST_F(PassCalls, ACountingPassCallsOnlyWhenAShownSecondTurns) {
          3,
          {t, t + 500, t, t + 500},
          {"invalidate " + quad[0] + ", " + quad[2], "invalidate " + quad[1] + ", " + quad[3]}},
+        {"four views each started by itself, a few ms apart",
+         3,
+         {t, t + 3, t + 6, t + 9},
+         {"invalidate " + quad[0] + ", " + quad[1] + ", " + quad[2] + ", " + quad[3]}},
         {"four views started at four moments",
          3,
          {t, t + 250, t + 500, t + 750},
