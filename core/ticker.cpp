@@ -61,9 +61,30 @@ void StartViewAtStartUp(uint32_t view) {
     PlatSendCommand(CMD_START_STOP);
 }
 
+// Views started one after the other at start-up began some ms apart, and
+// would each turn at a moment of their own, each costing a wake and a paint a
+// second. Taken back to the first one's start (a difference no one sees),
+// they turn together. A view that was already running, or resumed with time
+// of its own, is left as it is.
+void StartTogether(const bool (&wasRunning)[kViewCount]) {
+    constexpr uint32_t kStartupSpreadMs = 250;
+    int32_t first = kNoView;
+    for (uint32_t k = 0; k <= LastShownView(); ++k) {
+        if (wasRunning[k] || !IsRunning(Ld(G.views[k].runState))) continue;
+        if (first == kNoView) {
+            first = static_cast<int32_t>(k);
+            continue;
+        }
+        const uint32_t lag = Ld(G.views[k].startTick) - Ld(G.views[first].startTick);
+        if (lag != 0 && lag <= kStartupSpreadMs) St(G.views[k].startTick, Ld(G.views[first].startTick));
+    }
+}
+
 // Steps 3 to 5 of the start-up, run once, by whichever thread comes second
 // to the hand-over.
 void CarryOutStartupRequest() {
+    bool wasRunning[kViewCount];
+    for (uint32_t k = 0; k < kViewCount; ++k) wasRunning[k] = IsRunning(Ld(G.views[k].runState));
     uint32_t request = Ld(G.views[0].runState);
     St(G.views[0].runState, kStopped);
     SelectView(0);
@@ -82,6 +103,7 @@ void CarryOutStartupRequest() {
         if (Ld(G.lessButtons) == 1) ShowHideControls();
         for (uint32_t k = 1; k <= LastShownView(); ++k)
             if (Ld(G.views[k].autoStart)) StartViewAtStartUp(k);
+        StartTogether(wasRunning);
     }
 
     SelectView(0);

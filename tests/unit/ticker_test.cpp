@@ -87,6 +87,35 @@ TEST_F(TickerTest, AutoStartViewsStartInOrderEachAfterTheLast) {
     EXPECT_EQ(CurrentView(), 0u);
 }
 
+void CarryOutAtOnce(uint32_t id);
+
+// Each start at start-up waits for the window thread, so the views begin
+// some ms apart; they are taken back to the first one's start and turn
+// together. One started by the command line with time of its own keeps it.
+TEST_F(TickerTest, ViewsStartedAtStartUpTurnTogether) {
+    const struct Case {
+        const char* what;
+        uint32_t gapMs;    // the window thread's time for each start
+        bool together[3];  // views 1 to 3 start with view 0
+    } cases[] = {{"7 ms apart", 7, {true, true, true}},
+                 {"100 ms apart: up to a quarter of a second", 100, {true, true, false}},
+                 {"a second apart", 1000, {false, false, false}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        G.extraViews = 3;
+        for (ViewRecord& v : G.views) v.autoStart = 1;
+        fake::SetSendHook([&](uint32_t id) {
+            fake::Advance(c.gapMs);
+            CarryOutAtOnce(id);
+        });
+        TickerStartup();
+        for (uint32_t k = 0; k < 4; ++k) ASSERT_EQ(G.views[k].runState, 10u) << k;
+        for (uint32_t k = 1; k < 4; ++k)
+            EXPECT_EQ(G.views[k].startTick == G.views[0].startTick, c.together[k - 1]) << "view " << k;
+    }
+}
+
 TEST_F(TickerTest, ChessAtStartOpensTheChessOptionsInstead) {
     G.extraViews = 1;
     G.chessAtStart = 1;
