@@ -124,8 +124,20 @@ struct TimingWords {
     bool operator==(const TimingWords&) const = default;
 };
 
+// The window thread starts and stops a view in two stores (the start word,
+// the run state) that a pass may read between: the start word of a stop
+// holds the time run, read as a start it is hours ago. A read that sees the
+// run state change under it reads again; should it keep changing, the view
+// reads as stopped for this pass, which expires nothing.
 TimingWords ReadTimingWords(const ViewRecord& v) {
-    return TimingWords{Ld(v.runState), Ld(v.countDown), Ld(v.targetMs), Ld(v.startTick), Ld(v.offsetMs)};
+    TimingWords w{};
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const uint32_t before = Ld(v.runState);
+        w = TimingWords{before, Ld(v.countDown), Ld(v.targetMs), Ld(v.startTick), Ld(v.offsetMs)};
+        if (Ld(v.runState) == before) return w;
+    }
+    w.runState = kStopped;
+    return w;
 }
 
 // The count-down ends as its remaining time reaches 0, the moment it shows 0.
