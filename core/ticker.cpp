@@ -13,6 +13,7 @@
 #include "core/time_up.h"
 #include "core/timer_engine.h"
 #include "core/window_calls.h"
+#include "core/window_requests.h"
 #include "resources/resource.h"
 
 namespace {
@@ -246,6 +247,7 @@ void TickerPass() {
     // next wait, which would then end at once. A wake that comes before this
     // Swap does signal it: one pass more, never one lost.
     Swap(tickerState, kTickerBusy);
+    HoldWindowRequests();
     if (PassesViews() || Ld(Engine().repeatView) != kNoView) {
         if (PassesViews())
             for (uint32_t v = 0; v <= LastShownView(); ++v) ViewPass(v);
@@ -255,6 +257,8 @@ void TickerPass() {
     }
     MediaWatch();
     UpdateTaskbarProgress();
+    // Whatever the pass changed for the window thread wakes it once.
+    AskHeldWindowRequests();
     WaitForNextMoment();
 }
 

@@ -13,6 +13,11 @@ namespace {
 // empty and posts again, so no request is ever left without a message.
 uint32_t pending = 0;
 
+// This thread's requests kept by HoldWindowRequests; only its own thread
+// touches them.
+thread_local bool holding = false;
+thread_local uint32_t held = 0;
+
 void CarryOut(uint32_t requests) {
     if (requests & kRequestShowHideControls) ShowHideControls();
     if (requests & kRequestTimeInBoxes) PutTimeInBoxes();
@@ -31,8 +36,21 @@ void AskWindow(uint32_t requests) {
         CarryOut(requests);
         return;
     }
+    if (holding) {
+        held |= requests;
+        return;
+    }
     const uint32_t before = std::atomic_ref<uint32_t>(pending).fetch_or(requests, std::memory_order_acq_rel);
     if (before == 0) PlatPostWindowRequests();
+}
+
+void HoldWindowRequests() { holding = true; }
+
+void AskHeldWindowRequests() {
+    holding = false;
+    const uint32_t requests = held;
+    held = 0;
+    AskWindow(requests);
 }
 
 void DrainWindowRequests() { CarryOut(Swap(pending, 0)); }

@@ -23,6 +23,12 @@ enum WindowRequest : uint32_t {
 // Any thread. On the window thread the requests are carried out at once;
 // elsewhere they wait in the word for the window thread's drain.
 void AskWindow(uint32_t requests);
+// A thread other than the window's, around one round of work (a ticking
+// pass): what it asks in between is kept and asked at the end in one step.
+// Asked one by one, a window thread that drains between two asks (the title
+// or the cells, then the taskbar button) would be woken once for each.
+void HoldWindowRequests();
+void AskHeldWindowRequests();
 // The window thread, at the message: takes the whole word and carries out
 // each request in it once, in the order of the bits above (layout first).
 void DrainWindowRequests();

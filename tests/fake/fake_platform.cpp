@@ -34,6 +34,7 @@ std::deque<uint32_t> promptScript;
 std::function<void()> promptHook;
 std::function<uint32_t(const fake::PromptSeen&)> promptAnswerer;
 std::function<void(uint32_t)> postHook;
+std::function<void()> requestsPostHook;
 std::function<void(uint32_t)> sendHook;
 std::function<void()> sleepHook;
 bool randomFails = false;
@@ -158,6 +159,7 @@ void Reset() {
     promptHook = nullptr;
     promptAnswerer = nullptr;
     postHook = nullptr;
+    requestsPostHook = nullptr;
     sendHook = nullptr;
     sleepHook = nullptr;
     randomFails = false;
@@ -259,6 +261,11 @@ void SetSendHook(std::function<void(uint32_t)> hook) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     sendHook = std::move(hook);
 }
+void SetWindowRequestsPostHook(std::function<void()> hook) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    requestsPostHook = std::move(hook);
+}
+
 void SetPostHook(std::function<void(uint32_t)> hook) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     postHook = std::move(hook);
@@ -1069,7 +1076,15 @@ bool PlatOnWindowThread() {
     std::lock_guard<std::recursive_mutex> lock(mu);
     return std::this_thread::get_id() == windowThread;
 }
-void PlatPostWindowRequests() { Log("post window requests"); }
+void PlatPostWindowRequests() {
+    Log("post window requests");
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mu);
+        hook = requestsPostHook;
+    }
+    if (hook) hook();
+}
 bool PlatOpenChessDialog() {
     Log("open chess");
     std::lock_guard<std::recursive_mutex> lock(mu);

@@ -38,6 +38,10 @@ void ClearPosted();
 // Runs on every post, on the posting thread, after the id is recorded: a test
 // can act as the window thread and carry the command out at once.
 void SetPostHook(std::function<void(uint32_t)> hook);
+// Runs on the posting thread at every post of the window requests
+// ("post window requests"): a test can stand for a window thread that takes
+// the word the moment the message comes.
+void SetWindowRequestsPostHook(std::function<void()> hook);
 // Runs on every send instead of the post hook (when set): a test can queue
 // posts and carry sends out at once, as the window thread does.
 void SetSendHook(std::function<void(uint32_t)> hook);

@@ -366,6 +366,28 @@ TEST_F(PassCalls, TheTitleAndTheTipAreSetOnceASecond) {
     }
 }
 
+// Minimised, a counting second changes the title and the taskbar button
+// together: the window thread is woken once for both, also when it takes the
+// word the moment a message comes, before the pass has asked everything.
+TEST_F(PassCalls, ASecondsRequestsShareOneMessage) {
+    WindowShown().state = kWindowMinimised;
+    StartViews(0, {2000000, kNever, kNever, kNever});
+    std::vector<uint32_t> taken;  // the word as the window thread took it at each message
+    fake::SetWindowRequestsPostHook([&] {
+        taken.push_back(PendingWindowRequests());
+        ResetWindowRequests();
+    });
+    const uint32_t from = fake::Now();
+    size_t carried = 0;
+    for (int n = 0; fake::Now() - from < 10000 && n < 1000; ++n) {
+        fake::OnAnotherThread([] { TickerPass(); });
+        for (; carried < taken.size(); ++carried) AskWindow(taken[carried]);  // carried out here, the window thread
+    }
+    EXPECT_EQ(taken, std::vector<uint32_t>(10, kRequestTitle | kRequestTaskbarProgress));
+    EXPECT_EQ(fake::CountCalls("title "), 10);
+    EXPECT_EQ(fake::CountCalls("taskbar "), 10);
+}
+
 // A flashing alarm changes its colours at every repeat step: one repaint of
 // its cell a step, and nothing else.
 TEST_F(PassCalls, AFlashingAlarmRepaintsItsCellAtEveryStep) {
