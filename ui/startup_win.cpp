@@ -35,7 +35,7 @@ void RegisterMainClass(HINSTANCE instance) {
     const HICON largeIcon = LoadProgramIcon(false, dpi);
     static WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_BYTEALIGNWINDOW;
+    windowClass.style = CS_BYTEALIGNWINDOW | CS_DBLCLKS;  // a double click is one chess move
     windowClass.lpfnWndProc = MainWindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = largeIcon;
@@ -126,7 +126,8 @@ void RunMessageLoop(HWND window) {
         if (message.message == WM_KEYDOWN) {
             // Keys are looked at before any window sees them, whichever control has the focus.
             KeyAction action =
-                TranslateKeyCommand(static_cast<uint32_t>(message.wParam), CtrlHeld(GetKeyState(VK_CONTROL)));
+                TranslateKeyDown(static_cast<uint32_t>(message.wParam), static_cast<uint32_t>(message.lParam),
+                                 CtrlHeld(GetKeyState(VK_CONTROL)));
             if (!ApplyKeyAction(action)) IsDialogMessageA(window, &message);
             continue;
         }
