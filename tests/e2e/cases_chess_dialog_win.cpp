@@ -527,4 +527,63 @@ int ChessPause(const std::string& folder) {
     return kPass;
 }
 
+// Two 15-letter names in a band 700 pixels wide: each stays inside its
+// third, clear of the turn arrows in the middle one (at 96 and 144 DPI: the
+// case runs in both prefixes). The band's picture is kept as long-names.bmp.
+int ChessLongNames(const std::string& folder) {
+    Program jix;
+    HWND main = jix.StartPastFirstRun(folder);
+    if (!main) return kFail;
+    PostCommand(main, CMD_CHESS);
+    HWND dialog = WaitChessDialog(jix, 5000);
+    if (!dialog) return Fail("the chess command showed no \"%s\" within 5 s", kCaption);
+    const struct {
+        int id;
+        const char* text;
+    } typed[] = {{IDC_CHESS_LEFT_NAME, "Wolfgangwilhelm"},
+                 {IDC_CHESS_RIGHT_NAME, "Maximilianmaxim"},
+                 {IDC_CHESS_LEFT_MINUTES, "5"},
+                 {IDC_CHESS_RIGHT_MINUTES, "5"}};
+    for (const auto& t : typed) {
+        if (!SetControlText(dialog, t.id, t.text)) {
+            CloseAll(jix);
+            return Fail("could not type into control %d", t.id);
+        }
+    }
+    if (!StartGame(jix, dialog)) return kFail;
+    RECT outer{};
+    GetWindowRect(main, &outer);
+    const SIZE client = ClientSize(main);
+    constexpr int kWidth = 700;
+    SetOuterSize(main, kWidth + (outer.right - outer.left - client.cx), 330 + (outer.bottom - outer.top - client.cy));
+    if (!WaitUntil([&] { return ClientSize(main).cx == kWidth; }, 3000)) {
+        CloseAll(jix);
+        return Fail("the window's client area is %ld pixels wide, not %d", ClientSize(main).cx, kWidth);
+    }
+    // The band is 60 pixels high at 96 DPI (90 at 144): its top 60 rows hold the names at either.
+    constexpr int kRows = 60;
+    const RECT band{0, 0, kWidth, kRows};
+    const Image seen = StableCapture(main, band, 3000);
+    SaveImage(seen, JoinPath(folder, "long-names.bmp"));
+    const int third = kWidth / 3;
+    for (int edge : {third, 2 * third}) {
+        const RECT strip{edge - 2, 0, edge + 2, kRows};
+        const int white = CountColour(seen, strip, 0xFFFFFF);
+        if (white != 4 * kRows) {
+            CloseAll(jix);
+            return Fail("a name runs into the arrows' third at x %d: %d of %d pixels there are white (long-names.bmp)",
+                        edge, white, 4 * kRows);
+        }
+    }
+    for (int left : {0, 2 * third}) {
+        const RECT name{left, 0, left + third, kRows};
+        if (CountColour(seen, name, 0xFFFFFF) == third * kRows) {
+            CloseAll(jix);
+            return Fail("the name in the third from x %d is not drawn (long-names.bmp)", left);
+        }
+    }
+    CloseAll(jix);
+    return kPass;
+}
+
 }  // namespace e2e
