@@ -40,6 +40,46 @@ void SetClock(uint32_t view, uint32_t minutes, uint32_t seconds) {
     ResetView(view);
 }
 
+// Brings each clock's run state to the one wanted, through the window
+// thread's Start/Stop as the game's other commands: stops first, so that no
+// moment has both clocks counting. The commands act on the states as they
+// are when they run; a state already right posts nothing.
+void SetClocks(bool run0, bool run1) {
+    const bool want[2] = {run0, run1};
+    bool first = true;
+    auto toggle = [&first](uint32_t view) {
+        if (first) {
+            SelectView(view);
+            PlatPostCommand(CMD_START_STOP);
+        } else {
+            PlatPostCommand(view == 0 ? CMD_START_STOP_VIEW_0 : CMD_START_STOP_VIEW_1);
+        }
+        first = false;
+    };
+    for (uint32_t k : {0u, 1u})
+        if (IsRunning(Ld(G.views[k].runState)) && !want[k]) toggle(k);
+    for (uint32_t k : {0u, 1u})
+        if (!IsRunning(Ld(G.views[k].runState)) && want[k]) toggle(k);
+}
+
+// The clocks as the side to move wants them, whatever they were: its clock
+// counts down; in hourglass timing the other one counts up, so the two keep
+// their sum.
+void RunTurn() {
+    const uint32_t turn = Ld(chess.turn);
+    if (Ld(G.chessHourglass) == 1) {
+        for (uint32_t k : {0u, 1u})
+            if ((Ld(G.views[k].countDown) == 1) != (k == turn)) ReverseView(k);
+        SelectView(Other(turn));
+        SetClocks(true, true);
+        return;
+    }
+    // A clock that a stray command turned round counts down again.
+    for (uint32_t k : {0u, 1u})
+        if (Ld(G.views[k].countDown) == 0) ReverseView(k);
+    SetClocks(turn == 0, turn == 1);
+}
+
 }  // namespace
 
 ChessState& ChessGame() { return chess; }
@@ -106,36 +146,49 @@ void ChessMove() {
                 PlatPostCommand(CMD_START_STOP);
                 PlatPostCommand(CMD_START_STOP_VIEW_1);
             } else {
-                SelectView(Ld(G.views[0].runState) == kRunning ? 0 : 1);
-                PlatPostCommand(CMD_START_STOP);
+                SetClocks(false, false);  // no clock counts during the delay
             }
         } else if (hourglass) {
             // A second move within the delay gives the turn back.
             ReverseView(0);
             ReverseView(1);
-        } else {
-            SelectView(CurrentView() != 1 ? 1 : 0);
         }
-    } else if (hourglass) {
-        ReverseView(0);
-        ReverseView(1);
-        St(chess.turn, turn == 1 ? 0 : 1);
-        SelectView(turn == 1 ? 1 : 0);
-    } else if (Ld(G.views[0].runState) == kRunning) {
-        SelectView(0);
-        St(chess.turn, 1);
-        PlatPostCommand(CMD_START_STOP);
-        PlatPostCommand(CMD_START_STOP_VIEW_1);
     } else {
-        St(chess.turn, 0);
-        SelectView(1);
-        PlatPostCommand(CMD_START_STOP);
-        PlatPostCommand(CMD_START_STOP_VIEW_0);
+        St(chess.turn, Other(turn));
+        RunTurn();
     }
 
     PlatInvalidateChessBand();
     St(chess.mode, kChessOn);
     WakeTicker();  // a pass that saw the move under way may have found nothing to do
+}
+
+void ChessPause() {
+    const uint32_t mode = Ld(chess.mode);
+    if (mode == kChessOn && !FlagFallen()) {
+        St(chess.mode, kChessPaused);
+        // A pending delay keeps what is left of it.
+        const uint32_t end = Ld(chess.delayEnd);
+        const uint32_t now = PlatTickCount();
+        St(chess.delayLeft, end != 0 && static_cast<int32_t>(end - now) > 0 ? end - now : 0);
+        St(chess.delayEnd, end != 0 ? 1u : 0u);
+        SetClocks(false, false);
+        RefreshActiveFlag();  // no busy passes for a held delay
+    } else if (mode == kChessPaused) {
+        const uint32_t end = Ld(chess.delayEnd);
+        if (end != 0) {
+            const uint32_t resumed = PlatTickCount() + Ld(chess.delayLeft);
+            St(chess.delayEnd, resumed ? resumed : 1);
+            St(Engine().anyViewActive, 1);  // busy passes, so that the delay's end is seen
+        } else {
+            RunTurn();
+        }
+        St(chess.mode, kChessOn);
+    } else {
+        return;
+    }
+    PlatInvalidateChessBand();
+    WakeTicker();
 }
 
 void ChessDelayCheck() {
@@ -151,7 +204,7 @@ void ChessDelayCheck() {
         PlatPostCommand(CMD_START_STOP_VIEW_1);
         PlatPostCommand(CMD_REVERSE_VIEW_1);
     } else {
-        SelectView(Other(CurrentView()));
-        PlatPostCommand(CMD_START_STOP);
+        const uint32_t turn = Ld(chess.turn);
+        SetClocks(turn == 0, turn == 1);
     }
 }

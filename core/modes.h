@@ -7,6 +7,9 @@
 constexpr uint32_t kChessOff = 0;
 constexpr uint32_t kChessMoving = 1;  // a move is being made: neither clock counts
 constexpr uint32_t kChessOn = 2;      // a game is on: the side to move counts down
+constexpr uint32_t kChessPaused = 3;  // a game is on, held: neither clock counts, no move is made
+// From the first move to the flag fall or leaving chess: the single views' commands are locked.
+constexpr bool ChessGameOn(uint32_t chessMode) { return chessMode != kChessOff; }
 
 // ---- simpleModeLevel ----
 // Loading turns any other level into kNormalModeLevel, so these two are all there is.

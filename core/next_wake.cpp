@@ -25,14 +25,17 @@ bool CountDownEnded(uint32_t elapsedMs, uint32_t targetMs) {
     return elapsedMs >= targetMs && elapsedMs - targetMs < 0x80000000u;
 }
 
-uint32_t ViewWakeMs(const ViewTiming& v, bool showSeconds, uint32_t now) {
+uint32_t ViewWakeMs(const ViewTiming& v, bool showSeconds, uint32_t now, bool tenths) {
     if (!IsRunning(v.runState)) return kNoWake;
     // A period not begun shows its full time until its start, then counts.
     const uint32_t lead = PeriodLeadMs(v.periodAhead, v.startTick, now);
     const uint32_t elapsed = lead ? v.offsetMs : now - v.startTick + v.offsetMs;
     if (!v.countDown) return lead + MsToNextTurn(elapsed, false, showSeconds);
     if (CountDownEnded(elapsed, v.targetMs)) return lead;
-    return lead + MsToNextTurn(v.targetMs - elapsed, true, showSeconds);
+    const uint32_t left = v.targetMs - elapsed;
+    // From 20.000 s down the next turn is the next tenth ("19.9" at 19.900 s).
+    if (tenths && left <= kTenthsBelowMs) return lead + (left - 1) % kTenthMs + 1;
+    return lead + MsToNextTurn(left, true, showSeconds);
 }
 
 uint32_t NextWakeMs(const WakeSources& s, uint32_t now) {
@@ -40,7 +43,7 @@ uint32_t NextWakeMs(const WakeSources& s, uint32_t now) {
     uint32_t n = 0;
     moments[n++] = s.otherMs;
     for (uint32_t k = 0; k < s.shownViews && k < static_cast<uint32_t>(kViewCount); ++k)
-        moments[n++] = ViewWakeMs(s.views[k], s.showSeconds, now);
+        moments[n++] = ViewWakeMs(s.views[k], s.showSeconds, now, s.chessClocks && k < 2);
     if (s.repeating) moments[n++] = DueIn(s.repeatTick, now);
     if (s.chessDelay) moments[n++] = DueIn(s.chessDelayEnd, now);
     const uint32_t first = *std::min_element(moments, moments + n);

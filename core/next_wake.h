@@ -21,7 +21,8 @@ struct WakeSources {
     bool showSeconds;
     bool repeating;  // a repeat step is due at repeatTick
     uint32_t repeatTick;
-    bool chessDelay;  // a chess move's delay ends at chessDelayEnd
+    bool chessClocks;  // views 0 and 1 are a game's clocks: tenths below 20 s
+    bool chessDelay;   // a chess move's delay ends at chessDelayEnd
     uint32_t chessDelayEnd;
     uint32_t otherMs;  // the soonest of the moments that are kept in ms from now; kNoWake for none
 };
@@ -35,6 +36,7 @@ uint32_t PeriodLeadMs(uint32_t periodAhead, uint32_t startTick, uint32_t now);
 bool CountDownEnded(uint32_t elapsedMs, uint32_t targetMs);
 // The ms from now to the next moment at which a running view's shown text
 // changes or its count-down ends (0: now); kNoWake for a view not running.
-uint32_t ViewWakeMs(const ViewTiming& view, bool showSeconds, uint32_t now);
+// A chess clock (tenths) turns every tenth below 20 s.
+uint32_t ViewWakeMs(const ViewTiming& view, bool showSeconds, uint32_t now, bool tenths = false);
 // The earliest of every source; kNoWake when there is none.
 uint32_t NextWakeMs(const WakeSources& sources, uint32_t now);

@@ -19,4 +19,10 @@ struct PromptRequest {
     bool onTop = true;
     uint32_t autoCloseSecs = 0;  // 0: it stays until answered
     bool owned = true;           // owned by the main window, or by nobody
+    // For a prompt that may open under a player's hands: no button has the
+    // focus or is the default, so Space and Enter answer nothing, and the
+    // buttons take clicks only after kPromptGuardMs; Esc answers the second.
+    bool guarded = false;
 };
+
+constexpr uint32_t kPromptGuardMs = 1000;

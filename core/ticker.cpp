@@ -139,6 +139,7 @@ uint32_t NextWakeFromNow() {
         }
     }
     sources.showSeconds = Ld(G.showSeconds) == 1;
+    sources.chessClocks = ChessGameOn(Ld(ChessGame().mode));
     if (Ld(Engine().repeatView) != kNoView && Ld(fileChooserOpen) == 0) {
         sources.repeating = true;
         sources.repeatTick = repeatCounting ? lastRepeatTick + (RepeatIntervalMs() - repeatAccount) : now;

@@ -96,3 +96,13 @@ uint32_t MsToNextTurn(uint32_t ms, bool countDown, bool showSeconds) {
     const uint32_t unit = showSeconds || ms < kMinuteMs ? kSecondMs : kMinuteMs;
     return unit - ms % unit;
 }
+
+TimeText FormatTenths(uint32_t remainingMs) {
+    TimeText out{};
+    const uint32_t tenths = (remainingMs + kTenthMs - 1) / kTenthMs;
+    AppendNumber(out.text, tenths / 10);
+    TextAppend(out.text, ".", kTimeTextSize);
+    AppendNumber(out.text, tenths % 10);
+    out.weight = 2;
+    return out;
+}

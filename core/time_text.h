@@ -24,3 +24,11 @@ uint32_t CountDownShownMs(uint32_t remainingMs, bool showSeconds);
 // The ms from now until the text of a view showing ms (its remaining time
 // counting down, its elapsed time counting up) changes: 1 up to a minute.
 uint32_t MsToNextTurn(uint32_t ms, bool countDown, bool showSeconds);
+
+// A chess clock shows tenths below 20 s, as tournament clocks do ("19.9",
+// "0.3"): its remaining time rounded up to the tenth. From 19.901 s up it
+// reads "20" and more; at 0 it reads "0", as any ended count.
+constexpr uint32_t kTenthsBelowMs = 20000;
+constexpr uint32_t kTenthMs = 100;
+constexpr bool ShowsTenths(uint32_t remainingMs) { return remainingMs > 0 && remainingMs <= kTenthsBelowMs - kTenthMs; }
+TimeText FormatTenths(uint32_t remainingMs);  // "s.t" of a remaining time that ShowsTenths

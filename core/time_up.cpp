@@ -294,9 +294,10 @@ uint32_t AskOnBlankDesktop(const char* message, const char* no, uint32_t autoClo
     return result;
 }
 
-uint32_t AskOnUserDesktop(const char* message, const char* no, uint32_t autoCloseSecs) {
+uint32_t AskOnUserDesktop(const char* message, const char* no, uint32_t autoCloseSecs, bool guarded) {
     PromptRequest request = TimeUpRequest(message, no, autoCloseSecs);
     request.onTop = Ld(G.onTopAlarm) != 0;
+    request.guarded = guarded;
     return ShowPrompt(request);
 }
 
@@ -390,7 +391,8 @@ uint32_t RunAlarm(uint32_t view) {
         const char* no = c == kRestartOff ? "Repeat Time" : "Stop Repeat";
         r = 0;
         if (Ld(s.blankScreen) == 1 && !chess) r = AskOnBlankDesktop(message, no, autoClose);
-        if (r == 0) r = AskOnUserDesktop(message, no, autoClose);
+        // A flag falls in a time scramble: the next Space was meant as a move.
+        if (r == 0) r = AskOnUserDesktop(message, no, autoClose, chess);
         if (Ld(Media().endPos)) PlatPostCommand(CMD_TERMINATE_SOUND);
     }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/chess.h"
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
@@ -15,9 +16,11 @@ void SetViewTime(uint32_t view, uint32_t ms) {
     if (view >= static_cast<uint32_t>(kViewCount)) return;
     ViewRecord& v = G.views[view];
     const bool showSeconds = Ld(G.showSeconds) == 1;
+    const bool countDown = Ld(v.countDown) != 0;
     // A count-down shows what is left rounded up, so it reads 0 only at its end.
-    const uint32_t value = Ld(v.countDown) ? CountDownShownMs(ms, showSeconds) : ms;
-    const TimeText shown = FormatTime(value, Ld(G.dayView), showSeconds);
+    const uint32_t value = countDown ? CountDownShownMs(ms, showSeconds) : ms;
+    const bool tenths = countDown && IsChessClock(view) && ShowsTenths(ms);
+    const TimeText shown = tenths ? FormatTenths(ms) : FormatTime(value, Ld(G.dayView), showSeconds);
     // The window thread paints this text while the ticking thread rewrites it,
     // so both sides go through the shared-text copies.
     char old[kTimeTextSize];
@@ -37,6 +40,8 @@ void SetViewTime(uint32_t view, uint32_t ms) {
         if (trayIconShown) ShowTrayIcon(kTrayModify, text);
     }
 }
+
+bool IsChessClock(uint32_t view) { return view < 2 && ChessGameOn(Ld(ChessGame().mode)); }
 
 uint32_t TitleView() {
     const uint32_t current = CurrentView();

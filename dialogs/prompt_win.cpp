@@ -16,6 +16,7 @@
 namespace {
 
 constexpr UINT_PTR kAutoCloseTimer = 1;
+constexpr UINT_PTR kGuardTimer = 2;
 
 // Lives in DialogShowPrompt's frame: its fonts outlast the dialog's controls.
 struct PromptDialog {
@@ -105,20 +106,47 @@ void FitMessage(HWND dialog) {
     }
 }
 
+// The focus rests on the read-only message, which swallows Space and asks
+// for a default button on Enter (there is none); Esc still closes it.
+void Guard(HWND dialog) {
+    EnableWindow(GetDlgItem(dialog, IDOK), FALSE);
+    EnableWindow(GetDlgItem(dialog, IDCANCEL), FALSE);
+    SetTimer(dialog, kGuardTimer, kPromptGuardMs, nullptr);
+    SetFocus(GetDlgItem(dialog, IDC_PROMPT_MESSAGE));
+}
+
+void EndGuard(HWND dialog) {
+    KillTimer(dialog, kGuardTimer);
+    EnableWindow(GetDlgItem(dialog, IDOK), TRUE);
+    EnableWindow(GetDlgItem(dialog, IDCANCEL), TRUE);
+}
+
 void Close(HWND dialog, uint32_t result) {
     KillTimer(dialog, kAutoCloseTimer);
+    KillTimer(dialog, kGuardTimer);
     PromptClosing();
     EndDialog(dialog, result);
 }
 
 INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_INITDIALOG:
+        case WM_INITDIALOG: {
             PromptOpening();
-            Fill(dialog, *reinterpret_cast<PromptDialog*>(lParam));
+            auto* d = reinterpret_cast<PromptDialog*>(lParam);
+            SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+            Fill(dialog, *d);
             FitMessage(dialog);
             KeepInWorkArea(dialog);
-            return TRUE;  // the focus goes to the first button
+            if (!d->request.guarded) return TRUE;  // the focus goes to the first button
+            Guard(dialog);
+            return FALSE;  // the focus stays where Guard put it
+        }
+        case DM_GETDEFID: {
+            const auto* d = reinterpret_cast<const PromptDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
+            if (!d || !d->request.guarded) return FALSE;
+            SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 0);  // no default button
+            return TRUE;
+        }
         case WM_COMMAND:
             // Esc arrives as the second button's command.
             if (LOWORD(wParam) == IDOK)
@@ -126,8 +154,14 @@ INT_PTR CALLBACK PromptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             else if (LOWORD(wParam) == IDCANCEL)
                 Close(dialog, 2);
             return TRUE;
+        case WM_CLOSE:
+            // Esc in the focused message of a guarded prompt, while the
+            // disabled Cancel would not take its command.
+            Close(dialog, 2);
+            return TRUE;
         case WM_TIMER:
             if (wParam == kAutoCloseTimer) Close(dialog, 1);
+            if (wParam == kGuardTimer) EndGuard(dialog);
             return TRUE;
         default: return FALSE;
     }

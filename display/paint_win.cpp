@@ -1,5 +1,7 @@
 #include "display/paint_win.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "core/asked_cells_win.h"
@@ -77,6 +79,29 @@ void DrawCentred(HDC dc, FontCache& fonts, const char* text, size_t length, cons
     if (GetCurrentObject(dc, OBJ_FONT) != font) SelectObject(dc, font);
     RECT r = AsRect(where);
     DrawTextA(dc, text, static_cast<int>(length), &r, kCentred);
+}
+
+// A band text in its third: smaller when it is too wide for it, and cut
+// with an ellipsis rather than drawn over its neighbour when still too wide.
+void DrawFitted(HDC dc, FontCache& fonts, const char* text, size_t length, const Rect32& where, int height,
+                const char* face, uint32_t dpi) {
+    const int margin = Scale(kChessTextMargin, dpi);
+    Rect32 inside = where;
+    inside.left += margin;
+    inside.right = std::max(inside.left, inside.right - margin);
+    const Handle made = fonts.FontFor(MakeFontLook(face, height), MakeFont);
+    const HGDIOBJ font = made ? AsWin<HGDIOBJ>(made) : GetStockObject(SYSTEM_FONT);
+    if (GetCurrentObject(dc, OBJ_FONT) != font) SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, text, static_cast<int>(length), &extent);
+    const int fitted = FitFontHeight(height, extent.cx, inside.right - inside.left, height / 2);
+    if (fitted != height) {
+        const Handle smaller = fonts.FontFor(MakeFontLook(face, fitted), MakeFont);
+        if (smaller && GetCurrentObject(dc, OBJ_FONT) != AsWin<HGDIOBJ>(smaller))
+            SelectObject(dc, AsWin<HGDIOBJ>(smaller));
+    }
+    RECT r = AsRect(inside);
+    DrawTextA(dc, text, static_cast<int>(length), &r, kCentred | DT_END_ELLIPSIS);
 }
 
 void Fill(HDC dc, const RECT& r, COLORREF colour) {
@@ -167,12 +192,15 @@ void PaintChessBand(HDC windowDc) {
     SetBkColor(dc, RGB(255, 255, 255));
     const char* face = G.views[0].fontFace;
     const ChessBandRects rects = ChessBandLayout(static_cast<uint32_t>(width), dpi);
-    const char* arrows = Ld(ChessGame().turn) == 0 ? "<<<<<<" : ">>>>>>";
-    DrawCentred(dc, chess.fonts, G.chessLeftName, TextLength(G.chessLeftName, sizeof G.chessLeftName), rects.leftName,
-                fontHeight, face);
-    DrawCentred(dc, chess.fonts, G.chessRightName, TextLength(G.chessRightName, sizeof G.chessRightName),
-                rects.rightName, fontHeight, face);
-    DrawCentred(dc, chess.fonts, arrows, 6, rects.arrows, fontHeight, face);
+    // A paused game shows it where the turn arrows were; the turn comes back with the resume.
+    const char* marker = Ld(ChessGame().mode) == kChessPaused ? "Paused"
+                         : Ld(ChessGame().turn) == 0          ? "<<<<<<"
+                                                              : ">>>>>>";
+    DrawFitted(dc, chess.fonts, G.chessLeftName, TextLength(G.chessLeftName, sizeof G.chessLeftName), rects.leftName,
+               fontHeight, face, dpi);
+    DrawFitted(dc, chess.fonts, G.chessRightName, TextLength(G.chessRightName, sizeof G.chessRightName),
+               rects.rightName, fontHeight, face, dpi);
+    DrawFitted(dc, chess.fonts, marker, std::strlen(marker), rects.arrows, fontHeight, face, dpi);
     BitBlt(windowDc, 0, 0, width, bandHeight, dc, 0, 0, SRCCOPY);
 }
 

@@ -117,3 +117,9 @@ ChessBandRects ChessBandLayout(uint32_t width, uint32_t dpi) {
     const uint32_t h = static_cast<uint32_t>(Scale(kBandHeight, dpi));
     return ChessBandRects{MakeRect(0, 0, t, h), MakeRect(t, 0, 2 * t, h), MakeRect(2 * t, 0, width, h)};
 }
+
+int32_t FitFontHeight(int32_t height, int32_t widthAtHeight, int32_t room, int32_t least) {
+    if (widthAtHeight <= room || widthAtHeight <= 0) return height;
+    const int64_t fitted = room > 0 ? static_cast<int64_t>(height) * room / widthAtHeight : 0;
+    return static_cast<int32_t>(std::max<int64_t>(std::min<int64_t>(fitted, height), std::min(least, height)));
+}

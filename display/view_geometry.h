@@ -57,3 +57,10 @@ struct ChessBandRects {
     Rect32 leftName, arrows, rightName;
 };
 ChessBandRects ChessBandLayout(uint32_t width, uint32_t dpi = kBaseDpi);
+// The band's texts keep this far (at 96 DPI) from the edges of their thirds,
+// so a long name never runs into the turn arrows.
+constexpr int32_t kChessTextMargin = 6;
+// The height a band text is drawn at to fit room pixels, given its width at
+// height: smaller in proportion, never below least (what is still too wide
+// then ends in an ellipsis), never larger than height.
+int32_t FitFontHeight(int32_t height, int32_t widthAtHeight, int32_t room, int32_t least);

@@ -15,12 +15,14 @@
 
 namespace {
 
-void Add(MenuList& m, MenuItemKind kind, uint32_t id, const char* text, bool checked) {
+void Add(MenuList& m, MenuItemKind kind, uint32_t id, const char* text, bool checked, bool greyed = false) {
     if (m.count >= kMenuCapacity) return;
-    m.items[m.count++] = MenuItem{kind, checked, id, text};
+    m.items[m.count++] = MenuItem{kind, checked, id, text, greyed};
 }
 
 void Item(MenuList& m, uint32_t id, const char* text, bool checked = false) { Add(m, kMenuItem, id, text, checked); }
+// A single view's Start/Stop, Reset or Reverse: greyed while a game is on.
+void ViewItem(MenuList& m, uint32_t id, const char* text, bool chess) { Add(m, kMenuItem, id, text, false, chess); }
 void Separator(MenuList& m) { Add(m, kMenuSeparator, 0, nullptr, false); }
 void Begin(MenuList& m, const char* text) { Add(m, kMenuSubmenuBegin, 0, text, false); }
 void End(MenuList& m) { Add(m, kMenuSubmenuEnd, 0, nullptr, false); }
@@ -98,20 +100,21 @@ void BuildContextMenu(MenuList& m) {
         End(m);
     }
     if (!chess) Item(m, CMD_OPTIONS, "Options");
+    if (chess) Item(m, CMD_CHESS_PAUSE, "Pause", Ld(ChessGame().mode) == kChessPaused);
 
     if (NeedsControlBlock()) {
         Separator(m);
         if (Ld(G.extraViews) > 0 && !On(G.mutExMode) && !On(G.seriesMode)) {
-            Item(m, CMD_START_ALL, "Start All");
-            Item(m, CMD_STOP_ALL, "Stop All");
+            ViewItem(m, CMD_START_ALL, "Start All", chess);
+            ViewItem(m, CMD_STOP_ALL, "Stop All", chess);
         }
-        Item(m, CMD_START_STOP, IsRunning(CurrentRunState()) ? "Stop" : "Start");
-        Item(m, CMD_RESET, "Reset");
-        Item(m, CMD_REVERSE, "Reverse");
+        ViewItem(m, CMD_START_STOP, IsRunning(CurrentRunState()) ? "Stop" : "Start", chess);
+        ViewItem(m, CMD_RESET, "Reset", chess);
+        ViewItem(m, CMD_REVERSE, "Reverse", chess);
         Separator(m);
         Item(m, CMD_EXIT, "Exit");
     } else {
-        Item(m, CMD_REVERSE, "Reverse");
+        ViewItem(m, CMD_REVERSE, "Reverse", chess);
     }
 }
 

@@ -9,8 +9,9 @@ enum MenuItemKind : uint8_t { kMenuItem, kMenuSeparator, kMenuSubmenuBegin, kMen
 struct MenuItem {
     MenuItemKind kind;
     bool checked;
-    uint32_t id;       // kMenuItem only
-    const char* text;  // items and submenus; points at a constant or into the words blocks
+    uint32_t id;          // kMenuItem only
+    const char* text;     // items and submenus; points at a constant or into the words blocks
+    bool greyed = false;  // shown, but cannot be chosen
 };
 
 // Main items, the two small submenus, and up to 199 text and 199 sound entries.

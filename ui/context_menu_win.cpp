@@ -18,7 +18,9 @@ void PlatShowMenu(const MenuItem* items, int count) {
         const MenuItem& it = items[i];
         switch (it.kind) {
             case kMenuItem:
-                AppendMenuA(stack[depth], MF_STRING | (it.checked ? MF_CHECKED : MF_UNCHECKED), it.id, it.text);
+                AppendMenuA(stack[depth],
+                            MF_STRING | (it.checked ? MF_CHECKED : MF_UNCHECKED) | (it.greyed ? MF_GRAYED : MF_ENABLED),
+                            it.id, it.text);
                 break;
             case kMenuSeparator: AppendMenuA(stack[depth], MF_SEPARATOR, 0, nullptr); break;
             case kMenuSubmenuBegin:

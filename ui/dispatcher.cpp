@@ -11,6 +11,7 @@
 #include "core/ticker.h"
 #include "core/timer_engine.h"
 #include "core/view_time.h"
+#include "core/window_calls.h"
 #include "dialogs/open_dialogs.h"
 #include "resources/resource.h"
 #include "store/data_folder.h"
@@ -57,9 +58,25 @@ void ToggleRandomTimes() {
     for (int id : {IDC_BOX_HOURS, IDC_BOX_MINUTES, IDC_BOX_SECONDS, IDC_BOX_DAYS}) PlatEnableControl(id, boxesUsable);
 }
 
+// Leaving chess ends a game under way: a question the player can say no
+// to, while the clocks go on as they were.
+bool LeaveGameAsked() {
+    if (!ChessGameOn(Ld(ChessGame().mode))) return true;
+    PromptRequest request;
+    request.text = "Leave the chess clock? The game under way ends.";
+    request.yes = "Leave the Game";
+    request.no = "Go On Playing";
+    request.kind = PromptKind::kLongText;
+    request.guarded = true;  // a move's Space or Enter must not answer it
+    return ShowPrompt(request) == 1;
+}
+
 void ChessCommand() {
     if (Ld(Opened().modal) == 1) return;
     if (Ld(ChessGame().mode) != kChessOff) {
+        if (!LeaveGameAsked()) return;
+        // The flag may have fallen while the question was open.
+        if (Ld(ChessGame().mode) == kChessOff) return;
         St(ChessGame().mode, kChessOff);
         // A move delay marks the views active with no clock running; left
         // that way, Hide Buttons would keep the buttons away for good.
@@ -185,6 +202,7 @@ bool DispatchCommand(uint32_t wParam) {
         case CMD_SIZE_MEDIUM: SetWindowSize(kMediumWindow); break;
         case CMD_SIZE_LARGE: SetWindowSize(kLargeWindow); break;
         case CMD_CHESS: ChessCommand(); break;
+        case CMD_CHESS_PAUSE: ChessPause(); break;
         case CMD_DAYS_NONE:
         case CMD_DAYS_IF_BIG:
         case CMD_DAYS_ALWAYS:

@@ -26,6 +26,7 @@ constexpr uint32_t kKeyRight = 0x27;
 enum When : uint32_t {
     kAlways,
     kChessRunning,      // chessMode 2
+    kChessGame,         // any chessMode but 0: a game is on, running, moving or paused
     kSpaceStartsStops,  // startStopKey 1 ("S and Space")
     kCtrlUp,
     kCtrlDown,
@@ -41,12 +42,20 @@ struct KeyRow {
 
 // The first row whose key and condition match decides; a key without a row
 // goes on to the dialog keyboard handling.
+// In a game the single view's Start/Stop, Reset and Reverse keys do nothing:
+// one of them pressed by mistake would stop, reload or turn round a clock.
 constexpr KeyRow kKeyTable[] = {
     {kKeyF1, kAlways, kKeyPost, CMD_HELP},
+    {'S', kChessGame, kKeyConsumed, 0},
     {'S', kAlways, kKeyPost, CMD_START_STOP},
+    {kKeyEscape, kChessGame, kKeyConsumed, 0},
     {kKeyEscape, kAlways, kKeyPost, CMD_START_STOP},
     {kKeySpace, kChessRunning, kKeyChessMove, 0},
+    {kKeySpace, kChessGame, kKeyConsumed, 0},
     {kKeySpace, kSpaceStartsStops, kKeyPost, CMD_START_STOP},
+    {'P', kChessGame, kKeyPost, CMD_CHESS_PAUSE},
+    {'R', kChessGame, kKeyConsumed, 0},
+    {'V', kChessGame, kKeyConsumed, 0},
     {'R', kAlways, kKeyPost, CMD_RESET},
     {'O', kAlways, kKeyPost, CMD_OPTIONS},
     {'V', kCtrlUp, kKeyPost, CMD_REVERSE},
@@ -61,6 +70,7 @@ bool Holds(When when, bool ctrlHeld) {
     switch (when) {
         case kAlways: return true;
         case kChessRunning: return Ld(ChessGame().mode) == kChessOn;
+        case kChessGame: return ChessGameOn(Ld(ChessGame().mode));
         case kSpaceStartsStops: return Ld(G.startStopKey) == 1;
         case kCtrlUp: return !ctrlHeld;
         case kCtrlDown: return ctrlHeld;
@@ -85,6 +95,14 @@ KeyAction TranslateKeyCommand(uint32_t virtualKey, bool ctrlHeld) {
     for (const KeyRow& row : kKeyTable)
         if (row.key == virtualKey && Holds(row.when, ctrlHeld)) return KeyAction{row.kind, row.command};
     return KeyAction{kKeyNotHandled, 0};
+}
+
+KeyAction TranslateKeyDown(uint32_t virtualKey, uint32_t keyData, bool ctrlHeld) {
+    // Bit 30: the key was down already. A held key repeats, and in a game a
+    // repeat would be another move or another pause for each of them.
+    const bool repeated = (keyData & kKeyWasDown) != 0;
+    if (repeated && ChessGameOn(Ld(ChessGame().mode))) return KeyAction{kKeyConsumed, 0};
+    return TranslateKeyCommand(virtualKey, ctrlHeld);
 }
 
 bool ApplyKeyAction(const KeyAction& action) {

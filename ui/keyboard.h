@@ -20,6 +20,10 @@ struct KeyAction {
 };
 
 KeyAction TranslateKeyCommand(uint32_t virtualKey, bool ctrlHeld);
+// A WM_KEYDOWN as the message loop gets it: keyData is its lParam, whose
+// repeat bit (kKeyWasDown) makes a held key's repeats do nothing in a game.
+constexpr uint32_t kKeyWasDown = 1u << 30;
+KeyAction TranslateKeyDown(uint32_t virtualKey, uint32_t keyData, bool ctrlHeld);
 bool ApplyKeyAction(const KeyAction& action);  // false when the key goes on to IsDialogMessage
 // GetKeyState's answer for Ctrl: 0 or 1 (only the toggle bit) is not held.
 inline bool CtrlHeld(int16_t keyState) { return keyState != 0 && keyState != 1; }

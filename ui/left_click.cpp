@@ -5,6 +5,7 @@
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
+#include "core/state_reset.h"
 #include "core/timer_engine.h"
 #include "dialogs/quick_set_popup.h"
 #include "display/view_geometry.h"
@@ -18,6 +19,11 @@ namespace {
 // As words: the popup answers with one.
 constexpr uint32_t kFirstEntryButton = kQuickSetFirstButton;
 constexpr uint32_t kEntryCount = kQuickSetEntries;
+
+// Window thread only: set by a double click's second press, taken by its release.
+uint32_t secondPress = 0;
+
+[[maybe_unused]] const bool registered = RegisterStateReset([] { secondPress = 0; });
 
 void PutQuickSetEntry(uint32_t entry) {
     uint32_t amount = Ld(G.quickSetValue[entry]);
@@ -67,12 +73,17 @@ void SelectViewAt(uint32_t packedPosition) {
     UpdateButtonTexts();
 }
 
+void OnDoubleClick() { secondPress = 1; }
+
 void OnLeftClick(uint32_t packedPosition) {
+    const bool second = secondPress == 1;
+    secondPress = 0;
     SelectViewAt(packedPosition);
     // In a game the click is only ever a move: acknowledging a fallen flag
-    // here would load the normal time boxes into that player's clock.
+    // here would load the normal time boxes into that player's clock. A
+    // double click is one move, as a player means it.
     if (Ld(ChessGame().mode) != kChessOff) {
-        ChessMove();
+        if (!second) ChessMove();
         return;
     }
     if (IsTimeUp(CurrentRunState())) {

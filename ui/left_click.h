@@ -6,3 +6,5 @@
 // Selects the view under the click, then acknowledges an alarm, makes a chess
 // move or opens the quick-set popup, as the click's place and mode ask.
 void OnLeftClick(uint32_t packedPosition);
+// WM_LBUTTONDBLCLK: the release that follows is the double click's second one.
+void OnDoubleClick();

@@ -234,6 +234,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_DPICHANGED: return OnDpiChanged(window, wParam, lParam);
         case WM_COMMAND: return OnCommand(window, message, wParam, lParam);
         case WM_SYSCOMMAND: return OnSysCommand(window, message, wParam, lParam);
+        case WM_LBUTTONDBLCLK: OnDoubleClick(); return 0;
         case WM_LBUTTONUP: OnLeftClick(static_cast<uint32_t>(lParam)); return 0;
         case WM_RBUTTONUP: ShowContextMenu(static_cast<uint32_t>(lParam)); return 0;
         case TRAY_CALLBACK_MESSAGE:

@@ -47,8 +47,9 @@ void RegisterMainClass(HINSTANCE instance) {
     windowClass.cbSize = sizeof windowClass;
     // A DC of its own: the cells drawn each second go into it as it was
     // left, where a DC of the shared cache is made anew (under Wine a
-    // display-server request and the font's resources read again).
-    windowClass.style = CS_BYTEALIGNWINDOW | CS_OWNDC;
+    // display-server request and the font's resources read again). Double
+    // clicks are told apart: a double click is one chess move.
+    windowClass.style = CS_BYTEALIGNWINDOW | CS_OWNDC | CS_DBLCLKS;
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;
     windowClass.hIcon = largeIcon;
@@ -139,7 +140,8 @@ void RunMessageLoop(HWND window) {
         if (message.message == WM_KEYDOWN) {
             // Keys are looked at before any window sees them, whichever control has the focus.
             KeyAction action =
-                TranslateKeyCommand(static_cast<uint32_t>(message.wParam), CtrlHeld(GetKeyState(VK_CONTROL)));
+                TranslateKeyDown(static_cast<uint32_t>(message.wParam), static_cast<uint32_t>(message.lParam),
+                                 CtrlHeld(GetKeyState(VK_CONTROL)));
             if (!ApplyKeyAction(action)) IsDialogMessageA(window, &message);
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/chess.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/move_inside.h"
@@ -129,7 +130,11 @@ uint32_t SystemMenuCommand(uint64_t wParam) {
         uint32_t command;
     } kEntries[] = {{SYS_START_STOP, CMD_START_STOP}, {SYS_RESET, CMD_RESET}, {SYS_SMALL, CMD_SMALL_RESTORE}};
     for (const auto& e : kEntries)
-        if (e.entry == wParam) return e.command;
+        if (e.entry == wParam) {
+            // A game's clocks are not started, stopped or reset one by one.
+            if (e.command != CMD_SMALL_RESTORE && ChessGameOn(Ld(ChessGame().mode))) return 0;
+            return e.command;
+        }
     return 0;
 }
 

@@ -51,7 +51,8 @@ constexpr uint32_t kMouseRightDown = 0x204;  // WM_RBUTTONDOWN
 // comes back at the small size, centred. dpi: that of the monitor it comes
 // back on.
 bool PlacementUsable(const Placement32& placement, uint32_t dpi = WindowDpi());
-// The command for one of our own system-menu entries (1, 3, 2017), else 0.
+// The command for one of our own system-menu entries (1, 3, 2017), else 0;
+// 0 too for Start/Stop and Reset while a chess game is on.
 uint32_t SystemMenuCommand(uint64_t wParam);
 
 // The maximised size with the frame and caption outside the screen, so that

@@ -87,6 +87,10 @@ struct Case {
     X(chess_moves, ChessMoves)                                                               \
     X(chess_hourglass_sum, ChessHourglassSum)                                                \
     X(chess_at_start, ChessAtStart)                                                          \
+    X(chess_flag_fall_space, ChessFlagFallSpace)                                             \
+    X(chess_stray_keys, ChessStrayKeys)                                                      \
+    X(chess_pause, ChessPause)                                                               \
+    X(chess_long_names, ChessLongNames)                                                      \
     /* The About sheet: its pages, its one way out, one at a time. */                        \
     X(about_sheet, AboutSheet)                                                               \
     /* Every dialog and page: controls inside, apart, each reached by a click at */          \

@@ -13,6 +13,7 @@
 #include "tests/e2e/cases.h"
 #include "tests/e2e/dialog_input_win.h"
 #include "tests/e2e/harness_win.h"
+#include "tests/e2e/real_input_win.h"
 
 namespace e2e {
 namespace {
@@ -32,9 +33,17 @@ HWND WaitChessDialog(const Program& jix, DWORD timeoutMs) {
     return dialog;
 }
 
+// The flag-fall prompt takes clicks a second after it opens.
+bool WaitPromptButtons(HWND prompt, DWORD timeoutMs) {
+    return WaitUntil([&] { return IsWindowEnabled(Control(prompt, IDOK)) != FALSE; }, timeoutMs);
+}
+
 // Leaves whatever a failed case left open, then the program.
 void CloseAll(Program& jix) {
-    if (HWND prompt = jix.FindPrompt()) ClickAsync(prompt, IDOK);
+    if (HWND prompt = jix.FindPrompt()) {
+        WaitPromptButtons(prompt, 3000);
+        ClickAsync(prompt, IDOK);
+    }
     if (HWND dialog = WaitChessDialog(jix, 3000)) ClickAsync(dialog, IDCANCEL);
     jix.Close(10000);
 }
@@ -218,6 +227,10 @@ int ChessDialogGame(const std::string& folder) {
         CloseAll(jix);
         return Fail("the flag-fall prompt reads \"%s\", expected \"Time has expired for Bob\"", message.c_str());
     }
+    if (!WaitPromptButtons(prompt, 3000)) {
+        CloseAll(jix);
+        return Fail("the flag-fall prompt's buttons were still disabled 3 s after it opened");
+    }
     ClickAsync(prompt, IDOK);
     dialog = WaitChessDialog(jix, 5000);
     if (!dialog) {
@@ -278,9 +291,10 @@ int ChessMoves(const std::string& folder) {
 // half second between two passes (each shows whole seconds).
 int ChessHourglassSum(const std::string& folder) {
     Program jix;
-    HWND main = StartLargeGame(jix, folder, "20", true);
+    // Above 20 s a side all through: below it the clocks show tenths.
+    HWND main = StartLargeGame(jix, folder, "30", true);
     if (!main) return kFail;
-    constexpr int kTotal = 40;
+    constexpr int kTotal = 60;
     Sleep(1500);
     bool moved = false;  // some time has changed hands
     for (int move = 0; move < 5; ++move) {
@@ -299,11 +313,11 @@ int ChessHourglassSum(const std::string& folder) {
             return Fail("after move %d the clocks read %s: %d together, expected %d", move + 1, Describe(c).c_str(),
                         sum, kTotal);
         }
-        moved = moved || c.seconds[0] != 20;
+        moved = moved || c.seconds[0] != 30;
     }
     if (!moved) {
         CloseAll(jix);
-        return Fail("after five moves the left clock still reads 20: the clocks do not run");
+        return Fail("after five moves the left clock still reads 30: the clocks do not run");
     }
     CloseAll(jix);
     return kPass;
@@ -322,6 +336,251 @@ int ChessAtStart(const std::string& folder) {
     if (SendMessageA(Control(dialog, IDC_CHESS_AT_START), BM_GETCHECK, 0, 0) != BST_CHECKED) {
         CloseAll(jix);
         return Fail("the dialog opened at start shows \"Start Jix in Chess Clock mode\" unticked");
+    }
+    CloseAll(jix);
+    return kPass;
+}
+
+namespace {
+
+// The main window in front, so that real keys reach the program's loop.
+bool BringToFront(HWND window) {
+    SetForegroundWindow(window);
+    return WaitUntil([&] { return GetForegroundWindow() == window; }, 2000);
+}
+
+// Checks that exactly clock runs (the other stands) over some 1.6 s; fails the case otherwise.
+bool OnlyRuns(Program& jix, HWND main, const std::string& folder, int runs, const char* after, Clocks* seen) {
+    Clocks before;
+    if (!ReadTwice(main, folder, &before, seen)) {
+        CloseAll(jix);
+        Fail("after %s the clocks could not be read (%s, then %s; picture in unread-clocks.bmp)", after,
+             Describe(before).c_str(), Describe(*seen).c_str());
+        return false;
+    }
+    Note("after %s: %s, then %s", after, Describe(before).c_str(), Describe(*seen).c_str());
+    for (int view = 0; view < 2; ++view) {
+        const bool ran = seen->seconds[view] < before.seconds[view];
+        const bool moved = seen->seconds[view] != before.seconds[view];
+        if (view == runs ? !ran : moved) {
+            CloseAll(jix);
+            Fail("after %s only the %s clock should run: %s, then %s", after,
+                 runs == 0   ? "left"
+                 : runs == 1 ? "right"
+                             : "(none)",
+                 Describe(before).c_str(), Describe(*seen).c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// A flag falls in a time scramble: the Space and Enter meant as moves land on
+// the prompt and leave it open, the fallen clock on show behind it; Esc then
+// closes it and the options come back for the next game.
+int ChessFlagFallSpace(const std::string& folder) {
+    std::string why;
+    if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+    Program jix;
+    HWND main = StartLargeGame(jix, folder, "3", false);
+    if (!main) return kFail;
+    HWND prompt = jix.WaitPrompt(10000);
+    if (!prompt) {
+        CloseAll(jix);
+        return Fail("no flag-fall prompt within 10 s of starting a 3-second game");
+    }
+    // The keys land on the prompt, as they do when it takes the focus.
+    BringToFront(prompt);
+    for (const char* key : {"space", "Return", "space"}) {
+        if (!RealKey(key)) {
+            CloseAll(jix);
+            return Fail("could not press %s", key);
+        }
+    }
+    Sleep(1500);  // past the prompt's first second: Space still presses nothing
+    if (!RealKey("space") || !RealKey("Return")) {
+        CloseAll(jix);
+        return Fail("could not press Space and Enter");
+    }
+    Sleep(500);
+    SaveImage(Capture(main, RECT{0, 0, ClientSize(main).cx, ClientSize(main).cy}), JoinPath(folder, "flag-fall.bmp"));
+    if (!jix.FindPrompt()) {
+        HWND dialog = WaitChessDialog(jix, 3000);
+        if (dialog) ClickAsync(dialog, IDCANCEL);
+        jix.Close(10000);
+        return Fail("Space and Enter closed the flag-fall prompt (the window behind it in flag-fall.bmp)");
+    }
+    if (FindChessDialog(jix)) {
+        CloseAll(jix);
+        return Fail("the chess options opened while the flag-fall prompt is still open");
+    }
+    BringToFront(prompt);
+    if (!RealKey("Escape")) {
+        CloseAll(jix);
+        return Fail("could not press Esc");
+    }
+    if (!WaitUntil([&] { return jix.FindPrompt() == nullptr; }, 3000)) {
+        CloseAll(jix);
+        return Fail("Esc left the flag-fall prompt open");
+    }
+    HWND dialog = WaitChessDialog(jix, 5000);
+    if (!dialog) {
+        CloseAll(jix);
+        return Fail("the chess options did not open again within 5 s of closing the prompt");
+    }
+    CloseAll(jix);
+    return kPass;
+}
+
+// Esc, S, R and V pressed by mistake mid-game: the game goes on as it was,
+// and the next Space hands the move over, one clock running at a time.
+int ChessStrayKeys(const std::string& folder) {
+    std::string why;
+    if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+    Program jix;
+    HWND main = StartLargeGame(jix, folder, "40", false);
+    if (!main) return kFail;
+    if (!BringToFront(main)) {
+        CloseAll(jix);
+        return Fail("the main window did not come to the front");
+    }
+    Clocks seen;
+    for (const char* key : {"Escape", "s", "r", "v"}) {
+        if (!RealKey(key)) {
+            CloseAll(jix);
+            return Fail("could not press %s", key);
+        }
+        Sleep(300);
+        const std::string after = std::string("the stray key ") + key;
+        if (!OnlyRuns(jix, main, folder, 0, after.c_str(), &seen)) return kFail;
+    }
+    if (!RealKey("space")) {
+        CloseAll(jix);
+        return Fail("could not press Space");
+    }
+    Sleep(700);
+    if (!OnlyRuns(jix, main, folder, 1, "Space after the stray keys", &seen)) return kFail;
+    CloseAll(jix);
+    return kPass;
+}
+
+// P holds both clocks and shows "Paused" in the band; P again resumes the
+// side to move, from the times the clocks held.
+int ChessPause(const std::string& folder) {
+    std::string why;
+    if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+    Program jix;
+    HWND main = StartLargeGame(jix, folder, "40", false);
+    if (!main) return kFail;
+    if (!BringToFront(main)) {
+        CloseAll(jix);
+        return Fail("the main window did not come to the front");
+    }
+    Sleep(1200);
+    if (!RealKey("space")) {
+        CloseAll(jix);
+        return Fail("could not press Space");
+    }
+    Sleep(1200);
+    const int width = ClientSize(main).cx;
+    const RECT bandRect{0, 0, width, 60};
+    const Image playing = StableCapture(main, bandRect, 3000);
+    if (!RealKey("p")) {
+        CloseAll(jix);
+        return Fail("could not press P");
+    }
+    Sleep(500);
+    const Image band = StableCapture(main, bandRect, 3000);
+    SaveImage(band, JoinPath(folder, "paused-band.bmp"));
+    if (SameImage(band, playing)) {
+        CloseAll(jix);
+        return Fail("paused, the band still shows the turn arrows (paused-band.bmp)");
+    }
+    Clocks held;
+    if (!OnlyRuns(jix, main, folder, -1, "P", &held)) return kFail;
+    Sleep(1500);
+    Clocks still = ReadClocks(main, folder);
+    if (still.seconds[0] != held.seconds[0] || still.seconds[1] != held.seconds[1]) {
+        CloseAll(jix);
+        return Fail("paused, the clocks went on: %s, then %s", Describe(held).c_str(), Describe(still).c_str());
+    }
+    if (!RealKey("p")) {
+        CloseAll(jix);
+        return Fail("could not press P again");
+    }
+    Sleep(300);
+    Clocks resumed;
+    if (!OnlyRuns(jix, main, folder, 1, "P again", &resumed)) return kFail;
+    if (!SameImage(StableCapture(main, bandRect, 3000), playing)) {
+        SaveImage(Capture(main, bandRect), JoinPath(folder, "resumed-band.bmp"));
+        CloseAll(jix);
+        return Fail("resumed, the band does not show the turn arrows again (resumed-band.bmp)");
+    }
+    // The right clock goes on from its held time (at most 3 s later, a second shown each pass).
+    if (resumed.seconds[0] != held.seconds[0] || resumed.seconds[1] < held.seconds[1] - 3) {
+        CloseAll(jix);
+        return Fail("resumed from %s, the clocks read %s", Describe(held).c_str(), Describe(resumed).c_str());
+    }
+    CloseAll(jix);
+    return kPass;
+}
+
+// Two 15-letter names in a band 700 pixels wide: each stays inside its
+// third, clear of the turn arrows in the middle one (at 96 and 144 DPI: the
+// case runs in both prefixes). The band's picture is kept as long-names.bmp.
+int ChessLongNames(const std::string& folder) {
+    Program jix;
+    HWND main = jix.StartPastFirstRun(folder);
+    if (!main) return kFail;
+    PostCommand(main, CMD_CHESS);
+    HWND dialog = WaitChessDialog(jix, 5000);
+    if (!dialog) return Fail("the chess command showed no \"%s\" within 5 s", kCaption);
+    const struct {
+        int id;
+        const char* text;
+    } typed[] = {{IDC_CHESS_LEFT_NAME, "Wolfgangwilhelm"},
+                 {IDC_CHESS_RIGHT_NAME, "Maximilianmaxim"},
+                 {IDC_CHESS_LEFT_MINUTES, "5"},
+                 {IDC_CHESS_RIGHT_MINUTES, "5"}};
+    for (const auto& t : typed) {
+        if (!SetControlText(dialog, t.id, t.text)) {
+            CloseAll(jix);
+            return Fail("could not type into control %d", t.id);
+        }
+    }
+    if (!StartGame(jix, dialog)) return kFail;
+    RECT outer{};
+    GetWindowRect(main, &outer);
+    const SIZE client = ClientSize(main);
+    constexpr int kWidth = 700;
+    SetOuterSize(main, kWidth + (outer.right - outer.left - client.cx), 330 + (outer.bottom - outer.top - client.cy));
+    if (!WaitUntil([&] { return ClientSize(main).cx == kWidth; }, 3000)) {
+        CloseAll(jix);
+        return Fail("the window's client area is %ld pixels wide, not %d", ClientSize(main).cx, kWidth);
+    }
+    // The band is 60 pixels high at 96 DPI (90 at 144): its top 60 rows hold the names at either.
+    constexpr int kRows = 60;
+    const RECT band{0, 0, kWidth, kRows};
+    const Image seen = StableCapture(main, band, 3000);
+    SaveImage(seen, JoinPath(folder, "long-names.bmp"));
+    const int third = kWidth / 3;
+    for (int edge : {third, 2 * third}) {
+        const RECT strip{edge - 2, 0, edge + 2, kRows};
+        const int white = CountColour(seen, strip, 0xFFFFFF);
+        if (white != 4 * kRows) {
+            CloseAll(jix);
+            return Fail("a name runs into the arrows' third at x %d: %d of %d pixels there are white (long-names.bmp)",
+                        edge, white, 4 * kRows);
+        }
+    }
+    for (int left : {0, 2 * third}) {
+        const RECT name{left, 0, left + third, kRows};
+        if (CountColour(seen, name, 0xFFFFFF) == third * kRows) {
+            CloseAll(jix);
+            return Fail("the name in the third from x %d is not drawn (long-names.bmp)", left);
+        }
     }
     CloseAll(jix);
     return kPass;

@@ -674,6 +674,7 @@ PromptSeen SeenOf(const PromptRequest& request) {
     seen.onTop = request.onTop ? 1 : 0;
     seen.autoCloseSecs = request.autoCloseSecs;
     seen.owned = request.owned;
+    seen.guarded = request.guarded;
     return seen;
 }
 

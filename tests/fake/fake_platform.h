@@ -22,6 +22,7 @@ struct PromptSeen {
     uint32_t onTop;
     uint32_t autoCloseSecs;
     bool owned;
+    bool guarded = false;
 };
 PromptSeen SeenOf(const PromptRequest& request);  // what a prompt of this request shows
 

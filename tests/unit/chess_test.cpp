@@ -327,6 +327,7 @@ TEST_F(Chess, ExpiryNamesThePlayerStopsTheOtherClockAndOpensTheOptionsAgain) {
         EXPECT_EQ(prompts[0].text, "Time has expired for Black");
         EXPECT_EQ(prompts[0].no, "Repeat Time");
         EXPECT_TRUE(prompts[0].owned);
+        EXPECT_TRUE(prompts[0].guarded);  // Space and Enter, meant as moves, do not answer it
         EXPECT_FALSE(fake::Called("create desktop Jix.exe"));
         EXPECT_EQ(G.repeatInterval, 800u);  // view 0's settings for either player
         Commands expected = hourglass ? Commands{CMD_START_STOP, CMD_CHESS} : Commands{CMD_CHESS};

@@ -33,11 +33,23 @@ TEST_F(Keyboard, TheWholeTable) {
     } cases[] = {
         {0x70, false, 0, 0, 0, kKeyPost, CMD_HELP},
         {'S', false, 0, 0, 0, kKeyPost, CMD_START_STOP},
-        {'S', true, 2, 0, 0, kKeyPost, CMD_START_STOP},
+        {'S', true, 0, 0, 0, kKeyPost, CMD_START_STOP},
+        // A game's clocks are not started, stopped, reset or reversed one by one.
+        {'S', false, 2, 0, 0, kKeyConsumed, 0},
+        {'S', true, 3, 0, 0, kKeyConsumed, 0},
+        {0x1B, false, 2, 0, 0, kKeyConsumed, 0},
+        {0x1B, false, 3, 0, 0, kKeyConsumed, 0},
+        {'R', false, 2, 0, 0, kKeyConsumed, 0},
+        {'V', false, 2, 0, 0, kKeyConsumed, 0},
+        {'V', false, 3, 0, 0, kKeyConsumed, 0},
+        {0x20, false, 3, 1, 0, kKeyConsumed, 0},  // paused: Space is no move and no Start
+        {'P', false, 2, 0, 0, kKeyPost, CMD_CHESS_PAUSE},
+        {'P', false, 3, 0, 0, kKeyPost, CMD_CHESS_PAUSE},
+        {'P', false, 0, 0, 0, kKeyNotHandled, 0},
         {0x1B, false, 0, 0, 0, kKeyPost, CMD_START_STOP},
         {0x20, false, 2, 0, 0, kKeyChessMove, 0},
-        {0x20, false, 2, 1, 0, kKeyChessMove, 0},          // the chess move comes first
-        {0x20, false, 1, 1, 0, kKeyPost, CMD_START_STOP},  // a move being processed is not a running clock
+        {0x20, false, 2, 1, 0, kKeyChessMove, 0},  // the chess move comes first
+        {0x20, false, 1, 1, 0, kKeyConsumed, 0},   // a move being processed is no move and no Start
         {0x20, false, 0, 1, 0, kKeyPost, CMD_START_STOP},
         {0x20, false, 0, 0, 0, kKeyNotHandled, 0},  // Space presses the focused button
         {'R', false, 0, 0, 0, kKeyPost, CMD_RESET},

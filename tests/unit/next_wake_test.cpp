@@ -19,6 +19,7 @@ TEST(NextWake, AViewWakesAtItsNextTurnOrItsEnd) {
         ViewTiming view;
         bool showSeconds;
         uint32_t now, wake;
+        bool tenths = false;  // a game's clock
     } cases[] = {
         {"5:00 at Start: 4:59 a second later", CountDown(300000, t), true, t, 1000},
         {"0.4 s into a count-down", CountDown(300000, t), true, t + 400, 600},
@@ -41,8 +42,16 @@ TEST(NextWake, AViewWakesAtItsNextTurnOrItsEnd) {
         {"stopped", ViewTiming{kStopped, 1, 300000, 0, 0, 0}, true, t, kNoWake},
         {"time up", ViewTiming{kTimeUp, 1, 300000, t, 0, 0}, true, t, kNoWake},
         {"in its warning seconds", ViewTiming{kWarningFirst, 1, 3000, t, 0, 0}, true, t + 500, 500},
+        // A chess clock shows tenths below 20 s: it turns every tenth from 20.0 s down.
+        {"a chess clock at 20.5 s: 20 at 20.0 s", CountDown(20500, t), true, t, 500, true},
+        {"a chess clock at 20.0 s: 19.9 a tenth later", CountDown(20000, t), true, t, 100, true},
+        {"a chess clock at 19.95 s", CountDown(19950, t), true, t, 50, true},
+        {"a chess clock's last 0.05 s: the end", CountDown(300, t), true, t + 250, 50, true},
+        {"a chess clock without seconds shown", CountDown(19900, t), false, t, 100, true},
+        {"an hourglass clock counting up keeps its seconds", CountUp(t), true, t + 1500, 500, true},
+        {"the same count-down, no chess clock", CountDown(20000, t), true, t, 1000},
     };
-    for (const Case& c : cases) EXPECT_EQ(ViewWakeMs(c.view, c.showSeconds, c.now), c.wake) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(ViewWakeMs(c.view, c.showSeconds, c.now, c.tenths), c.wake) << c.what;
 }
 
 TEST(NextWake, TheEarliestOfEverySourceWins) {
@@ -94,6 +103,26 @@ TEST(NextWake, TheEarliestOfEverySourceWins) {
              return s;
          }(),
          0u - 300, 1000},
+        {"a game's clocks turn every tenth below 20 s",
+         [] {
+             WakeSources s{};
+             s.otherMs = kNoWake;
+             s.shownViews = 2;
+             s.chessClocks = true;
+             s.views[1] = CountDown(15050, t);
+             return s;
+         }(),
+         t, 50},
+        {"the tenths are the game's two clocks' only",
+         [] {
+             WakeSources s{};
+             s.otherMs = kNoWake;
+             s.shownViews = 3;
+             s.chessClocks = true;
+             s.views[2] = CountDown(15500, t);
+             return s;
+         }(),
+         t, 500},
         {"the media window's next check",
          [&] {
              WakeSources s = four;

@@ -4,7 +4,9 @@
 
 #include <cstring>
 
+#include "core/chess.h"
 #include "core/current_view.h"
+#include "core/modes.h"
 #include "core/global_record.h"
 #include "core/timer_engine.h"
 #include "core/view_time.h"
@@ -125,6 +127,30 @@ TEST_F(TimeFormat, ACountDownShowsItsTimeRoundedUpACountUpCutOff) {
         SetViewTime(0, c.ms);
         EXPECT_STREQ(G.views[0].timeText, c.text) << c.countDown << " " << c.showSeconds << " " << c.ms;
     }
+}
+
+// As tournament clocks do: tenths below 20 s, rounded up to the tenth.
+TEST_F(TimeFormat, AChessClockShowsTenthsBelowTwentySeconds) {
+    const struct {
+        uint32_t chessMode, view, countDown, showSeconds, ms;
+        const char* text;
+    } cases[] = {
+        {kChessOn, 0, 1, 1, 20000, "20"},     {kChessOn, 0, 1, 1, 19901, "20"}, {kChessOn, 0, 1, 1, 19900, "19.9"},
+        {kChessOn, 1, 1, 1, 5000, "5.0"},     {kChessOn, 1, 1, 1, 201, "0.3"},  {kChessOn, 1, 1, 1, 300, "0.3"},
+        {kChessOn, 0, 1, 1, 1, "0.1"},        {kChessOn, 0, 1, 1, 0, "0"},      {kChessOn, 0, 1, 0, 19900, "19.9"},
+        {kChessPaused, 0, 1, 1, 3050, "3.1"}, {kChessOn, 0, 0, 1, 15000, "15"},  // an hourglass clock counting up
+        {kChessOn, 2, 1, 1, 15000, "15"},                                        // no chess clock
+        {kChessOff, 0, 1, 1, 15000, "15"},                                       // no game
+    };
+    G.dayView = 0;
+    for (const auto& c : cases) {
+        ChessGame().mode = c.chessMode;
+        G.views[c.view].countDown = c.countDown;
+        G.showSeconds = c.showSeconds;
+        SetViewTime(c.view, c.ms);
+        EXPECT_STREQ(G.views[c.view].timeText, c.text) << c.chessMode << " " << c.view << " " << c.ms;
+    }
+    ChessGame().mode = kChessOff;
 }
 
 TEST_F(TimeFormat, SetViewTimeFollowsTheSettings) {

@@ -463,6 +463,7 @@ TEST_F(TimeUp, PromptAnswersActByRestartMode) {
             EXPECT_EQ(prompts[0].kind, PromptKind::kShortText);
             EXPECT_EQ(prompts[0].onTop, 1u);
             EXPECT_TRUE(prompts[0].owned);
+            EXPECT_FALSE(prompts[0].guarded);  // only a flag fall's prompt is
         }
         EXPECT_EQ(v.runState, c.runState);
         EXPECT_EQ(v.presetMs, c.presetMs);

@@ -175,3 +175,21 @@ TEST(ViewGeometry, ChessBandThirds) {
     EXPECT_TRUE(Same(r.arrows, Rect32{100, 0, 200, 60}));
     EXPECT_TRUE(Same(r.rightName, Rect32{200, 0, 301, 60}));
 }
+
+// A 15-letter name in a third of a 700-pixel band: smaller to fit, down to
+// half the height; what is still too wide there ends in an ellipsis.
+TEST(ViewGeometry, BandTextsShrinkToFitTheirThird) {
+    const struct {
+        int32_t height, width, room, least, want;
+    } cases[] = {
+        {40, 200, 221, 20, 40},  // fits: as it is
+        {40, 221, 221, 20, 40},  // just fits
+        {40, 330, 221, 20, 26},  // 15 letters at 40 px: 26 px
+        {40, 800, 221, 20, 20},  // never below the least
+        {40, 330, 0, 20, 20},    // no room at all
+        {40, 0, 221, 20, 40},    // an empty name
+        {10, 330, 221, 20, 10},  // a least above the height keeps the height
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitFontHeight(c.height, c.width, c.room, c.least), c.want) << c.width << " in " << c.room;
+}
