@@ -94,17 +94,21 @@ void StoreChessControls(const ChessControls& c) {
     St(G.chessLeftSeconds, c.seconds[0]);
     St(G.chessRightMinutes, c.minutes[1]);
     St(G.chessRightSeconds, c.seconds[1]);
-    // None and Simple are the old switch, so an older program reading the file plays the same delay.
-    St(G.chessDelayOn, c.delayChoice == kDelaySimple ? 1 : 0);
-    St(G.chessDelayKind, c.delayChoice == kDelayBronstein ? kChessDelayBronstein
-                         : c.delayChoice == kDelayFischer ? kChessDelayFischer
-                                                          : kChessDelayAsOnOff);
+    StoreChessDelayChoice(c.delayChoice);
     St(G.chessDelaySecs, std::min(c.delaySecs, kMaxDelaySecs));
     for (uint32_t p = 0; p < 2; ++p) St(G.views[p].chessIncrement, std::min(c.incrementSecs[p], kMaxIncrementSecs));
     St(G.chessStageMoves, std::min(c.stageMoves, kMaxStageMoves));
     St(G.chessStageMinutes, std::min(c.stageMinutes, kMaxStageMinutes));
     St(G.chessByoPeriods, std::min(c.byoPeriods, kMaxPeriods));
     St(G.chessByoSeconds, std::min(c.byoSecs, kMaxPeriodSecs));
+}
+
+void StoreChessDelayChoice(uint32_t choice) {
+    // None and Simple are the old switch, so an older program reading the file plays the same delay.
+    St(G.chessDelayOn, choice == kDelaySimple ? 1 : 0);
+    St(G.chessDelayKind, choice == kDelayBronstein ? kChessDelayBronstein
+                         : choice == kDelayFischer ? kChessDelayFischer
+                                                   : kChessDelayAsOnOff);
 }
 
 size_t ChessPresetCount() { return std::size(kPresets); }

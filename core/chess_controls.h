@@ -24,6 +24,7 @@ struct ChessControls {
 };
 ChessControls ReadChessControls();                // from the record
 void StoreChessControls(const ChessControls& c);  // into the record
+void StoreChessDelayChoice(uint32_t choice);      // the delay kind alone
 
 struct ChessPreset {
     const char* name;
