@@ -11,6 +11,7 @@
 #include "core/shared_word.h"
 #include "core/state_reset.h"
 #include "core/timer_engine.h"
+#include "core/view_time.h"
 
 namespace {
 
@@ -154,6 +155,9 @@ void ChessControlsAfterMove(uint32_t mover) {
             if (c.stageMoves != 0 && moves == c.stageMoves) add += c.stageMinutes * 60000;
             if (add) AddToClock(mover, add);
         }
+        // The mover's clock stops now, and a stopped clock's pass draws nothing:
+        // its new time is shown here.
+        SetViewTime(mover, ShownMs(mover, now));
     }
     St(clocks.turnStartMs[mover], ShownMs(mover, now));
     St(clocks.turnStartMs[other], ShownMs(other, now));

@@ -7,7 +7,7 @@
 #include "core/dpi_scale.h"
 #include "core/global_record.h"
 
-constexpr int32_t kChessNoteHeight = 14;          // the note's font, at 96 DPI
+constexpr int32_t kChessNoteHeight = 14;           // the note's font, at 96 DPI
 constexpr uint32_t kChessLowTimeInk = 0x001C1CE0;  // COLORREF: a clear red
 
 // The note runs along the top of the player's name box, above the name's

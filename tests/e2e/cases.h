@@ -85,6 +85,7 @@ struct Case {
     X(chess_dialog_game, ChessDialogGame)                                                    \
     X(chess_moves, ChessMoves)                                                               \
     X(chess_hourglass_sum, ChessHourglassSum)                                                \
+    X(chess_fischer_increments, ChessFischerIncrements)                                      \
     X(chess_at_start, ChessAtStart)                                                          \
     /* The About sheet: its pages, its one way out, one at a time. */                        \
     X(about_sheet, AboutSheet)                                                               \

@@ -12,6 +12,7 @@
 #include "core/run_state.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
+#include "core/view_time.h"
 #include "tests/fake/fake_platform.h"
 
 namespace {
@@ -119,6 +120,12 @@ TEST_F(ChessControlsTest, MoveGivesTheMoversClockWhatItsControlAdds) {
         EXPECT_EQ(Shown(0), c.left);
         EXPECT_EQ(Shown(1), c.right);
         EXPECT_EQ(ChessClocks().moves[0] + ChessClocks().moves[1], c.thinks.size());
+        // The last mover's clock has stopped, so no pass of it redraws it: the
+        // move shows its new time itself.
+        const uint32_t last = c.thinks.size() % 2 == 1 ? 0 : 1;
+        const std::string shown = G.views[last].timeText;
+        SetViewTime(last, Shown(last));
+        EXPECT_EQ(shown, G.views[last].timeText) << "view " << last;
     }
 }
 
