@@ -19,13 +19,6 @@ ChessClocksState clocks;
 
 [[maybe_unused]] const bool registered = RegisterStateReset([] { clocks = {}; });
 
-// The longest each control may be, whatever a file holds.
-constexpr uint32_t kMaxDelaySecs = 100;
-constexpr uint32_t kMaxIncrementSecs = 600;
-constexpr uint32_t kMaxStageMoves = 999;
-constexpr uint32_t kMaxStageMinutes = 999;
-constexpr uint32_t kMaxPeriods = 99;
-constexpr uint32_t kMaxPeriodSecs = 3600;
 constexpr uint32_t kAboveLowTime = 11;
 
 uint32_t Limited(const uint32_t& word, uint32_t most) { return std::min(Ld(word), most); }
@@ -81,12 +74,12 @@ ChessControls ReadChessControls() {
                     : kind == kChessDelayFischer ? kDelayFischer
                     : Ld(G.chessDelayOn) == 1    ? kDelaySimple
                                                  : kDelayNone;
-    c.delaySecs = Limited(G.chessDelaySecs, kMaxDelaySecs);
-    for (uint32_t p = 0; p < 2; ++p) c.incrementSecs[p] = Limited(G.views[p].chessIncrement, kMaxIncrementSecs);
-    c.stageMoves = Limited(G.chessStageMoves, kMaxStageMoves);
-    c.stageMinutes = Limited(G.chessStageMinutes, kMaxStageMinutes);
-    c.byoPeriods = Limited(G.chessByoPeriods, kMaxPeriods);
-    c.byoSecs = Limited(G.chessByoSeconds, kMaxPeriodSecs);
+    c.delaySecs = Limited(G.chessDelaySecs, kChessMaxDelaySecs);
+    for (uint32_t p = 0; p < 2; ++p) c.incrementSecs[p] = Limited(G.views[p].chessIncrement, kChessMaxIncrementSecs);
+    c.stageMoves = Limited(G.chessStageMoves, kChessMaxStageMoves);
+    c.stageMinutes = Limited(G.chessStageMinutes, kChessMaxStageMinutes);
+    c.byoPeriods = Limited(G.chessByoPeriods, kChessMaxPeriods);
+    c.byoSecs = Limited(G.chessByoSeconds, kChessMaxPeriodSecs);
     return c;
 }
 
@@ -96,12 +89,13 @@ void StoreChessControls(const ChessControls& c) {
     St(G.chessRightMinutes, c.minutes[1]);
     St(G.chessRightSeconds, c.seconds[1]);
     StoreChessDelayChoice(c.delayChoice);
-    St(G.chessDelaySecs, std::min(c.delaySecs, kMaxDelaySecs));
-    for (uint32_t p = 0; p < 2; ++p) St(G.views[p].chessIncrement, std::min(c.incrementSecs[p], kMaxIncrementSecs));
-    St(G.chessStageMoves, std::min(c.stageMoves, kMaxStageMoves));
-    St(G.chessStageMinutes, std::min(c.stageMinutes, kMaxStageMinutes));
-    St(G.chessByoPeriods, std::min(c.byoPeriods, kMaxPeriods));
-    St(G.chessByoSeconds, std::min(c.byoSecs, kMaxPeriodSecs));
+    St(G.chessDelaySecs, std::min(c.delaySecs, kChessMaxDelaySecs));
+    for (uint32_t p = 0; p < 2; ++p)
+        St(G.views[p].chessIncrement, std::min(c.incrementSecs[p], kChessMaxIncrementSecs));
+    St(G.chessStageMoves, std::min(c.stageMoves, kChessMaxStageMoves));
+    St(G.chessStageMinutes, std::min(c.stageMinutes, kChessMaxStageMinutes));
+    St(G.chessByoPeriods, std::min(c.byoPeriods, kChessMaxPeriods));
+    St(G.chessByoSeconds, std::min(c.byoSecs, kChessMaxPeriodSecs));
 }
 
 void StoreChessDelayChoice(uint32_t choice) {
@@ -129,7 +123,7 @@ void ChessControlsStart() {
     for (uint32_t p = 0; p < 2; ++p) {
         St(clocks.moves[p], 0);
         St(clocks.inByoYomi[p], 0);
-        St(clocks.periodsLeft[p], Limited(G.chessByoPeriods, kMaxPeriods));
+        St(clocks.periodsLeft[p], Limited(G.chessByoPeriods, kChessMaxPeriods));
         St(clocks.turnStartMs[p], ShownMs(p, now));
         St(clocks.lowTimeMark[p], kAboveLowTime);
     }
@@ -165,8 +159,8 @@ void ChessControlsAfterMove(uint32_t mover) {
 
 bool ChessNextPeriod(uint32_t view) {
     if (view > 1 || !GameOn() || Hourglass()) return false;
-    const uint32_t periods = Limited(G.chessByoPeriods, kMaxPeriods);
-    const uint32_t secs = Limited(G.chessByoSeconds, kMaxPeriodSecs);
+    const uint32_t periods = Limited(G.chessByoPeriods, kChessMaxPeriods);
+    const uint32_t secs = Limited(G.chessByoSeconds, kChessMaxPeriodSecs);
     if (periods == 0 || secs == 0) return false;
     if (Ld(clocks.inByoYomi[view]) == 0) {
         // The main time is used up: the first period begins, none is lost.

@@ -12,6 +12,14 @@
 // Simple in the old chessDelayOn, so an older file means the same game.
 enum ChessDelayChoice : uint32_t { kDelayNone = 0, kDelaySimple = 1, kDelayBronstein = 2, kDelayFischer = 3 };
 
+// The longest each control may be, whatever a file holds.
+constexpr uint32_t kChessMaxDelaySecs = 100;
+constexpr uint32_t kChessMaxIncrementSecs = 600;
+constexpr uint32_t kChessMaxStageMoves = 999;
+constexpr uint32_t kChessMaxStageMinutes = 999;
+constexpr uint32_t kChessMaxPeriods = 99;
+constexpr uint32_t kChessMaxPeriodSecs = 3600;
+
 // A game's time controls, as the dialog shows them.
 struct ChessControls {
     uint32_t minutes[2], seconds[2];  // the allocation of the left and right player

@@ -20,7 +20,7 @@ constexpr int kEditChange = 0x300;  // EN_CHANGE
 constexpr int kTimeHigh = 99;
 // The up-down's own default runs from 100 down to 0, so its up arrow would
 // lower the delay; the same span, the right way round.
-constexpr int kDelayHigh = 100;
+constexpr int kDelayHigh = kChessMaxDelaySecs;
 constexpr size_t kNameSize = sizeof G.chessLeftName;  // 15 characters and the terminator
 constexpr size_t kFileSize = sizeof G.chessAlarmFile;
 
@@ -66,28 +66,31 @@ const struct {
 
 // The number boxes, the up-downs at their ends and what they edit.
 const struct {
-    int box, spin, high;
+    int box, spin;
+    uint32_t high;
     uint32_t& (*field)(ChessControls&);
 } kNumbers[] = {
     {IDC_CHESS_LEFT_MINUTES, IDC_CHESS_LEFT_MINUTES_SPIN, kTimeHigh,
      [](ChessControls& c) -> uint32_t& { return c.minutes[0]; }},
     {IDC_CHESS_LEFT_SECONDS, IDC_CHESS_LEFT_SECONDS_SPIN, kTimeHigh,
      [](ChessControls& c) -> uint32_t& { return c.seconds[0]; }},
-    {IDC_CHESS_LEFT_INCREMENT, IDC_CHESS_LEFT_INCREMENT_SPIN, 600,
+    {IDC_CHESS_LEFT_INCREMENT, IDC_CHESS_LEFT_INCREMENT_SPIN, kChessMaxIncrementSecs,
      [](ChessControls& c) -> uint32_t& { return c.incrementSecs[0]; }},
     {IDC_CHESS_RIGHT_MINUTES, IDC_CHESS_RIGHT_MINUTES_SPIN, kTimeHigh,
      [](ChessControls& c) -> uint32_t& { return c.minutes[1]; }},
     {IDC_CHESS_RIGHT_SECONDS, IDC_CHESS_RIGHT_SECONDS_SPIN, kTimeHigh,
      [](ChessControls& c) -> uint32_t& { return c.seconds[1]; }},
-    {IDC_CHESS_RIGHT_INCREMENT, IDC_CHESS_RIGHT_INCREMENT_SPIN, 600,
+    {IDC_CHESS_RIGHT_INCREMENT, IDC_CHESS_RIGHT_INCREMENT_SPIN, kChessMaxIncrementSecs,
      [](ChessControls& c) -> uint32_t& { return c.incrementSecs[1]; }},
     {IDC_CHESS_DELAY, IDC_CHESS_DELAY_SPIN, kDelayHigh, [](ChessControls& c) -> uint32_t& { return c.delaySecs; }},
-    {IDC_CHESS_STAGE_MOVES, IDC_CHESS_STAGE_MOVES_SPIN, 999,
+    {IDC_CHESS_STAGE_MOVES, IDC_CHESS_STAGE_MOVES_SPIN, kChessMaxStageMoves,
      [](ChessControls& c) -> uint32_t& { return c.stageMoves; }},
-    {IDC_CHESS_STAGE_MINUTES, IDC_CHESS_STAGE_MINUTES_SPIN, 999,
+    {IDC_CHESS_STAGE_MINUTES, IDC_CHESS_STAGE_MINUTES_SPIN, kChessMaxStageMinutes,
      [](ChessControls& c) -> uint32_t& { return c.stageMinutes; }},
-    {IDC_CHESS_BYO_PERIODS, IDC_CHESS_BYO_PERIODS_SPIN, 99, [](ChessControls& c) -> uint32_t& { return c.byoPeriods; }},
-    {IDC_CHESS_BYO_SECONDS, IDC_CHESS_BYO_SECONDS_SPIN, 3600, [](ChessControls& c) -> uint32_t& { return c.byoSecs; }},
+    {IDC_CHESS_BYO_PERIODS, IDC_CHESS_BYO_PERIODS_SPIN, kChessMaxPeriods,
+     [](ChessControls& c) -> uint32_t& { return c.byoPeriods; }},
+    {IDC_CHESS_BYO_SECONDS, IDC_CHESS_BYO_SECONDS_SPIN, kChessMaxPeriodSecs,
+     [](ChessControls& c) -> uint32_t& { return c.byoSecs; }},
 };
 
 bool IsNumberBox(int id) {
@@ -190,7 +193,7 @@ void ChessDialogOpen(Handle dialog) {
     DlgLimitText(dialog, IDC_CHESS_LEFT_NAME, kNameSize - 1);
     DlgLimitText(dialog, IDC_CHESS_RIGHT_NAME, kNameSize - 1);
     DlgLimitText(dialog, IDC_CHESS_ALARM_FILE, kFileSize - 1);
-    for (const auto& n : kNumbers) DlgSpinRange(dialog, n.spin, 0, n.high);
+    for (const auto& n : kNumbers) DlgSpinRange(dialog, n.spin, 0, static_cast<int>(n.high));
     for (const auto& tip : kTooltips) DlgAddTooltip(dialog, tip.id, tip.text);
     ChessDialogEnableRules(dialog);
 }
