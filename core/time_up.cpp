@@ -131,7 +131,9 @@ TimingWords ReadTimingWords(const ViewRecord& v) {
 
 // The count-down ends as its remaining time reaches 0, the moment it shows 0.
 bool Expired(uint32_t view, const TimingWords& w, uint32_t now) {
-    if (!w.countDown) return false;
+    // Only a running view expires: one being stopped is marked stopped before
+    // its start word changes (StartStopCurrentView).
+    if (!w.countDown || !IsRunning(w.runState)) return false;
     // A fresh automatic restart's period has not begun: it reads as 0 here,
     // whatever the period's length (periodAhead).
     uint32_t elapsed = PeriodNotBegun(view, w.startTick, now) ? w.offsetMs : now - w.startTick + w.offsetMs;

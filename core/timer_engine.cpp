@@ -227,8 +227,11 @@ void StartStopCurrentView() {
     ViewRecord& v = G.views[view];
     uint32_t state = Ld(v.runState);
     if (IsRunning(state)) {
-        ToggleRun(view);
+        // Stopped first, as StopOtherViews does: ToggleRun leaves the time run
+        // in the start word, which a pass of a view still running would take
+        // for hours run and expire (a chess move's stop would fell the mover's flag).
         St(v.runState, 0);
+        ToggleRun(view);
         RefreshActiveFlag();
         ShowHideControls();
         PostTerminateSoundIfMedia();
