@@ -6,6 +6,7 @@
 #include "core/font_size.h"
 #include "core/global_record.h"
 #include "core/modes.h"
+#include "core/reserved_bytes.h"
 #include "core/text_ops.h"
 
 // A block read from a file is whatever the file held: a foreign layout, a
@@ -102,6 +103,8 @@ void MakeBlockSafe() {
     EnumInRange(G.trayIconMode, kTrayIconAlways, kTrayIconNone);
     EnumInRange(G.startStopKey, 1, 0);
     EnumInRange(G.chessAlarmKind, 4, 0);
+    EnumInRange(G.chessDelayKind, kChessDelayFischer, kChessDelayAsOnOff);
+    Flag(G.chessLowTimeBeep, 0);
     // quickSetUnit is left as loaded: its readers take any value above 2 as days.
     // Only 0 (Simple) and 6 (Normal) are ever stored; the menu and the
     // options sheet would disagree about anything between.

@@ -1,5 +1,6 @@
 #include "core/chess.h"
 
+#include "core/chess_controls.h"
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
@@ -125,6 +126,7 @@ void ChessStart(uint32_t colour) {
     } else {
         PlatPostCommand(CMD_START_STOP);
     }
+    ChessControlsStart();
     WakeTicker();  // the game's passes run from now on, also while no clock runs
 }
 
@@ -158,6 +160,7 @@ void ChessMove() {
         RunTurn();
     }
 
+    ChessControlsAfterMove(turn);  // increment, Bronstein, second stage, byo-yomi
     PlatInvalidateChessBand();
     St(chess.mode, kChessOn);
     WakeTicker();  // a pass that saw the move under way may have found nothing to do

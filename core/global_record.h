@@ -44,7 +44,9 @@ struct ViewRecord {
     uint32_t textSizeMode;    // 72
     uint32_t blankScreen;     // 76
     uint32_t timeTextWeight;  // 80
-    uint8_t reserved84[80];   // 84
+    uint32_t chessIncrement;  // 84 (core/reserved_bytes.h)
+    uint8_t reserved88[28];   // 88
+    uint8_t reserved116[48];  // 116
     char alarmFile[600];      // 164
     char timeUpText[600];     // 764
     char fontFace[600];       // 1364
@@ -124,8 +126,16 @@ struct SettingsBlock {
     ViewRecord views[kViewCount];
     uint8_t reserved9640[20];
     uint32_t alarmKindNow;
-    uint8_t sheetPages[144];   // platform structures live in the Windows layer:
-    uint8_t reserved9808[96];  // their 64-bit sizes differ from these regions
+    uint8_t sheetPages[144];  // a platform structure lives in the Windows layer: its 64-bit size differs
+    // The chess clock's time controls (core/reserved_bytes.h).
+    uint32_t chessDelayKind;     // 9808
+    uint32_t chessStageMoves;    // 9812
+    uint32_t chessStageMinutes;  // 9816
+    uint32_t chessByoPeriods;    // 9820
+    uint32_t chessByoSeconds;    // 9824
+    uint32_t chessLowTimeBeep;   // 9828
+    uint8_t reserved9832[24];
+    uint8_t reserved9856[48];
     uint8_t sheetHeader[52];
     char alarmFileNow[600];
     char savedTimeUpText[300];
@@ -220,7 +230,14 @@ JIX_AT(views, 1528);
 JIX_AT(reserved9640, 9640);
 JIX_AT(alarmKindNow, 9660);
 JIX_AT(sheetPages, 9664);
-JIX_AT(reserved9808, 9808);
+JIX_AT(chessDelayKind, 9808);
+JIX_AT(chessStageMoves, 9812);
+JIX_AT(chessStageMinutes, 9816);
+JIX_AT(chessByoPeriods, 9820);
+JIX_AT(chessByoSeconds, 9824);
+JIX_AT(chessLowTimeBeep, 9828);
+JIX_AT(reserved9832, 9832);
+JIX_AT(reserved9856, 9856);
 JIX_AT(sheetHeader, 9904);
 JIX_AT(alarmFileNow, 9956);
 JIX_AT(savedTimeUpText, 10556);
@@ -263,7 +280,9 @@ JIX_VIEW_AT(fontSize, 68);
 JIX_VIEW_AT(textSizeMode, 72);
 JIX_VIEW_AT(blankScreen, 76);
 JIX_VIEW_AT(timeTextWeight, 80);
-JIX_VIEW_AT(reserved84, 84);
+JIX_VIEW_AT(chessIncrement, 84);
+JIX_VIEW_AT(reserved88, 88);
+JIX_VIEW_AT(reserved116, 116);
 JIX_VIEW_AT(alarmFile, 164);
 JIX_VIEW_AT(timeUpText, 764);
 JIX_VIEW_AT(fontFace, 1364);

@@ -17,6 +17,27 @@
 // A field of a view is checked against the view's own reserved bytes:
 //
 //   static_assert(InViewReservedBytes(offsetof(ViewRecord, field), sizeof(ViewRecord::field)));
+//
+// In use (block offsets; a view's field by its offset in the view's record):
+//
+//   field               offset  bytes  default  meaning
+//   textEncoding        1520    1      0        the file's texts: 0 the system's legacy ANSI
+//                                               code page, 1 UTF-8 (a text needed more)
+//   chessDelayKind      9808    4      0        0: as chessDelayOn says (none, or the simple
+//                                               delay of chessDelaySecs); 1 Bronstein of
+//                                               chessDelaySecs; 2 Fischer increment
+//   chessStageMoves     9812    4      0        the second stage comes after this many moves
+//                                               of a player; 0: no second stage
+//   chessStageMinutes   9816    4      0        minutes the second stage adds to that player
+//   chessByoPeriods     9820    4      0        byo-yomi periods after the main time; 0: none
+//   chessByoSeconds     9824    4      0        seconds of each byo-yomi period
+//   chessLowTimeBeep    9828    4      0        1: beep at 10 s left and each of the last 5 s
+//   reserved9832        9832    24     0        free for the chess clock
+//   reserved9856        9856    48     0        free
+//   view 0, 1:
+//   chessIncrement      84      4      0        the player's Fischer increment in seconds
+//   reserved88          88      28     0        free for the chess clock
+//   reserved116         116     48     0        free
 #pragma once
 
 #include <cstddef>
@@ -49,9 +70,11 @@ static_assert(offsetof(SettingsBlock, reserved80) == 80 && sizeof SettingsBlock:
 static_assert(offsetof(SettingsBlock, textEncoding) == 1520 &&
               offsetof(SettingsBlock, reserved1521) + sizeof SettingsBlock::reserved1521 == 1528);
 static_assert(offsetof(SettingsBlock, reserved9640) == 9640 && sizeof SettingsBlock::reserved9640 == 20);
-static_assert(offsetof(SettingsBlock, reserved9808) == 9808 && sizeof SettingsBlock::reserved9808 == 96);
+static_assert(offsetof(SettingsBlock, chessDelayKind) == 9808 &&
+              offsetof(SettingsBlock, reserved9856) + sizeof SettingsBlock::reserved9856 == 9904);
 static_assert(offsetof(ViewRecord, reserved20) == 20 && sizeof ViewRecord::reserved20 == 4);
-static_assert(offsetof(ViewRecord, reserved84) == 84 && sizeof ViewRecord::reserved84 == 80);
+static_assert(offsetof(ViewRecord, chessIncrement) == 84 &&
+              offsetof(ViewRecord, reserved116) + sizeof ViewRecord::reserved116 == 164);
 // And the check itself tells inside from astride.
 static_assert(InReservedBytes(1520, 1) && InReservedBytes(1527, 1) && !InReservedBytes(1527, 2));
 static_assert(!InReservedBytes(84, 4) && !InViewReservedBytes(164, 1));
@@ -59,3 +82,15 @@ static_assert(!InReservedBytes(84, 4) && !InViewReservedBytes(164, 1));
 // In use.
 enum : uint8_t { kTextsLegacy = 0, kTextsUtf8 = 1 };
 static_assert(InReservedBytes(offsetof(SettingsBlock, textEncoding), sizeof G.textEncoding));
+enum : uint32_t { kChessDelayAsOnOff = 0, kChessDelayBronstein = 1, kChessDelayFischer = 2 };
+static_assert(InReservedBytes(offsetof(SettingsBlock, chessDelayKind), sizeof G.chessDelayKind));
+static_assert(InReservedBytes(offsetof(SettingsBlock, chessStageMoves), sizeof G.chessStageMoves));
+static_assert(InReservedBytes(offsetof(SettingsBlock, chessStageMinutes), sizeof G.chessStageMinutes));
+static_assert(InReservedBytes(offsetof(SettingsBlock, chessByoPeriods), sizeof G.chessByoPeriods));
+static_assert(InReservedBytes(offsetof(SettingsBlock, chessByoSeconds), sizeof G.chessByoSeconds));
+static_assert(InReservedBytes(offsetof(SettingsBlock, chessLowTimeBeep), sizeof G.chessLowTimeBeep));
+static_assert(InReservedBytes(offsetof(SettingsBlock, reserved9832), sizeof G.reserved9832));
+static_assert(InReservedBytes(offsetof(SettingsBlock, reserved9856), sizeof G.reserved9856));
+static_assert(InViewReservedBytes(offsetof(ViewRecord, chessIncrement), sizeof(ViewRecord::chessIncrement)));
+static_assert(InViewReservedBytes(offsetof(ViewRecord, reserved88), sizeof(ViewRecord::reserved88)));
+static_assert(InViewReservedBytes(offsetof(ViewRecord, reserved116), sizeof(ViewRecord::reserved116)));

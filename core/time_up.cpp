@@ -2,6 +2,7 @@
 
 #include "core/alarm_actions.h"
 #include "core/chess.h"
+#include "core/chess_controls.h"
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
@@ -455,8 +456,10 @@ void ViewPass(uint32_t view) {
     uint32_t now = PlatTickCount();
     if (Ld(Engine().periodAhead[view]) && !PeriodNotBegun(view, Ld(v.startTick), now))
         St(Engine().periodAhead[view], 0);
+    ChessLowTimeCheck(view, ShownMs(view, now));
     TimingWords seen = ReadTimingWords(v);
-    bool expired = Expired(view, seen, now);
+    // A chess clock in byo-yomi runs into its next period instead of its flag.
+    bool expired = Expired(view, seen, now) && !ChessNextPeriod(view);
     if (expired && ReadTimingWords(v) == seen)
         OnExpiry(view, seen.runState);
     else if (!expired)

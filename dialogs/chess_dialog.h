@@ -1,5 +1,6 @@
-// The chess clock options: the players' names, times and colours, the flag
-// fall alarm, hourglass timing and the move delay; "Start" begins a game. The
+// The chess clock options: the players' names, times, increments and colours,
+// the time control (a preset, the delay kind, a second stage, byo-yomi, the
+// low-time beep), the flag fall alarm and hourglass timing; "Start" begins a game. The
 // Windows dialog procedure (chess_dialog_win.cpp) turns messages into these.
 #pragma once
 

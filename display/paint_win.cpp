@@ -6,6 +6,7 @@
 
 #include "core/asked_cells_win.h"
 #include "core/chess.h"
+#include "core/chess_controls.h"
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
@@ -16,6 +17,8 @@
 #include "core/time_text.h"
 #include "core/timer_engine.h"
 #include "core/win_handles_win.h"
+#include "display/chess_note.h"
+#include "display/chess_note_win.h"
 #include "display/font_cache.h"
 #include "display/gdi_holders_win.h"
 #include "display/paint_bitmaps.h"
@@ -141,6 +144,7 @@ void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
     COLORREF ink = view.textColour & kColourBits;
     COLORREF paper = view.backColour & kColourBits;
     if (FlashInverted(view.flashDisplay, runState)) std::swap(ink, paper);
+    if (ChessLowTime(v, ShownMs(v, PlatTickCount()))) ink = kChessLowTimeInk;
     Fill(dc, AsRect(cell), paper);
     SetTextColor(dc, ink);
     SetBkColor(dc, paper);
@@ -201,6 +205,7 @@ void PaintChessBand(HDC windowDc) {
     DrawFitted(dc, chess.fonts, G.chessRightName, TextLength(G.chessRightName, sizeof G.chessRightName),
                rects.rightName, fontHeight, face, dpi);
     DrawFitted(dc, chess.fonts, marker, std::strlen(marker), rects.arrows, fontHeight, face, dpi);
+    DrawChessNotes(dc, chess.fonts, rects, face, dpi);
     BitBlt(windowDc, 0, 0, width, bandHeight, dc, 0, 0, SRCCOPY);
 }
 

@@ -215,7 +215,8 @@ JIX_SHOT_ARGS="/s=3 g" shot time-up "$caption"
 shot options-timer "$caption" o
 shot options-quick-set "$caption" o "click:$caption:92:40"
 shot options-misc "$caption" o "click:$caption:155:40"
-shot chess "Chess Clock Options" m Down Down Down Down Down Down Down Down Down Right Up Return
+# The options with Blitz 3+2 picked from the presets (Alt+P, then the list's second row).
+shot chess "Chess Clock Options" m Down Down Down Down Down Down Down Down Down Right Up Return alt+p Home Down
 
 # The main window at 150 % (144 DPI), for the README: a prefix of its own,
 # so the one above stays at 100 %.

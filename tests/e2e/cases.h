@@ -86,6 +86,7 @@ struct Case {
     X(chess_dialog_game, ChessDialogGame)                                                    \
     X(chess_moves, ChessMoves)                                                               \
     X(chess_hourglass_sum, ChessHourglassSum)                                                \
+    X(chess_fischer_increments, ChessFischerIncrements)                                      \
     X(chess_at_start, ChessAtStart)                                                          \
     X(chess_flag_fall_space, ChessFlagFallSpace)                                             \
     X(chess_stray_keys, ChessStrayKeys)                                                      \

@@ -54,14 +54,16 @@ void CloseAll(Program& jix) {
 constexpr int kWindowWidth = 520, kWindowHeight = 330;
 // The fresh settings' digit colours of the two clocks, on black.
 constexpr COLORREF kClockInk[2] = {RGB(255, 255, 255), RGB(0, 255, 255)};
+// A clock below 10 s in a game, either player's.
+constexpr COLORREF kLowTimeInk = RGB(0xE0, 0x1C, 0x1C);
 
 // What one clock's cell shows when it holds text: the digits drawn as the
 // program draws them with two views (Arial; the height from the whole time
 // area, halved for one group, a quarter again for several views), centred.
-Image CellPicture(int areaW, int areaH, int cellW, int view, const std::string& text) {
+Image CellPicture(int areaW, int areaH, int cellW, COLORREF ink, const std::string& text) {
     int f = areaH < 100 ? areaH + areaH / 2 : (areaW > areaH ? areaW : areaH) * 50 / 64;
     f = f / 2 / 4;  // texts below a minute are one group
-    return DrawnDigits(cellW, areaH, f, text, kClockInk[view]);
+    return DrawnDigits(cellW, areaH, f, text, ink);
 }
 
 bool CellMatches(const Image& area, int left, const Image& want) {
@@ -89,8 +91,12 @@ Clocks ReadClocks(HWND main, const std::string& folder) {
     const int cellLeft[2] = {0, w / 2}, cellWidth[2] = {w / 2, w - w / 2};
     for (int view = 0; view < 2; ++view) {
         for (int n = 0; n < 60 && clocks.seconds[view] < 0; ++n) {
-            if (CellMatches(seen, cellLeft[view], CellPicture(w, h, cellWidth[view], view, std::to_string(n))))
-                clocks.seconds[view] = n;
+            // "10" is red from 9.999 s on.
+            for (COLORREF ink : {kClockInk[view], kLowTimeInk}) {
+                if ((n <= 10 || ink != kLowTimeInk) &&
+                    CellMatches(seen, cellLeft[view], CellPicture(w, h, cellWidth[view], ink, std::to_string(n))))
+                    clocks.seconds[view] = n;
+            }
         }
     }
     if (!clocks.Read()) SaveImage(seen, JoinPath(folder, "unread-clocks.bmp"));
@@ -318,6 +324,109 @@ int ChessHourglassSum(const std::string& folder) {
     if (!moved) {
         CloseAll(jix);
         return Fail("after five moves the left clock still reads 30: the clocks do not run");
+    }
+    CloseAll(jix);
+    return kPass;
+}
+
+// A Fischer game of 0:10 and 2 s a move, set up in the dialog with real clicks
+// and keys (the delay kind by its mnemonic and the list's first letter), then
+// ten moves with the space bar: each clock then shows 10 s, plus 2 s for each
+// of its player's five moves, less the time that player used.
+int ChessFischerIncrements(const std::string& folder) {
+    std::string why;
+    if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+    Program jix;
+    HWND main = jix.StartPastFirstRun(folder);
+    if (!main) return kFail;
+    SetOuterSize(main, kWindowWidth, kWindowHeight);
+    PostCommand(main, CMD_CHESS);
+    HWND dialog = WaitChessDialog(jix, 5000);
+    if (!dialog) return Fail("the chess command showed no \"%s\" within 5 s", kCaption);
+    SetForegroundWindow(dialog);
+    if (!WaitUntil([&] { return GetForegroundWindow() == dialog; }, 3000)) {
+        CloseAll(jix);
+        return Fail("the chess options did not come to the front");
+    }
+    if (!RealKey("alt+d") || !RealKey("f") ||
+        !WaitUntil([&] { return ListSelection(dialog, IDC_CHESS_DELAY_KIND) == 3; }, 3000)) {
+        CloseAll(jix);
+        return Fail("Alt+D, F did not choose \"Fischer increment\" (the list shows item %d)",
+                    ListSelection(dialog, IDC_CHESS_DELAY_KIND));
+    }
+    const struct {
+        int id;
+        const char* text;
+    } typed[] = {{IDC_CHESS_LEFT_MINUTES, "0"},  {IDC_CHESS_LEFT_SECONDS, "10"},  {IDC_CHESS_LEFT_INCREMENT, "2"},
+                 {IDC_CHESS_RIGHT_MINUTES, "0"}, {IDC_CHESS_RIGHT_SECONDS, "10"}, {IDC_CHESS_RIGHT_INCREMENT, "2"}};
+    for (const auto& t : typed) {
+        if (!IsWindowEnabled(Control(dialog, t.id))) {
+            CloseAll(jix);
+            return Fail("with \"Fischer increment\" chosen control %d is greyed", t.id);
+        }
+        std::string seen;
+        if (!RealClick(Control(dialog, t.id)) || !RealKey("End shift+Home") || !RealType(t.text) ||
+            !WaitControlText(dialog, t.id, t.text, 2000, &seen)) {
+            CloseAll(jix);
+            return Fail("typing %s into control %d left \"%s\"", t.text, t.id, seen.c_str());
+        }
+    }
+    SaveImage(StableCapture(dialog, RECT{0, 0, ClientSize(dialog).cx, ClientSize(dialog).cy}, 3000),
+              JoinPath(folder, "chess-fischer-dialog.bmp"));
+    if (!RealClick(Control(dialog, IDOK)) || !WaitUntil([&] { return FindChessDialog(jix) == nullptr; }, 5000)) {
+        CloseAll(jix);
+        return Fail("a click on Start did not start the game");
+    }
+    const DWORD start = GetTickCount();
+    SetForegroundWindow(main);
+    if (!WaitUntil([&] { return GetForegroundWindow() == main; }, 3000)) {
+        CloseAll(jix);
+        return Fail("the main window did not come to the front for the moves");
+    }
+    // The time each player's clock ran, the left (White) from the start: at
+    // least the span between the presses' runs of xdotool, at most the span
+    // over them.
+    DWORD least[2] = {0, 0}, most[2] = {0, 0};
+    DWORD before = start, after = start;
+    for (int move = 0; move < 10; ++move) {
+        Sleep(250);
+        const DWORD pressed = GetTickCount();
+        if (!RealKey("space")) {
+            CloseAll(jix);
+            return Fail("the space bar could not be pressed for move %d", move + 1);
+        }
+        const DWORD done = GetTickCount();
+        least[move % 2] += pressed - after;
+        most[move % 2] += done - before;
+        before = pressed;
+        after = done;
+    }
+    Sleep(700);  // the last move is handled and drawn
+    const DWORD reading = GetTickCount();
+    const Clocks c = ReadClocks(main, folder);
+    least[0] += reading - after;
+    most[0] += GetTickCount() - before;
+    SaveImage(Capture(main, RECT{0, 0, ClientSize(main).cx, ClientSize(main).cy}),
+              JoinPath(folder, "chess-fischer-clocks.bmp"));
+    if (!c.Read()) {
+        CloseAll(jix);
+        return Fail("after ten moves the clocks could not be read (%s; picture in unread-clocks.bmp)",
+                    Describe(c).c_str());
+    }
+    Note("after ten moves: %s; the left clock ran %lu to %lu ms, the right %lu to %lu ms", Describe(c).c_str(),
+         static_cast<unsigned long>(least[0]), static_cast<unsigned long>(most[0]),
+         static_cast<unsigned long>(least[1]), static_cast<unsigned long>(most[1]));
+    for (int side = 0; side < 2; ++side) {
+        // 10 s and five increments, less the time used; a clock shows its seconds rounded up.
+        const int low = static_cast<int>((20000 - most[side]) / 1000);
+        const int high = static_cast<int>((20000 - least[side] + 999) / 1000);
+        if (c.seconds[side] < low || c.seconds[side] > high) {
+            CloseAll(jix);
+            return Fail(
+                "after five moves each the %s clock reads %d s; with 2 s a move it should read %d to %d s "
+                "(%s; picture in chess-fischer-clocks.bmp)",
+                side == 0 ? "left" : "right", c.seconds[side], low, high, Describe(c).c_str());
+        }
     }
     CloseAll(jix);
     return kPass;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/chess_controls.h"
 #include "core/defaults.h"
 #include "core/global_record.h"
 #include "core/text_ops.h"
@@ -510,6 +511,41 @@ TEST_F(SettingsFile, FileIsWrittenBackByteForByte) {
     BoxesMatchRecord();
     ASSERT_TRUE(SaveSettings());
     EXPECT_TRUE(ReadAll(SettingsPath()) == file);
+}
+
+// The time controls live in bytes an older file holds as zero: such a file
+// plays the game it did (here the simple delay of 7 s), and each control
+// comes back from a save as it was set.
+TEST_F(SettingsFile, ChessTimeControlsRoundTripAndAnOlderFileKeepsItsGame) {
+    LoadDefaults();
+    Bytes file = Image("JIXY1540");
+    auto put = [&](size_t at, uint32_t value) { std::memcpy(&file[at], &value, sizeof value); };
+    put(8 + 368, 1);  // chessDelayOn
+    put(8 + 372, 7);  // chessDelaySecs
+    WriteAll(SettingsPath(), file);
+    Restart();
+    LoadSettings();
+    const ChessControls old = ReadChessControls();
+    EXPECT_EQ(old.delayChoice, kDelaySimple);
+    EXPECT_EQ(old.delaySecs, 7u);
+    EXPECT_EQ(old.incrementSecs[0] + old.incrementSecs[1], 0u);
+    EXPECT_EQ(old.stageMoves, 0u);
+    EXPECT_EQ(old.byoPeriods, 0u);
+    EXPECT_EQ(G.chessLowTimeBeep, 0u);
+
+    for (uint32_t choice : {kDelayNone, kDelaySimple, kDelayBronstein, kDelayFischer}) {
+        SCOPED_TRACE(choice);
+        const ChessControls set{{3, 4}, {5, 6}, choice, 7, {8, 9}, 40, 30, 5, 20};
+        StoreChessControls(set);
+        G.chessLowTimeBeep = 1;
+        BoxesMatchRecord();
+        ASSERT_TRUE(SaveSettings());
+        ASSERT_EQ(ReadAll(SettingsPath()).size(), 11008u);
+        Restart();
+        LoadSettings();
+        EXPECT_EQ(ReadChessControls(), set);
+        EXPECT_EQ(G.chessLowTimeBeep, 1u);
+    }
 }
 
 TEST_F(SettingsFile, PlacementIsCapturedOnlyInTheNormalState) {
