@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "resources/resource.h"
 #include "tests/e2e/cases.h"
@@ -62,7 +63,7 @@ constexpr COLORREF kLowTimeInk = RGB(0xE0, 0x1C, 0x1C);
 // area, halved for one group, a quarter again for several views), centred.
 Image CellPicture(int areaW, int areaH, int cellW, COLORREF ink, const std::string& text) {
     int f = areaH < 100 ? areaH + areaH / 2 : (areaW > areaH ? areaW : areaH) * 50 / 64;
-    f = f / 2 / 4;  // texts below a minute are one group
+    f = f / 2 / 4;  // texts below a minute are one group; tenths ("19.9") two, drawn as large
     return DrawnDigits(cellW, areaH, f, text, ink);
 }
 
@@ -76,12 +77,35 @@ bool CellMatches(const Image& area, int left, const Image& want) {
 }
 
 struct Clocks {
-    int seconds[2] = {-1, -1};  // -1: neither a number of seconds below 60
+    // -1: neither a number of seconds below 60 nor tenths below 20 s. A clock
+    // showing tenths ("19.9") counts as its seconds rounded up (20), as the
+    // whole-second display would have shown it.
+    int seconds[2] = {-1, -1};
     bool Read() const { return seconds[0] >= 0 && seconds[1] >= 0; }
 };
 
+// What one cell may show, with the seconds it stands for: "0" to "59", then
+// from 20 s down the tenths "19.9" to "0.0".
+struct CellText {
+    std::string text;
+    int seconds;
+    bool low;  // may be drawn in the low-time colour
+};
+
+const std::vector<CellText>& CellTexts() {
+    static const std::vector<CellText> texts = [] {
+        std::vector<CellText> all;
+        // "10" is red from 9.999 s on.
+        for (int n = 0; n < 60; ++n) all.push_back({std::to_string(n), n, n <= 10});
+        for (int t = 199; t >= 0; --t)
+            all.push_back({std::to_string(t / 10) + "." + std::to_string(t % 10), (t + 9) / 10, t <= 100});
+        return all;
+    }();
+    return texts;
+}
+
 // Both clocks from one picture of the screen, so that they are read at the
-// same moment: each cell is matched against the texts "0" to "59".
+// same moment: each cell is matched against every text it may show.
 Clocks ReadClocks(HWND main, const std::string& folder) {
     const RECT area = TimeArea(main);
     const int w = area.right - area.left, h = area.bottom - area.top;
@@ -90,12 +114,12 @@ Clocks ReadClocks(HWND main, const std::string& folder) {
     if (seen.Empty()) return clocks;
     const int cellLeft[2] = {0, w / 2}, cellWidth[2] = {w / 2, w - w / 2};
     for (int view = 0; view < 2; ++view) {
-        for (int n = 0; n < 60 && clocks.seconds[view] < 0; ++n) {
-            // "10" is red from 9.999 s on.
+        for (const CellText& cell : CellTexts()) {
+            if (clocks.seconds[view] >= 0) break;
             for (COLORREF ink : {kClockInk[view], kLowTimeInk}) {
-                if ((n <= 10 || ink != kLowTimeInk) &&
-                    CellMatches(seen, cellLeft[view], CellPicture(w, h, cellWidth[view], ink, std::to_string(n))))
-                    clocks.seconds[view] = n;
+                if ((cell.low || ink != kLowTimeInk) &&
+                    CellMatches(seen, cellLeft[view], CellPicture(w, h, cellWidth[view], ink, cell.text)))
+                    clocks.seconds[view] = cell.seconds;
             }
         }
     }
