@@ -567,7 +567,7 @@ int ChessFlagFallSpace(const std::string& folder) {
     return kPass;
 }
 
-// Esc, S, R and V pressed by mistake mid-game: the game goes on as it was,
+// Esc, S, R, V, Enter, Tab and the arrows pressed by mistake mid-game: the game goes on as it was,
 // and the next Space hands the move over, one clock running at a time.
 int ChessStrayKeys(const std::string& folder) {
     std::string why;
@@ -580,7 +580,7 @@ int ChessStrayKeys(const std::string& folder) {
         return Fail("the main window did not come to the front");
     }
     Clocks seen;
-    for (const char* key : {"Escape", "s", "r", "v"}) {
+    for (const char* key : {"Escape", "s", "r", "v", "Return", "Tab", "Left", "Right"}) {
         if (!RealKey(key)) {
             CloseAll(jix);
             return Fail("could not press %s", key);
