@@ -2,6 +2,7 @@
 // tables, the posted commands through the dispatcher in the order a message
 // queue keeps them.
 #include "core/chess.h"
+#include "core/chess_controls.h"
 #include "core/current_view.h"
 #include "ui/context_menu.h"
 #include "ui/dispatcher.h"
@@ -11,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <string>
 
 #include "core/global_record.h"
 #include "core/modes.h"
+#include "core/reserved_bytes.h"
 #include "core/timer_engine.h"
 #include "display/view_geometry.h"
 #include "resources/resource.h"
@@ -99,8 +102,22 @@ TEST_F(ChessGameTest, TheMoveFollowsTheSideToMoveWhateverCameBefore) {
     struct Timing {
         const char* name;
         uint32_t hourglass, delay;
+        uint32_t delayKind = kChessDelayAsOnOff;
+        uint32_t increment = 0;                 // White's Fischer seconds (Black's differ)
+        uint32_t stageMoves = 0, stageMinutes = 0;
+        uint32_t byoPeriods = 0;
+        // What White's move adds to White's clock, given the ms White's clock ran.
+        uint32_t (*added)(uint32_t ranMs) = [](uint32_t) { return 0u; };
     };
-    const Timing timings[] = {{"plain", 0, 0}, {"hourglass", 1, 0}, {"simple delay", 0, 1}};
+    const Timing timings[] = {
+        {"plain", 0, 0},
+        {"hourglass", 1, 0},
+        {"simple delay", 0, 1},
+        {"Bronstein", 0, 0, kChessDelayBronstein, 0, 0, 0, 0, [](uint32_t ranMs) { return std::min(ranMs, 5000u); }},
+        {"Fischer", 0, 0, kChessDelayFischer, 2, 0, 0, 0, [](uint32_t) { return 2000u; }},
+        {"second stage", 0, 0, kChessDelayAsOnOff, 0, 1, 30, 0, [](uint32_t) { return 1800000u; }},
+        {"byo-yomi", 0, 0, kChessDelayAsOnOff, 0, 0, 0, 5},
+    };
     struct Stray {
         const char* name;
         uint32_t key;
@@ -113,6 +130,13 @@ TEST_F(ChessGameTest, TheMoveFollowsTheSideToMoveWhateverCameBefore) {
             for (const Stray& stray : strays) {
                 SCOPED_TRACE(testing::Message() << t.name << ", clocks running " << before << ", stray " << stray.name);
                 SetUp();
+                G.chessDelayKind = t.delayKind;
+                G.views[0].chessIncrement = t.increment;
+                G.views[1].chessIncrement = t.increment + 7;
+                G.chessStageMoves = t.stageMoves;
+                G.chessStageMinutes = t.stageMinutes;
+                G.chessByoPeriods = t.byoPeriods;
+                G.chessByoSeconds = 30;
                 StartGame(t.hourglass, t.delay);
                 ASSERT_EQ(ChessGame().turn, 0u);
                 // White's clock is the one that runs; in hourglass timing Black's counts up beside it.
@@ -124,6 +148,8 @@ TEST_F(ChessGameTest, TheMoveFollowsTheSideToMoveWhateverCameBefore) {
                     const uint32_t ranMs = ran[k] ? 4000 : 0;
                     expected[k] = G.views[k].countDown ? Shown(k) - ranMs : Shown(k) + ranMs;
                 }
+                // White's move gives White's clock what the time control adds, once.
+                const uint32_t whiteAfterMove = expected[0] + t.added(ran[0] ? 4000 : 0);
 
                 fake::Advance(2000);
                 if (stray.key) Press(stray.key);
@@ -150,9 +176,14 @@ TEST_F(ChessGameTest, TheMoveFollowsTheSideToMoveWhateverCameBefore) {
                     EXPECT_EQ(Shown(0), expected[0] + 1000);
                 } else {
                     EXPECT_FALSE(IsRunning(G.views[0].runState));
-                    EXPECT_EQ(Shown(0), expected[0]);
+                    EXPECT_EQ(Shown(0), whiteAfterMove);
                 }
                 EXPECT_EQ(ChessGame().mode, kChessOn);
+                // One move counted, White's; byo-yomi's periods all still there.
+                EXPECT_EQ(ChessClocks().moves[0], 1u);
+                EXPECT_EQ(ChessClocks().moves[1], 0u);
+                EXPECT_EQ(ChessClocks().periodsLeft[0], t.byoPeriods);
+                EXPECT_EQ(ChessClocks().periodsLeft[1], t.byoPeriods);
             }
         }
     }
@@ -233,6 +264,8 @@ TEST_F(ChessGameTest, PauseHoldsBothClocksAndResumesTheSideToMove) {
         EXPECT_EQ(ChessGame().turn, 1u);
         EXPECT_EQ(Shown(0), held[0]);
         EXPECT_EQ(Shown(1), held[1]);
+        EXPECT_EQ(ChessClocks().moves[0], 1u);  // nor is one counted
+        EXPECT_EQ(ChessClocks().moves[1], 0u);
 
         Press('P');
         EXPECT_EQ(ChessGame().mode, kChessOn);
