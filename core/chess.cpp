@@ -201,12 +201,22 @@ void ChessDelayCheck() {
     if (end == 0 || static_cast<int32_t>(PlatTickCount() - end) < 0) return;
     // Fires once, and not at all if a move has just set a new end.
     if (!Claim(chess.delayEnd, end, 0)) return;
+    // The clocks are set on the window thread, after whatever it is doing: a
+    // Pause or a move handled meanwhile must not be followed by this
+    // thread's start of a clock it no longer wants.
+    PlatPostCommand(CMD_CHESS_DELAY_END);
+}
+
+void ChessDelayEnded() {
+    // Paused since: the resume runs the turn.
+    if (Ld(chess.mode) != kChessOn || Ld(G.chessDelayOn) != 1) return;
     if (Ld(G.chessHourglass) == 1) {
+        // Toggles, as a move made meanwhile posted its own after these.
         SelectView(0);
         PlatPostCommand(CMD_START_STOP);
         PlatPostCommand(CMD_START_STOP_VIEW_1);
         PlatPostCommand(CMD_REVERSE_VIEW_1);
-    } else {
+    } else if (Ld(chess.delayEnd) == 0) {  // else a move made meanwhile began a new delay
         const uint32_t turn = Ld(chess.turn);
         SetClocks(turn == 0, turn == 1);
     }

@@ -16,6 +16,7 @@ ChessState& ChessGame();
 void ChessStart(uint32_t colour);  // 0: the left player has White
 void ChessMove();                  // Space or a click while a game is on (kChessOn)
 void ChessDelayCheck();            // per-view pass of a view that is not running
+void ChessDelayEnded();            // the window thread, once a delay has ended: the clocks as the turn wants
 // P or the menu's Pause: holds both clocks mid-game (kChessPaused), or
 // resumes the side to move. The paused game is the mode word and delayLeft.
 void ChessPause();

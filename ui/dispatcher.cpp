@@ -203,6 +203,7 @@ bool DispatchCommand(uint32_t wParam) {
         case CMD_SIZE_LARGE: SetWindowSize(kLargeWindow); break;
         case CMD_CHESS: ChessCommand(); break;
         case CMD_CHESS_PAUSE: ChessPause(); break;
+        case CMD_CHESS_DELAY_END: ChessDelayEnded(); break;
         case CMD_DAYS_NONE:
         case CMD_DAYS_IF_BIG:
         case CMD_DAYS_ALWAYS:

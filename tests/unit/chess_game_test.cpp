@@ -299,6 +299,46 @@ TEST_F(ChessGameTest, PauseKeepsWhatIsLeftOfADelay) {
     EXPECT_EQ(Shown(1), 300000u);
 }
 
+// A move's delay ends on the ticking thread just as the window thread takes
+// a Pause (posted by P) or a move: the clocks stay as the window thread left
+// them, not started by the end it no longer wants.
+TEST_F(ChessGameTest, ADelayEndingAsTheWindowPausesOrMovesStartsNoClock) {
+    struct Case {
+        const char* name;
+        void (*meanwhile)();  // what the window thread has in hand as the delay ends
+        uint32_t mode, turn;
+    };
+    const Case cases[] = {
+        {"Pause", [] { ApplyKeyAction(TranslateKeyDown('P', 0, false)); }, kChessPaused, 1},
+        {"Black's move", [] { ApplyKeyAction(TranslateKeyDown(kKeySpace, 0, false)); }, kChessOn, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        StartGame(0, 1);
+        Press(kKeySpace);  // White moves: Black's delay
+        fake::Advance(5000);
+        // P posts its command, or Space makes its move at once; the ticking
+        // thread's end of the delay comes after, before the queue is drained.
+        if (c.mode == kChessPaused) c.meanwhile();
+        ChessDelayCheck();
+        if (c.mode == kChessOn) c.meanwhile();
+        Drain();
+        EXPECT_EQ(ChessGame().mode, c.mode);
+        EXPECT_EQ(ChessGame().turn, c.turn);
+        EXPECT_FALSE(IsRunning(G.views[0].runState));
+        EXPECT_FALSE(IsRunning(G.views[1].runState));
+
+        // And the game goes on: the side to move's clock, alone, after the resume or its delay.
+        if (c.mode == kChessPaused) Press('P');
+        fake::Advance(5000);
+        ChessDelayCheck();
+        Drain();
+        EXPECT_TRUE(CountsDown(c.turn));
+        EXPECT_FALSE(IsRunning(G.views[1 - c.turn].runState));
+    }
+}
+
 // The message loop: a held Space repeats its key-down with the repeat bit
 // set, and only the first is a move; a double click is one move.
 TEST_F(ChessGameTest, HeldKeysAndDoubleClicksMakeOneMove) {

@@ -8,6 +8,7 @@
 #include "core/current_view.h"
 #include "core/global_record.h"
 #include "core/modes.h"
+#include "core/platform.h"
 #include "core/ticker.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
@@ -44,6 +45,17 @@ void Start(uint32_t view) {
 void Stop(uint32_t view) {
     ToggleRun(view);
     G.views[view].runState = kStopped;
+}
+
+// The ticking thread's check, then the window thread's answer to the end it
+// posts, in its place among the commands posted before.
+void DelayCheck() {
+    const Commands before = fake::Posted();
+    ChessDelayCheck();
+    if (fake::Posted().size() != before.size() + 1 || fake::Posted().back() != CMD_CHESS_DELAY_END) return;
+    fake::ClearPosted();
+    for (uint32_t id : before) PlatPostCommand(id);
+    ChessDelayEnded();
 }
 
 TEST_F(Chess, StartSetsBothClocksAndStartsWhitesClock) {
@@ -117,10 +129,10 @@ TEST_F(Chess, WithADelayNoClockStartsUntilTheDelayEnds) {
         EXPECT_EQ(G.views[0].countDown, c.hourglass && c.colour ? 0u : 1u);
 
         fake::Advance(4999);
-        ChessDelayCheck();
+        DelayCheck();
         EXPECT_TRUE(fake::Posted().empty());
         fake::Advance(1);  // the delay's end, to the millisecond
-        ChessDelayCheck();
+        DelayCheck();
         ChessDelayCheck();  // the other view's pass: it fires only once
         EXPECT_EQ(fake::Posted(), c.atEnd);
         EXPECT_EQ(CurrentView(), c.currentAtEnd);
@@ -133,15 +145,15 @@ TEST_F(Chess, DelayCheckWaitsForChessModeAndTheDelaySetting) {
     ChessStart(0);
     fake::Advance(6000);
     ChessGame().mode = kChessMoving;  // a move is being made
-    ChessDelayCheck();
+    DelayCheck();
     ChessGame().mode = kChessOn;
     G.chessDelayOn = 0;
-    ChessDelayCheck();
+    DelayCheck();
     EXPECT_TRUE(fake::Posted().empty());
     // It is the per-view pass of a stopped view that looks.
     G.chessDelayOn = 1;
     ViewPass(1);
-    EXPECT_EQ(fake::Posted(), Commands{CMD_START_STOP});
+    EXPECT_EQ(fake::Posted(), Commands{CMD_CHESS_DELAY_END});  // the clock starts on the window thread
 }
 
 TEST_F(Chess, NormalMoveStopsTheMoversClockAndStartsTheOther) {
@@ -226,7 +238,7 @@ TEST_F(Chess, SecondMoveWithinTheDelayGivesTheTurnBack) {
     G.chessDelayOn = 1;
     ChessStart(0);
     fake::Advance(5001);
-    ChessDelayCheck();
+    DelayCheck();
     Start(0);  // White's clock runs
     fake::ClearPosted();
 
@@ -244,10 +256,10 @@ TEST_F(Chess, SecondMoveWithinTheDelayGivesTheTurnBack) {
     EXPECT_EQ(ChessGame().delayEnd, fake::Now() + 5000);
 
     fake::Advance(4000);  // 6 s after the first press, 4 s after the second
-    ChessDelayCheck();
+    DelayCheck();
     EXPECT_TRUE(fake::Posted().empty());
     fake::Advance(1001);
-    ChessDelayCheck();
+    DelayCheck();
     EXPECT_EQ(fake::Posted(), Commands{CMD_START_STOP});
     EXPECT_EQ(CurrentView(), 0u);  // the mover's clock starts again
 }
@@ -257,7 +269,7 @@ TEST_F(Chess, HourglassMoveWithADelayStopsBothClocks) {
     G.chessDelayOn = 1;
     ChessStart(0);
     fake::Advance(5001);
-    ChessDelayCheck();
+    DelayCheck();
     fake::ClearPosted();
     ChessMove();
     EXPECT_EQ(fake::Posted(), (Commands{CMD_START_STOP, CMD_START_STOP_VIEW_1}));
