@@ -14,33 +14,17 @@
 #include "core/timer_engine.h"
 #include "core/view_time.h"
 #include "tests/fake/fake_platform.h"
+#include "tests/unit/chess_fixture.h"
 
 namespace {
 
-constexpr uint32_t kStart = 50000;
+constexpr uint32_t kStart = kChessStartTick;
 
-class ChessControlsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetGlobalRecord();
-        fake::Reset();
-        fake::SetNow(kStart);
-        G.chessLeftMinutes = 10;
-        G.chessRightMinutes = 5;
-        G.chessDelaySecs = 5;
-    }
-    void TearDown() override { fake::Reset(); }
-};
+class ChessControlsTest : public ChessFixture {};
 
 // What the window thread does with the posted CMD_START_STOP of a chess clock.
-void Start(uint32_t view) {
-    ToggleRun(view);
-    G.views[view].runState = kRunning;
-}
-void Stop(uint32_t view) {
-    ToggleRun(view);
-    G.views[view].runState = kStopped;
-}
+void Start(uint32_t view) { StartClock(view); }
+void Stop(uint32_t view) { StopClock(view); }
 
 // A game in normal timing, the left player White: each think is the time the
 // player to move takes before moving; the move's commands are carried out.

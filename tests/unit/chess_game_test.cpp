@@ -24,29 +24,21 @@
 #include "display/view_geometry.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
+#include "tests/unit/chess_fixture.h"
 
 namespace {
 
-constexpr uint32_t kStart = 50000;
+constexpr uint32_t kStart = kChessStartTick;
 constexpr uint32_t kKeyEscape = 0x1B, kKeySpace = 0x20;
 
 std::deque<uint32_t> queue;
 
-class ChessGameTest : public ::testing::Test {
+class ChessGameTest : public ChessFixture {
 protected:
     void SetUp() override {
-        ResetGlobalRecord();
-        fake::Reset();
-        fake::SetNow(kStart);
+        ChessFixture::SetUp();
         queue.clear();
         fake::SetPostHook([](uint32_t id) { queue.push_back(id); });
-        G.chessLeftMinutes = 10;
-        G.chessRightMinutes = 5;
-        G.chessDelaySecs = 5;
-        std::strcpy(G.chessLeftName, "White");
-        std::strcpy(G.chessRightName, "Black");
-        G.boxMinutes = 7;
-        G.boxSeconds = 30;
         G.startStopKey = 1;  // Space starts and stops outside a game
         // The window as a game shows it: two clocks side by side.
         Display().width = 400;
@@ -103,7 +95,7 @@ TEST_F(ChessGameTest, TheMoveFollowsTheSideToMoveWhateverCameBefore) {
         const char* name;
         uint32_t hourglass, delay;
         uint32_t delayKind = kChessDelayAsOnOff;
-        uint32_t increment = 0;                 // White's Fischer seconds (Black's differ)
+        uint32_t increment = 0;  // White's Fischer seconds (Black's differ)
         uint32_t stageMoves = 0, stageMinutes = 0;
         uint32_t byoPeriods = 0;
         // What White's move adds to White's clock, given the ms White's clock ran.

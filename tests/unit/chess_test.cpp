@@ -14,38 +14,18 @@
 #include "core/timer_engine.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
+#include "tests/unit/chess_fixture.h"
 
 namespace {
 
-constexpr uint32_t kStart = 50000;
+constexpr uint32_t kStart = kChessStartTick;
 using Commands = std::vector<uint32_t>;
 
-class Chess : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetGlobalRecord();
-        fake::Reset();
-        fake::SetNow(kStart);
-        G.chessLeftMinutes = 10;
-        G.chessRightMinutes = 5;
-        G.chessDelaySecs = 5;
-        std::strcpy(G.chessLeftName, "White");
-        std::strcpy(G.chessRightName, "Black");
-        G.boxMinutes = 7;
-        G.boxSeconds = 30;
-    }
-    void TearDown() override { fake::Reset(); }
-};
+class Chess : public ChessFixture {};
 
 // What the window thread does with CMD_START_STOP for a chess clock.
-void Start(uint32_t view) {
-    ToggleRun(view);
-    G.views[view].runState = kRunning;
-}
-void Stop(uint32_t view) {
-    ToggleRun(view);
-    G.views[view].runState = kStopped;
-}
+void Start(uint32_t view) { StartClock(view); }
+void Stop(uint32_t view) { StopClock(view); }
 
 // The ticking thread's check, then the window thread's answer to the end it
 // posts, in its place among the commands posted before.
