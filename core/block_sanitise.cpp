@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/font_size.h"
+#include "core/hot_keys.h"
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/reserved_bytes.h"
@@ -111,6 +112,13 @@ void MakeBlockSafe() {
     if (G.simpleModeLevel != kSimpleModeLevel) G.simpleModeLevel = kNormalModeLevel;
 
     MakeFlagsSafe();
+
+    // A pair the Keys page would refuse (no Ctrl, Alt or Win, a modifier key
+    // alone, unknown bits) would take a key from every program: none set.
+    for (uint32_t a = 0; a < kHotKeyActions; ++a) {
+        const HotKeyVerdict verdict = JudgeHotKey(StoredHotKey(a));
+        if (verdict != kHotKeyNone && verdict != kHotKeyUsable) StoreHotKey(a, HotKey{});
+    }
 
     // The box words need nothing: the normalisation carries in 64 bits and
     // brings any four words to a time it can set.

@@ -124,7 +124,10 @@ struct SettingsBlock {
     uint8_t textEncoding;  // kTextsLegacy or kTextsUtf8 (core/reserved_bytes.h)
     uint8_t reserved1521[7];
     ViewRecord views[kViewCount];
-    uint8_t reserved9640[20];
+    // Per hot-key action (core/hot_keys.h): the RegisterHotKey modifiers
+    // and the virtual key; 0, 0 is none (core/reserved_bytes.h).
+    uint8_t hotKeys[5][2];
+    uint8_t reserved9650[10];
     uint32_t alarmKindNow;
     uint8_t sheetPages[144];  // a platform structure lives in the Windows layer: its 64-bit size differs
     // The chess clock's time controls (core/reserved_bytes.h).
@@ -227,7 +230,8 @@ JIX_AT(seriesMode, 1516);
 JIX_AT(textEncoding, 1520);
 JIX_AT(reserved1521, 1521);
 JIX_AT(views, 1528);
-JIX_AT(reserved9640, 9640);
+JIX_AT(hotKeys, 9640);
+JIX_AT(reserved9650, 9650);
 JIX_AT(alarmKindNow, 9660);
 JIX_AT(sheetPages, 9664);
 JIX_AT(chessDelayKind, 9808);

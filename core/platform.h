@@ -141,6 +141,19 @@ bool PlatTaskbarReady();         // any thread: the shell made the button and it
 void PlatFlashTaskbar(bool on);  // FlashWindowEx: the taskbar button until stopped, or stop
 bool PlatIsForeground();         // GetForegroundWindow() == mainWindow
 
+// ---- global hot keys (window thread) ----
+// RegisterHotKey on mainWindow under id, with MOD_NOREPEAT so a held key acts
+// once; false when the combination is held already (by any window).
+bool PlatRegisterHotKey(uint32_t id, uint32_t modifiers, uint32_t key);
+void PlatUnregisterHotKey(uint32_t id);                   // UnregisterHotKey on mainWindow
+size_t PlatKeyName(uint32_t key, char* out, size_t cap);  // GetKeyNameText of a virtual key, process code page; 0: none
+
+// ---- start at sign-in: the value "Jix" of HKCU\...\CurrentVersion\Run, in UTF-8 ----
+bool PlatProgramPath(char* out, size_t cap);   // GetModuleFileNameW of Jix.exe; false when it does not fit
+bool PlatReadRunValue(char* out, size_t cap);  // false when there is no such value (or no text that fits)
+bool PlatWriteRunValue(const char* text);      // REG_SZ; false when the registry refused
+bool PlatDeleteRunValue();                     // true when it is gone (or was never there)
+
 // ---- dialogs opened by commands (modal, owned by mainWindow) ----
 void PlatOpenOptions();                // the options sheet
 void PlatOpenAbout();                  // the About sheet

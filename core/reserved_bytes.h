@@ -23,6 +23,10 @@
 //   field               offset  bytes  default  meaning
 //   textEncoding        1520    1      0        the file's texts: 0 the system's legacy ANSI
 //                                               code page, 1 UTF-8 (a text needed more)
+//   hotKeys             9640    10     0        five (modifiers, virtual key) pairs, one per hot-key
+//                                               action in the order of core/hot_keys.h; modifiers
+//                                               as RegisterHotKey takes them; 0, 0: none set
+//   reserved9650        9650    10     0        free
 //   chessDelayKind      9808    4      0        0: as chessDelayOn says (none, or the simple
 //                                               delay of chessDelaySecs); 1 Bronstein of
 //                                               chessDelaySecs; 2 Fischer increment
@@ -69,7 +73,8 @@ constexpr bool InViewReservedBytes(size_t offset, size_t size) { return InRanges
 static_assert(offsetof(SettingsBlock, reserved80) == 80 && sizeof SettingsBlock::reserved80 == 4);
 static_assert(offsetof(SettingsBlock, textEncoding) == 1520 &&
               offsetof(SettingsBlock, reserved1521) + sizeof SettingsBlock::reserved1521 == 1528);
-static_assert(offsetof(SettingsBlock, reserved9640) == 9640 && sizeof SettingsBlock::reserved9640 == 20);
+static_assert(offsetof(SettingsBlock, hotKeys) == 9640 &&
+              offsetof(SettingsBlock, reserved9650) + sizeof SettingsBlock::reserved9650 == 9660);
 static_assert(offsetof(SettingsBlock, chessDelayKind) == 9808 &&
               offsetof(SettingsBlock, reserved9856) + sizeof SettingsBlock::reserved9856 == 9904);
 static_assert(offsetof(ViewRecord, reserved20) == 20 && sizeof ViewRecord::reserved20 == 4);
@@ -82,6 +87,8 @@ static_assert(!InReservedBytes(84, 4) && !InViewReservedBytes(164, 1));
 // In use.
 enum : uint8_t { kTextsLegacy = 0, kTextsUtf8 = 1 };
 static_assert(InReservedBytes(offsetof(SettingsBlock, textEncoding), sizeof G.textEncoding));
+static_assert(InReservedBytes(offsetof(SettingsBlock, hotKeys), sizeof G.hotKeys));
+static_assert(InReservedBytes(offsetof(SettingsBlock, reserved9650), sizeof G.reserved9650));
 enum : uint32_t { kChessDelayAsOnOff = 0, kChessDelayBronstein = 1, kChessDelayFischer = 2 };
 static_assert(InReservedBytes(offsetof(SettingsBlock, chessDelayKind), sizeof G.chessDelayKind));
 static_assert(InReservedBytes(offsetof(SettingsBlock, chessStageMoves), sizeof G.chessStageMoves));

@@ -31,6 +31,21 @@ void PostTerminateSoundIfMedia() {
     if (Ld(Media().endPos) != 0) PlatPostCommand(CMD_TERMINATE_SOUND);
 }
 
+// Start/Stop on a view whose time is up: the alarm ends and the view shows
+// its full time again, stopped.
+void AcknowledgeTimeUp(uint32_t view) {
+    EndRepetitionOf(static_cast<int32_t>(view));
+    UpdateButtonTexts();
+    PostTerminateSoundIfMedia();
+    St(View(view).runState, 0);
+    RefreshActiveFlag();
+    ShowHideControls();
+    ReadTime(static_cast<int32_t>(view));
+    // The full time shows another taskbar value than the time-up did: a
+    // thread woken by the stop above may have looked before it.
+    WakeTicker();
+}
+
 }  // namespace
 
 EngineState& Engine() { return engine; }
@@ -237,16 +252,7 @@ void StartStopCurrentView() {
         PostTerminateSoundIfMedia();
         UpdateButtonTexts();
     } else if (IsTimeUp(state)) {
-        EndRepetitionOf(static_cast<int32_t>(view));
-        UpdateButtonTexts();
-        PostTerminateSoundIfMedia();
-        St(v.runState, 0);
-        RefreshActiveFlag();
-        ShowHideControls();
-        ReadTime(static_cast<int32_t>(view));
-        // The full time shows another taskbar value than the time-up did: a
-        // thread woken by the stop above may have looked before it.
-        WakeTicker();
+        AcknowledgeTimeUp(view);
     } else {
         if (Ld(G.autoReset) == 1 && Ld(ChessGame().mode) == kChessOff) {
             ReadTime(static_cast<int32_t>(view));
@@ -264,6 +270,23 @@ void StartStopCurrentView() {
         if (Ld(G.autoMinimise) == 1) PlatMinimiseWindow();
     }
     BuildSystemMenu();
+}
+
+void StopAlarms() {
+    // A chess clock's fallen flag is the game's end, answered in the game.
+    if (ChessGameOn(Ld(ChessGame().mode))) return;
+    bool acknowledged = false;
+    for (uint32_t k = 0; k < kViewCount; ++k) {
+        if (!IsTimeUp(Ld(G.views[k].runState))) continue;
+        AcknowledgeTimeUp(k);
+        acknowledged = true;
+    }
+    // A view restarted while its alarm repeats counts on: only the repetition ends.
+    const int32_t repeating = Ld(engine.repeatView);
+    if (IsView(repeating) && IsRestarted(Ld(G.views[repeating].runState))) EndRepetitionOf(repeating);
+    PlatStopWave();
+    PostTerminateSoundIfMedia();
+    if (acknowledged) BuildSystemMenu();
 }
 
 void StartAllViews() {

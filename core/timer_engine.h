@@ -43,7 +43,10 @@ uint32_t LastShownView();                       // from extraViews, at most 3
 
 // Commands of the main window that are pure engine work.
 void StartStopCurrentView();  // CMD_START_STOP
-void StartAllViews();         // CMD_START_ALL
-void StopAllViews();          // CMD_STOP_ALL
-void ToggleMutExMode();       // CMD_MUTEX
-void ToggleSeriesMode();      // CMD_SERIES
+// CMD_STOP_ALARM: every shown or hidden view whose time is up is answered as
+// Start/Stop answers it, and the sound ends; no count starts or stops.
+void StopAlarms();
+void StartAllViews();     // CMD_START_ALL
+void StopAllViews();      // CMD_STOP_ALL
+void ToggleMutExMode();   // CMD_MUTEX
+void ToggleSeriesMode();  // CMD_SERIES

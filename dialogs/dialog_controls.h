@@ -30,6 +30,12 @@ int DlgListSelection(Handle dialog, int id);               // CB_GETCURSEL; -1 w
 // ---- up-down controls ----
 void DlgSpinRange(Handle dialog, int id, int low, int high);  // UDM_SETRANGE32
 
+// ---- hot-key fields (the common controls' HOTKEY_CLASS) ----
+// The combination with RegisterHotKey's modifier bits (core/hot_keys.h): the
+// field's own Shift/Ctrl/Alt bits are turned into them and back.
+void DlgSetHotKey(Handle dialog, int id, uint32_t modifiers, uint32_t key);    // HKM_SETHOTKEY
+void DlgGetHotKey(Handle dialog, int id, uint32_t* modifiers, uint32_t* key);  // HKM_GETHOTKEY
+
 // ---- state ----
 void DlgEnable(Handle dialog, int id, bool enable);           // EnableWindow of the item
 void DlgShow(Handle dialog, int id, bool show);               // ShowWindow SW_SHOW / SW_HIDE of the item

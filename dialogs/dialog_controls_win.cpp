@@ -75,6 +75,29 @@ void DlgSpinRange(Handle dialog, int id, int low, int high) {
     SendDlgItemMessageA(AsWin<HWND>(dialog), id, UDM_SETRANGE32, static_cast<WPARAM>(low), high);
 }
 
+namespace {
+// The field's bits and RegisterHotKey's name Shift and Alt the other way round.
+constexpr struct {
+    UINT field, registered;
+} kModifierBits[] = {{HOTKEYF_SHIFT, MOD_SHIFT}, {HOTKEYF_CONTROL, MOD_CONTROL}, {HOTKEYF_ALT, MOD_ALT}};
+}  // namespace
+
+void DlgSetHotKey(Handle dialog, int id, uint32_t modifiers, uint32_t key) {
+    UINT field = 0;
+    for (const auto& b : kModifierBits)
+        if (modifiers & b.registered) field |= b.field;
+    SendDlgItemMessageA(AsWin<HWND>(dialog), id, HKM_SETHOTKEY, MAKEWORD(key & 0xFF, field), 0);
+}
+
+void DlgGetHotKey(Handle dialog, int id, uint32_t* modifiers, uint32_t* key) {
+    const LRESULT got = SendDlgItemMessageA(AsWin<HWND>(dialog), id, HKM_GETHOTKEY, 0, 0);
+    const UINT field = HIBYTE(LOWORD(got));
+    *key = LOBYTE(LOWORD(got));
+    *modifiers = 0;
+    for (const auto& b : kModifierBits)
+        if (field & b.field) *modifiers |= b.registered;
+}
+
 void DlgEnable(Handle dialog, int id, bool enable) {
     if (HWND item = Item(dialog, id)) EnableWindow(item, enable ? TRUE : FALSE);
 }

@@ -1,5 +1,5 @@
 // Opening and closing the options sheet, with Simple mode around it. The
-// sheet itself (three pages, OK and Cancel) is shown by the caller's
+// sheet itself (four pages, OK and Cancel) is shown by the caller's
 // showSheet, which returns when the user has closed it.
 #pragma once
 

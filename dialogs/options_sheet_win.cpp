@@ -1,4 +1,4 @@
-// The options sheet: the Timer, Quick Set and Misc pages under the caption
+// The options sheet: the Timer, Quick Set, Misc and Keys pages under the caption
 // JIX_VERSION_TEXT, with OK and Cancel only.
 #include <windows.h>
 #include <commctrl.h>
@@ -20,8 +20,9 @@ constexpr struct {
     {IDD_TIMER_PAGE, TimerPageProc},
     {IDD_QUICK_SET_PAGE, QuickSetPageProc},
     {IDD_MISC_PAGE, MiscPageProc},
+    {IDD_KEYS_PAGE, KeysPageProc},
 };
-constexpr int kPageCount = 3;
+constexpr int kPageCount = 4;
 
 // It opens at the main window's place, grown by its tabs and buttons since
 // it was made: only now is its size known to move it onto the work area.

@@ -40,6 +40,10 @@
 #define CMD_SIZE_SMALL 2040
 #define CMD_SIZE_MEDIUM 2041
 #define CMD_SIZE_LARGE 2042
+// The global hot keys' own commands (core/hot_keys.h).
+#define CMD_SHOW_HIDE 2050
+#define CMD_QUICK_SET_AT_POINTER 2051
+#define CMD_STOP_ALARM 2052
 #define CMD_QUICK_TEXT_FIRST 2101
 #define CMD_QUICK_TEXT_LAST 2299
 #define CMD_QUICK_SOUND_FIRST 2301
@@ -170,6 +174,19 @@
 #define IDC_MISC_SIMPLE 1502
 
 // (end of the Misc page)
+
+// The Keys page (template 1700). Action a (0..4, core/hot_keys.h): its
+// hot-key field 1710 + a, Clear 1720 + a, message 1730 + a, label 1740 + a.
+#define IDD_KEYS_PAGE 1700
+#define IDC_KEYS_HELP 1701
+#define IDC_KEYS_SIGN_IN 1702
+#define IDC_KEYS_SIGN_IN_NOTE 1703
+#define IDC_KEYS_FIELD_FIRST 1710
+#define IDC_KEYS_CLEAR_FIRST 1720
+#define IDC_KEYS_MESSAGE_FIRST 1730
+#define IDC_KEYS_LABEL_FIRST 1740
+
+// (end of the Keys page)
 
 // Controls of the chess clock options (template 1600).
 #define IDC_CHESS_LEFT_NAME 1002

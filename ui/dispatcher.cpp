@@ -17,6 +17,7 @@
 #include "store/data_folder.h"
 #include "store/words_file.h"
 #include "ui/controls.h"
+#include "ui/left_click.h"
 #include "ui/window_states.h"
 
 namespace {
@@ -196,6 +197,13 @@ bool DispatchCommand(uint32_t wParam) {
             break;
         case CMD_RANDOM: ToggleRandomTimes(); break;
         case CMD_START_ALL: StartAllViews(); break;
+        case CMD_SHOW_HIDE: ShowOrHideWindow(); break;
+        case CMD_QUICK_SET_AT_POINTER:
+            // Never a second popup, nor one under the sheet, a prompt or a game.
+            if (Ld(Opened().modal) == 0 && Ld(Opened().options) == 0 && Ld(ChessGame().mode) == kChessOff)
+                QuickSetAtPointer();
+            break;
+        case CMD_STOP_ALARM: StopAlarms(); break;
         case CMD_STOP_ALL: StopAllViews(); break;
         case CMD_SMALL_RESTORE:
         case CMD_SIZE_SMALL: SetWindowSize(kSmallWindow); break;

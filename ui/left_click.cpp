@@ -90,6 +90,10 @@ void OnLeftClick(uint32_t packedPosition) {
         PlatPostCommand(CMD_START_STOP);
         return;
     }
+    QuickSetAtPointer();
+}
+
+void QuickSetAtPointer() {
     if (Ld(G.quickSetEnabled) != 1 || Ld(Engine().randomTimes) != 0) return;
     const uint32_t answer = PlatQuickSetPopup();
     // Only the twelve entry buttons carry a time; Cancel (2), Esc and any

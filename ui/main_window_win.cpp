@@ -6,6 +6,7 @@
 
 #include "core/dpi_scale.h"
 #include "core/dpi_win.h"
+#include "core/hot_keys.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/program_handles.h"
@@ -152,11 +153,13 @@ LRESULT OnCreate(HWND window) {
     // The tooltips show only after the pointer rests on a control.
     SetTimer(window, kAfterShowTimer, USER_TIMER_MINIMUM, nullptr);
     if (G.trayIconMode == kTrayIconAlways) PlatTrayIcon(kTrayAdd, JIX_VERSION_TEXT);
+    RegisterHotKeys();
     PlatStartThread(TickerThreadProc, AsHandle(window));
     return 0;
 }
 
 void OnClose(SaveNotice notice = SaveNotice::kTell) {
+    UnregisterHotKeys();
     CloseMainWindow(notice);
     PostQuitMessage(0);
 }
@@ -212,6 +215,11 @@ LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// A global hot key: its action's command, as the button or key gives it.
+void OnHotKey(WPARAM id) {
+    if (const uint32_t command = HotKeyCommand(static_cast<uint32_t>(id))) DispatchCommand(command);
+}
+
 LRESULT OnSysCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const uint32_t command = SystemMenuCommand(wParam);
     if (command == 0) return DefWindowProcA(window, message, wParam, lParam);
@@ -234,6 +242,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_DPICHANGED: return OnDpiChanged(window, wParam, lParam);
         case WM_COMMAND: return OnCommand(window, message, wParam, lParam);
         case WM_SYSCOMMAND: return OnSysCommand(window, message, wParam, lParam);
+        case WM_HOTKEY: OnHotKey(wParam); return 0;
         case WM_LBUTTONDBLCLK: OnDoubleClick(); return 0;
         case WM_LBUTTONUP: OnLeftClick(static_cast<uint32_t>(lParam)); return 0;
         case WM_RBUTTONUP: ShowContextMenu(static_cast<uint32_t>(lParam)); return 0;

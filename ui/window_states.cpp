@@ -199,6 +199,18 @@ const char* TrayTip() {
     return tipText;
 }
 
+void ShowOrHideWindow() {
+    const uint32_t state = Ld(WindowShown().state);
+    if (state == kWindowNormal && PlatIsForeground()) {
+        // The size message that follows hides it to the tray where the mode says so.
+        PlatMinimiseWindow();
+        return;
+    }
+    if (state == kWindowInTray) LeaveTray();
+    if (state != kWindowNormal) PlatShowWindow(kShowRestore);
+    PlatForeground();
+}
+
 void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage) {
     if (iconId != 0) return;
     ShowTrayIcon(kTrayModify, TrayTip());

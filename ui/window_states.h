@@ -74,5 +74,9 @@ void CloseMainWindow(SaveNotice notice = SaveNotice::kTell);
 // The taskbar was made anew (the shell restarted) without our icon.
 void OnTaskbarCreated();
 void OnSize(uint32_t sizeType);
+// Show / Hide Jix: a window out of sight (in the tray, on the taskbar, behind
+// another) comes to the front; one in front goes to the tray when the tray
+// mode gives a hidden window an icon, else to the taskbar.
+void ShowOrHideWindow();
 void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage);
 const char* TrayTip();  // the running view's time, or the program's name and version

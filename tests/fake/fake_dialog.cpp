@@ -112,6 +112,20 @@ int DlgListSelection(Handle dialog, int id) {
     return At(dialog, id).selection;
 }
 
+void DlgSetHotKey(Handle dialog, int id, uint32_t modifiers, uint32_t key) {
+    std::lock_guard<std::mutex> lock(mu);
+    fake::Control& c = At(dialog, id);
+    c.hotKeyModifiers = modifiers;
+    c.hotKey = key;
+}
+
+void DlgGetHotKey(Handle dialog, int id, uint32_t* modifiers, uint32_t* key) {
+    std::lock_guard<std::mutex> lock(mu);
+    const fake::Control& c = At(dialog, id);
+    *modifiers = c.hotKeyModifiers;
+    *key = c.hotKey;
+}
+
 void DlgSpinRange(Handle dialog, int id, int low, int high) {
     std::lock_guard<std::mutex> lock(mu);
     fake::Control& c = At(dialog, id);

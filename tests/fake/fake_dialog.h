@@ -20,6 +20,7 @@ struct Control {
     uint32_t limit = 0;  // EM_LIMITTEXT, 0 = none set
     int spinLow = 0, spinHigh = 0;
     std::string tooltip;
+    uint32_t hotKeyModifiers = 0, hotKey = 0;  // a hot-key field's combination
 };
 
 void ResetDialogs();                            // every dialog forgotten (Reset() calls it)

@@ -20,6 +20,8 @@
 
 namespace fs = std::filesystem;
 
+void ResetHotKeysAndRun();  // fake_hot_keys.cpp
+
 namespace {
 
 std::recursive_mutex mu;  // every piece of fake state below, for the threaded scenarios
@@ -144,6 +146,7 @@ void Reset() {
     ResetWindowModel();
     ResetTaskbarSwitches();
     ResetWakeSwitches();
+    ResetHotKeysAndRun();
     ResetDialogs();
     ResetCodePages();
     ResetWindowRequests();  // core's word, but a posted message dies with the fake window
@@ -1218,3 +1221,6 @@ void PlatWake() {
     }
     wakeCv.notify_all();
 }
+
+// The call log for the fake's other files.
+void FakeLog(const std::string& call) { Log(call); }

@@ -218,3 +218,26 @@ void SetWaitBound(uint32_t realMs);
 void SetWaitHook(std::function<void()> hook);
 
 }  // namespace fake
+
+// ---- global hot keys and the Run value ----
+namespace fake {
+
+// Combinations another program holds: registering one fails (Reset: none).
+// Jix's own registrations are logged as "hot key <id> <modifiers> <key>"
+// (and "hot key <id> taken" when refused), "hot key <id> off".
+void HoldElsewhere(uint32_t modifiers, uint32_t key);
+bool HotKeyRegistered(uint32_t id);  // Jix holds a combination under id now
+// The system's name of a virtual key (Reset: letters and digits by
+// themselves, 0x11 "Ctrl", 0x12 "Alt", 0x10 "Shift", 0x70 "F1"; others none).
+void SetKeyName(uint32_t key, const std::string& name);
+// This program's path (Reset: "C:\\Tools\\Jix\\Jix.exe").
+void SetThisProgram(const std::string& path);
+// The Run value "Jix": absent after Reset. Writes are logged as "run value
+// <text>", removals as "run value removed"; a refusing registry fails both.
+void SetRunValue(const std::string& text);
+void RemoveRunValue();
+bool HasRunValue();
+std::string RunValue();
+void SetRegistryRefuses(bool refuses);
+
+}  // namespace fake
