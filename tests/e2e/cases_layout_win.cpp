@@ -192,8 +192,8 @@ bool CheckProgram(const std::string& folder, Findings* findings) {
     HWND sheet = WaitTop(jix, IsSheet);
     if (!sheet) return Fail("the key O opened no options sheet within 5 s") == kPass;
     findings->Check(sheet, "options sheet");
-    const char* const pages[] = {"Timer page", "Quick Set page", "Misc page"};
-    for (int i = 0; i < 3; ++i) {
+    const char* const pages[] = {"Timer page", "Quick Set page", "Misc page", "Keys page"};
+    for (int i = 0; i < 4; ++i) {
         DWORD_PTR ignored = 0;
         SendMessageTimeoutA(sheet, PSM_SETCURSEL, i, 0, SMTO_ABORTIFHUNG, 3000, &ignored);
         HWND page = nullptr;

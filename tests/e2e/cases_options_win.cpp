@@ -25,10 +25,10 @@ constexpr size_t kView0Preset = JIX_FILE_OFFSET(views) + offsetof(ViewRecord, pr
 constexpr size_t kQuickSetValue0 = JIX_FILE_OFFSET(quickSetValue);
 constexpr size_t kQuickSetUnit0 = JIX_FILE_OFFSET(quickSetUnit);
 
-constexpr int kTimerTab = 0, kQuickSetTab = 1, kMiscTab = 2;
+constexpr int kTimerTab = 0, kQuickSetTab = 1, kMiscTab = 2, kKeysTab = 3;
 // A control that only the page has: how a page is told apart.
-constexpr int kTabMarker[] = {0, IDC_QS_VALUE_FIRST, IDC_MISC_SIMPLE};
-const char* const kTabName[] = {"timer", "quick_set", "misc"};
+constexpr int kTabMarker[] = {0, IDC_QS_VALUE_FIRST, IDC_MISC_SIMPLE, IDC_KEYS_HELP};
+const char* const kTabName[] = {"timer", "quick_set", "misc", "keys"};
 
 const char* const kCloseFailed = "the program did not end within 10 s of WM_CLOSE";
 
@@ -75,7 +75,8 @@ HWND VisiblePage(HWND sheet, int marker) {
     for (HWND child = FindWindowExA(sheet, nullptr, "#32770", nullptr); child;
          child = FindWindowExA(sheet, child, "#32770", nullptr)) {
         if (!IsWindowVisible(child)) continue;
-        if (marker == 0 ? !GetDlgItem(child, IDC_QS_VALUE_FIRST) && !GetDlgItem(child, IDC_MISC_SIMPLE)
+        if (marker == 0 ? !GetDlgItem(child, IDC_QS_VALUE_FIRST) && !GetDlgItem(child, IDC_MISC_SIMPLE) &&
+                              !GetDlgItem(child, IDC_KEYS_HELP)
                         : GetDlgItem(child, marker) != nullptr)
             return child;
     }
@@ -171,14 +172,14 @@ int OptionsSheetOpens(const std::string& folder) {
         if (!sheet) return Fail("%s opened no options sheet within 5 s", w.how);
         if (WindowText(sheet) != JIX_VERSION_TEXT)
             return Fail("the sheet's caption is \"%s\"", WindowText(sheet).c_str());
-        if (int n = TabCount(sheet); n != 3)
-            return Fail("the sheet has %d tabs, expected Timer, Quick Set and Misc", n);
+        if (int n = TabCount(sheet); n != 4)
+            return Fail("the sheet has %d tabs, expected Timer, Quick Set, Misc and Keys", n);
         if (w.way == 0) {
             if (!VisiblePage(sheet, 0)) return Fail("the sheet does not open on the Timer page");
             // OK and Cancel only: no Apply button.
             HWND apply = GetDlgItem(sheet, 0x3021);
             if (apply && IsWindowVisible(apply)) return Fail("the sheet shows an Apply button");
-            for (int tab : {kTimerTab, kQuickSetTab, kMiscTab}) {
+            for (int tab : {kTimerTab, kQuickSetTab, kMiscTab, kKeysTab}) {
                 if (!SelectTab(sheet, tab)) return Fail("tab %d does not show the %s page", tab, kTabName[tab]);
                 SavePicture(sheet, folder, tab);
             }

@@ -170,3 +170,35 @@ TEST_F(BlockSanitise, AnAllOnesBlockBecomesUsable) {
         EXPECT_LT(TextLength(v.timeUpText, sizeof v.timeUpText), sizeof v.timeUpText);
     }
 }
+
+// A hot key the Keys page would refuse takes a key from every program: it
+// loads as none; a usable one, and the bytes around, stay as they were.
+TEST_F(BlockSanitise, RefusedHotKeysLoadAsNone) {
+    const struct {
+        uint8_t modifiers, key;
+        bool kept;
+    } cases[] = {
+        {3, 'S', true},      // Ctrl+Alt+S
+        {8, 0x70, true},     // Win+F1
+        {0, 0, true},        // none
+        {0, 'S', false},     // a plain letter
+        {4, 'A', false},     // Shift+A
+        {0, 0x74, false},    // F5
+        {2, 0, false},       // Ctrl with no key
+        {2, 0x11, false},    // Ctrl+Ctrl
+        {0x12, 'S', false},  // a bit RegisterHotKey has no use for
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        G.hotKeys[3][0] = c.modifiers;
+        G.hotKeys[3][1] = c.key;
+        G.hotKeys[1][0] = 3;
+        G.hotKeys[1][1] = 'R';
+        G.reserved9650[0] = 0x5A;
+        MakeBlockSafe();
+        EXPECT_EQ(G.hotKeys[3][0], c.kept ? c.modifiers : 0) << int(c.modifiers) << " " << int(c.key);
+        EXPECT_EQ(G.hotKeys[3][1], c.kept ? c.key : 0) << int(c.modifiers) << " " << int(c.key);
+        EXPECT_EQ(G.hotKeys[1][1], 'R');
+        EXPECT_EQ(G.reserved9650[0], 0x5A);
+    }
+}

@@ -1,5 +1,7 @@
 #include "core/alarm_actions.h"
+#include "core/chess.h"
 #include "core/current_view.h"
+#include "core/modes.h"
 #include "core/timer_engine.h"
 
 #include "tests/unit/engine_fixture.h"
@@ -83,6 +85,46 @@ TEST_F(EngineTest, TimeUpStartStopAcknowledgesAndReloads) {
     EXPECT_EQ(Engine().repeatView, 99);
     EXPECT_EQ(ShownMs(0, fake::Now()), 60000u);
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_TERMINATE_SOUND});
+}
+
+// Stop the Alarm answers every view whose time is up, current or not, as
+// Start/Stop answers it, and ends the sound; a running view, and a view
+// restarted while its alarm repeats, go on counting.
+TEST_F(EngineTest, StopTheAlarmAnswersEveryExpiredViewAndStartsOrStopsNoCount) {
+    G.extraViews = 3;
+    SetBoxes(0, 0, 1, 0);
+    for (uint32_t k : {0u, 1u, 2u, 3u}) G.views[k].runState = 0;
+    ReadTime(kAllViews);
+    G.views[1].runState = kTimeUp;
+    G.views[2].runState = kTimeUp + 3;
+    G.views[3].runState = kRunning;
+    G.views[3].startTick = fake::Now() - 5000;
+    Engine().repeatView = 2;
+    Media().endPos = 5;
+    StopAlarms();
+    EXPECT_EQ(G.views[0].runState, kStopped);
+    EXPECT_EQ(G.views[1].runState, kStopped);
+    EXPECT_EQ(G.views[2].runState, kStopped);
+    EXPECT_EQ(ShownMs(2, fake::Now()), 60000u);
+    EXPECT_EQ(G.views[3].runState, kRunning);
+    EXPECT_EQ(ElapsedMs(3, fake::Now()), 5000u);
+    EXPECT_EQ(Engine().repeatView, kNoView);
+    EXPECT_TRUE(fake::Called("wave stop"));
+    EXPECT_NE(fake::Posted().size(), 0u);
+    for (uint32_t id : fake::Posted()) EXPECT_EQ(id, static_cast<uint32_t>(CMD_TERMINATE_SOUND));
+
+    // Restarted while its alarm repeats: the repetition ends, the count goes on.
+    G.views[3].runState = kRestartedFirst;
+    Engine().repeatView = 3;
+    StopAlarms();
+    EXPECT_EQ(G.views[3].runState, kRestartedFirst);
+    EXPECT_EQ(Engine().repeatView, kNoView);
+
+    // A fallen flag is the game's to answer.
+    G.views[1].runState = kTimeUp;
+    ChessGame().mode = kChessOn;
+    StopAlarms();
+    EXPECT_EQ(G.views[1].runState, kTimeUp);
 }
 
 TEST_F(EngineTest, CountUpResetKeepsRunningFromZeroOrShowsZero) {

@@ -1,4 +1,5 @@
 #include "core/dpi_scale.h"
+#include "core/modes.h"
 #include "core/window_shown.h"
 #include "store/data_folder.h"
 #include "ui/window_states.h"
@@ -90,6 +91,48 @@ TEST_F(WindowStateTest, TrayClickRestoresAndRemovesTheIconUnlessAlways) {
         // A click while the window shows sends it to the tray.
         OnTrayNotify(0, kMouseLeftDown);
         EXPECT_EQ(WindowShown().state, kWindowInTray);
+    }
+}
+
+// Show / Hide Jix: out of sight or behind another window, it comes to the
+// front; in front, it goes to the taskbar, and the size message that follows
+// takes it on to the tray where the tray mode says so.
+TEST_F(WindowStateTest, ShowOrHideBringsTheWindowToTheFrontOrSendsItAway) {
+    const struct {
+        uint32_t state;
+        bool inFront;
+        uint32_t trayMode;
+        std::vector<std::string> calls;
+        uint32_t after;
+    } cases[] = {
+        {kWindowNormal, true, kTrayIconNone, {"minimise"}, kWindowMinimised},
+        {kWindowNormal, true, kTrayIconIfMinimised, {"minimise"}, kWindowInTray},
+        {kWindowNormal, false, kTrayIconNone, {"foreground"}, kWindowNormal},
+        {kWindowMinimised, false, kTrayIconNone, {"show window 1", "foreground"}, kWindowNormal},
+        {kWindowInTray,
+         false,
+         kTrayIconIfMinimised,
+         {"tray 2 " JIX_VERSION_TEXT, "show window 1", "foreground"},
+         kWindowNormal},
+        {kWindowInTray, false, kTrayIconAlways, {"show window 1", "foreground"}, kWindowNormal},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        G.trayIconMode = c.trayMode;
+        WindowShown().state = c.state;
+        fake::SetForeground(c.inFront);
+        fake::ClearCalls();
+        ShowOrHideWindow();
+        std::vector<std::string> calls;
+        for (const std::string& call : fake::Calls())
+            if (call == "minimise" || call == "foreground" || call.rfind("show window", 0) == 0 ||
+                call.rfind("tray", 0) == 0)
+                calls.push_back(call);
+        EXPECT_EQ(calls, c.calls) << c.state << " " << c.inFront << " " << c.trayMode;
+        // What the system sends after it.
+        if (fake::Called("minimise")) OnSize(kSizeMinimised);
+        if (fake::Called("show window " + std::to_string(kShowRestore))) OnSize(0);
+        EXPECT_EQ(WindowShown().state, c.after) << c.state << " " << c.inFront << " " << c.trayMode;
     }
 }
 
