@@ -69,6 +69,10 @@ struct Case {
     X(simple_then_cancel, SimpleThenCancel)                                                  \
     X(simple_mode_asks_first, SimpleModeAsksFirst)                                           \
     X(quick_set_entry_used, QuickSetEntryUsed)                                               \
+    /* The Keys page: hot keys from another window, one held elsewhere, start at sign-in. */ \
+    X(hot_keys_from_another_window, HotKeysFromAnotherWindow)                                \
+    X(hot_key_held_elsewhere, HotKeyHeldElsewhere)                                           \
+    X(sign_in_run_value, SignInRunValue)                                                     \
     /* The Timer page of the options sheet. */                                               \
     X(timer_page_interval_clamped, TimerPageIntervalClamped)                                 \
     X(timer_page_selector_then_cancel, TimerPageSelectorThenCancel)                          \
