@@ -215,6 +215,7 @@ JIX_SHOT_ARGS="/s=3 g" shot time-up "$caption"
 shot options-timer "$caption" o
 shot options-quick-set "$caption" o "click:$caption:92:40"
 shot options-misc "$caption" o "click:$caption:155:40"
+shot options-keys "$caption" o "click:$caption:192:40"
 # The options with Blitz 3+2 picked from the presets (Alt+P, then the list's second row).
 shot chess "Chess Clock Options" m Down Down Down Down Down Down Down Down Down Right Up Return alt+p Home Down
 

@@ -200,8 +200,11 @@ bool DispatchCommand(uint32_t wParam) {
         case CMD_SHOW_HIDE: ShowOrHideWindow(); break;
         case CMD_QUICK_SET_AT_POINTER:
             // Never a second popup, nor one under the sheet, a prompt or a game.
-            if (Ld(Opened().modal) == 0 && Ld(Opened().options) == 0 && Ld(ChessGame().mode) == kChessOff)
+            if (Ld(Opened().modal) == 0 && Ld(Opened().options) == 0 && Ld(ChessGame().mode) == kChessOff) {
+                // Pressed in another program: the popup must take the keys.
+                PlatForeground();
                 QuickSetAtPointer();
+            }
             break;
         case CMD_STOP_ALARM: StopAlarms(); break;
         case CMD_STOP_ALL: StopAllViews(); break;

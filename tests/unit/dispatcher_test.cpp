@@ -217,6 +217,32 @@ TEST_F(DispatcherTest, OptionsAreRefusedWhenOpenOrInChess) {
     EXPECT_TRUE(fake::Called("open options"));
 }
 
+// The Quick Set hot key opens the popup in front, but never a second one, nor
+// one under the sheet or a prompt, nor in a game; its answer sets the time
+// as a click's does.
+TEST_F(DispatcherTest, QuickSetAtThePointerOnlyWhenNothingElseIsOpen) {
+    const struct {
+        uint32_t options, modal, chess;
+        bool opens;
+    } cases[] = {{0, 0, kChessOff, true}, {1, 0, kChessOff, false}, {0, 1, kChessOff, false}, {0, 0, kChessOn, false}};
+    for (const auto& c : cases) {
+        SetUp();
+        G.quickSetEnabled = 1;
+        G.quickSetAutoStart = 0;
+        Opened().options = c.options;
+        Opened().modal = c.modal;
+        ChessGame().mode = c.chess;
+        fake::ScriptPrompt(1203);  // the popup's answer: the third entry
+        DispatchCommand(CMD_QUICK_SET_AT_POINTER);
+        EXPECT_EQ(fake::Called("quick set popup"), c.opens) << c.options << c.modal << c.chess;
+        EXPECT_EQ(fake::Called("foreground"), c.opens) << c.options << c.modal << c.chess;
+        if (c.opens) {
+            EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_RESET});
+        }
+        Opened().options = Opened().modal = 0;
+    }
+}
+
 TEST_F(DispatcherTest, FullScreenIsOnTopAndEndingItBringsBackTheSetting) {
     DispatchCommand(CMD_FULL_SCREEN);
     EXPECT_EQ(WindowShown().fullScreen, 1u);
