@@ -169,7 +169,14 @@ int HotKeysFromAnotherWindow(const std::string& folder) {
     HWND sheet = nullptr, page = nullptr;
     if (int r = OpenKeysPage(jix, main, &sheet, &page); r != kPass) return r;
     const WORD ctrlAlt = HOTKEYF_CONTROL | HOTKEYF_ALT;
+    // A plain letter would take the key from every program: refused with a word.
+    if (int r = TypeInto(page, kStartStopRow, "s", 0, folder); r != kPass) return r;
+    std::string said;
+    if (!WaitControlText(page, IDC_KEYS_MESSAGE_FIRST + kStartStopRow, "Needs Ctrl, Alt or Win", 3000, &said))
+        return Fail("beside a plain S the page says \"%s\"", said.c_str());
     if (int r = TypeInto(page, kStartStopRow, "ctrl+alt+s", MAKEWORD('S', ctrlAlt), folder); r != kPass) return r;
+    if (!WaitControlText(page, IDC_KEYS_MESSAGE_FIRST + kStartStopRow, "", 3000, &said))
+        return Fail("beside Ctrl+Alt+S the page still says \"%s\"", said.c_str());
     if (int r = TypeInto(page, kShowHideRow, "ctrl+alt+j", MAKEWORD('J', ctrlAlt), folder); r != kPass) return r;
     if (!CloseSheet(jix, sheet, IDOK)) return Fail("a click on OK did not close the sheet");
 
