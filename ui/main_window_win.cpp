@@ -10,6 +10,7 @@
 #include "core/platform.h"
 #include "core/program_handles.h"
 #include "core/taskbar_win.h"
+#include "core/thumb_buttons.h"
 #include "core/ticker.h"
 #include "core/win_handles_win.h"
 #include "core/window_requests.h"
@@ -158,6 +159,7 @@ LRESULT OnCreate(HWND window) {
 
 void OnClose(SaveNotice notice = SaveNotice::kTell) {
     CloseMainWindow(notice);
+    EndTaskbar();
     PostQuitMessage(0);
 }
 
@@ -195,6 +197,7 @@ LRESULT OnDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
     ApplyWindowDpi(LOWORD(wParam));
     SetButtonFont(window);
     SetWindowIcons(window);
+    ThumbButtonsLookChanged();  // the thumbnail's pictures at the new size
     const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
     if (!KeepFullScreenAtDpi(oldDpi, WindowDpi()) && suggested)
         SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
@@ -208,6 +211,13 @@ void OnAfterShow(HWND window) {
 }
 
 LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // The thumbnail's buttons act as the window's own: not while a dialog
+    // holds the window, whose buttons cannot be pressed then either.
+    if (HIWORD(wParam) == kThumbClicked) {
+        const uint32_t command = ThumbClickCommand(static_cast<uint32_t>(wParam), IsWindowEnabled(window) != FALSE);
+        if (command != 0) DispatchCommand(command);
+        return 0;
+    }
     if (DispatchCommand(static_cast<uint32_t>(wParam))) return 0;
     return DefWindowProcA(window, message, wParam, lParam);
 }
