@@ -6,6 +6,8 @@
 // in Chess Clock mode" the options greet the user at start.
 #include <windows.h>
 
+#include <shobjidl.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -595,6 +597,22 @@ int ChessStrayKeys(const std::string& folder) {
     }
     Sleep(700);
     if (!OnlyRuns(jix, main, folder, 1, "Space after the stray keys", &seen)) return kFail;
+    CloseAll(jix);
+    return kPass;
+}
+
+// The taskbar thumbnail's Start / Stop and Reset, clicked as the shell sends
+// the clicks, do nothing in a game, as S and R do nothing there.
+int ChessThumbClicks(const std::string& folder) {
+    Program jix;
+    HWND main = StartLargeGame(jix, folder, "40", false);
+    if (!main) return kFail;
+    Clocks seen;
+    if (!OnlyRuns(jix, main, folder, 0, "the start of the game", &seen)) return kFail;
+    for (WORD id : {WORD{THUMB_START_STOP}, WORD{THUMB_RESET}})
+        PostMessageA(main, WM_COMMAND, MAKEWPARAM(id, THBN_CLICKED), 0);
+    Sleep(300);
+    if (!OnlyRuns(jix, main, folder, 0, "the thumbnail's Start / Stop and Reset", &seen)) return kFail;
     CloseAll(jix);
     return kPass;
 }
