@@ -56,8 +56,11 @@ TEST(ThumbButtonThreads, AnAlarmAnsweredOnItsThreadReachesTheToolbarThroughTheWi
         return seen;
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!(Ld(v.runState) == kStopped && Ld(Alarms().pending[0]) == 0 && !thumbCalls().empty() &&
-             thumbCalls().back() == "thumb update Start") &&
+    auto showsStart = [&] {
+        const std::vector<std::string> seen = thumbCalls();
+        return !seen.empty() && seen.back().size() > 5 && seen.back().compare(seen.back().size() - 5, 5, "Start") == 0;
+    };
+    while (!(Ld(v.runState) == kStopped && Ld(Alarms().pending[0]) == 0 && showsStart()) &&
            std::chrono::steady_clock::now() < deadline) {
         drainPosted();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -68,8 +71,14 @@ TEST(ThumbButtonThreads, AnAlarmAnsweredOnItsThreadReachesTheToolbarThroughTheWi
     drainPosted();
 
     ASSERT_EQ(Ld(v.runState), kStopped);
-    // Stop from the start to the answer (the alarm reads Stop too), then Start.
-    EXPECT_EQ(thumbCalls(), (std::vector<std::string>{"thumb add Stop", "thumb update Start"}));
+    // Added once; Stop from the start to the answer (the alarm reads Stop
+    // too), then Start, unless the window thread drained only after both.
+    const std::vector<std::string> seen = thumbCalls();
+    EXPECT_EQ(fake::CountCalls("thumb add "), 1);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().rfind("thumb add ", 0), 0u);
+    EXPECT_TRUE(showsStart()) << seen.back();
+    EXPECT_LE(seen.size(), 2u);
     EXPECT_EQ(PendingWindowRequests(), 0u);
     fake::Reset();
 }
