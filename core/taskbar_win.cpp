@@ -31,6 +31,8 @@ uint32_t stateGiven = kStateNotGiven;
 // of the window's DPI at the first showing after that size changed.
 HICON thumbIcons[kThumbIconCount] = {};
 int thumbIconSize = 0;
+// The pictures of the old size, kept until the shell has taken the new ones.
+HICON retiredIcons[kThumbIconCount] = {};
 
 static_assert(kThumbClicked == THBN_CLICKED);
 
@@ -103,19 +105,21 @@ HICON MakeThumbIcon(uint32_t icon, int size) {
     return made;
 }
 
-void DestroyThumbIcons() {
-    for (HICON& icon : thumbIcons) {
+void DestroyIcons(HICON (&icons)[kThumbIconCount]) {
+    for (HICON& icon : icons) {
         if (icon) DestroyIcon(icon);
         icon = nullptr;
     }
-    thumbIconSize = 0;
 }
 
 void EnsureThumbIcons() {
     const int size = MetricAtDpi(SM_CXSMICON, WindowDpi());
     if (size == thumbIconSize && thumbIcons[0]) return;
-    DestroyThumbIcons();
-    for (uint32_t i = 0; i < kThumbIconCount; ++i) thumbIcons[i] = MakeThumbIcon(i, size > 0 ? size : 16);
+    DestroyIcons(retiredIcons);
+    for (uint32_t i = 0; i < kThumbIconCount; ++i) {
+        retiredIcons[i] = thumbIcons[i];
+        thumbIcons[i] = MakeThumbIcon(i, size > 0 ? size : 16);
+    }
     thumbIconSize = size;
 }
 
@@ -197,7 +201,9 @@ bool PlatThumbBarAdd(uint32_t shown) {
     if (!taskbar) return false;
     THUMBBUTTON buttons[kThumbButtonCount];
     FillThumbButtons(buttons, shown);
-    return SUCCEEDED(taskbar->ThumbBarAddButtons(MainWindow(), kThumbButtonCount, buttons));
+    const bool added = SUCCEEDED(taskbar->ThumbBarAddButtons(MainWindow(), kThumbButtonCount, buttons));
+    DestroyIcons(retiredIcons);
+    return added;
 }
 
 void PlatThumbBarUpdate(uint32_t shown) {
@@ -206,11 +212,14 @@ void PlatThumbBarUpdate(uint32_t shown) {
     THUMBBUTTON buttons[kThumbButtonCount];
     FillThumbButtons(buttons, shown);
     taskbar->ThumbBarUpdateButtons(MainWindow(), kThumbButtonCount, buttons);
+    DestroyIcons(retiredIcons);
 }
 
 void EndTaskbar() {
     St(ready, 0);
     if (taskbar) taskbar->Release();
     taskbar = nullptr;
-    DestroyThumbIcons();
+    DestroyIcons(thumbIcons);
+    DestroyIcons(retiredIcons);
+    thumbIconSize = 0;
 }
