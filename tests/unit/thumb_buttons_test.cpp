@@ -142,6 +142,28 @@ TEST_F(ThumbButtons, TheShellIsToldOnlyWhatChanged) {
     EXPECT_EQ(Passes(), (Calls{"thumb update Start"}));
 }
 
+// A change made after the pass looked at the toolbar, as it shows what it
+// asked, and before the thread waits: the wait ends at once, not never, and
+// the next pass shows it. (A count-up: the progress has nothing to show.)
+TEST_F(ThumbButtons, AChangeAsThePassEndsIsShownBeforeTheThreadWaits) {
+    G.views[0].countDown = 0;
+    DispatchCommand(CMD_START_STOP);
+    EXPECT_EQ(Passes(), (Calls{"thumb add Stop"}));
+    ThumbButtonsMadeAnew();
+    bool stopped = false;
+    fake::SetSeamHook([&](const std::string& call) {
+        if (stopped || call != "thumb add Stop") return;
+        stopped = true;
+        DispatchCommand(CMD_START_STOP);
+    });
+    const int endless = fake::EndlessWaits();
+    TickerPass();
+    fake::SetSeamHook(nullptr);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(fake::EndlessWaits(), endless);
+    EXPECT_EQ(Passes(1), (Calls{"thumb update Start"}));
+}
+
 // An add the shell refuses is no add: the next showing adds again.
 TEST_F(ThumbButtons, ARefusedAddIsTriedAgain) {
     fake::SetThumbBarAddFails(true);
