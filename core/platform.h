@@ -140,6 +140,11 @@ void PlatTaskbarProgress(uint32_t state, uint32_t completed, uint32_t total);  /
 bool PlatTaskbarReady();         // any thread: the shell made the button and its interface is at hand
 void PlatFlashTaskbar(bool on);  // FlashWindowEx: the taskbar button until stopped, or stop
 bool PlatIsForeground();         // GetForegroundWindow() == mainWindow
+// The thumbnail's toolbar (core/thumb_buttons.h), shown as ThumbButtonAt
+// gives its buttons for shown; window thread. Add: ThumbBarAddButtons, false
+// when the shell refused it (or has no interface); Update: ThumbBarUpdateButtons.
+bool PlatThumbBarAdd(uint32_t shown);
+void PlatThumbBarUpdate(uint32_t shown);
 
 // ---- global hot keys (window thread) ----
 // RegisterHotKey on mainWindow under id, with MOD_NOREPEAT so a held key acts

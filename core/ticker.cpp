@@ -10,6 +10,7 @@
 #include "core/shared_word.h"
 #include "core/state_reset.h"
 #include "core/taskbar_progress.h"
+#include "core/thumb_buttons.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
 #include "core/window_calls.h"
@@ -152,6 +153,8 @@ uint32_t NextWakeFromNow() {
         sources.chessDelayEnd = delayEnd;
     }
     sources.otherMs = TaskbarWaitMs(now);
+    // A change the last pass did not see yet (a wake just before this look).
+    if (!ThumbButtonsSettled()) sources.otherMs = 0;
     if (Ld(Media().window) != 0 && sources.otherMs > kMediaCheckMs) sources.otherMs = kMediaCheckMs;
     return NextWakeMs(sources, now);
 }
@@ -258,6 +261,7 @@ void TickerPass() {
     }
     MediaWatch();
     UpdateTaskbarProgress();
+    UpdateThumbButtons();
     // Whatever the pass changed for the window thread wakes it once.
     AskHeldWindowRequests();
     WaitForNextMoment();

@@ -44,6 +44,10 @@
 #define CMD_SHOW_HIDE 2050
 #define CMD_QUICK_SET_AT_POINTER 2051
 #define CMD_STOP_ALARM 2052
+// The taskbar thumbnail's buttons: their clicks come as WM_COMMAND with these
+// ids (and THBN_CLICKED), never dispatched as commands of their own.
+#define THUMB_START_STOP 2070
+#define THUMB_RESET 2071
 #define CMD_QUICK_TEXT_FIRST 2101
 #define CMD_QUICK_TEXT_LAST 2299
 #define CMD_QUICK_SOUND_FIRST 2301

@@ -11,6 +11,7 @@
 #include "core/platform.h"
 #include "core/program_handles.h"
 #include "core/taskbar_win.h"
+#include "core/thumb_buttons.h"
 #include "core/ticker.h"
 #include "core/win_handles_win.h"
 #include "core/window_requests.h"
@@ -161,6 +162,7 @@ LRESULT OnCreate(HWND window) {
 void OnClose(SaveNotice notice = SaveNotice::kTell) {
     UnregisterHotKeys();
     CloseMainWindow(notice);
+    EndTaskbar();
     PostQuitMessage(0);
 }
 
@@ -198,6 +200,7 @@ LRESULT OnDpiChanged(HWND window, WPARAM wParam, LPARAM lParam) {
     ApplyWindowDpi(LOWORD(wParam));
     SetButtonFont(window);
     SetWindowIcons(window);
+    ThumbButtonsLookChanged();  // the thumbnail's pictures at the new size
     const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
     if (!KeepFullScreenAtDpi(oldDpi, WindowDpi()) && suggested)
         SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
@@ -211,6 +214,13 @@ void OnAfterShow(HWND window) {
 }
 
 LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // The thumbnail's buttons act as the window's own: not while a dialog
+    // holds the window, whose buttons cannot be pressed then either.
+    if (HIWORD(wParam) == kThumbClicked) {
+        const uint32_t command = ThumbClickCommand(static_cast<uint32_t>(wParam), IsWindowEnabled(window) != FALSE);
+        if (command != 0) DispatchCommand(command);
+        return 0;
+    }
     if (DispatchCommand(static_cast<uint32_t>(wParam))) return 0;
     return DefWindowProcA(window, message, wParam, lParam);
 }

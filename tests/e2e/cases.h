@@ -22,9 +22,10 @@ struct Case {
     X(first_run_simple, FirstRunSimple)                                                      \
     X(first_run_normal, FirstRunNormal)                                                      \
     X(command_line_boxes, CommandLineBoxes)                                                  \
-    /* The count: start, stop and reset by button and key; time up; the minimised title. */  \
+    /* The count: start, stop and reset by button, key and thumbnail; time up; the title. */ \
     X(start_stop_reset_buttons, StartStopResetButtons)                                       \
     X(start_stop_reset_keys, StartStopResetKeys)                                             \
+    X(thumb_buttons_clicks, ThumbButtonsClicks)                                              \
     X(reset_normalises_boxes, ResetNormalisesBoxes)                                          \
     X(minimised_title_counts, MinimisedTitleCounts)                                          \
     X(count_with_caret_in_box, CountWithCaretInBox)                                          \
@@ -94,6 +95,7 @@ struct Case {
     X(chess_at_start, ChessAtStart)                                                          \
     X(chess_flag_fall_space, ChessFlagFallSpace)                                             \
     X(chess_stray_keys, ChessStrayKeys)                                                      \
+    X(chess_thumb_clicks, ChessThumbClicks)                                                  \
     X(chess_pause, ChessPause)                                                               \
     X(chess_long_names, ChessLongNames)                                                      \
     /* The About sheet: its pages, its one way out, one at a time. */                        \

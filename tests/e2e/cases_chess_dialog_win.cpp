@@ -6,6 +6,8 @@
 // in Chess Clock mode" the options greet the user at start.
 #include <windows.h>
 
+#include <shobjidl.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -595,6 +597,36 @@ int ChessStrayKeys(const std::string& folder) {
     }
     Sleep(700);
     if (!OnlyRuns(jix, main, folder, 1, "Space after the stray keys", &seen)) return kFail;
+    CloseAll(jix);
+    return kPass;
+}
+
+// The taskbar thumbnail's Start / Stop and Reset, clicked as the shell sends
+// the clicks: they start and stop the count before the game, and do nothing
+// in it, as S and R do nothing there.
+int ChessThumbClicks(const std::string& folder) {
+    auto thumbClick = [](HWND main, WORD id) { PostMessageA(main, WM_COMMAND, MAKEWPARAM(id, THBN_CLICKED), 0); };
+    Program jix;
+    HWND main = jix.StartPastFirstRun(folder);
+    if (!main) return kFail;
+    std::string text;
+    for (const char* want : {"Stop", "Start"}) {
+        thumbClick(main, THUMB_START_STOP);
+        if (!WaitControlText(main, IDC_BUTTON_START, want, 3000, &text)) {
+            CloseAll(jix);
+            return Fail("before the game the thumbnail's Start / Stop left \"%s\" on the button, expected \"%s\"",
+                        text.c_str(), want);
+        }
+    }
+    SetOuterSize(main, kWindowWidth, kWindowHeight);
+    HWND dialog = OpenAndFill(jix, main, "40", false);
+    if (!dialog || !StartGame(jix, dialog)) return kFail;
+    Clocks seen;
+    if (!OnlyRuns(jix, main, folder, 0, "the start of the game", &seen)) return kFail;
+    thumbClick(main, THUMB_START_STOP);
+    thumbClick(main, THUMB_RESET);
+    Sleep(300);
+    if (!OnlyRuns(jix, main, folder, 0, "the thumbnail's Start / Stop and Reset", &seen)) return kFail;
     CloseAll(jix);
     return kPass;
 }

@@ -13,6 +13,7 @@
 
 #include "core/platform.h"
 #include "core/text_encoding.h"
+#include "core/thumb_buttons.h"
 #include "core/shared_word.h"
 #include "core/window_requests.h"
 #include "tests/fake/fake_dialog.h"
@@ -1101,10 +1102,18 @@ namespace {
 
 std::atomic<bool> foreground{true};
 std::atomic<bool> taskbarReady{true};
+std::atomic<bool> thumbAddFails{false};
 
 void ResetTaskbarSwitches() {
     foreground = true;
     taskbarReady = true;
+    thumbAddFails = false;
+}
+
+// "Stop" or "Start greyed": the first button's word and whether both are greyed.
+std::string ThumbText(uint32_t bits) {
+    const ThumbButton first = ThumbButtonAt(0, bits);
+    return std::string(first.tip) + (first.enabled ? "" : " greyed");
 }
 
 }  // namespace
@@ -1113,6 +1122,7 @@ namespace fake {
 
 void SetForeground(bool inFront) { foreground = inFront; }
 void SetTaskbarReady(bool isReady) { taskbarReady = isReady; }
+void SetThumbBarAddFails(bool fails) { thumbAddFails = fails; }
 
 }  // namespace fake
 
@@ -1126,6 +1136,15 @@ void PlatFlashTaskbar(bool on) {
 }
 bool PlatIsForeground() { return foreground; }
 bool PlatTaskbarReady() { return taskbarReady; }
+bool PlatThumbBarAdd(uint32_t bits) {
+    CheckWindowThread("thumb add");
+    Log("thumb add " + ThumbText(bits) + (thumbAddFails ? " refused" : ""));
+    return !thumbAddFails;
+}
+void PlatThumbBarUpdate(uint32_t bits) {
+    CheckWindowThread("thumb update");
+    Log("thumb update " + ThumbText(bits));
+}
 
 // ---- the wake of a waiting thread ----
 

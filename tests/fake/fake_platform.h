@@ -192,6 +192,10 @@ namespace fake {
 void SetForeground(bool inFront);
 // Whether the taskbar button's interface is at hand (PlatTaskbarReady); true after Reset().
 void SetTaskbarReady(bool isReady);
+// The thumbnail's toolbar is logged as "thumb add Stop", "thumb update Start
+// greyed" (the first button's word, greyed when both are); an add the shell
+// refuses (false after Reset()) logs "thumb add Start refused".
+void SetThumbBarAddFails(bool fails);
 
 }  // namespace fake
 
