@@ -3,6 +3,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/taskbar_progress.h"
+#include "core/time_up_notice.h"
 #include "core/title_and_tip.h"
 #include "core/window_calls.h"
 
@@ -26,6 +27,7 @@ void CarryOut(uint32_t requests) {
     if (requests & kRequestTitle) TitleFollowsCount();
     if (requests & kRequestTaskbarProgress) ShowAskedTaskbarProgress();
     if (requests & kRequestTaskbarFlash) ShowAskedTaskbarFlash();
+    if (requests & kRequestTimeUpNotice) ShowAskedTimeUpNotice();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ enum WindowRequest : uint32_t {
     // Cells of the time area handed over in core/asked_cells_win.h: the
     // window procedure draws them after the drain, so they share its message.
     kRequestDrawCells = 1u << 7,
+    kRequestTimeUpNotice = 1u << 8,  // ShowAskedTimeUpNotice
 };
 
 // Any thread. On the window thread the requests are carried out at once;

@@ -199,7 +199,28 @@ const char* TrayTip() {
     return tipText;
 }
 
+namespace {
+
+// The prompt is owned by the main window: it shows again with it.
+void BringForwardForNotice() {
+    const uint32_t state = Ld(WindowShown().state);
+    if (state == kWindowInTray) LeaveTray();
+    if (state != kWindowNormal) PlatShowWindow(kShowRestore);
+    PlatForeground();
+}
+
+}  // namespace
+
 void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage) {
+    const bool noticeIcon = iconId == static_cast<uint32_t>(kNoticeOwnIcon);
+    if (mouseMessage == kBalloonClicked && (iconId == 0 || noticeIcon)) {
+        BringForwardForNotice();
+        return;
+    }
+    if (noticeIcon && mouseMessage == kMouseLeftDown) {
+        BringForwardForNotice();
+        return;
+    }
     if (iconId != 0) return;
     ShowTrayIcon(kTrayModify, TrayTip());
     if (mouseMessage == kMouseLeftDown) {

@@ -31,6 +31,7 @@ struct Case {
     X(time_up_ok, TimeUpOk)                                                                  \
     X(time_up_repeat, TimeUpRepeat)                                                          \
     X(time_up_command_line_text, TimeUpCommandLineText)                                      \
+    X(notice_when_minimised, NoticeWhenMinimised)                                            \
     /* Ten minutes of four 3-second views restarting themselves (tests/e2e/soak_run.sh): */  \
     /* the alarms' threads and the memory stay flat. */                                      \
     X(alarm_soak, AlarmSoak)                                                                 \

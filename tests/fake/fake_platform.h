@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/global_record.h"
+#include "core/platform.h"
 #include "core/prompt_request.h"
 
 namespace fake {
@@ -192,6 +193,11 @@ namespace fake {
 void SetForeground(bool inFront);
 // Whether the taskbar button's interface is at hand (PlatTaskbarReady); true after Reset().
 void SetTaskbarReady(bool isReady);
+// How PlatWindowSight sees the main window (Reset: in plain sight), and
+// whether the shell takes a balloon (Reset: true). The notice calls are
+// logged as "notice <icon> <title>: <text>" and "notice removed <icon>".
+void SetWindowSight(const WindowSight& seen);
+void SetNoticeTaken(bool taken);
 
 }  // namespace fake
 
