@@ -1,4 +1,4 @@
-// The Windows notification at time-up: a count started by the key S with
+// The Windows notification at time-up: a count started by a click on Start with
 // Auto Minimise on runs out while the window is minimised, and Jix asks the
 // shell for the balloon; a click on it brings the window back with the
 // prompt, and answering the prompt takes the notice back. Wine's stand-in
@@ -56,11 +56,12 @@ int NoticeWhenMinimised(const std::string& folder) {
     SetForegroundWindow(main);
     if (!WaitUntil([&] { return GetForegroundWindow() == main; }, 2000))
         return Fail("the main window did not come to the front");
-    if (!RealKey("s")) return Fail("could not press the key S");
+    HWND start = Control(main, IDC_BUTTON_START);
+    if (!start || !RealClick(start)) return Fail("could not click Start");
     if (!WaitUntil([&] { return IsIconic(main) != 0; }, 3000)) {
         std::string seen = ControlText(main, IDC_BUTTON_START);
         return seen == "Stop" ? Skip("Wine did not minimise the window")
-                              : Fail("the key S did not start the count: the Start button reads \"%s\"", seen.c_str());
+                              : Fail("a click on Start did not start the count: it reads \"%s\"", seen.c_str());
     }
     const std::string shown = "shown own icon: Jix: The Jix is Done";
     if (!WaitUntil([&] { return RecordText(record).find(shown) != std::string::npos; }, 10000)) {
