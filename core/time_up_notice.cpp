@@ -50,7 +50,10 @@ void Show(uint32_t view, const char* alarmText) {
     // way round) goes first: one notice at a time.
     if (notice.up && notice.icon != icon) TakeBack();
     if (!PlatShowNotice(icon, kNoticeTitle, text)) return;
-    notice = NoticeState{notice.askedView, {}, true, view, icon};
+    // Field by field: the asked words are the alarm threads' meanwhile.
+    notice.up = true;
+    notice.view = view;
+    notice.icon = icon;
 }
 
 }  // namespace
