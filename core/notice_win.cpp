@@ -5,6 +5,7 @@
 #include <shellapi.h>
 #include <shobjidl.h>
 
+#include <cassert>
 #include <cstring>
 
 #include "core/platform.h"
@@ -97,6 +98,7 @@ NOTIFYICONDATAA IconData(int icon) {
 }  // namespace
 
 WindowSight PlatWindowSight() {
+    assert(PlatOnWindowThread());  // the desktop manager is the window thread's
     HWND window = MainWindow();
     WindowSight sight{};
     sight.minimised = IsIconic(window) != FALSE;
@@ -107,6 +109,7 @@ WindowSight PlatWindowSight() {
 }
 
 bool PlatShowNotice(int icon, const char* title, const char* text) {
+    assert(PlatOnWindowThread());
     const auto notify = EntryOf<decltype(&Shell_NotifyIconA)>(notifyEntry);
     if (!notify) return false;
     NOTIFYICONDATAA data = IconData(icon);
@@ -139,6 +142,7 @@ bool PlatShowNotice(int icon, const char* title, const char* text) {
 }
 
 void PlatRemoveNotice(int icon) {
+    assert(PlatOnWindowThread());
     const auto notify = EntryOf<decltype(&Shell_NotifyIconA)>(notifyEntry);
     if (!notify) return;
     NOTIFYICONDATAA data = IconData(icon);

@@ -158,7 +158,7 @@ TEST_F(TimeUpNotice, UsesTheUsersTrayIconWhenShownAndNeverRemovesIt) {
         Answered(0);
         AskNoticeCheck();
         const auto calls = fake::Calls();
-        ASSERT_EQ(calls.size(), 3u);  // the sight, the notice, its removal
+        ASSERT_EQ(calls.size(), 3u);  // the ask's message, the notice, its removal
         EXPECT_EQ(calls[1], c.shown);
         EXPECT_EQ(calls[2], c.removed);
         EXPECT_EQ(fake::CountCalls("tray"), 0) << "the user's icon is left alone";
