@@ -103,3 +103,5 @@ void ShowAskedTimeUpNotice() {
 }
 
 bool NoticeUp() { return notice.up; }
+
+void EndTimeUpNotice() { TakeBack(); }

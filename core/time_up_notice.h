@@ -40,3 +40,6 @@ void AskNoticeCheck();
 // The window thread, at kRequestTimeUpNotice.
 void ShowAskedTimeUpNotice();
 bool NoticeUp();  // window thread: a notice is shown now
+// The window thread, as the window closes: a notice still up goes with it,
+// so that no icon of Jix's own is left in the tray.
+void EndTimeUpNotice();

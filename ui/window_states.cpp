@@ -9,6 +9,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/ticker.h"
+#include "core/time_up_notice.h"
 #include "core/title_and_tip.h"
 #include "core/view_time.h"
 #include "core/window_shown.h"
@@ -162,6 +163,7 @@ void ToggleFullScreen() {
 void CloseMainWindow(SaveNotice notice) {
     if (Ld(WindowShown().fullScreen) == 1) LeaveFullScreen();
     SaveSettings(notice);
+    EndTimeUpNotice();
     PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
 }
 

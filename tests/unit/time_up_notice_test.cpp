@@ -213,6 +213,19 @@ TEST_F(TimeUpNotice, SeveralTimeUpsShowTheLatestOnce) {
     EXPECT_EQ(fake::CountCalls("notice removed 1"), 1);
 }
 
+// Jix closing with its alarm unanswered leaves no icon of its own behind.
+TEST_F(TimeUpNotice, ClosingTakesTheNoticeAndItsIconAway) {
+    AlarmShowing(0);
+    AskFromAlarmThread(0, "Tea");
+    DrainWindowRequests();
+    ASSERT_TRUE(NoticeUp());
+    EndTimeUpNotice();
+    EXPECT_EQ(fake::CountCalls("notice removed 1"), 1);
+    EXPECT_FALSE(NoticeUp());
+    EndTimeUpNotice();
+    EXPECT_EQ(fake::CountCalls("notice removed"), 1);
+}
+
 TEST_F(TimeUpNotice, ShellRefusingTheBalloonLeavesNothingToTakeBack) {
     fake::SetNoticeTaken(false);
     AlarmShowing(0);
