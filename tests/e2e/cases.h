@@ -22,7 +22,8 @@ struct Case {
     X(first_run_simple, FirstRunSimple)                                                      \
     X(first_run_normal, FirstRunNormal)                                                      \
     X(command_line_boxes, CommandLineBoxes)                                                  \
-    /* The count: start, stop and reset by button and key; time up; the minimised title. */  \
+    /* The count: start, stop and reset by button and key; time up and its notice; the */    \
+    /* minimised title. */                                                                   \
     X(start_stop_reset_buttons, StartStopResetButtons)                                       \
     X(start_stop_reset_keys, StartStopResetKeys)                                             \
     X(reset_normalises_boxes, ResetNormalisesBoxes)                                          \
