@@ -119,17 +119,24 @@ bool PlatShowNotice(int icon, const char* title, const char* text) {
     // The program's own icon in the balloon, at its large size.
     data.hBalloonIcon = reinterpret_cast<HICON>(SendMessageA(MainWindow(), WM_GETICON, ICON_BIG, 0));
     data.dwInfoFlags = data.hBalloonIcon ? NIIF_USER | NIIF_LARGE_ICON : NIIF_INFO;
-    BOOL ok = FALSE;
     if (icon == kNoticeOwnIcon) {
         // An icon of its own, clicked as the balloon is.
         data.uFlags |= NIF_MESSAGE | NIF_ICON | NIF_TIP;
         data.uCallbackMessage = TRAY_CALLBACK_MESSAGE;
         data.hIcon = AsWin<HICON>(Handles().smallIcon);
         TextCopy(data.szTip, "Jix");
-        ok = notify(NIM_ADD, &data);
-        if (!ok) ok = notify(NIM_MODIFY, &data);  // still there from a notice before
-    } else {
-        ok = notify(NIM_MODIFY, &data);
+    }
+    auto send = [&]() -> bool {
+        if (icon != kNoticeOwnIcon) return notify(NIM_MODIFY, &data) != FALSE;
+        // Still there from a notice before: given the new balloon.
+        return notify(NIM_ADD, &data) || notify(NIM_MODIFY, &data);
+    };
+    bool ok = send();
+    if (!ok) {
+        // A shell that knows only the older record (no balloon icon of our own).
+        data.cbSize = NOTIFYICONDATAA_V2_SIZE;
+        data.dwInfoFlags = NIIF_INFO;
+        ok = send();
     }
     char line[sizeof data.szInfo + 80];
     TextCopy(line, ok ? "shown " : "refused ", sizeof line);
@@ -138,7 +145,7 @@ bool PlatShowNotice(int icon, const char* title, const char* text) {
     TextAppend(line, ": ", sizeof line);
     TextAppend(line, data.szInfo, sizeof line);
     Record(line);
-    return ok != FALSE;
+    return ok;
 }
 
 void PlatRemoveNotice(int icon) {
