@@ -75,7 +75,7 @@ TEST(TimeUpNoticeRule, BalloonRidesOnTheUsersIconOnlyWhenOneIsShown) {
     EXPECT_EQ(NoticeIconFor(false), kNoticeOwnIcon);
 }
 
-// ---- the window thread's part, through the fake ----
+// ---- the window thread's side, through the fake ----
 
 class TimeUpNotice : public ::testing::Test {
 protected:
