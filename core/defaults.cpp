@@ -15,6 +15,7 @@ namespace {
 // The row's name is its field's, written once.
 #define JIX_WORD(field) #field, &G.field
 #define JIX_VIEW_WORD(field) #field, &ViewRecord::field
+#define JIX_BYTE(field) #field, &G.field
 #define JIX_TEXT(field) #field, G.field, sizeof G.field
 #define JIX_VIEW_TEXT(field) #field, &ViewRecord::field
 
@@ -99,6 +100,12 @@ constexpr ViewWordDefault kViewWordDefaults[] = {
     {JIX_VIEW_WORD(textColour), {0x04FFFFFF, 0x04FFFF00, 0x04FF00FF, 0x0400FFFF}, 0x04FFFFFF, SimpleViews::kFirst},
 };
 
+// A new install is told when its time is up out of sight; an upgrade keeps
+// the file's 0 and so changes nothing until the box is ticked.
+constexpr ByteDefault kByteDefaults[] = {
+    {JIX_BYTE(notifyWhenHidden), 1},
+};
+
 constexpr TextDefault kTextDefaults[] = {
     {JIX_TEXT(chessLeftName), "White"},
     {JIX_TEXT(chessRightName), "Black"},
@@ -115,12 +122,14 @@ constexpr QuickSetDefault kQuickSetDefaults[12] = {
 
 #undef JIX_WORD
 #undef JIX_VIEW_WORD
+#undef JIX_BYTE
 #undef JIX_TEXT
 #undef JIX_VIEW_TEXT
 
 }  // namespace
 
 std::span<const WordDefault> WordDefaults() { return kWordDefaults; }
+std::span<const ByteDefault> ByteDefaults() { return kByteDefaults; }
 std::span<const ViewWordDefault> ViewWordDefaults() { return kViewWordDefaults; }
 std::span<const TextDefault> TextDefaults() { return kTextDefaults; }
 std::span<const ViewTextDefault> ViewTextDefaults() { return kViewTextDefaults; }
@@ -136,6 +145,7 @@ void LoadDefaults() {
     for (const WordDefault& row : kWordDefaults) St(*row.word, row.value);
     for (const ViewWordDefault& row : kViewWordDefaults)
         for (int k = 0; k < kViewCount; ++k) St(G.views[k].*row.word, row.value[k]);
+    for (const ByteDefault& row : kByteDefaults) St(*row.byte, row.value);
     for (const TextDefault& row : kTextDefaults) TextCopy(row.text, row.value, row.size);
     for (const ViewTextDefault& row : kViewTextDefaults)
         for (ViewRecord& v : G.views) StoreSharedText(v.*row.text, row.value, sizeof(v.*row.text));

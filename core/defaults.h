@@ -36,6 +36,15 @@ struct ViewWordDefault {
     SimpleViews simpleViews;
 };
 
+// A byte taken from the block's reserved ones (core/reserved_bytes.h) whose
+// default is not 0: a file first written now gets the default, an older
+// file keeps its 0. Simple mode keeps it.
+struct ByteDefault {
+    const char* name;
+    uint8_t* byte;
+    uint8_t value;
+};
+
 // A text of the record; Simple mode keeps it.
 struct TextDefault {
     const char* name;
@@ -60,6 +69,7 @@ struct QuickSetDefault {
 
 std::span<const WordDefault> WordDefaults();
 std::span<const ViewWordDefault> ViewWordDefaults();
+std::span<const ByteDefault> ByteDefaults();
 std::span<const TextDefault> TextDefaults();
 std::span<const ViewTextDefault> ViewTextDefaults();
 std::span<const QuickSetDefault, 12> QuickSetDefaults();

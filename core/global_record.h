@@ -121,8 +121,9 @@ struct SettingsBlock {
     uint32_t startStopKey;
     uint32_t mutExMode;
     uint32_t seriesMode;
-    uint8_t textEncoding;  // kTextsLegacy or kTextsUtf8 (core/reserved_bytes.h)
-    uint8_t reserved1521[7];
+    uint8_t textEncoding;      // kTextsLegacy or kTextsUtf8 (core/reserved_bytes.h)
+    uint8_t notifyWhenHidden;  // 1: a Windows notification at time-up while out of sight (core/reserved_bytes.h)
+    uint8_t reserved1522[6];
     ViewRecord views[kViewCount];
     // Per hot-key action (core/hot_keys.h): the RegisterHotKey modifiers
     // and the virtual key; 0, 0 is none (core/reserved_bytes.h).
@@ -228,7 +229,8 @@ JIX_AT(startStopKey, 1508);
 JIX_AT(mutExMode, 1512);
 JIX_AT(seriesMode, 1516);
 JIX_AT(textEncoding, 1520);
-JIX_AT(reserved1521, 1521);
+JIX_AT(notifyWhenHidden, 1521);
+JIX_AT(reserved1522, 1522);
 JIX_AT(views, 1528);
 JIX_AT(hotKeys, 9640);
 JIX_AT(reserved9650, 9650);

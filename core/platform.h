@@ -133,6 +133,25 @@ void PlatPostMouseUp(bool right);  // WM_RBUTTONUP / WM_LBUTTONUP, both paramete
 enum TrayAction : int { kTrayAdd = 0, kTrayModify = 1, kTrayDelete = 2 };
 void PlatTrayIcon(int action, const char* tip);  // Shell_NotifyIconA with smallIcon, id 0, TRAY_CALLBACK_MESSAGE
 
+// ---- the time-up notice (core/time_up_notice.h); window thread ----
+// How the main window is seen: IsIconic; not IsWindowVisible; the foreground
+// window is another process's and covers the whole monitor of mainWindow;
+// IVirtualDesktopManager says it is not on the current virtual desktop
+// (where that interface is absent: on the current one).
+struct WindowSight {
+    bool minimised, hidden, coveredByFullScreen, onOtherDesktop;
+};
+WindowSight PlatWindowSight();
+enum NoticeIcon : int {
+    kNoticeOnTrayIcon = 0,  // the user's tray icon (id 0) carries the balloon
+    kNoticeOwnIcon = 1,     // an icon of the notice's own (id 1), added with it
+};
+// Shell_NotifyIconA NIF_INFO with the program's icon: NIM_MODIFY on id 0, or
+// NIM_ADD of id 1 with it; false when the shell took none.
+bool PlatShowNotice(int icon, const char* title, const char* text);
+// The balloon goes: id 0 is given an empty balloon text (the icon stays), id 1 is deleted.
+void PlatRemoveNotice(int icon);
+
 // ---- taskbar ----
 // state is a TaskbarState (core/taskbar_progress.h); nothing happens where
 // the system has no taskbar interface. Both changes are the window thread's.

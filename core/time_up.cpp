@@ -12,6 +12,7 @@
 #include "core/state_reset.h"
 #include "core/text_ops.h"
 #include "core/time_text.h"
+#include "core/time_up_notice.h"
 #include "core/ticker.h"
 #include "core/timer_engine.h"
 #include "core/view_time.h"
@@ -375,6 +376,8 @@ uint32_t RunAlarm(uint32_t view) {
 
     PlayAlarm();
     MarkRepeatView(static_cast<int32_t>(view));
+    // Told as the prompt comes, so that the notice names the alarm on screen.
+    AskTimeUpNotice(view, message);
 
     if (chess && Ld(G.chessHourglass)) {
         // The opponent's clock counts on in hourglass timing.
@@ -497,13 +500,16 @@ void RepeatStep(uint32_t view) {
                 }
             }
         }
-        if (Claim(v.runState, s, next) && next == kStopped) {
-            if (reload)
-                ReadTime(static_cast<int32_t>(view));
-            else
-                SettleAtFullTime(view, seenStart);
-            RefreshActiveFlag();
-            BuildSystemMenu();  // no later pass of this view rebuilds it
+        if (Claim(v.runState, s, next) && !AlarmOn(next)) {
+            if (next == kStopped) {
+                if (reload)
+                    ReadTime(static_cast<int32_t>(view));
+                else
+                    SettleAtFullTime(view, seenStart);
+                RefreshActiveFlag();
+                BuildSystemMenu();  // no later pass of this view rebuilds it
+            }
+            AskNoticeCheck();  // the alarm ended by itself
         }
     }
     MarkRepeatView(static_cast<int32_t>(view));
@@ -524,7 +530,10 @@ void AlarmThreadProc(uintptr_t arg) {
             seen = Ld(alarms.pending[view]);
             left = seen > told ? seen - told : 0;
         } while (!Claim(alarms.pending[view], seen, left));
-        if (left == 0) return;
+        if (left == 0) {
+            AskNoticeCheck();  // the prompt was answered
+            return;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/shared_word.h"
 #include "core/taskbar_progress.h"
 #include "core/thumb_buttons.h"
+#include "core/time_up_notice.h"
 #include "core/title_and_tip.h"
 #include "core/window_calls.h"
 
@@ -28,6 +29,7 @@ void CarryOut(uint32_t requests) {
     if (requests & kRequestTaskbarProgress) ShowAskedTaskbarProgress();
     if (requests & kRequestTaskbarFlash) ShowAskedTaskbarFlash();
     if (requests & kRequestThumbButtons) ShowAskedThumbButtons();
+    if (requests & kRequestTimeUpNotice) ShowAskedTimeUpNotice();
 }
 
 }  // namespace

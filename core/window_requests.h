@@ -19,6 +19,7 @@ enum WindowRequest : uint32_t {
     // window procedure draws them after the drain, so they share its message.
     kRequestDrawCells = 1u << 7,
     kRequestThumbButtons = 1u << 8,  // ShowAskedThumbButtons
+    kRequestTimeUpNotice = 1u << 9,  // ShowAskedTimeUpNotice
 };
 
 // Any thread. On the window thread the requests are carried out at once;

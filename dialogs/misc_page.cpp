@@ -72,6 +72,9 @@ constexpr struct {
     {IDC_MISC_RESET, "Resets Jix settings to the just-installed defaults"},
     {IDC_MISC_OPEN_WORDS, "Open 'dWords.txt' quick set file. Jix must be restarted for the changes to take effect."},
     {IDC_MISC_SIMPLE, "Switch to Simple mode. This option hides most settings."},
+    {IDC_MISC_NOTIFY,
+     "Show a Windows notification when the time is up while Jix is minimised, in the tray or "
+     "out of sight"},
 };
 
 constexpr const char* kTrayItems[] = {"No Icon", "If Minimised", "Always"};
@@ -159,6 +162,7 @@ void MiscPageFill(Handle page) {
     FillChecks(page, kWindowChecks);
     FillChecks(page, kBehaviourChecks);
     FillChecks(page, kAlarmChecks);
+    DlgSetCheck(page, IDC_MISC_NOTIFY, Ld(G.notifyWhenHidden) == 1);
     DlgSetUint(page, IDC_MISC_BASE, Ld(G.randomBaseMinutes));
     DlgSetUint(page, IDC_MISC_SPREAD, Ld(G.randomSpreadMinutes));
     DlgSetUint(page, IDC_MISC_TRANSPARENCY, AlphaToPercent(Ld(G.transparencyAlpha)));
@@ -178,6 +182,7 @@ void MiscPageStore(Handle page) {
     StoreChecks(page, kBehaviourChecks);
     ApplyTrayOption(Selection(page, IDC_MISC_TRAY, 3, Ld(G.trayIconMode)));
     StoreChecks(page, kAlarmChecks);
+    St(G.notifyWhenHidden, DlgGetCheck(page, IDC_MISC_NOTIFY) ? 1 : 0);
     StoreChecks(page, kMenuChecks);
     St(G.randomBaseMinutes, DlgGetUint(page, IDC_MISC_BASE, nullptr));
     uint32_t spread = DlgGetUint(page, IDC_MISC_SPREAD, nullptr);

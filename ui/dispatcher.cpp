@@ -9,6 +9,7 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/ticker.h"
+#include "core/time_up_notice.h"
 #include "core/timer_engine.h"
 #include "core/view_time.h"
 #include "core/window_calls.h"
@@ -228,5 +229,7 @@ bool DispatchCommand(uint32_t wParam) {
         case CMD_VIEWS_QUAD: SetViewCount(id - CMD_VIEWS_SINGLE); break;
         default: return false;
     }
+    // A Start/Stop, a Reset or a Stop All may have answered the alarm told of.
+    if (NoticeUp()) AskNoticeCheck();
     return true;
 }

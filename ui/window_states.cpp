@@ -9,6 +9,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/ticker.h"
+#include "core/time_up_notice.h"
 #include "core/title_and_tip.h"
 #include "core/view_time.h"
 #include "core/window_shown.h"
@@ -162,6 +163,7 @@ void ToggleFullScreen() {
 void CloseMainWindow(SaveNotice notice) {
     if (Ld(WindowShown().fullScreen) == 1) LeaveFullScreen();
     SaveSettings(notice);
+    EndTimeUpNotice();
     PlatTrayIcon(kTrayDelete, JIX_VERSION_TEXT);
 }
 
@@ -199,19 +201,38 @@ const char* TrayTip() {
     return tipText;
 }
 
-void ShowOrHideWindow() {
+namespace {
+
+// Out of the tray or off the taskbar, to the front. A prompt is owned by the
+// main window: it shows again with it.
+void BringForward() {
     const uint32_t state = Ld(WindowShown().state);
-    if (state == kWindowNormal && PlatIsForeground()) {
-        // The size message that follows hides it to the tray where the mode says so.
-        PlatMinimiseWindow();
-        return;
-    }
     if (state == kWindowInTray) LeaveTray();
     if (state != kWindowNormal) PlatShowWindow(kShowRestore);
     PlatForeground();
 }
 
+}  // namespace
+
+void ShowOrHideWindow() {
+    if (Ld(WindowShown().state) == kWindowNormal && PlatIsForeground()) {
+        // The size message that follows hides it to the tray where the mode says so.
+        PlatMinimiseWindow();
+        return;
+    }
+    BringForward();
+}
+
 void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage) {
+    const bool noticeIcon = iconId == static_cast<uint32_t>(kNoticeOwnIcon);
+    if (mouseMessage == kBalloonClicked && (iconId == 0 || noticeIcon)) {
+        BringForward();
+        return;
+    }
+    if (noticeIcon && mouseMessage == kMouseLeftDown) {
+        BringForward();
+        return;
+    }
     if (iconId != 0) return;
     ShowTrayIcon(kTrayModify, TrayTip());
     if (mouseMessage == kMouseLeftDown) {

@@ -42,6 +42,7 @@ constexpr uint32_t kShowCmdMaximised = 3;  // SW_SHOWMAXIMIZED in a placement
 constexpr uint32_t kSizeMinimised = 1;       // SIZE_MINIMIZED
 constexpr uint32_t kMouseLeftDown = 0x201;   // WM_LBUTTONDOWN
 constexpr uint32_t kMouseRightDown = 0x204;  // WM_RBUTTONDOWN
+constexpr uint32_t kBalloonClicked = 0x405;  // NIN_BALLOONUSERCLICK: the time-up notice was clicked
 
 // A placement that was never saved (first run, or a file of defaults) is all
 // zero; applying it would shrink the window to nothing. One smaller than the
@@ -78,5 +79,8 @@ void OnSize(uint32_t sizeType);
 // another) comes to the front; one in front goes to the tray when the tray
 // mode gives a hidden window an icon, else to the taskbar.
 void ShowOrHideWindow();
+// The tray icon's messages (id 0), and the time-up notice's: a click on its
+// balloon or on its own icon (kNoticeOwnIcon) brings the window forward, out
+// of the tray or the taskbar, with the alarm's prompt.
 void OnTrayNotify(uint32_t iconId, uint32_t mouseMessage);
 const char* TrayTip();  // the running view's time, or the program's name and version

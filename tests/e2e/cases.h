@@ -22,7 +22,8 @@ struct Case {
     X(first_run_simple, FirstRunSimple)                                                      \
     X(first_run_normal, FirstRunNormal)                                                      \
     X(command_line_boxes, CommandLineBoxes)                                                  \
-    /* The count: start, stop and reset by button, key and thumbnail; time up; the title. */ \
+    /* The count: start, stop and reset by button, key and thumbnail; time up and its */      \
+    /* notice; the minimised title. */                                                       \
     X(start_stop_reset_buttons, StartStopResetButtons)                                       \
     X(start_stop_reset_keys, StartStopResetKeys)                                             \
     X(thumb_buttons_clicks, ThumbButtonsClicks)                                              \
@@ -32,6 +33,7 @@ struct Case {
     X(time_up_ok, TimeUpOk)                                                                  \
     X(time_up_repeat, TimeUpRepeat)                                                          \
     X(time_up_command_line_text, TimeUpCommandLineText)                                      \
+    X(notice_when_minimised, NoticeWhenMinimised)                                            \
     /* Ten minutes of four 3-second views restarting themselves (tests/e2e/soak_run.sh): */  \
     /* the alarms' threads and the memory stay flat. */                                      \
     X(alarm_soak, AlarmSoak)                                                                 \

@@ -1104,10 +1104,16 @@ std::atomic<bool> foreground{true};
 std::atomic<bool> taskbarReady{true};
 std::atomic<bool> thumbAddFails{false};
 
+// The time-up notice: how the window is seen, and whether the shell takes a balloon.
+WindowSight sight{};
+bool noticeTaken = true;
+
 void ResetTaskbarSwitches() {
     foreground = true;
     taskbarReady = true;
     thumbAddFails = false;
+    sight = WindowSight{};
+    noticeTaken = true;
 }
 
 // "Stop" or "Start greyed": the first button's word and whether both are greyed.
@@ -1123,6 +1129,11 @@ namespace fake {
 void SetForeground(bool inFront) { foreground = inFront; }
 void SetTaskbarReady(bool isReady) { taskbarReady = isReady; }
 void SetThumbBarAddFails(bool fails) { thumbAddFails = fails; }
+void SetWindowSight(const WindowSight& seen) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    sight = seen;
+}
+void SetNoticeTaken(bool taken) { noticeTaken = taken; }
 
 }  // namespace fake
 
@@ -1135,6 +1146,21 @@ void PlatFlashTaskbar(bool on) {
     Log(on ? "flash taskbar" : "flash taskbar stop");
 }
 bool PlatIsForeground() { return foreground; }
+
+WindowSight PlatWindowSight() {
+    CheckWindowThread("window sight");
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return sight;
+}
+bool PlatShowNotice(int icon, const char* title, const char* text) {
+    CheckWindowThread("notice");
+    Log("notice " + std::to_string(icon) + " " + title + ": " + text);
+    return noticeTaken;
+}
+void PlatRemoveNotice(int icon) {
+    CheckWindowThread("notice removed");
+    Log("notice removed " + std::to_string(icon));
+}
 bool PlatTaskbarReady() { return taskbarReady; }
 bool PlatThumbBarAdd(uint32_t bits) {
     CheckWindowThread("thumb add");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/global_record.h"
+#include "core/platform.h"
 #include "core/prompt_request.h"
 
 namespace fake {
@@ -196,6 +197,11 @@ void SetTaskbarReady(bool isReady);
 // greyed" (the first button's word, greyed when both are); an add the shell
 // refuses (false after Reset()) logs "thumb add Start refused".
 void SetThumbBarAddFails(bool fails);
+// How PlatWindowSight sees the main window (Reset: in plain sight), and
+// whether the shell takes a balloon (Reset: true). The notice calls are
+// logged as "notice <icon> <title>: <text>" and "notice removed <icon>".
+void SetWindowSight(const WindowSight& seen);
+void SetNoticeTaken(bool taken);
 
 }  // namespace fake
 

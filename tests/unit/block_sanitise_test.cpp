@@ -72,6 +72,16 @@ TEST_F(BlockSanitise, OutOfRangeWordsComeBackInRange) {
         MakeBlockSafe();
         EXPECT_EQ(*c.word, c.want) << c.field;
     }
+    // The time-up notice's byte: anything but on reads as an older file's off.
+    for (const uint8_t bad : {uint8_t{2}, uint8_t{0xFF}}) {
+        SetUp();
+        G.notifyWhenHidden = bad;
+        MakeBlockSafe();
+        EXPECT_EQ(G.notifyWhenHidden, 0) << int{bad};
+    }
+    G.notifyWhenHidden = 1;
+    MakeBlockSafe();
+    EXPECT_EQ(G.notifyWhenHidden, 1);
 }
 
 TEST_F(BlockSanitise, ValidValuesAtTheirLimitsAreLeftExactlyAsTheyAre) {

@@ -83,6 +83,7 @@ std::vector<bool> TableBytes() {
     for (const WordDefault& row : WordDefaults()) mark(row.word, sizeof *row.word);
     for (const ViewWordDefault& row : ViewWordDefaults())
         for (ViewRecord& v : G.views) mark(&(v.*row.word), sizeof(uint32_t));
+    for (const ByteDefault& row : ByteDefaults()) mark(row.byte, 1);
     for (const TextDefault& row : TextDefaults()) mark(row.text, row.size);
     for (const ViewTextDefault& row : ViewTextDefaults())
         for (ViewRecord& v : G.views) mark(v.*row.text, sizeof(v.*row.text));
@@ -164,6 +165,8 @@ TEST_F(DefaultsTable, CoversEverySettingOnce) {
         "presetMs",  "repeatMs",    "fontSize",    "textSizeMode", "countDown",  "textMode",    "warnBeeps",
         "autoStart", "blankScreen", "repeatSound", "flashDisplay", "backColour", "restartMode", "alarmKind",
         "offsetMs",  "targetMs",    "startTick",   "runState",     "textColour"};
+    // Reserved bytes taken into use whose new-install default is not 0.
+    const std::vector<std::string> bytes = {"notifyWhenHidden"};
     const std::vector<std::string> texts = {"chessLeftName", "chessRightName"};
     const std::vector<std::string> viewTexts = {"timeUpText", "fontFace"};
 
@@ -179,6 +182,7 @@ TEST_F(DefaultsTable, CoversEverySettingOnce) {
     };
     expectSame(words, names(WordDefaults()), "record words");
     expectSame(viewWords, names(ViewWordDefaults()), "view words");
+    expectSame(bytes, names(ByteDefaults()), "record bytes");
     expectSame(texts, names(TextDefaults()), "record texts");
     expectSame(viewTexts, names(ViewTextDefaults()), "view texts");
 
@@ -208,6 +212,7 @@ TEST_F(DefaultsTable, LoadDefaultsGivesEveryRowItsValue) {
     for (const WordDefault& row : WordDefaults()) EXPECT_EQ(*row.word, row.value) << row.name;
     for (const ViewWordDefault& row : ViewWordDefaults())
         for (int k = 0; k < kViewCount; ++k) EXPECT_EQ(G.views[k].*row.word, row.value[k]) << row.name << " " << k;
+    for (const ByteDefault& row : ByteDefaults()) EXPECT_EQ(*row.byte, row.value) << row.name;
     for (const TextDefault& row : TextDefaults()) EXPECT_STREQ(row.text, row.value) << row.name;
     for (const ViewTextDefault& row : ViewTextDefaults())
         for (int k = 0; k < kViewCount; ++k) EXPECT_STREQ(G.views[k].*row.text, row.value) << row.name << " " << k;
@@ -231,6 +236,7 @@ TEST_F(DefaultsTable, ApplySimpleModeGivesTheSimpleValuesOnly) {
             const bool sets = row.simple && (k == 0 || row.simpleViews == SimpleViews::kAll);
             EXPECT_EQ(G.views[k].*row.word, sets ? *row.simple : kDirtWord) << row.name << " " << k;
         }
+    for (const ByteDefault& row : ByteDefaults()) EXPECT_EQ(*row.byte, kDirt) << row.name;
     for (const TextDefault& row : TextDefaults()) EXPECT_EQ(static_cast<uint8_t>(row.text[0]), kDirt) << row.name;
     for (const ViewTextDefault& row : ViewTextDefaults()) {
         if (row.simpleFirstView) {

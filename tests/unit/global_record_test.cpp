@@ -29,13 +29,25 @@ TEST(GlobalRecord, FileOffsetsOfViewFields) {
 }
 
 // A file first written now holds zero in every reserved byte, so a byte
-// taken into use later reads "off" from it, as from every older file.
+// taken into use later reads "off" from it, as from every older file. The
+// one exception is a byte the defaults name (a new install's choice, which
+// an older file's 0 does not take away); it lies in the reserved bytes.
 TEST(GlobalRecord, DefaultsLeaveReservedBytesZero) {
     ResetGlobalRecord();
     fake::Reset();
     LoadDefaults();
+    auto named = [](size_t offset) {
+        for (const ByteDefault& row : ByteDefaults())
+            if (row.byte == BlockBytes() + offset) return true;
+        return false;
+    };
+    for (const ByteDefault& row : ByteDefaults())
+        EXPECT_TRUE(InReservedBytes(static_cast<size_t>(row.byte - BlockBytes()), 1)) << row.name;
     for (const ReservedRange& r : kBlockReserved)
-        for (size_t i = 0; i < r.size; ++i) EXPECT_EQ(BlockBytes()[r.offset + i], 0) << r.offset + i;
+        for (size_t i = 0; i < r.size; ++i)
+            if (!named(r.offset + i)) {
+                EXPECT_EQ(BlockBytes()[r.offset + i], 0) << r.offset + i;
+            }
     for (const ViewRecord& v : G.views)
         for (const ReservedRange& r : kViewReserved)
             for (size_t i = 0; i < r.size; ++i)

@@ -126,6 +126,27 @@ TEST_F(MiscPageTest, EachCheckBoxStoresItsField) {
     }
 }
 
+// The notice's box is a byte of its own: shown, stored, and ticked again
+// by Reset, which gives the settings of a new install.
+TEST_F(MiscPageTest, NotifyBoxShowsAndStoresItsByteAndResetTicksIt) {
+    EXPECT_EQ(Ctl(IDC_MISC_NOTIFY).tooltip,
+              "Show a Windows notification when the time is up while Jix is minimised, in the tray or out of sight");
+    for (const uint8_t stored : {uint8_t{0}, uint8_t{1}}) {
+        G.notifyWhenHidden = stored;
+        MiscPageFill(kPage);
+        EXPECT_EQ(Ctl(IDC_MISC_NOTIFY).checked, stored == 1);
+        Ctl(IDC_MISC_NOTIFY).checked = stored == 0;
+        MiscPageStore(kPage);
+        EXPECT_EQ(G.notifyWhenHidden, stored == 0 ? 1 : 0);
+    }
+    G.notifyWhenHidden = 0;
+    MiscPageFill(kPage);
+    fake::ScriptPrompt(1);
+    MiscPageCommand(kPage, IDC_MISC_RESET);
+    EXPECT_EQ(G.notifyWhenHidden, 1);
+    EXPECT_TRUE(Ctl(IDC_MISC_NOTIFY).checked);
+}
+
 TEST_F(MiscPageTest, FillThenStoreKeepsEverySetting) {
     G.menuSound = 0;
     G.autoReset = 1;

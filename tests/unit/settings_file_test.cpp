@@ -548,6 +548,31 @@ TEST_F(SettingsFile, ChessTimeControlsRoundTripAndAnOlderFileKeepsItsGame) {
     }
 }
 
+// The time-up notice is on for a new install, and an older file (which holds
+// 0 in that byte) keeps it off: an upgrade changes nothing. Either choice is kept.
+TEST_F(SettingsFile, NoticeOptionIsOnWhenNewOffFromAnOlderFileAndKept) {
+    Restart();
+    LoadSettings();
+    EXPECT_EQ(G.notifyWhenHidden, 1) << "no file: the defaults";
+
+    LoadDefaults();
+    Bytes file = Image("JIXY1540");
+    file[8 + 1521] = 0;
+    WriteAll(SettingsPath(), file);
+    Restart();
+    LoadSettings();
+    EXPECT_EQ(G.notifyWhenHidden, 0) << "an older file";
+
+    for (const uint8_t on : {uint8_t{1}, uint8_t{0}}) {
+        G.notifyWhenHidden = on;
+        ASSERT_TRUE(SaveSettings());
+        ASSERT_EQ(ReadAll(SettingsPath()).size(), 11008u);
+        Restart();
+        LoadSettings();
+        EXPECT_EQ(G.notifyWhenHidden, on);
+    }
+}
+
 TEST_F(SettingsFile, PlacementIsCapturedOnlyInTheNormalState) {
     struct Case {
         uint32_t windowState;

@@ -136,6 +136,38 @@ TEST_F(WindowStateTest, ShowOrHideBringsTheWindowToTheFrontOrSendsItAway) {
     }
 }
 
+// A click on the time-up notice (its balloon on the user's icon or on its
+// own, or its own icon) brings the window forward from wherever it is.
+TEST_F(WindowStateTest, NoticeClickBringsTheWindowForward) {
+    struct Case {
+        const char* name;
+        uint32_t iconId, message, state;
+        bool restored, forward;
+    };
+    const Case cases[] = {
+        {"balloon, in the tray", 0, kBalloonClicked, kWindowInTray, true, true},
+        {"balloon, minimised", 0, kBalloonClicked, kWindowMinimised, true, true},
+        {"balloon, shown but covered", 0, kBalloonClicked, kWindowNormal, false, true},
+        {"own icon's balloon, minimised", 1, kBalloonClicked, kWindowMinimised, true, true},
+        {"own icon clicked, minimised", 1, kMouseLeftDown, kWindowMinimised, true, true},
+        {"own icon right-clicked", 1, kMouseRightDown, kWindowMinimised, false, false},
+        {"another icon's balloon", 3, kBalloonClicked, kWindowMinimised, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        G.trayIconMode = 1;
+        WindowShown().state = c.state;
+        OnTrayNotify(c.iconId, c.message);
+        EXPECT_EQ(fake::Called("show window " + std::to_string(kShowRestore)), c.restored);
+        EXPECT_EQ(fake::Called("foreground"), c.forward);
+        if (c.forward) {
+            EXPECT_EQ(WindowShown().state, c.state == kWindowInTray ? kWindowNormal : c.state);
+        }
+        EXPECT_EQ(fake::Called("tray 2 " JIX_VERSION_TEXT), c.state == kWindowInTray) << "out of the tray";
+    }
+}
+
 TEST_F(WindowStateTest, TrayTipFollowsTheRunningView) {
     OnTrayNotify(0, 0x200);
     EXPECT_TRUE(fake::Called("tray 1 " JIX_VERSION_TEXT));

@@ -1,0 +1,45 @@
+// The Windows notification at time-up: while the main window is out of
+// sight, a view's alarm also shows the tray's balloon (a toast on Windows 10
+// and 11), and it is taken back once that alarm is answered. The rule is
+// plain; the window thread makes the shell calls through core/platform.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/platform.h"  // WindowSight
+
+constexpr const char kNoticeTitle[] = "Jix";
+
+// What decides whether a time-up is told: the option, Mute (it silences the
+// alarm, so the notice is silenced too), and how the window is seen.
+struct NoticeCase {
+    bool optionOn;  // notifyWhenHidden
+    bool muted;     // mute
+    WindowSight sight;
+};
+// Minimised, hidden in the tray, covered by another program's full-screen
+// window, or on another virtual desktop.
+bool OutOfSight(const WindowSight& sight);
+bool NoticeWanted(const NoticeCase& c);
+// The notice's text: what the alarm's prompt says, or "Time is up (view N)",
+// N counted from 1 as the menu counts the views, when that is empty or blank.
+void NoticeText(const char* alarmText, uint32_t view, char* out, size_t cap);
+// The balloon rides on the user's tray icon when it is shown; otherwise Jix
+// adds an icon of its own for it, removed with the notice.
+int NoticeIconFor(bool trayIconShown);  // kNoticeOnTrayIcon or kNoticeOwnIcon
+
+// An alarm thread, as a view's alarm takes its turn: the notice for it, with
+// the prompt's text. Asked again before the window thread gets to it, the
+// latest view's is the one shown.
+void AskTimeUpNotice(uint32_t view, const char* alarmText);
+// Any thread, where an alarm may just have been answered (its prompt, a
+// Start/Stop, the repetition's end): the window thread takes the notice back
+// once the view it told of has no alarm left.
+void AskNoticeCheck();
+// The window thread, at kRequestTimeUpNotice.
+void ShowAskedTimeUpNotice();
+bool NoticeUp();  // window thread: a notice is shown now
+// The window thread, as the window closes: a notice still up goes with it,
+// so that no icon of Jix's own is left in the tray.
+void EndTimeUpNotice();
