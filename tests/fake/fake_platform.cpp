@@ -1230,10 +1230,12 @@ void PlatWaitWake(uint32_t ms) {
 
 void PlatWake() {
     ++wakes;
-    if (standingWait.exchange(false)) return;
-    {
-        std::lock_guard<std::mutex> lock(wakeMu);
-        wakePending = true;
+    if (!standingWait.exchange(false)) {
+        {
+            std::lock_guard<std::mutex> lock(wakeMu);
+            wakePending = true;
+        }
+        wakeCv.notify_all();
     }
-    wakeCv.notify_all();
+    RunSeamHook("wake");
 }
