@@ -164,13 +164,26 @@ TEST_F(ThumbButtons, AChangeAsThePassEndsIsShownBeforeTheThreadWaits) {
     EXPECT_EQ(Passes(1), (Calls{"thumb update Start"}));
 }
 
-// An add the shell refuses is no add: the next showing adds again.
+// An add the shell refuses is no add: the next showing adds again (and
+// updates, in case the toolbar is there already).
 TEST_F(ThumbButtons, ARefusedAddIsTriedAgain) {
     fake::SetThumbBarAddFails(true);
-    EXPECT_EQ(Passes(), (Calls{"thumb add Start refused"}));
+    EXPECT_EQ(Passes(), (Calls{"thumb add Start refused", "thumb update Start"}));
     fake::SetThumbBarAddFails(false);
     DispatchCommand(CMD_START_STOP);
     EXPECT_EQ(Passes(), (Calls{"thumb add Stop"}));
+}
+
+// The shell's word that it made the button, given twice for one button: the
+// second add is refused, as the button holds the toolbar already, and every
+// change after it must still reach that toolbar as an update.
+TEST_F(ThumbButtons, AButtonAnnouncedTwiceStillFollowsTheView) {
+    EXPECT_EQ(Passes(), (Calls{"thumb add Start"}));
+    ThumbButtonsMadeAnew();
+    fake::SetThumbBarAddFails(true);
+    EXPECT_EQ(Passes(), (Calls{"thumb add Start refused", "thumb update Start"}));
+    DispatchCommand(CMD_START_STOP);
+    EXPECT_EQ(Passes(), (Calls{"thumb add Stop refused", "thumb update Stop"}));
 }
 
 // Without the taskbar's interface (Wine, no shell) nothing is asked at all.
