@@ -202,7 +202,9 @@ bool PlatThumbBarAdd(uint32_t shown) {
     THUMBBUTTON buttons[kThumbButtonCount];
     FillThumbButtons(buttons, shown);
     const bool added = SUCCEEDED(taskbar->ThumbBarAddButtons(MainWindow(), kThumbButtonCount, buttons));
-    DestroyIcons(retiredIcons);
+    // Refused, a toolbar already there keeps the old pictures until the
+    // update that follows (ShowAskedThumbButtons).
+    if (added) DestroyIcons(retiredIcons);
     return added;
 }
 

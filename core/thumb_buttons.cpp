@@ -86,10 +86,15 @@ bool ThumbButtonsSettled() {
 
 void ShowAskedThumbButtons() {
     const uint32_t bits = Ld(asked);
-    if (added)
+    if (added) {
         PlatThumbBarUpdate(bits);
-    else
-        added = PlatThumbBarAdd(bits);  // a refused add is tried again at the next showing
+        return;
+    }
+    added = PlatThumbBarAdd(bits);  // a refused add is tried again at the next showing
+    // The shell refuses a second add on a button that has the toolbar (its
+    // word that it made the button came twice): the toolbar there still
+    // takes updates, and on a button without one an update does nothing.
+    if (!added) PlatThumbBarUpdate(bits);
 }
 
 void ThumbButtonsMadeAnew() {

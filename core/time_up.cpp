@@ -335,6 +335,10 @@ void EndChessGame(uint32_t view) {
     MarkRepeatView(static_cast<int32_t>(view));
     RefreshActiveFlag();
     St(ChessGame().mode, kChessOff);
+    // What the passes show changes with the game's end too (the thumbnail's
+    // buttons lose their grey): a pass woken by the stop above may have looked
+    // before it, and nothing else wakes an idle ticking thread.
+    WakeTicker();
     PlatPostCommand(CMD_CHESS);
 }
 

@@ -1259,12 +1259,14 @@ void PlatWaitWake(uint32_t ms) {
 
 void PlatWake() {
     ++wakes;
-    if (standingWait.exchange(false)) return;
-    {
-        std::lock_guard<std::mutex> lock(wakeMu);
-        wakePending = true;
+    if (!standingWait.exchange(false)) {
+        {
+            std::lock_guard<std::mutex> lock(wakeMu);
+            wakePending = true;
+        }
+        wakeCv.notify_all();
     }
-    wakeCv.notify_all();
+    RunSeamHook("wake");
 }
 
 // The call log for the fake's other files.

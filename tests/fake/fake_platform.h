@@ -113,9 +113,10 @@ void SetProcessId(uint32_t pid);
 void SetThreadProcessId(uint32_t pid);
 void SetRunningProcesses(std::vector<uint32_t> pids);
 
-// Runs after every logged seam call and at every tick-count read ("tick"),
-// on the calling thread and never inside itself: a test can let the
-// ticking thread pass over the views at any point of an operation.
+// Runs after every logged seam call, at every tick-count read ("tick") and
+// after every wake given (PlatWake, "wake"), on the calling thread and never
+// inside itself: a test can let the ticking thread pass over the views at any
+// point of an operation, or just as it is woken.
 void SetSeamHook(std::function<void(const std::string&)> hook);
 
 // Thrown by a sleep once a thread has slept too often since Reset: a wait

@@ -164,13 +164,26 @@ TEST_F(ThumbButtons, AChangeAsThePassEndsIsShownBeforeTheThreadWaits) {
     EXPECT_EQ(Passes(1), (Calls{"thumb update Start"}));
 }
 
-// An add the shell refuses is no add: the next showing adds again.
+// An add the shell refuses is no add: the next showing adds again (and
+// updates, in case the toolbar is there already).
 TEST_F(ThumbButtons, ARefusedAddIsTriedAgain) {
     fake::SetThumbBarAddFails(true);
-    EXPECT_EQ(Passes(), (Calls{"thumb add Start refused"}));
+    EXPECT_EQ(Passes(), (Calls{"thumb add Start refused", "thumb update Start"}));
     fake::SetThumbBarAddFails(false);
     DispatchCommand(CMD_START_STOP);
     EXPECT_EQ(Passes(), (Calls{"thumb add Stop"}));
+}
+
+// The shell's word that it made the button, given twice for one button: the
+// second add is refused, as the button holds the toolbar already, and every
+// change after it must still reach that toolbar as an update.
+TEST_F(ThumbButtons, AButtonAnnouncedTwiceStillFollowsTheView) {
+    EXPECT_EQ(Passes(), (Calls{"thumb add Start"}));
+    ThumbButtonsMadeAnew();
+    fake::SetThumbBarAddFails(true);
+    EXPECT_EQ(Passes(), (Calls{"thumb add Start refused", "thumb update Start"}));
+    DispatchCommand(CMD_START_STOP);
+    EXPECT_EQ(Passes(), (Calls{"thumb add Stop refused", "thumb update Stop"}));
 }
 
 // Without the taskbar's interface (Wine, no shell) nothing is asked at all.
@@ -205,6 +218,33 @@ TEST_F(ThumbButtons, AChangeOffTheWindowThreadIsShownAtTheDrain) {
     EXPECT_NE(PendingWindowRequests() & kRequestThumbButtons, 0u);
     DrainWindowRequests();
     EXPECT_EQ(ThumbCalls(), (Calls{"thumb update Start"}));
+}
+
+// A flag fall ends the game on the alarm thread once its prompt is answered.
+// The ticking thread, idle, passes only when woken: a pass at the wake of
+// the fallen clock's stop still finds the game on, so the game's end must
+// wake it again, or the buttons stay greyed with nothing left to wake it.
+TEST_F(ThumbButtons, AGameEndedByAFlagFallTakesTheGreyOff) {
+    fake::SetPostHook(nullptr);  // the end's CMD_CHESS (the options again) is not looked at here
+    G.extraViews = 1;
+    ChessGame().mode = kChessOn;
+    G.views[0].presetMs = G.views[0].targetMs = 60000;
+    G.views[0].runState = kTimeUp;  // its flag fell; the other clock was stopped
+    Alarms().pending[0] = 1;
+    EXPECT_EQ(Passes(), (Calls{"thumb add Start greyed"}));
+
+    fake::ScriptPrompt(1);
+    fake::SetSeamHook([](const std::string& call) {
+        if (call == "wake") TickerPass();
+    });
+    fake::ClearCalls();
+    fake::OnAnotherThread([] { AlarmThreadProc(0); });
+    fake::SetSeamHook(nullptr);
+    ASSERT_EQ(ChessGame().mode, kChessOff);
+    DrainWindowRequests();
+    const Calls seen = ThumbCalls();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), "thumb update Start");
 }
 
 // The pictures at the small-icon sizes of 96, 120, 144 and 192 DPI: ink
