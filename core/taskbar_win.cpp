@@ -45,15 +45,23 @@ void RegisterMessages() {
 }
 
 // COM is loaded only once the shell says the button exists, so a start-up
-// (and a system without the interface) never pays for it.
+// (and a system without the interface) never pays for it; and only once, as
+// the button is made again at every return from the tray.
 ITaskbarList3* MakeTaskbarList() {
-    HMODULE ole = LoadLibraryA("ole32.dll");
-    if (!ole) return nullptr;
     using InitFn = HRESULT(WINAPI*)(LPVOID, DWORD);
     using CreateFn = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
-    auto init = reinterpret_cast<InitFn>(reinterpret_cast<void (*)()>(GetProcAddress(ole, "CoInitializeEx")));
-    auto create = reinterpret_cast<CreateFn>(reinterpret_cast<void (*)()>(GetProcAddress(ole, "CoCreateInstance")));
-    if (!init || !create || FAILED(init(nullptr, COINIT_APARTMENTTHREADED))) return nullptr;
+    static CreateFn create = nullptr;
+    if (!create) {
+        HMODULE ole = LoadLibraryA("ole32.dll");
+        if (!ole) return nullptr;
+        auto init = reinterpret_cast<InitFn>(reinterpret_cast<void (*)()>(GetProcAddress(ole, "CoInitializeEx")));
+        auto made = reinterpret_cast<CreateFn>(reinterpret_cast<void (*)()>(GetProcAddress(ole, "CoCreateInstance")));
+        if (!init || !made || FAILED(init(nullptr, COINIT_APARTMENTTHREADED))) {
+            FreeLibrary(ole);
+            return nullptr;
+        }
+        create = made;
+    }
     ITaskbarList3* list = nullptr;
     if (FAILED(create(__uuidof(TaskbarList), nullptr, CLSCTX_INPROC_SERVER, __uuidof(ITaskbarList3),
                       reinterpret_cast<void**>(&list))) ||
