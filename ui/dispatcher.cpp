@@ -4,6 +4,7 @@
 #include "core/chess.h"
 #include "core/current_view.h"
 #include "core/global_record.h"
+#include "core/hot_keys.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -229,4 +230,14 @@ bool DispatchCommand(uint32_t wParam) {
         default: return false;
     }
     return true;
+}
+
+void DispatchHotKey(uint32_t id) {
+    const uint32_t command = HotKeyCommand(id);
+    if (command == 0) return;
+    // A modal window of Jix disables the main one: a count started or reset
+    // under the time-up prompt or the chess options would fight their answer.
+    const bool modalOpen = Ld(Opened().modal) != 0 || Ld(Opened().options) != 0;
+    if (modalOpen && (command == CMD_START_STOP || command == CMD_RESET)) return;
+    DispatchCommand(command);
 }

@@ -1,5 +1,6 @@
 #include "core/chess.h"
 #include "core/current_view.h"
+#include "core/hot_keys.h"
 #include "core/window_shown.h"
 #include "dialogs/open_dialogs.h"
 #include "store/data_folder.h"
@@ -239,6 +240,37 @@ TEST_F(DispatcherTest, QuickSetAtThePointerOnlyWhenNothingElseIsOpen) {
         if (c.opens) {
             EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_RESET});
         }
+        Opened().options = Opened().modal = 0;
+    }
+}
+
+// Under the sheet, a prompt (the time-up's), the popup or the chess options
+// the main window takes no click or key: the Start/Stop and Reset hot keys
+// change no count either, while Show / Hide and Stop the Alarm still act.
+TEST_F(DispatcherTest, StartStopAndResetHotKeysWaitWhileAModalWindowIsOpen) {
+    const struct {
+        uint32_t options, modal;
+        bool acts;
+    } cases[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}};
+    for (const auto& c : cases) {
+        SetUp();
+        Opened().options = c.options;
+        Opened().modal = c.modal;
+        DispatchHotKey(kHotStartStop);
+        EXPECT_EQ(G.views[0].runState != 0, c.acts) << c.options << c.modal;
+        Opened().options = Opened().modal = 0;
+        if (G.views[0].runState == 0) DispatchHotKey(kHotStartStop);  // the count runs in every case
+        ASSERT_NE(G.views[0].runState, 0u);
+        const uint32_t started = G.views[0].startTick;
+        fake::SetNow(1005000);
+        Opened().options = c.options;
+        Opened().modal = c.modal;
+        DispatchHotKey(kHotReset);
+        EXPECT_EQ(G.views[0].startTick != started, c.acts) << c.options << c.modal;
+        fake::SetForeground(false);
+        fake::ClearCalls();
+        DispatchHotKey(kHotShowHide);
+        EXPECT_TRUE(fake::Called("foreground")) << c.options << c.modal;
         Opened().options = Opened().modal = 0;
     }
 }
