@@ -200,8 +200,10 @@ bool DispatchCommand(uint32_t wParam) {
         case CMD_START_ALL: StartAllViews(); break;
         case CMD_SHOW_HIDE: ShowOrHideWindow(); break;
         case CMD_QUICK_SET_AT_POINTER:
-            // Never a second popup, nor one under the sheet, a prompt or a game.
-            if (Ld(Opened().modal) == 0 && Ld(Opened().options) == 0 && Ld(ChessGame().mode) == kChessOff) {
+            // Never a second popup, nor one under the sheet, a prompt or a game;
+            // with no popup offered, Jix stays where it is.
+            if (Ld(Opened().modal) == 0 && Ld(Opened().options) == 0 && Ld(ChessGame().mode) == kChessOff &&
+                QuickSetOffered()) {
                 // Pressed in another program: the popup must take the keys.
                 PlatForeground();
                 QuickSetAtPointer();

@@ -223,24 +223,28 @@ TEST_F(DispatcherTest, OptionsAreRefusedWhenOpenOrInChess) {
 // as a click's does.
 TEST_F(DispatcherTest, QuickSetAtThePointerOnlyWhenNothingElseIsOpen) {
     const struct {
-        uint32_t options, modal, chess;
+        uint32_t options, modal, chess, quickSet, randomTimes;
         bool opens;
-    } cases[] = {{0, 0, kChessOff, true}, {1, 0, kChessOff, false}, {0, 1, kChessOff, false}, {0, 0, kChessOn, false}};
+    } cases[] = {{0, 0, kChessOff, 1, 0, true}, {1, 0, kChessOff, 1, 0, false}, {0, 1, kChessOff, 1, 0, false},
+                 {0, 0, kChessOn, 1, 0, false}, {0, 0, kChessOff, 0, 0, false}, {0, 0, kChessOff, 1, 1, false}};
     for (const auto& c : cases) {
         SetUp();
-        G.quickSetEnabled = 1;
+        G.quickSetEnabled = c.quickSet;
+        Engine().randomTimes = c.randomTimes;
         G.quickSetAutoStart = 0;
         Opened().options = c.options;
         Opened().modal = c.modal;
         ChessGame().mode = c.chess;
         fake::ScriptPrompt(1203);  // the popup's answer: the third entry
         DispatchCommand(CMD_QUICK_SET_AT_POINTER);
-        EXPECT_EQ(fake::Called("quick set popup"), c.opens) << c.options << c.modal << c.chess;
-        EXPECT_EQ(fake::Called("foreground"), c.opens) << c.options << c.modal << c.chess;
+        EXPECT_EQ(fake::Called("quick set popup"), c.opens) << c.options << c.modal << c.chess << c.quickSet;
+        // Brought to the front for nothing, Jix would take the focus from the user's program.
+        EXPECT_EQ(fake::Called("foreground"), c.opens) << c.options << c.modal << c.chess << c.quickSet;
         if (c.opens) {
             EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_RESET});
         }
         Opened().options = Opened().modal = 0;
+        Engine().randomTimes = 0;
     }
 }
 
