@@ -117,9 +117,17 @@ void MakeBlockSafe() {
 
     // A pair the Keys page would refuse (no Ctrl, Alt or Win, a modifier key
     // alone, unknown bits) would take a key from every program: none set.
+    // So is a later action's copy of an earlier one's: its registration
+    // would fail on Jix's own, and the page would blame another program.
+    HotKey kept[kHotKeyActions]{};
     for (uint32_t a = 0; a < kHotKeyActions; ++a) {
-        const HotKeyVerdict verdict = JudgeHotKey(StoredHotKey(a));
-        if (verdict != kHotKeyNone && verdict != kHotKeyUsable) StoreHotKey(a, HotKey{});
+        const HotKey k = StoredHotKey(a);
+        const HotKeyVerdict verdict = JudgeHotKey(k);
+        const bool refused = verdict != kHotKeyNone && verdict != kHotKeyUsable;
+        if (refused || HotKeyTakenBy(kept, a, k) < kHotKeyActions)
+            StoreHotKey(a, HotKey{});
+        else
+            kept[a] = k;
     }
 
     // The box words need nothing: the normalisation carries in 64 bits and

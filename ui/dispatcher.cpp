@@ -4,6 +4,7 @@
 #include "core/chess.h"
 #include "core/current_view.h"
 #include "core/global_record.h"
+#include "core/hot_keys.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -200,8 +201,10 @@ bool DispatchCommand(uint32_t wParam) {
         case CMD_START_ALL: StartAllViews(); break;
         case CMD_SHOW_HIDE: ShowOrHideWindow(); break;
         case CMD_QUICK_SET_AT_POINTER:
-            // Never a second popup, nor one under the sheet, a prompt or a game.
-            if (Ld(Opened().modal) == 0 && Ld(Opened().options) == 0 && Ld(ChessGame().mode) == kChessOff) {
+            // Never a second popup, nor one under the sheet, a prompt or a game;
+            // with no popup offered, Jix stays where it is.
+            if (Ld(Opened().modal) == 0 && Ld(Opened().options) == 0 && Ld(ChessGame().mode) == kChessOff &&
+                QuickSetOffered()) {
                 // Pressed in another program: the popup must take the keys.
                 PlatForeground();
                 QuickSetAtPointer();
@@ -232,4 +235,14 @@ bool DispatchCommand(uint32_t wParam) {
     // A Start/Stop, a Reset or a Stop All may have answered the alarm told of.
     if (NoticeUp()) AskNoticeCheck();
     return true;
+}
+
+void DispatchHotKey(uint32_t id) {
+    const uint32_t command = HotKeyCommand(id);
+    if (command == 0) return;
+    // A modal window of Jix disables the main one: a count started or reset
+    // under the time-up prompt or the chess options would fight their answer.
+    const bool modalOpen = Ld(Opened().modal) != 0 || Ld(Opened().options) != 0;
+    if (modalOpen && (command == CMD_START_STOP || command == CMD_RESET)) return;
+    DispatchCommand(command);
 }

@@ -93,8 +93,10 @@ void OnLeftClick(uint32_t packedPosition) {
     QuickSetAtPointer();
 }
 
+bool QuickSetOffered() { return Ld(G.quickSetEnabled) == 1 && Ld(Engine().randomTimes) == 0; }
+
 void QuickSetAtPointer() {
-    if (Ld(G.quickSetEnabled) != 1 || Ld(Engine().randomTimes) != 0) return;
+    if (!QuickSetOffered()) return;
     const uint32_t answer = PlatQuickSetPopup();
     // Only the twelve entry buttons carry a time; Cancel (2), Esc and any
     // other answer leave everything as it was.

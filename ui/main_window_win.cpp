@@ -226,9 +226,7 @@ LRESULT OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // A global hot key: its action's command, as the button or key gives it.
-void OnHotKey(WPARAM id) {
-    if (const uint32_t command = HotKeyCommand(static_cast<uint32_t>(id))) DispatchCommand(command);
-}
+void OnHotKey(WPARAM id) { DispatchHotKey(static_cast<uint32_t>(id)); }
 
 LRESULT OnSysCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const uint32_t command = SystemMenuCommand(wParam);

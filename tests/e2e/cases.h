@@ -75,6 +75,7 @@ struct Case {
     /* The Keys page: hot keys from another window, one held elsewhere, start at sign-in. */ \
     X(hot_keys_from_another_window, HotKeysFromAnotherWindow)                                \
     X(hot_key_held_elsewhere, HotKeyHeldElsewhere)                                           \
+    X(hot_key_typed_under_the_sheet, HotKeyTypedUnderTheSheet)                               \
     X(sign_in_run_value, SignInRunValue)                                                     \
     /* The Timer page of the options sheet. */                                               \
     X(timer_page_interval_clamped, TimerPageIntervalClamped)                                 \

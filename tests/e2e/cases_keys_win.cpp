@@ -1,7 +1,7 @@
 // The Keys page as a user meets it: hot keys typed into its fields with real
-// key presses, then pressed while another window has the focus; a
-// combination another program holds; the box that starts Jix at sign-in,
-// read back from the registry.
+// key presses, then pressed while another window has the focus; Jix's own
+// typed under the sheet; a combination another program holds; the box that
+// starts Jix at sign-in, read back from the registry.
 #include <windows.h>
 #include <commctrl.h>
 #include <prsht.h>
@@ -254,6 +254,36 @@ int HotKeyHeldElsewhere(const std::string& folder) {
             return Fail("row %d, with no key, says \"%s\"", row,
                         ControlText(page, IDC_KEYS_MESSAGE_FIRST + row).c_str());
     if (!CloseSheet(jix, sheet, IDCANCEL)) return Fail("a click on Cancel did not close the sheet");
+    if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
+    return kPass;
+}
+
+// Jix's own combination typed into another field: the system hands it to
+// the main window as the hot key, not to the field. Under the sheet it must
+// not start the count, as the Start button under it would not.
+int HotKeyTypedUnderTheSheet(const std::string& folder) {
+    std::string why;
+    if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+    Program jix;
+    HWND main = jix.StartPastFirstRun(folder);
+    if (!main) return kFail;
+    HWND sheet = nullptr, page = nullptr;
+    if (int r = OpenKeysPage(jix, main, &sheet, &page); r != kPass) return r;
+    const WORD ctrlAlt = HOTKEYF_CONTROL | HOTKEYF_ALT;
+    if (int r = TypeInto(page, kStartStopRow, "ctrl+alt+s", MAKEWORD('S', ctrlAlt), folder); r != kPass) return r;
+    if (!CloseSheet(jix, sheet, IDOK)) return Fail("a click on OK did not close the sheet");
+
+    if (int r = OpenKeysPage(jix, main, &sheet, &page); r != kPass) return r;
+    if (!RealClick(GetDlgItem(page, IDC_KEYS_FIELD_FIRST + kResetRow)) || !RealKey("ctrl+alt+s"))
+        return Fail("xdotool could not type into the Reset field");
+    std::string seen;
+    // Given the time a hot key takes to arrive (well under a second above).
+    if (WaitControlText(main, IDC_BUTTON_START, "Stop", 1500, &seen))
+        return Fail("Ctrl+Alt+S typed into the sheet started the count under it");
+    if (!CloseSheet(jix, sheet, IDCANCEL)) return Fail("a click on Cancel did not close the sheet");
+    // Without the sheet the same keys act: the hot key was there all along.
+    if (!RealKey("ctrl+alt+s") || !WaitControlText(main, IDC_BUTTON_START, "Stop", 3000, &seen))
+        return Fail("Ctrl+Alt+S after the sheet closed did not start the count (the button says \"%s\")", seen.c_str());
     if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
     return kPass;
 }

@@ -1,6 +1,6 @@
 // Every dialog's layout at the screen's DPI (96 here, 144 in the prefix of
 // tests/e2e/dpi_run.sh): first the real program's own windows with the fonts
-// Wine gives (the first-run question, About, the options sheet and its three
+// Wine gives (the first-run question, About, the options sheet and its four
 // pages, the chess clock options, the quick-set popup); then each dialog
 // template of Jix.exe made again in the driver with the dialog font switched
 // to Windows' dialog faces, 8-point Tahoma (XP) and 9-point Segoe UI (Vista
@@ -151,6 +151,83 @@ void CheckSwatchPaint(HWND sheet, HWND page, Findings* findings) {
     findings->faults += faults + "  (picture " + name + ")\n";
 }
 
+// The system's name of a virtual key, as the Keys page asks for it: the keys
+// of the navigation block by their own names, not the keypad's.
+std::string SystemKeyName(UINT key) {
+    LONG lParam = static_cast<LONG>(MapVirtualKeyA(key, MAPVK_VK_TO_VSC) << 16);
+    if ((key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE || key == VK_DIVIDE ||
+        key == VK_NUMLOCK || key == VK_APPS)
+        lParam |= 1 << 24;
+    char name[64] = "";
+    return (lParam >> 16) != 0 && GetKeyNameTextA(lParam, name, sizeof name) > 0 ? name : "";
+}
+
+// The widest word the Keys page can put beside a field: Ctrl, Shift and Alt
+// with the key of the widest name, held by another program. It must show
+// whole on the one line each message has.
+void CheckKeysMessages(HWND page, const std::string& what, Findings* findings) {
+    HWND first = GetDlgItem(page, IDC_KEYS_MESSAGE_FIRST);
+    if (!first) {
+        findings->faults += what + ": no message beside the first hot-key field\n";
+        return;
+    }
+    HDC dc = GetDC(first);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(first, WM_GETFONT, 0, 0)));
+    const std::string modifiers =
+        SystemKeyName(VK_CONTROL) + "+" + SystemKeyName(VK_SHIFT) + "+" + SystemKeyName(VK_MENU) + "+";
+    std::string widest;
+    long widestPixels = 0;
+    // The keys of a usual keyboard (no modifier, no input-method key): the
+    // editing and navigation blocks, digits, letters, the keypad, F1 to F24,
+    // the locks and a US keyboard's punctuation (Wine names the others by
+    // their X symbols, "ISO_Level3_Shift").
+    constexpr struct {
+        UINT first, last;
+    } kKeyboard[] = {{VK_BACK, VK_TAB},
+                     {VK_RETURN, VK_RETURN},
+                     {VK_PAUSE, VK_CAPITAL},
+                     {VK_ESCAPE, VK_ESCAPE},
+                     {VK_SPACE, VK_HELP},
+                     {'0', '9'},
+                     {'A', 'Z'},
+                     {VK_APPS, VK_APPS},
+                     {VK_NUMPAD0, VK_F24},
+                     {VK_NUMLOCK, VK_SCROLL},
+                     {VK_OEM_1, VK_OEM_3},
+                     {VK_OEM_4, VK_OEM_7}};
+    for (const auto& range : kKeyboard)
+        for (UINT key = range.first; key <= range.last; ++key) {
+            const std::string name = SystemKeyName(key);
+            if (name.empty()) continue;
+            const std::string text = modifiers + name + " is used by another program";
+            SIZE size{};
+            GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+            if (size.cx > widestPixels) widestPixels = size.cx, widest = text;
+        }
+    SelectObject(dc, old);
+    ReleaseDC(first, dc);
+    bool cut = false;
+    for (int row = 0; row < 5; ++row) {
+        HWND message = GetDlgItem(page, IDC_KEYS_MESSAGE_FIRST + row);
+        RECT client{};
+        if (!message || !GetClientRect(message, &client) || widestPixels <= client.right) continue;
+        char line[400];
+        std::snprintf(line, sizeof line, "%s: \"%s\" is drawn %ld wide, the message of row %d is %ld wide\n",
+                      what.c_str(), widest.c_str(), widestPixels, row, client.right);
+        findings->faults += line;
+        SetWindowTextA(message, widest.c_str());
+        cut = true;
+    }
+    if (!cut) return;
+    // The picture shows them cut.
+    Sleep(200);
+    RECT client{};
+    GetClientRect(page, &client);
+    const std::string name = "keys-messages-" + std::to_string(++findings->pictures) + ".bmp";
+    SaveImage(Capture(page, client), JoinPath(findings->folder, name.c_str()));
+    findings->faults += "  (picture " + name + ")\n";
+}
+
 // The first-run question, the one window of a first start.
 bool CheckQuestion(const std::string& folder, Findings* findings) {
     Program jix;
@@ -201,6 +278,7 @@ bool CheckProgram(const std::string& folder, Findings* findings) {
         if (!page) return Fail("the options sheet shows no page %d", i) == kPass;
         findings->Check(page, pages[i]);
         if (i == 0) CheckSwatchPaint(sheet, page, findings);
+        if (i == 3) CheckKeysMessages(page, pages[i], findings);
     }
     ClickAsync(sheet, IDCANCEL);
     if (!GoneWithin(sheet)) return Fail("Cancel left the options sheet open") == kPass;
@@ -328,6 +406,7 @@ bool CheckTemplates(const std::string& folder, Findings* findings) {
                                      (f.points ? f.name + " " + std::to_string(f.points) : std::string("its own font"));
             findings->Check(dialog, what);
             if (id == IDD_TIMER_PAGE) CheckInterval(dialog, what, findings);
+            if (id == IDD_KEYS_PAGE) CheckKeysMessages(dialog, what, findings);
             DestroyWindow(dialog);
         }
     }

@@ -181,8 +181,9 @@ TEST_F(BlockSanitise, AnAllOnesBlockBecomesUsable) {
     }
 }
 
-// A hot key the Keys page would refuse takes a key from every program: it
-// loads as none; a usable one, and the bytes around, stay as they were.
+// A hot key the Keys page would refuse takes a key from every program, and
+// one an earlier action has already is Jix's own: it loads as none; a usable
+// one, the earlier action's, and the bytes around stay as they were.
 TEST_F(BlockSanitise, RefusedHotKeysLoadAsNone) {
     const struct {
         uint8_t modifiers, key;
@@ -197,6 +198,7 @@ TEST_F(BlockSanitise, RefusedHotKeysLoadAsNone) {
         {2, 0, false},       // Ctrl with no key
         {2, 0x11, false},    // Ctrl+Ctrl
         {0x12, 'S', false},  // a bit RegisterHotKey has no use for
+        {3, 'R', false},     // Reset's Ctrl+Alt+R: Jix would hold it already
     };
     for (const auto& c : cases) {
         SetUp();

@@ -1,5 +1,6 @@
 #include "core/chess.h"
 #include "core/current_view.h"
+#include "core/hot_keys.h"
 #include "core/window_shown.h"
 #include "dialogs/open_dialogs.h"
 #include "store/data_folder.h"
@@ -222,23 +223,58 @@ TEST_F(DispatcherTest, OptionsAreRefusedWhenOpenOrInChess) {
 // as a click's does.
 TEST_F(DispatcherTest, QuickSetAtThePointerOnlyWhenNothingElseIsOpen) {
     const struct {
-        uint32_t options, modal, chess;
+        uint32_t options, modal, chess, quickSet, randomTimes;
         bool opens;
-    } cases[] = {{0, 0, kChessOff, true}, {1, 0, kChessOff, false}, {0, 1, kChessOff, false}, {0, 0, kChessOn, false}};
+    } cases[] = {{0, 0, kChessOff, 1, 0, true}, {1, 0, kChessOff, 1, 0, false}, {0, 1, kChessOff, 1, 0, false},
+                 {0, 0, kChessOn, 1, 0, false}, {0, 0, kChessOff, 0, 0, false}, {0, 0, kChessOff, 1, 1, false}};
     for (const auto& c : cases) {
         SetUp();
-        G.quickSetEnabled = 1;
+        G.quickSetEnabled = c.quickSet;
+        Engine().randomTimes = c.randomTimes;
         G.quickSetAutoStart = 0;
         Opened().options = c.options;
         Opened().modal = c.modal;
         ChessGame().mode = c.chess;
         fake::ScriptPrompt(1203);  // the popup's answer: the third entry
         DispatchCommand(CMD_QUICK_SET_AT_POINTER);
-        EXPECT_EQ(fake::Called("quick set popup"), c.opens) << c.options << c.modal << c.chess;
-        EXPECT_EQ(fake::Called("foreground"), c.opens) << c.options << c.modal << c.chess;
+        EXPECT_EQ(fake::Called("quick set popup"), c.opens) << c.options << c.modal << c.chess << c.quickSet;
+        // Brought to the front for nothing, Jix would take the focus from the user's program.
+        EXPECT_EQ(fake::Called("foreground"), c.opens) << c.options << c.modal << c.chess << c.quickSet;
         if (c.opens) {
             EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_RESET});
         }
+        Opened().options = Opened().modal = 0;
+        Engine().randomTimes = 0;
+    }
+}
+
+// Under the sheet, a prompt (the time-up's), the popup or the chess options
+// the main window takes no click or key: the Start/Stop and Reset hot keys
+// change no count either, while Show / Hide and Stop the Alarm still act.
+TEST_F(DispatcherTest, StartStopAndResetHotKeysWaitWhileAModalWindowIsOpen) {
+    const struct {
+        uint32_t options, modal;
+        bool acts;
+    } cases[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}};
+    for (const auto& c : cases) {
+        SetUp();
+        Opened().options = c.options;
+        Opened().modal = c.modal;
+        DispatchHotKey(kHotStartStop);
+        EXPECT_EQ(G.views[0].runState != 0, c.acts) << c.options << c.modal;
+        Opened().options = Opened().modal = 0;
+        if (G.views[0].runState == 0) DispatchHotKey(kHotStartStop);  // the count runs in every case
+        ASSERT_NE(G.views[0].runState, 0u);
+        const uint32_t started = G.views[0].startTick;
+        fake::SetNow(1005000);
+        Opened().options = c.options;
+        Opened().modal = c.modal;
+        DispatchHotKey(kHotReset);
+        EXPECT_EQ(G.views[0].startTick != started, c.acts) << c.options << c.modal;
+        fake::SetForeground(false);
+        fake::ClearCalls();
+        DispatchHotKey(kHotShowHide);
+        EXPECT_TRUE(fake::Called("foreground")) << c.options << c.modal;
         Opened().options = Opened().modal = 0;
     }
 }
