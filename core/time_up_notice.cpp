@@ -41,7 +41,8 @@ void TakeBack() {
 }
 
 void Show(uint32_t view, const char* alarmText) {
-    const NoticeCase c{Ld(G.notifyWhenHidden) == 1, Ld(G.mute) == 1, PlatWindowSight()};
+    const NoticeCase c{Ld(G.notifyWhenHidden) == 1, Ld(G.mute) == 1, PlatWindowSight(),
+                       Ld(G.views[view].restartMode) == kRestartPresentation, PlatUserBusy()};
     if (!NoticeWanted(c)) return;
     char text[kNoticeTextSize];
     NoticeText(alarmText, view, text, sizeof text);
@@ -60,7 +61,9 @@ void Show(uint32_t view, const char* alarmText) {
 
 bool OutOfSight(const WindowSight& s) { return s.minimised || s.hidden || s.coveredByFullScreen || s.onOtherDesktop; }
 
-bool NoticeWanted(const NoticeCase& c) { return c.optionOn && !c.muted && OutOfSight(c.sight); }
+bool NoticeWanted(const NoticeCase& c) {
+    return c.optionOn && !c.muted && !c.presentation && !c.userBusy && OutOfSight(c.sight);
+}
 
 void NoticeText(const char* alarmText, uint32_t view, char* out, size_t cap) {
     if (cap == 0) return;

@@ -1102,12 +1102,14 @@ std::atomic<bool> taskbarReady{true};
 // The time-up notice: how the window is seen, and whether the shell takes a balloon.
 WindowSight sight{};
 bool noticeTaken = true;
+bool userBusy = false;
 
 void ResetTaskbarSwitches() {
     foreground = true;
     taskbarReady = true;
     sight = WindowSight{};
     noticeTaken = true;
+    userBusy = false;
 }
 
 }  // namespace
@@ -1121,6 +1123,7 @@ void SetWindowSight(const WindowSight& seen) {
     sight = seen;
 }
 void SetNoticeTaken(bool taken) { noticeTaken = taken; }
+void SetUserBusy(bool busy) { userBusy = busy; }
 
 }  // namespace fake
 
@@ -1139,6 +1142,7 @@ WindowSight PlatWindowSight() {
     std::lock_guard<std::recursive_mutex> lock(mu);
     return sight;
 }
+bool PlatUserBusy() { return userBusy; }
 bool PlatShowNotice(int icon, const char* title, const char* text) {
     CheckWindowThread("notice");
     Log("notice " + std::to_string(icon) + " " + title + ": " + text);

@@ -198,6 +198,8 @@ void SetTaskbarReady(bool isReady);
 // logged as "notice <icon> <title>: <text>" and "notice removed <icon>".
 void SetWindowSight(const WindowSight& seen);
 void SetNoticeTaken(bool taken);
+// What PlatUserBusy answers (Reset: false, as where the shell cannot tell).
+void SetUserBusy(bool busy);
 
 }  // namespace fake
 
