@@ -23,6 +23,7 @@ struct NoticeState {
     bool up;
     uint32_t view;
     int icon;
+    char text[kNoticeTextSize];  // kept to show again on a new taskbar
 };
 NoticeState notice{};
 
@@ -55,6 +56,7 @@ void Show(uint32_t view, const char* alarmText) {
     notice.up = true;
     notice.view = view;
     notice.icon = icon;
+    TextCopy(notice.text, text, sizeof notice.text);
 }
 
 }  // namespace
@@ -108,3 +110,7 @@ void ShowAskedTimeUpNotice() {
 bool NoticeUp() { return notice.up; }
 
 void EndTimeUpNotice() { TakeBack(); }
+
+void NoticeAfterShellRestart() {
+    if (notice.up && !PlatShowNotice(notice.icon, kNoticeTitle, notice.text)) notice.up = false;
+}

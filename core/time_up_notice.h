@@ -46,3 +46,6 @@ bool NoticeUp();  // window thread: a notice is shown now
 // The window thread, as the window closes: a notice still up goes with it,
 // so that no icon of Jix's own is left in the tray.
 void EndTimeUpNotice();
+// The window thread, once a restarted shell has made a new taskbar with none
+// of the old icons: a notice still up is shown again, its own icon with it.
+void NoticeAfterShellRestart();
