@@ -18,6 +18,7 @@ namespace {
 
 SystemEntry notifyEntry{"shell32.dll", "Shell_NotifyIconA"};
 SystemEntry createEntry{"ole32.dll", "CoCreateInstance"};
+SystemEntry userStateEntry{"shell32.dll", "SHQueryUserNotificationState"};
 
 constexpr UINT kOwnIconId = 1;  // the user's tray icon is id 0
 
@@ -106,6 +107,13 @@ WindowSight PlatWindowSight() {
     sight.coveredByFullScreen = CoveredByFullScreen(window);
     sight.onOtherDesktop = OnOtherDesktop(window);
     return sight;
+}
+
+bool PlatUserBusy() {
+    const auto query = EntryOf<decltype(&SHQueryUserNotificationState)>(userStateEntry);
+    QUERY_USER_NOTIFICATION_STATE state = QUNS_ACCEPTS_NOTIFICATIONS;
+    if (!query || FAILED(query(&state))) return false;
+    return state == QUNS_PRESENTATION_MODE || state == QUNS_BUSY || state == QUNS_RUNNING_D3D_FULL_SCREEN;
 }
 
 bool PlatShowNotice(int icon, const char* title, const char* text) {

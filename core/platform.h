@@ -142,6 +142,9 @@ struct WindowSight {
     bool minimised, hidden, coveredByFullScreen, onOtherDesktop;
 };
 WindowSight PlatWindowSight();
+// SHQueryUserNotificationState says the user is presenting, busy or in a
+// full-screen Direct3D program; false where that call is absent or fails.
+bool PlatUserBusy();
 enum NoticeIcon : int {
     kNoticeOnTrayIcon = 0,  // the user's tray icon (id 0) carries the balloon
     kNoticeOwnIcon = 1,     // an icon of the notice's own (id 1), added with it

@@ -23,6 +23,7 @@ struct NoticeState {
     bool up;
     uint32_t view;
     int icon;
+    char text[kNoticeTextSize];  // kept to show again on a new taskbar
 };
 NoticeState notice{};
 
@@ -41,7 +42,8 @@ void TakeBack() {
 }
 
 void Show(uint32_t view, const char* alarmText) {
-    const NoticeCase c{Ld(G.notifyWhenHidden) == 1, Ld(G.mute) == 1, PlatWindowSight()};
+    const NoticeCase c{Ld(G.notifyWhenHidden) == 1, Ld(G.mute) == 1, PlatWindowSight(),
+                       Ld(G.views[view].restartMode) == kRestartPresentation, PlatUserBusy()};
     if (!NoticeWanted(c)) return;
     char text[kNoticeTextSize];
     NoticeText(alarmText, view, text, sizeof text);
@@ -54,13 +56,16 @@ void Show(uint32_t view, const char* alarmText) {
     notice.up = true;
     notice.view = view;
     notice.icon = icon;
+    TextCopy(notice.text, text, sizeof notice.text);
 }
 
 }  // namespace
 
 bool OutOfSight(const WindowSight& s) { return s.minimised || s.hidden || s.coveredByFullScreen || s.onOtherDesktop; }
 
-bool NoticeWanted(const NoticeCase& c) { return c.optionOn && !c.muted && OutOfSight(c.sight); }
+bool NoticeWanted(const NoticeCase& c) {
+    return c.optionOn && !c.muted && !c.presentation && !c.userBusy && OutOfSight(c.sight);
+}
 
 void NoticeText(const char* alarmText, uint32_t view, char* out, size_t cap) {
     if (cap == 0) return;
@@ -105,3 +110,7 @@ void ShowAskedTimeUpNotice() {
 bool NoticeUp() { return notice.up; }
 
 void EndTimeUpNotice() { TakeBack(); }
+
+void NoticeAfterShellRestart() {
+    if (notice.up && !PlatShowNotice(notice.icon, kNoticeTitle, notice.text)) notice.up = false;
+}

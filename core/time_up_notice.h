@@ -12,11 +12,14 @@
 constexpr const char kNoticeTitle[] = "Jix";
 
 // What decides whether a time-up is told: the option, Mute (it silences the
-// alarm, so the notice is silenced too), and how the window is seen.
+// alarm, so the notice is silenced too), how the window is seen, and whether
+// a toast would land on someone's presentation.
 struct NoticeCase {
     bool optionOn;  // notifyWhenHidden
     bool muted;     // mute
     WindowSight sight;
+    bool presentation = false;  // the view restarts "Off (Presentation)": its slides may cover Jix
+    bool userBusy = false;      // Windows says the user presents, is busy or plays full screen
 };
 // Minimised, hidden in the tray, covered by another program's full-screen
 // window, or on another virtual desktop.
@@ -43,3 +46,6 @@ bool NoticeUp();  // window thread: a notice is shown now
 // The window thread, as the window closes: a notice still up goes with it,
 // so that no icon of Jix's own is left in the tray.
 void EndTimeUpNotice();
+// The window thread, once a restarted shell has made a new taskbar with none
+// of the old icons: a notice still up is shown again, its own icon with it.
+void NoticeAfterShellRestart();

@@ -172,6 +172,7 @@ void OnTaskbarCreated() {
     // shown: a window hidden in the tray has no other way back.
     if (Ld(WindowShown().state) == kWindowInTray || Ld(G.trayIconMode) == kTrayIconAlways)
         ShowTrayIcon(kTrayAdd, TrayTip());
+    NoticeAfterShellRestart();
 }
 
 void OnSize(uint32_t sizeType) {

@@ -75,7 +75,9 @@ int NoticeWhenMinimised(const std::string& folder) {
         if (!start || !RealClick(start)) return Fail("%s: could not click Start", row.name);
         if (!WaitUntil([&] { return IsIconic(main) != 0 || !IsWindowVisible(main); }, 3000)) {
             std::string seen = ControlText(main, IDC_BUTTON_START);
-            if (seen == "Stop") return Skip("Wine did not minimise the window");
+            // Wine minimises a window as Windows does: a count that runs in
+            // sight means Auto Minimise failed, which the case must not hide.
+            if (seen == "Stop") return Fail("%s: the count started but Auto Minimise left the window shown", row.name);
             return Fail("%s: a click on Start did not start the count: it reads \"%s\"", row.name, seen.c_str());
         }
         if (!WaitUntil([&] { return RecordText(record).find(row.shown) != std::string::npos; }, 10000)) {

@@ -1107,6 +1107,7 @@ std::atomic<bool> thumbAddFails{false};
 // The time-up notice: how the window is seen, and whether the shell takes a balloon.
 WindowSight sight{};
 bool noticeTaken = true;
+bool userBusy = false;
 
 void ResetTaskbarSwitches() {
     foreground = true;
@@ -1114,6 +1115,7 @@ void ResetTaskbarSwitches() {
     thumbAddFails = false;
     sight = WindowSight{};
     noticeTaken = true;
+    userBusy = false;
 }
 
 // "Stop" or "Start greyed": the first button's word and whether both are greyed.
@@ -1134,6 +1136,7 @@ void SetWindowSight(const WindowSight& seen) {
     sight = seen;
 }
 void SetNoticeTaken(bool taken) { noticeTaken = taken; }
+void SetUserBusy(bool busy) { userBusy = busy; }
 
 }  // namespace fake
 
@@ -1152,6 +1155,7 @@ WindowSight PlatWindowSight() {
     std::lock_guard<std::recursive_mutex> lock(mu);
     return sight;
 }
+bool PlatUserBusy() { return userBusy; }
 bool PlatShowNotice(int icon, const char* title, const char* text) {
     CheckWindowThread("notice");
     Log("notice " + std::to_string(icon) + " " + title + ": " + text);

@@ -203,6 +203,8 @@ void SetThumbBarAddFails(bool fails);
 // logged as "notice <icon> <title>: <text>" and "notice removed <icon>".
 void SetWindowSight(const WindowSight& seen);
 void SetNoticeTaken(bool taken);
+// What PlatUserBusy answers (Reset: false, as where the shell cannot tell).
+void SetUserBusy(bool busy);
 
 }  // namespace fake
 

@@ -12,7 +12,11 @@
 
 #include "core/modes.h"
 #include "core/platform.h"
+#include "core/shared_word.h"
+#include "core/time_up.h"
+#include "core/time_up_notice.h"
 #include "core/timer_engine.h"
+#include "core/window_requests.h"
 #include "tests/unit/engine_fixture.h"
 
 namespace {
@@ -331,6 +335,33 @@ TEST_F(DispatcherTest, HelpOpensTheReadMeBesideTheProgram) {
 TEST_F(DispatcherTest, ExitDestroysTheWindow) {
     DispatchCommand(CMD_EXIT);
     EXPECT_TRUE(fake::Called("destroy"));
+}
+
+// A notice of a view whose alarm still repeats (no prompt holds it) goes at
+// the command that answers the alarm, and stays through one that does not
+// (Reset times the expired view anew but leaves its alarm on).
+TEST_F(DispatcherTest, CommandsThatAnswerTheAlarmTakeTheNoticeBack) {
+    struct Case {
+        uint32_t id;
+        bool takenBack;
+    };
+    const Case cases[] = {{CMD_START_STOP, true}, {CMD_RESET, false}, {CMD_STOP_ALL, true}, {CMD_NO_SECONDS, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        SetUp();
+        G.notifyWhenHidden = 1;
+        fake::SetWindowSight(WindowSight{true, false, false, false});
+        St(WindowShown().state, kWindowMinimised);
+        G.views[0].runState = kTimeUp;
+        Alarms().pending[0] = 0;
+        fake::OnAnotherThread([] { AskTimeUpNotice(0, "Tea"); });
+        DrainWindowRequests();
+        ASSERT_TRUE(NoticeUp());
+        EXPECT_TRUE(DispatchCommand(c.id));
+        EXPECT_EQ(!NoticeUp(), c.takenBack);
+        EXPECT_EQ(fake::Called("notice removed 1"), c.takenBack);
+        EndTimeUpNotice();
+    }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr WindowSight kOtherDesktop{false, false, false, true};
 
 // ---- the rule ----
 
-TEST(TimeUpNoticeRule, ToldOnlyWhenOnUnmutedAndOutOfSight) {
+TEST(TimeUpNoticeRule, ToldOnlyWhenOnUnmutedNotPresentingAndOutOfSight) {
     struct Case {
         const char* name;
         NoticeCase c;
@@ -41,6 +41,11 @@ TEST(TimeUpNoticeRule, ToldOnlyWhenOnUnmutedAndOutOfSight) {
         {"muted, minimised", {true, true, kMinimised}, false},
         {"muted, under a full-screen program", {true, true, kUnderFullScreen}, false},
         {"muted and off, in sight", {false, true, kInSight}, false},
+        {"presentation view, minimised", {true, false, kMinimised, true, false}, false},
+        {"presentation view, under a full-screen program", {true, false, kUnderFullScreen, true, false}, false},
+        {"Windows says presenting, in the tray", {true, false, kInTray, false, true}, false},
+        {"Windows says presenting, on another desktop", {true, false, kOtherDesktop, false, true}, false},
+        {"Windows says presenting, in sight", {true, false, kInSight, false, true}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(NoticeWanted(c.c), c.wanted) << c.name;
 }
@@ -165,26 +170,32 @@ TEST_F(TimeUpNotice, UsesTheUsersTrayIconWhenShownAndNeverRemovesIt) {
     }
 }
 
-TEST_F(TimeUpNotice, NothingShownInSightWhenOffMutedOrAlreadyAnswered) {
+TEST_F(TimeUpNotice, NothingShownInSightWhenOffMutedPresentingOrAlreadyAnswered) {
     struct Case {
         const char* name;
         WindowSight sight;
         uint8_t option;
         uint32_t mute;
         bool answeredFirst;
+        uint32_t restartMode = kRestartOff;
+        bool userBusy = false;
     };
     const Case cases[] = {
         {"in sight", kInSight, 1, 0, false},
         {"option off", kMinimised, 0, 0, false},
         {"muted", kMinimised, 1, 1, false},
         {"answered before the window thread looked", kMinimised, 1, 0, true},
+        {"the view restarts off (presentation)", kMinimised, 1, 0, false, kRestartPresentation},
+        {"Windows says the user is presenting", kMinimised, 1, 0, false, kRestartOff, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         fake::SetWindowSight(c.sight);
+        fake::SetUserBusy(c.userBusy);
         G.notifyWhenHidden = c.option;
         G.mute = c.mute;
+        G.views[2].restartMode = c.restartMode;
         AlarmShowing(2);
         AskFromAlarmThread(2, "Tea");
         if (c.answeredFirst) Answered(2);

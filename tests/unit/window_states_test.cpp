@@ -12,9 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "core/modes.h"
 #include "core/platform.h"
+#include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/time_up.h"
+#include "core/time_up_notice.h"
 #include "core/view_time.h"
+#include "core/window_requests.h"
 #include "store/settings_file.h"
 #include "tests/unit/engine_fixture.h"
 
@@ -165,6 +170,41 @@ TEST_F(WindowStateTest, NoticeClickBringsTheWindowForward) {
             EXPECT_EQ(WindowShown().state, c.state == kWindowInTray ? kWindowNormal : c.state);
         }
         EXPECT_EQ(fake::Called("tray 2 " JIX_VERSION_TEXT), c.state == kWindowInTray) << "out of the tray";
+    }
+}
+
+// A restarted shell makes a new taskbar with none of the old icons: a
+// notice still up comes back, on Jix's own icon or on the user's, so it can
+// still be clicked and is still taken back; none comes where none was.
+TEST_F(WindowStateTest, NewTaskbarShowsANoticeStillUpAgain) {
+    struct Case {
+        const char* name;
+        uint32_t trayMode, state;
+        bool up;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"own icon", kTrayIconNone, kWindowMinimised, true, "notice 1 Jix: Tea"},
+        {"the user's icon, in the tray", kTrayIconIfMinimised, kWindowInTray, true, "notice 0 Jix: Tea"},
+        {"no notice up", kTrayIconNone, kWindowMinimised, false, "notice 1 Jix: Tea"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        G.notifyWhenHidden = 1;
+        G.trayIconMode = c.trayMode;
+        WindowShown().state = c.state;
+        fake::SetWindowSight(WindowSight{c.state == kWindowMinimised, c.state == kWindowInTray, false, false});
+        if (c.up) {
+            G.views[0].runState = kTimeUp;
+            fake::OnAnotherThread([] { AskTimeUpNotice(0, "Tea"); });
+            DrainWindowRequests();
+            ASSERT_TRUE(NoticeUp());
+        }
+        OnTaskbarCreated();
+        EXPECT_EQ(fake::CountCalls(c.shown), c.up ? 2 : 0);
+        EXPECT_EQ(NoticeUp(), c.up);
+        EndTimeUpNotice();
     }
 }
 
