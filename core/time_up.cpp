@@ -504,6 +504,8 @@ void RepeatStep(uint32_t view) {
                 }
             }
         }
+        // An alarm ending here ended by itself, nobody answering: its notice
+        // stays for the one who was away, until the window is seen again.
         if (Claim(v.runState, s, next) && !AlarmOn(next)) {
             if (next == kStopped) {
                 if (reload)
@@ -513,7 +515,6 @@ void RepeatStep(uint32_t view) {
                 RefreshActiveFlag();
                 BuildSystemMenu();  // no later pass of this view rebuilds it
             }
-            AskNoticeCheck();  // the alarm ended by itself
         }
     }
     MarkRepeatView(static_cast<int32_t>(view));

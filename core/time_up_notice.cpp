@@ -41,6 +41,10 @@ void TakeBack() {
     notice.up = false;
 }
 
+void TakeBackIfOver() {
+    if (notice.up && !AlarmOutstanding(notice.view)) TakeBack();
+}
+
 void Show(uint32_t view, const char* alarmText) {
     const NoticeCase c{Ld(G.notifyWhenHidden) == 1, Ld(G.mute) == 1, PlatWindowSight(),
                        Ld(G.views[view].restartMode) == kRestartPresentation, PlatUserBusy()};
@@ -104,10 +108,12 @@ void ShowAskedTimeUpNotice() {
         LoadSharedText(text, notice.askedText, sizeof text);
         Show(asked - 1, text);
     }
-    if (notice.up && !AlarmOutstanding(notice.view)) TakeBack();
+    TakeBackIfOver();
 }
 
 bool NoticeUp() { return notice.up; }
+
+void NoticeWindowSeen() { TakeBackIfOver(); }
 
 void EndTimeUpNotice() { TakeBack(); }
 

@@ -37,9 +37,13 @@ int NoticeIconFor(bool trayIconShown);  // kNoticeOnTrayIcon or kNoticeOwnIcon
 // latest view's is the one shown.
 void AskTimeUpNotice(uint32_t view, const char* alarmText);
 // Any thread, where an alarm may just have been answered (its prompt, a
-// Start/Stop, the repetition's end): the window thread takes the notice back
-// once the view it told of has no alarm left.
+// Start/Stop): the window thread takes the notice back once the view it told
+// of has no alarm left. An alarm that ends by itself (no prompt, its
+// repetition over) asks none: the notice stays until the window is seen.
 void AskNoticeCheck();
+// The window thread, as the main window is activated: a notice whose alarm
+// is over has been seen to.
+void NoticeWindowSeen();
 // The window thread, at kRequestTimeUpNotice.
 void ShowAskedTimeUpNotice();
 bool NoticeUp();  // window thread: a notice is shown now

@@ -13,6 +13,7 @@
 #include "core/taskbar_win.h"
 #include "core/thumb_buttons.h"
 #include "core/ticker.h"
+#include "core/time_up_notice.h"
 #include "core/win_handles_win.h"
 #include "core/window_requests.h"
 #include "core/window_shown.h"
@@ -261,6 +262,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             DrainWindowRequests();
             DrawAskedCells(window);
             return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE) NoticeWindowSeen();
+            return DefWindowProcA(window, message, wParam, lParam);
         case WM_TIMER:
             if (wParam != kAfterShowTimer) return DefWindowProcA(window, message, wParam, lParam);
             OnAfterShow(window);

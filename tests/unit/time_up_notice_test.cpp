@@ -274,9 +274,10 @@ TEST_F(TimeUpNotice, AlarmOfAMinimisedWindowToldWhileItsPromptShows) {
     EXPECT_FALSE(NoticeUp());
 }
 
-// An alarm without a prompt ends by itself at its repetition's end, or at a
-// Start/Stop: either takes the notice back.
-TEST_F(TimeUpNotice, AlarmWithoutPromptTakenBackWhenItEnds) {
+// An alarm without a prompt ends by itself at its repetition's end: the
+// notice stays for the one who was away (a toast gone within seconds would
+// leave nothing in the notification centre) until the window is seen again.
+TEST_F(TimeUpNotice, AlarmWithoutPromptKeptUntilTheWindowIsSeen) {
     ViewRecord& v = G.views[0];
     v.textMode = kTextNone;
     v.presetMs = v.targetMs = 3000;
@@ -290,8 +291,15 @@ TEST_F(TimeUpNotice, AlarmWithoutPromptTakenBackWhenItEnds) {
     fake::RunPendingThreads();
     EXPECT_EQ(fake::CountCalls("notice 1 Jix: Time is up (view 1)"), 1);
     EXPECT_TRUE(NoticeUp());
+    NoticeWindowSeen();  // seen while the alarm still sounds: it stays
+    EXPECT_TRUE(NoticeUp());
     RepeatStep(0);  // no repetition asked: the alarm ends here
     EXPECT_FALSE(AlarmOn(v.runState));
+    DrainWindowRequests();
+    EXPECT_TRUE(NoticeUp()) << "ended with nobody there";
+    EXPECT_EQ(fake::CountCalls("notice removed"), 0);
+    NoticeWindowSeen();
+    EXPECT_FALSE(NoticeUp());
     EXPECT_EQ(fake::CountCalls("notice removed 1"), 1);
 }
 
