@@ -19,10 +19,14 @@ void QuickSetCaption(uint32_t entry, char* text, size_t cap) {
     TextAppend(text, unit == 0 ? "s" : unit == 1 ? "m" : unit == 2 ? "h" : "d", cap);
 }
 
-uint32_t QuickSetPopupCommand(uint32_t id) {
-    if (id != IDC_QUICK_SET_CANCEL && (id < IDC_QUICK_SET_BUTTON_1 || id > IDC_QUICK_SET_BUTTON_END)) return 0;
+uint32_t QuickSetPopupCommand(uint32_t id, bool ctrlHeld) {
+    if (id == IDC_QUICK_SET_CANCEL) {
+        St(Opened().modal, 0);
+        return id;
+    }
+    if (id < IDC_QUICK_SET_BUTTON_1 || id > IDC_QUICK_SET_BUTTON_END) return 0;
     St(Opened().modal, 0);
-    return id;
+    return ctrlHeld ? id | kQuickSetAdding : id;
 }
 
 uint32_t QuickSetEnterCommand(uint32_t focusedId) {

@@ -13,9 +13,13 @@ constexpr int kQuickSetEntries = 12;
 void QuickSetPopupOpening();  // modalOpen := 1
 // Caption of button kQuickSetFirstButton + entry: the stored amount and a unit letter ("30s", "1500m").
 void QuickSetCaption(uint32_t entry, char* text, size_t cap);
+// Set on a preset's answer chosen with Ctrl held: its time is added to the
+// current view's, not put in place of it.
+constexpr uint32_t kQuickSetAdding = 0x10000;
 // A command from a popup control: the popup's answer when it closes the
-// popup (a preset's id, or 2 for Cancel), 0 when the popup stays.
-uint32_t QuickSetPopupCommand(uint32_t id);
+// popup (a preset's id, with kQuickSetAdding when ctrlHeld, or 2 for
+// Cancel), 0 when the popup stays.
+uint32_t QuickSetPopupCommand(uint32_t id, bool ctrlHeld = false);
 // Enter arrives as IDOK (1): the command it stands for, the focused
 // control's (a preset or Cancel, 2), or 0 when the focus is on neither.
 uint32_t QuickSetEnterCommand(uint32_t focusedId);

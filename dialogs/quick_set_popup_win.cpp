@@ -102,7 +102,8 @@ INT_PTR CALLBACK QuickSetPopupProc(HWND popup, UINT message, WPARAM wParam, LPAR
             // No button is the default, so Enter comes as IDOK: it presses
             // the focused button (the first one when the popup opens).
             if (id == IDOK) id = QuickSetEnterCommand(static_cast<uint32_t>(GetDlgCtrlID(GetFocus())));
-            if (const uint32_t answer = QuickSetPopupCommand(id)) EndDialog(popup, answer);
+            // Ctrl with the click (or with Enter) adds the preset's time.
+            if (const uint32_t answer = QuickSetPopupCommand(id, GetKeyState(VK_CONTROL) < 0)) EndDialog(popup, answer);
             return TRUE;
         }
         case WM_DESTROY:

@@ -48,6 +48,10 @@
 // ids (and THBN_CLICKED), never dispatched as commands of their own.
 #define THUMB_START_STOP 2070
 #define THUMB_RESET 2071
+// Time added to the current view, or taken from it (core/time_added.h).
+#define CMD_ADD_MINUTE 2080
+#define CMD_ADD_FIVE_MINUTES 2081
+#define CMD_TAKE_MINUTE 2082
 #define CMD_QUICK_TEXT_FIRST 2101
 #define CMD_QUICK_TEXT_LAST 2299
 #define CMD_QUICK_SOUND_FIRST 2301

@@ -29,6 +29,14 @@ void End(MenuList& m) { Add(m, kMenuSubmenuEnd, 0, nullptr, false); }
 
 bool On(const uint32_t& flag) { return Ld(flag) == 1; }
 
+// Time added to the current view: greyed where it would do nothing, in a
+// game and while the view's time is up.
+void AddTimeItems(MenuList& m, bool chess) {
+    const bool greyed = chess || IsTimeUp(CurrentRunState());
+    Add(m, kMenuItem, CMD_ADD_MINUTE, "+1 min", false, greyed);
+    Add(m, kMenuItem, CMD_ADD_FIVE_MINUTES, "+5 min", false, greyed);
+}
+
 void ModeSubmenu(MenuList& m) {
     Begin(m, "Mode");
     if (Ld(ChessGame().mode) == kChessOff) {
@@ -111,10 +119,12 @@ void BuildContextMenu(MenuList& m) {
         ViewItem(m, CMD_START_STOP, IsRunning(CurrentRunState()) ? "Stop" : "Start", chess);
         ViewItem(m, CMD_RESET, "Reset", chess);
         ViewItem(m, CMD_REVERSE, "Reverse", chess);
+        AddTimeItems(m, chess);
         Separator(m);
         Item(m, CMD_EXIT, "Exit");
     } else {
         ViewItem(m, CMD_REVERSE, "Reverse", chess);
+        AddTimeItems(m, chess);
     }
 }
 

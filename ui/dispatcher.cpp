@@ -10,6 +10,7 @@
 #include "core/shared_word.h"
 #include "core/text_ops.h"
 #include "core/ticker.h"
+#include "core/time_added.h"
 #include "core/time_up_notice.h"
 #include "core/timer_engine.h"
 #include "core/view_time.h"
@@ -211,6 +212,9 @@ bool DispatchCommand(uint32_t wParam) {
             }
             break;
         case CMD_STOP_ALARM: StopAlarms(); break;
+        case CMD_ADD_MINUTE: AddTimeToView(CurrentView(), kMinuteMs); break;
+        case CMD_ADD_FIVE_MINUTES: AddTimeToView(CurrentView(), kFiveMinutesMs); break;
+        case CMD_TAKE_MINUTE: AddTimeToView(CurrentView(), -kMinuteMs); break;
         case CMD_STOP_ALL: StopAllViews(); break;
         case CMD_SMALL_RESTORE:
         case CMD_SIZE_SMALL: SetWindowSize(kSmallWindow); break;

@@ -22,6 +22,8 @@ constexpr uint32_t kKeyEscape = 0x1B;
 constexpr uint32_t kKeySpace = 0x20;
 constexpr uint32_t kKeyLeft = 0x25;
 constexpr uint32_t kKeyRight = 0x27;
+constexpr uint32_t kKeyPadPlus = 0x6B;   // VK_ADD
+constexpr uint32_t kKeyPadMinus = 0x6D;  // VK_SUBTRACT
 
 enum When : uint32_t {
     kAlways,
@@ -31,6 +33,7 @@ enum When : uint32_t {
     kCtrlUp,
     kCtrlDown,
     kSeveralViews,  // extraViews above 0 and no chess clock
+    kShiftDown,
 };
 
 struct KeyRow {
@@ -64,9 +67,24 @@ constexpr KeyRow kKeyTable[] = {
     {'Q', kAlways, kKeyClick, 0},
     {kKeyLeft, kSeveralViews, kKeyPrevView, 0},
     {kKeyRight, kSeveralViews, kKeyNextView, 0},
+    // A game's clocks take no time from outside it (core/time_added.h).
+    {kKeyPadPlus, kChessGame, kKeyConsumed, 0},
+    {kKeyPadMinus, kChessGame, kKeyConsumed, 0},
+    {kKeyPadPlus, kShiftDown, kKeyPost, CMD_ADD_FIVE_MINUTES},
+    {kKeyPadPlus, kAlways, kKeyPost, CMD_ADD_MINUTE},
+    {kKeyPadMinus, kAlways, kKeyPost, CMD_TAKE_MINUTE},
 };
 
-bool Holds(When when, bool ctrlHeld) {
+// The time keys as characters typed; each adds or takes once per press.
+struct CharRow {
+    uint32_t character;
+    uint32_t command;
+};
+constexpr CharRow kCharTable[] = {{'+', CMD_ADD_MINUTE}, {'-', CMD_TAKE_MINUTE}};
+
+bool IsTimeKey(uint32_t virtualKey) { return virtualKey == kKeyPadPlus || virtualKey == kKeyPadMinus; }
+
+bool Holds(When when, bool ctrlHeld, bool shiftHeld) {
     switch (when) {
         case kAlways: return true;
         case kChessRunning: return Ld(ChessGame().mode) == kChessOn;
@@ -75,6 +93,7 @@ bool Holds(When when, bool ctrlHeld) {
         case kCtrlUp: return !ctrlHeld;
         case kCtrlDown: return ctrlHeld;
         case kSeveralViews: return Ld(G.extraViews) > 0 && Ld(ChessGame().mode) == kChessOff;
+        case kShiftDown: return shiftHeld;
     }
     return false;
 }
@@ -91,18 +110,32 @@ void MarkKeyboardClick() { St(keyboardClick, 1); }
 
 bool TakeKeyboardClick() { return Swap(keyboardClick, 0) == 1; }
 
-KeyAction TranslateKeyCommand(uint32_t virtualKey, bool ctrlHeld) {
+KeyAction TranslateKeyCommand(uint32_t virtualKey, bool ctrlHeld, bool shiftHeld) {
     for (const KeyRow& row : kKeyTable)
-        if (row.key == virtualKey && Holds(row.when, ctrlHeld)) return KeyAction{row.kind, row.command};
+        if (row.key == virtualKey && Holds(row.when, ctrlHeld, shiftHeld)) return KeyAction{row.kind, row.command};
     return KeyAction{kKeyNotHandled, 0};
 }
 
-KeyAction TranslateKeyDown(uint32_t virtualKey, uint32_t keyData, bool ctrlHeld) {
+KeyAction TranslateKeyDown(uint32_t virtualKey, uint32_t keyData, bool ctrlHeld, bool shiftHeld, uint32_t plainChar) {
+    // Taken here, the key makes no character: Shift with it must not type
+    // what the layout has there ('*' on a German keyboard).
+    if (plainChar == '+') virtualKey = kKeyPadPlus;
     // Bit 30: the key was down already. A held key repeats, and in a game a
-    // repeat would be another move or another pause for each of them.
+    // repeat would be another move or another pause for each of them; a
+    // held + would add minutes by the dozen.
     const bool repeated = (keyData & kKeyWasDown) != 0;
-    if (repeated && ChessGameOn(Ld(ChessGame().mode))) return KeyAction{kKeyConsumed, 0};
-    return TranslateKeyCommand(virtualKey, ctrlHeld);
+    if (repeated && (ChessGameOn(Ld(ChessGame().mode)) || IsTimeKey(virtualKey))) return KeyAction{kKeyConsumed, 0};
+    return TranslateKeyCommand(virtualKey, ctrlHeld, shiftHeld);
+}
+
+KeyAction TranslateChar(uint32_t character, uint32_t keyData) {
+    for (const CharRow& row : kCharTable) {
+        if (row.character != character) continue;
+        // Swallowed either way: a time box takes digits only.
+        if ((keyData & kKeyWasDown) != 0 || ChessGameOn(Ld(ChessGame().mode))) return KeyAction{kKeyConsumed, 0};
+        return KeyAction{kKeyPost, row.command};
+    }
+    return KeyAction{kKeyNotHandled, 0};
 }
 
 bool ApplyKeyAction(const KeyAction& action) {

@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "core/shared_word.h"
 #include "core/state_reset.h"
+#include "core/time_added.h"
 #include "core/timer_engine.h"
 #include "dialogs/quick_set_popup.h"
 #include "display/view_geometry.h"
@@ -25,9 +26,19 @@ uint32_t secondPress = 0;
 
 [[maybe_unused]] const bool registered = RegisterStateReset([] { secondPress = 0; });
 
+uint32_t EntryAmount(uint32_t entry) {
+    const uint32_t amount = Ld(G.quickSetValue[entry]);
+    return amount < 1 || amount > 999 ? 5 : amount;
+}
+
+int64_t EntryMs(uint32_t entry) {
+    static constexpr int64_t kUnitMs[] = {1000, 60000, 3600000};
+    const uint32_t unit = Ld(G.quickSetUnit[entry]);
+    return EntryAmount(entry) * (unit < 3 ? kUnitMs[unit] : 86400000);  // any other unit is days
+}
+
 void PutQuickSetEntry(uint32_t entry) {
-    uint32_t amount = Ld(G.quickSetValue[entry]);
-    if (amount < 1 || amount > 999) amount = 5;
+    const uint32_t amount = EntryAmount(entry);
     St(G.boxDays, 0);
     St(G.boxHours, 0);
     St(G.boxMinutes, 0);
@@ -97,10 +108,16 @@ bool QuickSetOffered() { return Ld(G.quickSetEnabled) == 1 && Ld(Engine().random
 
 void QuickSetAtPointer() {
     if (!QuickSetOffered()) return;
-    const uint32_t answer = PlatQuickSetPopup();
+    const uint32_t shown = PlatQuickSetPopup();
+    const uint32_t answer = shown & ~kQuickSetAdding;
     // Only the twelve entry buttons carry a time; Cancel (2), Esc and any
     // other answer leave everything as it was.
     if (answer < kFirstEntryButton || answer >= kFirstEntryButton + kEntryCount) return;
+    // With Ctrl the time goes on top of the count as it stands: no reset, no start.
+    if ((shown & kQuickSetAdding) != 0) {
+        AddTimeToView(CurrentView(), EntryMs(answer - kFirstEntryButton));
+        return;
+    }
     PutQuickSetEntry(answer - kFirstEntryButton);
     PutTimeInBoxes();
     PlatPostCommand(CMD_RESET);

@@ -131,6 +131,13 @@ void ApplyPlacement(HWND window) {
     }
 }
 
+// What the key types without Shift on the user's layout; 0 for nothing or a
+// dead key (the high bit).
+uint32_t PlainChar(uint32_t key) {
+    const UINT typed = MapVirtualKeyA(key, MAPVK_VK_TO_CHAR);
+    return (typed & 0x80000000u) != 0 ? 0 : typed & 0xFFFF;
+}
+
 void RunMessageLoop(HWND window) {
     ShowWindow(window, SW_SHOWNORMAL);
     // The start-up is over: whatever differs from this at a save, the user did.
@@ -139,12 +146,17 @@ void RunMessageLoop(HWND window) {
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         if (message.message == WM_KEYDOWN) {
             // Keys are looked at before any window sees them, whichever control has the focus.
+            const uint32_t key = static_cast<uint32_t>(message.wParam);
             KeyAction action =
-                TranslateKeyDown(static_cast<uint32_t>(message.wParam), static_cast<uint32_t>(message.lParam),
-                                 CtrlHeld(GetKeyState(VK_CONTROL)));
+                TranslateKeyDown(key, static_cast<uint32_t>(message.lParam), CtrlHeld(GetKeyState(VK_CONTROL)),
+                                 ShiftHeld(GetKeyState(VK_SHIFT)), PlainChar(key));
             if (!ApplyKeyAction(action)) IsDialogMessageA(window, &message);
             continue;
         }
+        // The characters come from the key-downs above (IsDialogMessage translates them).
+        if (message.message == WM_CHAR &&
+            ApplyKeyAction(TranslateChar(static_cast<uint32_t>(message.wParam), static_cast<uint32_t>(message.lParam))))
+            continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

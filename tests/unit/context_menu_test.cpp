@@ -47,11 +47,11 @@ protected:
     }
 };
 
-TEST_F(ContextMenuTest, NormalModeOneViewEndsWithReverseAlone) {
+TEST_F(ContextMenuTest, NormalModeOneViewEndsWithReverseAndTheAddedTime) {
     EXPECT_EQ(Render(),
               "Help About On Top Transparent Mute Hide Buttons No Seconds Random "
               "[Mode Single* Double Triple Quad Chess ] [Day View No Days If Big Always* ] "
-              "[Window Size Small Medium Large Full Screen ] Options Reverse");
+              "[Window Size Small Medium Large Full Screen ] Options Reverse +1 min +5 min");
 }
 
 TEST_F(ContextMenuTest, SimpleModeKeepsOnlyThePlainEntries) {
@@ -59,11 +59,13 @@ TEST_F(ContextMenuTest, SimpleModeKeepsOnlyThePlainEntries) {
     Media().endPos = 10;
     G.extraViews = 1;
     EXPECT_EQ(Render(),
-              "Help About On Top Transparent Terminate Sound Options - Start All Stop All Start Reset Reverse - Exit");
+              "Help About On Top Transparent Terminate Sound Options - Start All Stop All Start Reset Reverse +1 min "
+              "+5 min - "
+              "Exit");
 }
 
 TEST_F(ContextMenuTest, ControlBlockAppearsWhenTheButtonsMayBeOutOfReach) {
-    const std::string block = "Options - Start Reset Reverse - Exit";
+    const std::string block = "Options - Start Reset Reverse +1 min +5 min - Exit";
     struct Case {
         uint32_t* field;
         uint32_t value;
@@ -109,6 +111,38 @@ TEST_F(ContextMenuTest, ExpiredViewReadsStartInTheMenu) {
     EXPECT_NE(Render().find("Stop All Stop Reset"), std::string::npos);
 }
 
+// The added-time entries carry their commands, and are greyed where the
+// command would do nothing: in a game, and on a view whose time is up.
+TEST_F(ContextMenuTest, AddedTimeEntriesAndWhenTheyAreGreyed) {
+    struct Case {
+        const char* name;
+        uint32_t chessMode, runState, hideButtons;
+        bool greyed;
+    } cases[] = {
+        {"stopped", kChessOff, 0, 0, false},        {"running", kChessOff, 10, 0, false},
+        {"warning beeps", kChessOff, 19, 1, false}, {"restarted while its alarm repeats", kChessOff, 12, 0, false},
+        {"time up", kChessOff, 1, 0, true},         {"time up, control block", kChessOff, 4, 1, true},
+        {"chess game", kChessOn, 10, 0, true},      {"chess game paused", kChessPaused, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ChessGame().mode = c.chessMode;
+        G.views[0].runState = c.runState;
+        G.hideButtons = c.hideButtons;
+        static MenuList menu;
+        BuildContextMenu(menu);
+        int found = 0;
+        for (int i = 0; i < menu.count; ++i) {
+            const MenuItem& it = menu.items[i];
+            if (it.kind != kMenuItem || (it.id != CMD_ADD_MINUTE && it.id != CMD_ADD_FIVE_MINUTES)) continue;
+            ++found;
+            EXPECT_STREQ(it.text, it.id == CMD_ADD_MINUTE ? "+1 min" : "+5 min") << c.name;
+            EXPECT_EQ(it.greyed, c.greyed) << c.name;
+        }
+        EXPECT_EQ(found, 2) << c.name;
+    }
+}
+
 TEST_F(ContextMenuTest, TransparentNeedsLayeredWindows) {
     SetLayeredWindowsSupported(false);
     EXPECT_EQ(Render().find("Transparent"), std::string::npos);
@@ -145,7 +179,7 @@ TEST_F(ContextMenuTest, MenuSwitchesHideTheirEntries) {
     for (uint32_t* f : {&G.menuMode, &G.menuDayView, &G.menuOnTop, &G.menuTransparent, &G.menuMute, &G.menuHideButtons,
                         &G.menuSeconds, &G.menuRandom, &G.menuWindowSize})
         *f = 0;
-    EXPECT_EQ(Render(), "Help About Options Reverse");
+    EXPECT_EQ(Render(), "Help About Options Reverse +1 min +5 min");
 }
 
 TEST_F(ContextMenuTest, OpeningClosesAMediaAlarmThatHasEnded) {

@@ -76,6 +76,59 @@ TEST_F(Keyboard, TheWholeTable) {
     }
 }
 
+// The time keys: the keypad's + and - on any layout, the key that types +
+// without Shift as the keypad's + (Shift with it: five minutes), and + and -
+// as typed characters, which on a US keyboard is Shift and the = key.
+TEST_F(Keyboard, TimeKeys) {
+    constexpr uint32_t kPadPlus = 0x6B, kPadMinus = 0x6D, kOemPlus = 0xBB, kOemMinus = 0xBD;
+    struct Case {
+        const char* name;
+        uint32_t key;
+        bool shift;
+        uint32_t plainChar, keyData, chessMode;
+        KeyActionKind kind;
+        uint32_t command;
+    } cases[] = {
+        {"keypad +", kPadPlus, false, '+', 0, 0, kKeyPost, CMD_ADD_MINUTE},
+        {"Shift keypad +", kPadPlus, true, '+', 0, 0, kKeyPost, CMD_ADD_FIVE_MINUTES},
+        {"keypad -", kPadMinus, false, '-', 0, 0, kKeyPost, CMD_TAKE_MINUTE},
+        {"Shift keypad -", kPadMinus, true, '-', 0, 0, kKeyPost, CMD_TAKE_MINUTE},
+        {"German +", kOemPlus, false, '+', 0, 0, kKeyPost, CMD_ADD_MINUTE},
+        {"German Shift +", kOemPlus, true, '+', 0, 0, kKeyPost, CMD_ADD_FIVE_MINUTES},
+        {"US = goes on to WM_CHAR", kOemPlus, true, '=', 0, 0, kKeyNotHandled, 0},
+        {"US - goes on to WM_CHAR", kOemMinus, false, '-', 0, 0, kKeyNotHandled, 0},
+        {"held keypad +", kPadPlus, false, '+', kKeyWasDown, 0, kKeyConsumed, 0},
+        {"held German +", kOemPlus, true, '+', kKeyWasDown, 0, kKeyConsumed, 0},
+        {"keypad + in a game", kPadPlus, false, '+', 0, 2, kKeyConsumed, 0},
+        {"Shift keypad + in a paused game", kPadPlus, true, '+', 0, 3, kKeyConsumed, 0},
+        {"keypad - in a game", kPadMinus, false, '-', 0, 2, kKeyConsumed, 0},
+        {"German + in a game", kOemPlus, false, '+', 0, 2, kKeyConsumed, 0},
+    };
+    for (const auto& c : cases) {
+        ChessGame().mode = c.chessMode;
+        const KeyAction action = TranslateKeyDown(c.key, c.keyData, false, c.shift, c.plainChar);
+        EXPECT_EQ(action.kind, c.kind) << c.name;
+        EXPECT_EQ(action.command, c.command) << c.name;
+    }
+    struct CharCase {
+        uint32_t character, keyData, chessMode;
+        KeyActionKind kind;
+        uint32_t command;
+    } chars[] = {
+        {'+', 0, 0, kKeyPost, CMD_ADD_MINUTE},  {'-', 0, 0, kKeyPost, CMD_TAKE_MINUTE},
+        {'+', kKeyWasDown, 0, kKeyConsumed, 0},  // held: once a press
+        {'+', 0, 2, kKeyConsumed, 0},            // a game's clocks
+        {'-', 0, 1, kKeyConsumed, 0},           {'=', 0, 0, kKeyNotHandled, 0},
+        {'5', 0, 0, kKeyNotHandled, 0},  // a digit for a time box
+    };
+    for (const auto& c : chars) {
+        ChessGame().mode = c.chessMode;
+        const KeyAction action = TranslateChar(c.character, c.keyData);
+        EXPECT_EQ(action.kind, c.kind) << static_cast<char>(c.character) << " " << c.chessMode;
+        EXPECT_EQ(action.command, c.command) << static_cast<char>(c.character) << " " << c.chessMode;
+    }
+}
+
 TEST_F(Keyboard, CtrlStateFromTheKeyState) {
     EXPECT_FALSE(CtrlHeld(0));
     EXPECT_FALSE(CtrlHeld(1));  // toggled only

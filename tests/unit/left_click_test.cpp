@@ -10,6 +10,7 @@
 #include "display/view_geometry.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
+#include "dialogs/quick_set_popup.h"
 #include "ui/controls.h"
 #include "ui/keyboard.h"
 #include "ui/left_click.h"
@@ -171,6 +172,42 @@ TEST_F(LeftClick, QuickSetResetsAndStartsAStoppedView) {
     fake::ScriptPrompt(1201);
     OnLeftClick(Packed(10, 70));
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_RESET});
+}
+
+// Chosen with Ctrl, a preset's time goes on top of the current view's count:
+// a running one counts on with it, a stopped one has it on its boxes, and
+// nothing is reset or started.
+TEST_F(LeftClick, QuickSetWithCtrlAddsItsTime) {
+    struct Case {
+        const char* name;
+        uint32_t value, unit;
+        bool running;
+        uint32_t wantShownMs;
+        uint32_t boxMinutes;
+    } cases[] = {
+        {"running, 2 min", 2, 1, true, 130000, 1},
+        {"running, 30 s", 30, 0, true, 40000, 1},
+        {"stopped, 1 h", 1, 2, false, 3660000, 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        fake::SetNow(500000);
+        G.views[0].countDown = 1;
+        fake::SetBox(IDC_BOX_MINUTES, 1);
+        ReadTime(0);
+        if (c.running) {
+            StartStopCurrentView();
+            fake::Advance(50000);
+        }
+        Entry(0, c.value, c.unit);
+        fake::ScriptPrompt(1201 | kQuickSetAdding);
+        OnLeftClick(Packed(10, 70));
+        EXPECT_EQ(ShownMs(0, fake::Now()), c.wantShownMs) << c.name;
+        EXPECT_EQ(IsRunning(G.views[0].runState), c.running) << c.name;
+        EXPECT_TRUE(fake::Posted().empty()) << c.name;  // no Reset, no Start
+        EXPECT_EQ(fake::Box(IDC_BOX_HOURS), c.running ? 0u : 1u) << c.name;
+        EXPECT_EQ(G.boxMinutes, c.boxMinutes) << c.name;
+    }
 }
 
 TEST_F(LeftClick, CancelOrAStrayAnswerChangesNothing) {

@@ -50,6 +50,19 @@ TEST_F(QuickSetPopupTest, CommandsGiveTheAnswer) {
     }
 }
 
+// Ctrl held as a preset is chosen marks the answer as added time; Cancel
+// stays Cancel, and nothing else closes the popup.
+TEST_F(QuickSetPopupTest, CtrlMarksAPresetAsAddedTime) {
+    struct Case {
+        uint32_t id, result;
+    } cases[] = {{1201, 1201 | kQuickSetAdding}, {1212, 1212 | kQuickSetAdding}, {2, 2}, {1, 0}, {1300, 0}};
+    for (const Case& c : cases) {
+        SetUp();
+        QuickSetPopupOpening();
+        EXPECT_EQ(QuickSetPopupCommand(c.id, true), c.result) << c.id;
+    }
+}
+
 // Enter presses the focused button, and only a button of the popup.
 TEST_F(QuickSetPopupTest, EnterStandsForTheFocusedButton) {
     struct Case {
