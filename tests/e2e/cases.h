@@ -30,6 +30,9 @@ struct Case {
     X(reset_normalises_boxes, ResetNormalisesBoxes)                                          \
     X(minimised_title_counts, MinimisedTitleCounts)                                          \
     X(count_with_caret_in_box, CountWithCaretInBox)                                          \
+    /* Time added while it counts: the key +, the menu's "+5 min". */                        \
+    X(plus_key_adds_a_minute, PlusKeyAddsAMinute)                                            \
+    X(menu_adds_five_minutes, MenuAddsFiveMinutes)                                           \
     X(time_up_ok, TimeUpOk)                                                                  \
     X(time_up_repeat, TimeUpRepeat)                                                          \
     X(time_up_command_line_text, TimeUpCommandLineText)                                      \
