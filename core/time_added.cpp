@@ -30,11 +30,8 @@ bool MoveTarget(ViewRecord& v, uint32_t elapsed, int64_t deltaMs) {
     const int64_t most = std::max(kLongestMs - elapsed, least);
     const int64_t newLeft = std::clamp(left + deltaMs, least, most);
     if (newLeft == left) return false;
+    // The warning steps follow on the ticking thread's next pass (WarnAt).
     St(v.targetMs, static_cast<uint32_t>(elapsed + newLeft));
-    // The warning beeps went with the old last seconds: a count given more
-    // time beeps again in its new ones.
-    const uint32_t s = Ld(v.runState);
-    if (newLeft > left && IsWarning(s)) Claim(v.runState, s, kRunning);
     return true;
 }
 

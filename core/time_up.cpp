@@ -183,13 +183,19 @@ void OnExpiry(uint32_t view, uint32_t seenState) {
 // the run state steps to the beep of the second shown, so a pass that comes
 // late beeps once for the second it sees, never twice for one. The step is
 // stored only if the state is still the one read: a Stop pressed meanwhile
-// is not undone, and beeps no more.
+// is not undone, and beeps no more. Time added (or a Reset while running)
+// puts the last seconds ahead again: the state goes back with them, here
+// alone, so a step worked out from the old time cannot outlast the change.
 void WarnAt(ViewRecord& v, uint32_t remainingMs) {
     uint32_t secondsShown = CountDownShownMs(remainingMs, true) / 1000;
-    if (secondsShown == 0 || secondsShown > kWarningBeeps) return;
-    uint32_t step = kWarningFirst + 2 * (kWarningBeeps - secondsShown);
+    if (secondsShown == 0) return;
     uint32_t s = Ld(v.runState);
-    if ((s == kRunning || (IsWarning(s) && s < step)) && Claim(v.runState, s, step)) PlatBeep();
+    if (secondsShown > kWarningBeeps) {
+        if (IsWarning(s)) Claim(v.runState, s, kRunning);
+        return;
+    }
+    uint32_t step = kWarningFirst + 2 * (kWarningBeeps - secondsShown);
+    if ((s == kRunning || (IsWarning(s) && s != step)) && Claim(v.runState, s, step)) PlatBeep();
 }
 
 void CountOn(uint32_t view, uint32_t now) {

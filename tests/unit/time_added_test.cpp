@@ -66,8 +66,8 @@ TEST_F(TimeAdded, WhatTheViewShowsAfterwards) {
         }
         EXPECT_EQ(AddTimeToView(0, c.deltaMs), c.changed) << c.name;
         EXPECT_EQ(Shown(), c.wantShownMs) << c.name;
-        EXPECT_EQ(IsRunning(G.views[0].runState), c.run == kCounting) << c.name;   // never stopped or started
-        EXPECT_EQ(G.views[0].presetMs, preset) << c.name;  // Reset and a restart keep their time
+        EXPECT_EQ(IsRunning(G.views[0].runState), c.run == kCounting) << c.name;  // never stopped or started
+        EXPECT_EQ(G.views[0].presetMs, preset) << c.name;                         // Reset and a restart keep their time
     }
 }
 
@@ -92,19 +92,33 @@ TEST_F(TimeAdded, TheEndMovesByExactlyTheTimeAdded) {
     }
 }
 
-// A count in its warning seconds given more time beeps again in its new last ones.
-TEST_F(TimeAdded, AddedTimeEndsTheWarningBeepsUntilTheNewLastSeconds) {
-    G.views[0].warnBeeps = 1;
-    const uint32_t start = StartCountDown();
-    fake::SetNow(start + kFiveMinutes - 1500);
-    ViewPass(0);
-    ASSERT_TRUE(IsWarning(G.views[0].runState));
-    ASSERT_TRUE(AddTimeToView(0, kMinuteMs));
-    EXPECT_EQ(G.views[0].runState, kRunning);
-    fake::ClearCalls();
-    fake::SetNow(start + kFiveMinutes + kMinuteMs - 2500);
-    ViewPass(0);
-    EXPECT_EQ(fake::CountCalls("beep"), 1);
+// A count in its warning seconds given more time beeps again in its new last
+// ones: after a minute more, from 3 s left on; after two seconds more, at once
+// for the second it shows again.
+TEST_F(TimeAdded, AddedTimeBringsTheWarningBeepsBackWithTheLastSeconds) {
+    struct Case {
+        uint32_t leftMs;  // when the time is added
+        int64_t deltaMs;
+        uint32_t stateAfter;  // after the pass the change wakes
+        int beepsAfter;
+    } cases[] = {{1500, kMinuteMs, kRunning, 0}, {500, 2000, kWarningFirst, 1}, {2500, kFiveMinutesMs, kRunning, 0}};
+    for (const Case& c : cases) {
+        SetUp();
+        G.views[0].warnBeeps = 1;
+        const uint32_t start = StartCountDown();
+        fake::SetNow(start + kFiveMinutes - c.leftMs);
+        ViewPass(0);
+        ASSERT_TRUE(IsWarning(G.views[0].runState)) << c.leftMs;
+        ASSERT_TRUE(AddTimeToView(0, c.deltaMs));
+        fake::ClearCalls();
+        ViewPass(0);
+        EXPECT_EQ(G.views[0].runState, c.stateAfter) << c.leftMs;
+        EXPECT_EQ(fake::CountCalls("beep"), c.beepsAfter) << c.leftMs;
+        // The new last seconds beep at 2 s as ever.
+        fake::SetNow(start + kFiveMinutes + static_cast<uint32_t>(c.deltaMs) - 1500);
+        ViewPass(0);
+        EXPECT_EQ(fake::CountCalls("beep"), c.beepsAfter + 1) << c.leftMs;
+    }
 }
 
 // A count-down stopped at its full time takes the time on its boxes, as typed.
