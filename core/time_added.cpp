@@ -72,10 +72,13 @@ bool AddTimeToView(uint32_t view, int64_t deltaMs) {
     const uint32_t now = PlatTickCount();
     const uint32_t elapsed = ElapsedMs(view, now);
     const bool running = IsRunning(state);
+    // Stopped partway (or reversed) it resumes from where it is, unless its
+    // Start reads the boxes afresh (Auto Reset): then the boxes are its time.
+    const bool partway = elapsed != 0 || Ld(v.targetMs) != Ld(v.presetMs);
     bool changed;
     if (!Ld(v.countDown))
         changed = MoveCountedTime(v, elapsed, deltaMs);
-    else if (running || elapsed != 0 || Ld(v.targetMs) != Ld(v.presetMs))  // partway, or reversed
+    else if (running || (partway && Ld(G.autoReset) == 0))
         changed = MoveTarget(v, elapsed, deltaMs);
     else
         changed = MoveBoxes(view, deltaMs);

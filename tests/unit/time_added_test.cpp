@@ -151,6 +151,21 @@ TEST_F(TimeAdded, AStoppedViewAtItsFullTimeHasItOnItsBoxes) {
     }
 }
 
+// Under Auto Reset a Start reads the boxes: a view stopped partway gets the
+// time on its boxes, or the added time would be lost at the Start.
+TEST_F(TimeAdded, UnderAutoResetAStoppedViewGoesByItsBoxes) {
+    G.autoReset = 1;
+    StartCountDown();
+    fake::Advance(100000);
+    StartStopCurrentView();
+    ASSERT_TRUE(AddTimeToView(0, kMinuteMs));
+    EXPECT_EQ(fake::Box(IDC_BOX_MINUTES), 6u);
+    EXPECT_EQ(Shown(), 360000u);
+    StartStopCurrentView();
+    fake::Advance(1000);
+    EXPECT_EQ(Shown(), 359000u);
+}
+
 // Nothing changes where the count is not the user's to change.
 TEST_F(TimeAdded, NothingInAGameNorOnAViewWhoseTimeIsUp) {
     struct Case {
