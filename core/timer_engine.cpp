@@ -74,11 +74,28 @@ uint32_t CurrentRunState() {
     return IsView(view) ? Ld(G.views[view].runState) : kStopped;
 }
 
-void RefreshActiveFlag() {
-    uint32_t active = 0;
+namespace {
+
+uint32_t AnyShownViewRuns() {
     for (uint32_t k = 0; k < ShownViewCount(); ++k)
-        if (Ld(G.views[k].runState) != 0) active = 1;
-    St(engine.anyViewActive, active);
+        if (Ld(G.views[k].runState) != 0) return 1;
+    return 0;
+}
+
+}  // namespace
+
+void RefreshActiveFlag() {
+    // Both threads refresh the word. One that read the run states before the
+    // other's change could store after the other's refresh and put back the
+    // old answer (a Start the ticking thread would never see), so each looks
+    // again after storing until what it stored still holds.
+    uint32_t active = AnyShownViewRuns();
+    for (;;) {
+        St(engine.anyViewActive, active);
+        const uint32_t now = AnyShownViewRuns();
+        if (now == active) break;
+        active = now;
+    }
     WakeTicker();  // a waiting ticking thread passes again (the taskbar follows a stop too)
     UpdateButtonTexts();
 }
