@@ -22,7 +22,7 @@ struct Case {
     X(first_run_simple, FirstRunSimple)                                                      \
     X(first_run_normal, FirstRunNormal)                                                      \
     X(command_line_boxes, CommandLineBoxes)                                                  \
-    /* The count: start, stop and reset by button, key and thumbnail; time up and its */      \
+    /* The count: start, stop and reset by button, key and thumbnail; time up and its */     \
     /* notice; the minimised title. */                                                       \
     X(start_stop_reset_buttons, StartStopResetButtons)                                       \
     X(start_stop_reset_keys, StartStopResetKeys)                                             \
@@ -42,6 +42,7 @@ struct Case {
     X(alarm_soak, AlarmSoak)                                                                 \
     /* Start-up again: settings kept between runs, a damaged or held file, a second copy. */ \
     X(settings_round_trip, SettingsRoundTrip)                                                \
+    X(settings_kept_through_a_link, SettingsKeptThroughALink)                                \
     X(position_remembered, PositionRemembered)                                               \
     X(damaged_window_settings, DamagedWindowSettings)                                        \
     X(settings_held_open, SettingsHeldOpen)                                                  \

@@ -214,6 +214,41 @@ int CommandLineBoxes(const std::string& folder) {
     return kPass;
 }
 
+int SettingsKeptThroughALink(const std::string& folder) {
+    // A package manager keeps the settings across its updates by an empty
+    // dJixSet.dat in the program's folder, linked to its own copy. The empty
+    // file is a first run, and what the session saves reaches both names.
+    std::string why;
+    if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+    const std::string path = JoinPath(folder, "dJixSet.dat"), kept = JoinPath(folder, "kept.dat");
+    if (!WriteFileBytes(path, {})) return Fail("cannot write an empty %s", path.c_str());
+    if (!CreateHardLinkA(kept.c_str(), path.c_str(), nullptr))
+        return Skip("no hard links in this prefix's file system (error %lu)", GetLastError());
+    {
+        Program jix;
+        if (!jix.Start(folder)) return kFail;
+        HWND prompt = jix.WaitPrompt(15000);
+        if (!prompt) return Fail("an empty dJixSet.dat did not ask the first-run question within 15 s");
+        Click(prompt, 2);  // Normal mode
+        HWND main = jix.WaitMainWindow(10000);
+        if (!main) return Fail("no main window within 10 s of answering the first-run question");
+        HWND box = Control(main, IDC_BOX_MINUTES);
+        if (!RealClick(box) || !RealKey("End shift+Home") || !RealType("7"))
+            return Fail("could not type into the minutes box");
+        if (!WaitUntil([&] { return WindowText(box) == "7"; }, 3000))
+            return Fail("the minutes box shows \"%s\", not 7", WindowText(box).c_str());
+        if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+    }
+    std::vector<unsigned char> mine, theirs;
+    if (!ReadFileBytes(path, &mine) || !ReadFileBytes(kept, &theirs)) return Fail("cannot read the two names");
+    if (mine.size() != 11008 || WordAt(mine, kBoxMinutes) != 7)
+        return Fail("dJixSet.dat holds %u bytes, minutes %u; expected 11008 bytes, minutes 7",
+                    static_cast<unsigned>(mine.size()), mine.size() == 11008 ? WordAt(mine, kBoxMinutes) : 0u);
+    if (theirs != mine)
+        return Fail("the linked copy lost the session's settings (%u bytes)", static_cast<unsigned>(theirs.size()));
+    return kPass;
+}
+
 int SettingsRoundTrip(const std::string& folder) {
     // What is typed into the boxes is saved at exit (carried into range) and
     // shown again at the next start.
