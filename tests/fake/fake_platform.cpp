@@ -150,6 +150,7 @@ void Reset() {
     ResetHotKeysAndRun();
     ResetDialogs();
     ResetCodePages();
+    ResetWallClock();
     ResetWindowRequests();  // core's word, but a posted message dies with the fake window
     ResetWindowCallCounts();
     clockNow = 0;

@@ -254,3 +254,17 @@ std::string RunValue();
 void SetRegistryRefuses(bool refuses);
 
 }  // namespace fake
+
+// ---- the wall clock and the time zone ----
+namespace fake {
+
+// UTC (seconds since 1970) when the fake clock reads 0; it moves with the
+// clock, a second per 1000 ms (Reset: 2026-03-01 12:00:00).
+void SetUtcAtZero(int64_t utc);
+// The zone: local = UTC + standardOffset, or + daylightOffset from the UTC
+// moment daylightFrom up to (not including) daylightUntil. Reset: UTC itself.
+void SetTimeZone(int32_t standardOffset, int32_t daylightOffset, int64_t daylightFrom, int64_t daylightUntil);
+void SetTimeZoneFails(bool fails);  // PlatUtcToLocal answers false
+void ResetWallClock();
+
+}  // namespace fake
