@@ -194,7 +194,8 @@ bool PlatDeleteRunValue();                     // true when it is gone (or was n
 void PlatOpenOptions();                // the options sheet
 void PlatOpenAbout();                  // the About sheet
 bool PlatOpenChessDialog();            // the chess clock options; true when a game started
-uint32_t PlatQuickSetPopup();          // template 1006; the chosen preset's id 1201..1212, or 2
+void PlatOpenUntilDialog();            // "Until..." (template 1800); its OK calls UntilChosen
+uint32_t PlatQuickSetPopup();          // template 1006; the chosen preset's id 1201..1212, 2, or CMD_UNTIL
 void PlatDeleteObject(Handle object);  // DeleteObject (bitmaps of the time area)
 
 // ---- the context menu ----

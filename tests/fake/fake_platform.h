@@ -47,6 +47,8 @@ void SetWindowRequestsPostHook(std::function<void()> hook);
 // Runs on every send instead of the post hook (when set): a test can queue
 // posts and carry sends out at once, as the window thread does.
 void SetSendHook(std::function<void(uint32_t)> hook);
+// Runs inside the "Until..." dialog ("open until"): the user's part.
+void SetUntilDialogHook(std::function<void()> hook);
 // Runs in every sleep, after the clock has moved: the window thread's turn.
 void SetSleepHook(std::function<void()> hook);
 // Every other seam call, as text ("beep", "wave C:\\a.wav", "text 1000 Stop",

@@ -51,7 +51,7 @@ TEST_F(ContextMenuTest, NormalModeOneViewEndsWithReverseAndTheAddedTime) {
     EXPECT_EQ(Render(),
               "Help About On Top Transparent Mute Hide Buttons No Seconds Random "
               "[Mode Single* Double Triple Quad Chess ] [Day View No Days If Big Always* ] "
-              "[Window Size Small Medium Large Full Screen ] Options Reverse +1 min +5 min");
+              "[Window Size Small Medium Large Full Screen ] Options Reverse Until... +1 min +5 min");
 }
 
 TEST_F(ContextMenuTest, SimpleModeKeepsOnlyThePlainEntries) {
@@ -59,13 +59,14 @@ TEST_F(ContextMenuTest, SimpleModeKeepsOnlyThePlainEntries) {
     Media().endPos = 10;
     G.extraViews = 1;
     EXPECT_EQ(Render(),
-              "Help About On Top Transparent Terminate Sound Options - Start All Stop All Start Reset Reverse +1 min "
+              "Help About On Top Transparent Terminate Sound Options - Start All Stop All Start Reset Reverse Until... "
+              "+1 min "
               "+5 min - "
               "Exit");
 }
 
 TEST_F(ContextMenuTest, ControlBlockAppearsWhenTheButtonsMayBeOutOfReach) {
-    const std::string block = "Options - Start Reset Reverse +1 min +5 min - Exit";
+    const std::string block = "Options - Start Reset Reverse Until... +1 min +5 min - Exit";
     struct Case {
         uint32_t* field;
         uint32_t value;
@@ -179,7 +180,7 @@ TEST_F(ContextMenuTest, MenuSwitchesHideTheirEntries) {
     for (uint32_t* f : {&G.menuMode, &G.menuDayView, &G.menuOnTop, &G.menuTransparent, &G.menuMute, &G.menuHideButtons,
                         &G.menuSeconds, &G.menuRandom, &G.menuWindowSize})
         *f = 0;
-    EXPECT_EQ(Render(), "Help About Options Reverse +1 min +5 min");
+    EXPECT_EQ(Render(), "Help About Options Reverse Until... +1 min +5 min");
 }
 
 TEST_F(ContextMenuTest, OpeningClosesAMediaAlarmThatHasEnded) {
