@@ -166,7 +166,7 @@ int OptionsSheetOpens(const std::string& folder) {
         if (w.way == 0) PressKey(main, 'O');
         if (w.way == 1) ClickAsync(main, IDC_BUTTON_OPTIONS);
         if (w.way == 2) {
-            if (int r = ChooseFromBottom(jix, main, 6); r != kPass) return r;  // above Reverse, Until..., +1 and +5 min
+            if (int r = ChooseFromBottom(jix, main, 5); r != kPass) return r;  // above Reverse, Until..., +1 and +5 min
         }
         HWND sheet = WaitSheet(jix, 5000);
         if (!sheet) return Fail("%s opened no options sheet within 5 s", w.how);
