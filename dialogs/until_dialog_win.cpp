@@ -61,7 +61,8 @@ INT_PTR CALLBACK UntilDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             return TRUE;
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-            if (header->idFrom == IDC_UNTIL_TIME && header->code == DTN_DATETIMECHANGE) ShowDay(dialog);
+            if (header->idFrom != IDC_UNTIL_TIME || header->code != DTN_DATETIMECHANGE) return FALSE;
+            ShowDay(dialog);
             return TRUE;
         }
         case WM_TIMER:
