@@ -6,7 +6,7 @@ constexpr int64_t kDay = 86400;
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
 
-// Days from 1970-01-01 to a date, and back (eras of 400 years, March first).
+// Days from 1970-01-01 to a date (eras of 400 years, each from 1 March).
 int64_t DaysOf(int64_t y, int64_t m, int64_t d) {
     y -= m <= 2 ? 1 : 0;
     const int64_t era = FloorDiv(y, 400);
@@ -14,19 +14,6 @@ int64_t DaysOf(int64_t y, int64_t m, int64_t d) {
     const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + doe - 719468;
-}
-
-void DateOf(int64_t days, CivilTime* c) {
-    days += 719468;
-    const int64_t era = FloorDiv(days, 146097);
-    const int64_t doe = days - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-    c->year = static_cast<int32_t>(yoe + era * 400 + (m <= 2 ? 1 : 0));
-    c->month = static_cast<int32_t>(m);
-    c->day = static_cast<int32_t>(doy - (153 * mp + 2) / 5 + 1);
 }
 
 // Local clock minus UTC at utc.
@@ -43,8 +30,8 @@ bool ShowsAt(int64_t utc, int64_t localSeconds) {
 }
 
 // The first UTC moment (after now, where the clock shows it twice) whose
-// local clock shows localSeconds, or, where the
-// clock skips it, the moment the skip ends. Only the UTC-to-local direction
+// local clock shows localSeconds, or, where the clock skips it, the moment
+// the skip ends. Only the UTC-to-local direction
 // is trusted: the reverse call's own choice in a gap or an overlap is not
 // the one wanted. The offsets a day either side are the candidates (no zone
 // changes its offset twice within two days).
@@ -82,17 +69,6 @@ bool FirstMomentShowing(int64_t localSeconds, int64_t now, int64_t* utc) {
 
 int64_t CivilSeconds(const CivilTime& c) {
     return DaysOf(c.year, c.month, c.day) * kDay + int64_t{c.hour} * 3600 + int64_t{c.minute} * 60 + c.second;
-}
-
-CivilTime CivilOf(int64_t seconds) {
-    CivilTime c{};
-    const int64_t days = FloorDiv(seconds, kDay);
-    const int64_t rest = seconds - days * kDay;
-    DateOf(days, &c);
-    c.hour = static_cast<int32_t>(rest / 3600);
-    c.minute = static_cast<int32_t>(rest / 60 % 60);
-    c.second = static_cast<int32_t>(rest % 60);
-    return c;
 }
 
 UntilAnswer TimeUntil(const ClockTime& time) {

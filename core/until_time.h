@@ -20,6 +20,5 @@ struct UntilAnswer {
 UntilAnswer TimeUntil(const ClockTime& time);
 
 // The calendar, proleptic Gregorian: a date and time as seconds from
-// 1970-01-01 0:00 of the same clock, and back.
+// 1970-01-01 0:00 of the same clock.
 int64_t CivilSeconds(const CivilTime& civil);
-CivilTime CivilOf(int64_t seconds);

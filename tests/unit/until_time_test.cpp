@@ -65,17 +65,17 @@ TEST_F(UntilTime, FollowsTheClockAndFailsWithTheZone) {
     EXPECT_FALSE(TimeUntil({13, 2, 0}).found);
 }
 
-TEST(CivilCalendar, AgreesWithAnotherCalendarBothWays) {
+TEST(CivilCalendar, AgreesWithAnotherCalendar) {
     using namespace std::chrono;
     for (int64_t day = -800000; day <= 800000; day += 997) {
-        const int64_t seconds = day * 86400 + 45296;  // 12:34:56
         const year_month_day date{sys_days{days{day}}};
-        const CivilTime c = CivilOf(seconds);
-        ASSERT_EQ(c.year, int{date.year()}) << day;
-        ASSERT_EQ(c.month, static_cast<int32_t>(unsigned{date.month()})) << day;
-        ASSERT_EQ(c.day, static_cast<int32_t>(unsigned{date.day()})) << day;
-        ASSERT_EQ(c.hour * 10000 + c.minute * 100 + c.second, 123456) << day;
-        ASSERT_EQ(CivilSeconds(c), seconds) << day;
+        const CivilTime c{int{date.year()},
+                          static_cast<int32_t>(unsigned{date.month()}),
+                          static_cast<int32_t>(unsigned{date.day()}),
+                          12,
+                          34,
+                          56};
+        ASSERT_EQ(CivilSeconds(c), day * 86400 + 45296) << day;
     }
     EXPECT_EQ(CivilSeconds({2000, 2, 29, 0, 0, 0}), 951782400);
 }
