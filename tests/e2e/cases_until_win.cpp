@@ -48,6 +48,12 @@ HWND FindUntilDialog(const Program& jix) {
     return nullptr;
 }
 
+HWND FindQuickSetPopup(const Program& jix) {
+    for (HWND w : TopWindows(jix.Pid(), "#32770"))
+        if (Control(w, IDC_QUICK_SET_BUTTON_1)) return w;
+    return nullptr;
+}
+
 }  // namespace
 
 // /t= with the time two minutes ahead and g: the view shows about 2:00 at
@@ -185,6 +191,47 @@ int UntilDialogSetsTheBoxes(const std::string& folder) {
     }
     if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &why))
         return Fail("OK did not start the view (quick set's auto start is on): the button reads \"%s\"", why.c_str());
+    if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
+    return kPass;
+}
+
+// A real click on the time opens the quick-set grid; a real click on its
+// last entry, "Until...", opens the dialog with the day shown; Cancel by a
+// real click closes it and the boxes keep their time.
+int UntilFromQuickSet(const std::string& folder) {
+    std::string why;
+    if (!RealInputAvailable(&why)) return Skip("%s", why.c_str());
+    Program jix;
+    HWND main = jix.StartPastFirstRun(folder);
+    if (!main) return kFail;
+    const std::string before = BoxesText(main);
+    const RECT time = TimeArea(main);
+    if (!RealClickClient(main, (time.left + time.right) / 2, (time.top + time.bottom) / 2))
+        return Fail("xdotool could not click the time");
+    HWND popup = nullptr;
+    if (!WaitUntil([&] { return (popup = FindQuickSetPopup(jix)) != nullptr; }, 3000))
+        return Fail("a click on the time opened no quick-set popup within 3 s");
+    HWND until = Control(popup, CMD_UNTIL);
+    if (!until || ControlText(popup, CMD_UNTIL) != "Until...") return Fail("the quick-set popup has no \"Until...\"");
+    const RECT entry = ControlRect(popup, CMD_UNTIL), cancel = ControlRect(popup, IDC_QUICK_SET_CANCEL);
+    if (entry.top < cancel.bottom || entry.left != cancel.left || entry.right != cancel.right)
+        return Fail("\"Until...\" is not under Cancel and as wide: (%ld,%ld)-(%ld,%ld), Cancel (%ld,%ld)-(%ld,%ld)",
+                    entry.left, entry.top, entry.right, entry.bottom, cancel.left, cancel.top, cancel.right,
+                    cancel.bottom);
+    Sleep(200);
+    if (!RealClick(until)) return Fail("xdotool could not click \"Until...\"");
+    HWND dialog = nullptr;
+    if (!WaitUntil([&] { return (dialog = FindUntilDialog(jix)) != nullptr; }, 5000))
+        return Fail("\"Until...\" in the quick-set popup opened no \"Until\" dialog within 5 s");
+    const std::string day = ControlText(dialog, IDC_UNTIL_DAY);
+    if (day != "Today" && day != "Tomorrow") return Fail("the dialog's day reads \"%s\"", day.c_str());
+    Sleep(200);
+    if (!RealClick(Control(dialog, IDCANCEL))) return Fail("xdotool could not click Cancel");
+    if (!WaitUntil([&] { return !FindUntilDialog(jix); }, 3000)) return Fail("Cancel left the dialog open");
+    Sleep(300);
+    if (BoxesText(main) != before)
+        return Fail("Cancel changed the boxes from %s to %s", before.c_str(), BoxesText(main).c_str());
+    if (ControlText(main, IDC_BUTTON_START) != "Start") return Fail("Cancel started the view");
     if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
     return kPass;
 }
