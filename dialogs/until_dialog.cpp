@@ -15,7 +15,7 @@
 #include "resources/resource.h"
 
 void UntilCommand() {
-    if (Ld(Opened().modal) == 1 || Ld(ChessGame().mode) != kChessOff) return;
+    if (Ld(Opened().modal) == 1 || Ld(ChessGame().mode) != kChessOff || Ld(Engine().randomTimes) == 1) return;
     St(Opened().modal, 1);
     PlatOpenUntilDialog();
     St(Opened().modal, 0);

@@ -144,6 +144,35 @@ TEST_F(ContextMenuTest, AddedTimeEntriesAndWhenTheyAreGreyed) {
     }
 }
 
+// "Until..." is greyed where its Reset would not give the boxes' time: in a
+// game, and while Random times draw the time a Reset gives.
+TEST_F(ContextMenuTest, UntilIsGreyedInAGameAndWithRandomTimes) {
+    struct Case {
+        const char* name;
+        uint32_t chessMode, randomTimes, runState;
+        bool greyed;
+    } cases[] = {
+        {"stopped", kChessOff, 0, 0, false},   {"running", kChessOff, 0, 10, false},
+        {"time up", kChessOff, 0, 1, false},   {"chess game", kChessOn, 0, 10, true},
+        {"random times", kChessOff, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ChessGame().mode = c.chessMode;
+        Engine().randomTimes = c.randomTimes;
+        G.views[0].runState = c.runState;
+        static MenuList menu;
+        BuildContextMenu(menu);
+        int found = 0;
+        for (int i = 0; i < menu.count; ++i) {
+            if (menu.items[i].kind != kMenuItem || menu.items[i].id != CMD_UNTIL) continue;
+            ++found;
+            EXPECT_EQ(menu.items[i].greyed, c.greyed) << c.name;
+        }
+        EXPECT_EQ(found, 1) << c.name;
+    }
+}
+
 TEST_F(ContextMenuTest, TransparentNeedsLayeredWindows) {
     SetLayeredWindowsSupported(false);
     EXPECT_EQ(Render().find("Transparent"), std::string::npos);

@@ -11,6 +11,7 @@
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/text_ops.h"
+#include "core/timer_engine.h"
 #include "resources/resource.h"
 #include "tests/fake/fake_platform.h"
 
@@ -91,6 +92,10 @@ TEST_F(UntilDialog, OpensUnlessAModalOneIsOpenOrAGameIsOn) {
     UntilCommand();
     Opened().modal = 0;
     ChessGame().mode = kChessOn;
+    UntilCommand();
+    ChessGame().mode = kChessOff;
+    // Random times: the Reset that follows OK would draw a random time.
+    Engine().randomTimes = 1;
     UntilCommand();
     EXPECT_EQ(fake::CountCalls("open until"), 1);
 }
