@@ -42,8 +42,9 @@ void UntilChosen(const ClockTime& time, const char* timeUpText) {
     St(G.boxMinutes, answer.seconds / 60 % 60);
     St(G.boxSeconds, answer.seconds % 60);
     const uint32_t view = CurrentView();
+    // An alarm thread may be copying the text for its prompt.
     if (timeUpText != nullptr && timeUpText[0] != '\0' && view < kViewCount)
-        TextCopy(G.views[view].timeUpText, timeUpText);
+        StoreSharedText(G.views[view].timeUpText, timeUpText, sizeof G.views[view].timeUpText);
     PutTimeInBoxes();
     PlatPostCommand(CMD_RESET);
     if (Ld(G.quickSetAutoStart) == 1 && CurrentRunState() == 0) PlatPostCommand(CMD_START_STOP);
