@@ -109,8 +109,10 @@ uint32_t SwitchNumber(const char* digits) {
     return value;
 }
 
-// The first bad /t= of this start-up, told once the line is read.
+// The first bad /t= of this start-up, told once the line is read; whether
+// another /t= set the boxes, so that the notice does not say they kept their time.
 char badClockTime[kArgumentSize + 256];
+bool clockTimeUsed = false;
 
 // /t=: the boxes get the time until the clock next shows it, days none.
 void CountToClockTime(const char* value) {
@@ -127,9 +129,9 @@ void CountToClockTime(const char* value) {
         TextAppend(badClockTime, value);
         TextAppend(badClockTime, " was not used. ");
         TextAppend(badClockTime, reason);
-        TextAppend(badClockTime, " The boxes keep their time.");
         return;
     }
+    clockTimeUsed = true;
     St(G.boxDays, 0);
     St(G.boxHours, until.seconds / 3600);
     St(G.boxMinutes, until.seconds / 60 % 60);
@@ -222,6 +224,7 @@ void ReadCommandLine(const char* commandLine) {
     St(G.boxMinutes, 0);
     St(G.boxSeconds, 0);
     badClockTime[0] = '\0';
+    clockTimeUsed = false;
     char argument[kArgumentSize];
     for (uint32_t n = 1; ReadCommandLineArgument(commandLine, n, argument, sizeof argument) == kArgCopied; ++n)
         InterpretArgument(argument);
@@ -229,6 +232,8 @@ void ReadCommandLine(const char* commandLine) {
     // Only now may the ticking thread take the start-up request and the boxes.
     PublishStartupRequest();
     // After the request, so a count the line started is not held up by it.
-    if (badClockTime[0] != '\0')
+    if (badClockTime[0] != '\0') {
+        if (!clockTimeUsed) TextAppend(badClockTime, " The boxes keep their time.");
         AskPrompt(PromptKind::kLongText, badClockTime, "OK", "", Ld(Handles().mainWindow) != 0);
+    }
 }

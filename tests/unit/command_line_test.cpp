@@ -238,6 +238,17 @@ TEST_F(CommandLine, ClockTimeGivesTheTimeLeftOrOneNotice) {
         EXPECT_NE(prompts[0].text.find("The boxes keep their time."), std::string::npos) << prompts[0].text;
         EXPECT_TRUE(prompts[0].no.empty()) << c.line;
     }
+    // A good /t= besides the bad one sets the boxes: the notice names the bad
+    // one and does not say the boxes kept their time.
+    for (const char* line : {"Jix /t=ab /t=14:30", "Jix /t=14:30 /t=ab"}) {
+        SetUp();
+        fake::SetUtcAtZero(1772366400);
+        ReadCommandLine(line);
+        EXPECT_EQ(G.boxHours * 100 + G.boxMinutes, 230u) << line;
+        ASSERT_EQ(fake::Prompts().size(), 1u) << line;
+        EXPECT_NE(fake::Prompts()[0].text.find("/t=ab was not used"), std::string::npos) << line;
+        EXPECT_EQ(fake::Prompts()[0].text.find("keep their time"), std::string::npos) << fake::Prompts()[0].text;
+    }
     // A zone the system cannot read is told as such.
     SetUp();
     fake::SetTimeZoneFails(true);
