@@ -8,6 +8,7 @@
 #include "resources/resource.h"
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
+#include "tests/e2e/layout_check_win.h"
 #include "tests/e2e/real_input_win.h"
 
 namespace e2e {
@@ -46,6 +47,14 @@ HWND FindUntilDialog(const Program& jix) {
     for (HWND w : TopWindows(jix.Pid(), "#32770"))
         if (WindowText(w) == "Until") return w;
     return nullptr;
+}
+
+// The client area as it is on the screen, kept to be looked at (this case
+// runs at 96 and at 144 DPI).
+void Keep(HWND window, const std::string& folder, const char* name) {
+    RECT client{};
+    GetClientRect(window, &client);
+    SaveImage(Capture(window, client), JoinPath(folder, name));
 }
 
 HWND FindQuickSetPopup(const Program& jix) {
@@ -219,6 +228,7 @@ int UntilFromQuickSet(const std::string& folder) {
                     entry.left, entry.top, entry.right, entry.bottom, cancel.left, cancel.top, cancel.right,
                     cancel.bottom);
     Sleep(200);
+    Keep(popup, folder, "quick-set-popup.bmp");
     if (!RealClick(until)) return Fail("xdotool could not click \"Until...\"");
     HWND dialog = nullptr;
     if (!WaitUntil([&] { return (dialog = FindUntilDialog(jix)) != nullptr; }, 5000))
@@ -226,6 +236,12 @@ int UntilFromQuickSet(const std::string& folder) {
     const std::string day = ControlText(dialog, IDC_UNTIL_DAY);
     if (day != "Today" && day != "Tomorrow") return Fail("the dialog's day reads \"%s\"", day.c_str());
     Sleep(200);
+    Keep(dialog, folder, "until.bmp");
+    const std::string faults = LayoutFaults(dialog, "Until");
+    if (!faults.empty()) {
+        RealKey("Escape");
+        return Fail("the Until dialog's layout (picture until.bmp):\n%s", faults.c_str());
+    }
     if (!RealClick(Control(dialog, IDCANCEL))) return Fail("xdotool could not click Cancel");
     if (!WaitUntil([&] { return !FindUntilDialog(jix); }, 3000)) return Fail("Cancel left the dialog open");
     Sleep(300);
