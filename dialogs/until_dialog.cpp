@@ -15,7 +15,11 @@
 #include "resources/resource.h"
 
 void UntilCommand() {
-    if (Ld(Opened().modal) == 1 || Ld(ChessGame().mode) != kChessOff || Ld(Engine().randomTimes) == 1) return;
+    // The tray icon's menu still opens under the options sheet, whose OK
+    // would store its own time-up text over the one typed here.
+    if (Ld(Opened().modal) == 1 || Ld(Opened().options) != 0 || Ld(ChessGame().mode) != kChessOff ||
+        Ld(Engine().randomTimes) == 1)
+        return;
     St(Opened().modal, 1);
     PlatOpenUntilDialog();
     St(Opened().modal, 0);

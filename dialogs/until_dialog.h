@@ -6,9 +6,9 @@
 
 #include "core/clock_time.h"
 
-// The command CMD_UNTIL: the dialog, unless another modal one is open, a
-// game is on (a game's clocks are not the boxes') or Random times are (a
-// Reset draws a random time in place of the boxes').
+// The command CMD_UNTIL: the dialog, unless another modal one or the
+// options sheet is open, a game is on (a game's clocks are not the boxes')
+// or Random times are (a Reset draws a random time in place of the boxes').
 void UntilCommand();
 // The day the clock next shows time on: "Today", "Tomorrow", or "" when the
 // time zone cannot be read.

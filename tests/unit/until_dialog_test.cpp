@@ -91,6 +91,10 @@ TEST_F(UntilDialog, OpensUnlessAModalOneIsOpenOrAGameIsOn) {
     Opened().modal = 1;
     UntilCommand();
     Opened().modal = 0;
+    // The options sheet, reached under it through the tray icon's menu.
+    Opened().options = 1;
+    UntilCommand();
+    Opened().options = 0;
     ChessGame().mode = kChessOn;
     UntilCommand();
     ChessGame().mode = kChessOff;
