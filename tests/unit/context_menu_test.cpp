@@ -152,8 +152,8 @@ TEST_F(ContextMenuTest, UntilIsGreyedInAGameAndWithRandomTimes) {
         uint32_t chessMode, randomTimes, runState;
         bool greyed;
     } cases[] = {
-        {"stopped", kChessOff, 0, 0, false},   {"running", kChessOff, 0, 10, false},
-        {"time up", kChessOff, 0, 1, false},   {"chess game", kChessOn, 0, 10, true},
+        {"stopped", kChessOff, 0, 0, false},     {"running", kChessOff, 0, 10, false},
+        {"time up", kChessOff, 0, 1, false},     {"chess game", kChessOn, 0, 10, true},
         {"random times", kChessOff, 1, 0, true},
     };
     for (const Case& c : cases) {
