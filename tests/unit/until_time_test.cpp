@@ -57,6 +57,34 @@ TEST_F(UntilTime, NextOccurrenceAcrossMidnightAndBothChanges) {
     }
 }
 
+// West of Greenwich the offsets are negative: US Eastern, UTC-5, and UTC-4
+// from 8 March 2026 7:00 UTC (local 2:00 becomes 3:00) to 1 November 2026
+// 6:00 UTC (local 2:00 becomes 1:00).
+TEST_F(UntilTime, NegativeOffsetsToo) {
+    fake::SetTimeZone(-18000, -14400, Utc(2026, 3, 8, 7, 0, 0), Utc(2026, 11, 1, 6, 0, 0));
+    struct Case {
+        const char* what;
+        int64_t nowUtc;
+        ClockTime at;
+        uint32_t seconds;
+        bool tomorrow;
+    } cases[] = {
+        {"skipped in spring: when the skip ends", Utc(2026, 3, 8, 5, 0, 0), {2, 30, 0}, 7200, false},
+        {"past the spring change", Utc(2026, 3, 8, 5, 0, 0), {3, 30, 0}, 9000, false},
+        {"the short day's midnight", Utc(2026, 3, 8, 5, 0, 0), {0, 0, 0}, 82800, true},
+        {"shown twice in autumn: the first", Utc(2026, 11, 1, 4, 0, 0), {1, 30, 0}, 5400, false},
+        {"in the repeated hour: the second is ahead", Utc(2026, 11, 1, 6, 10, 0), {1, 40, 0}, 1800, false},
+        {"the long day's midnight", Utc(2026, 11, 1, 4, 0, 0), {0, 0, 0}, 90000, true},
+    };
+    for (const auto& c : cases) {
+        fake::SetUtcAtZero(c.nowUtc);
+        const UntilAnswer answer = TimeUntil(c.at);
+        EXPECT_TRUE(answer.found) << c.what;
+        EXPECT_EQ(answer.seconds, c.seconds) << c.what;
+        EXPECT_EQ(answer.tomorrow, c.tomorrow) << c.what;
+    }
+}
+
 TEST_F(UntilTime, FollowsTheClockAndFailsWithTheZone) {
     fake::SetUtcAtZero(Utc(2026, 3, 1, 12, 0, 0));
     fake::Advance(60500);  // a minute and a half-second on
