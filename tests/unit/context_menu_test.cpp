@@ -144,16 +144,17 @@ TEST_F(ContextMenuTest, AddedTimeEntriesAndWhenTheyAreGreyed) {
     }
 }
 
-// "Until..." is greyed where its Reset would not give the boxes' time: in a
-// game, and while Random times draw the time a Reset gives.
-TEST_F(ContextMenuTest, UntilIsGreyedInAGameAndWithRandomTimes) {
+// "Until..." is greyed where its Reset would not give a count of the boxes'
+// time: in a game, on a view whose time is up (it would stay up), and while
+// Random times draw the time a Reset gives.
+TEST_F(ContextMenuTest, UntilIsGreyedInAGameOnTimeUpAndWithRandomTimes) {
     struct Case {
         const char* name;
         uint32_t chessMode, randomTimes, runState;
         bool greyed;
     } cases[] = {
         {"stopped", kChessOff, 0, 0, false},     {"running", kChessOff, 0, 10, false},
-        {"time up", kChessOff, 0, 1, false},     {"chess game", kChessOn, 0, 10, true},
+        {"time up", kChessOff, 0, 1, true},      {"chess game", kChessOn, 0, 10, true},
         {"random times", kChessOff, 1, 0, true},
     };
     for (const Case& c : cases) {
