@@ -22,6 +22,15 @@ constexpr uint32_t kWaitForever = 0xFFFFFFFF;
 void PlatWaitWake(uint32_t ms);
 void PlatWake();
 
+// ---- the wall clock and the time zone ----
+struct CivilTime {
+    int32_t year, month, day, hour, minute, second;  // month and day from 1
+};
+int64_t PlatUtcNow();  // GetSystemTimeAsFileTime, in whole seconds since 1970-01-01 UTC
+// The local time the clock shows at utc, by the system's time-zone rules for
+// that year (SystemTimeToTzSpecificLocalTimeEx); false when they cannot be read.
+bool PlatUtcToLocal(int64_t utc, CivilTime* local);
+
 // ---- the main window ----
 // The calls that change the window (its controls, title, system menu, place,
 // styles and taskbar button) are the window thread's alone, and a debug build
@@ -185,7 +194,8 @@ bool PlatDeleteRunValue();                     // true when it is gone (or was n
 void PlatOpenOptions();                // the options sheet
 void PlatOpenAbout();                  // the About sheet
 bool PlatOpenChessDialog();            // the chess clock options; true when a game started
-uint32_t PlatQuickSetPopup();          // template 1006; the chosen preset's id 1201..1212, or 2
+void PlatOpenUntilDialog();            // "Until..." (template 1800); its OK calls UntilChosen
+uint32_t PlatQuickSetPopup();          // template 1006; the chosen preset's id 1201..1212, 2, or CMD_UNTIL
 void PlatDeleteObject(Handle object);  // DeleteObject (bitmaps of the time area)
 
 // ---- the context menu ----

@@ -20,7 +20,7 @@ void QuickSetCaption(uint32_t entry, char* text, size_t cap) {
 }
 
 uint32_t QuickSetPopupCommand(uint32_t id, bool ctrlHeld) {
-    if (id == IDC_QUICK_SET_CANCEL) {
+    if (id == IDC_QUICK_SET_CANCEL || id == CMD_UNTIL) {
         St(Opened().modal, 0);
         return id;
     }
@@ -31,5 +31,5 @@ uint32_t QuickSetPopupCommand(uint32_t id, bool ctrlHeld) {
 
 uint32_t QuickSetEnterCommand(uint32_t focusedId) {
     const bool preset = focusedId >= kQuickSetFirstButton && focusedId < kQuickSetFirstButton + kQuickSetEntries;
-    return preset || focusedId == IDC_QUICK_SET_CANCEL ? focusedId : 0;
+    return preset || focusedId == IDC_QUICK_SET_CANCEL || focusedId == CMD_UNTIL ? focusedId : 0;
 }

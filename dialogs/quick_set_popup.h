@@ -17,9 +17,9 @@ void QuickSetCaption(uint32_t entry, char* text, size_t cap);
 // current view's, not put in place of it.
 constexpr uint32_t kQuickSetAdding = 0x10000;
 // A command from a popup control: the popup's answer when it closes the
-// popup (a preset's id, with kQuickSetAdding when ctrlHeld, or 2 for
-// Cancel), 0 when the popup stays.
+// popup (a preset's id, with kQuickSetAdding when ctrlHeld, 2 for Cancel,
+// or CMD_UNTIL for "Until..."), 0 when the popup stays.
 uint32_t QuickSetPopupCommand(uint32_t id, bool ctrlHeld = false);
 // Enter arrives as IDOK (1): the command it stands for, the focused
-// control's (a preset or Cancel, 2), or 0 when the focus is on neither.
+// control's (a preset, Cancel or "Until..."), or 0 when the focus is on none.
 uint32_t QuickSetEnterCommand(uint32_t focusedId);

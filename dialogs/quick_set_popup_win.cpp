@@ -1,5 +1,6 @@
 // The quick-set popup (template 1006): twelve preset buttons at the mouse
-// pointer; it answers with the chosen button's id, or 2 for Cancel.
+// pointer; it answers with the chosen button's id, 2 for Cancel, or
+// CMD_UNTIL for "Until...".
 #include <windows.h>
 
 #include "core/dpi_scale.h"
@@ -70,6 +71,11 @@ void FitButtonsToCaptions(HWND popup) {
     for (int i = 0; i < kQuickSetEntries; ++i)
         MoveTo(GetDlgItem(popup, kQuickSetFirstButton + i), QuickSetButtonRect(fitted, i));
     MoveTo(GetDlgItem(popup, IDCANCEL), fitted.cancel);
+    // "Until..." keeps its place under Cancel and widens with it.
+    const Rect32 until = ClientRectOf(popup, CMD_UNTIL);
+    const int32_t below = until.top - grid.cancel.top;
+    MoveTo(GetDlgItem(popup, CMD_UNTIL),
+           Rect32{fitted.cancel.left, fitted.cancel.top + below, fitted.cancel.right, fitted.cancel.bottom + below});
     RECT outer{};
     GetWindowRect(popup, &outer);
     SetWindowPos(popup, nullptr, 0, 0, outer.right - outer.left + fitted.clientWidth - grid.clientWidth,

@@ -52,6 +52,9 @@
 #define CMD_ADD_MINUTE 2080
 #define CMD_ADD_FIVE_MINUTES 2081
 #define CMD_TAKE_MINUTE 2082
+// "Until...": the dialog that counts to a clock time (dialogs/until_dialog.h);
+// also the quick-set popup's last button.
+#define CMD_UNTIL 2090
 #define CMD_QUICK_TEXT_FIRST 2101
 #define CMD_QUICK_TEXT_LAST 2299
 #define CMD_QUICK_SOUND_FIRST 2301
@@ -243,5 +246,11 @@
 #define IDC_ABOUT_TEXT 1015
 
 // (end of the About sheet)
+
+// The "Until..." dialog.
+#define IDD_UNTIL 1800
+#define IDC_UNTIL_TIME 1801  // the date-time picker, time only
+#define IDC_UNTIL_DAY 1802   // "Today" or "Tomorrow"
+#define IDC_UNTIL_TEXT 1803  // the time-up text, optional
 
 #include "jix_version.h"  // JIX_VERSION_TEXT, "Jix" and the version, made by the build

@@ -212,6 +212,8 @@ shot main main
 shot menu all m
 shot about "About Jix" m Down Down Return
 JIX_SHOT_ARGS="/s=3 g" shot time-up "$caption"
+# "Until...", the menu's third entry from the bottom with one view.
+shot until Until m Up Up Up Return
 shot options-timer "$caption" o
 shot options-quick-set "$caption" o "click:$caption:92:40"
 shot options-misc "$caption" o "click:$caption:155:40"

@@ -3,8 +3,11 @@
 #include <cstring>
 
 #include "core/global_record.h"
+#include "core/program_handles.h"
 #include "core/shared_word.h"
 #include "core/text_ops.h"
+#include "core/until_time.h"
+#include "core/window_calls.h"
 #include "core/ticker.h"
 #include "store/data_folder.h"
 #include "store/settings_file.h"
@@ -106,6 +109,36 @@ uint32_t SwitchNumber(const char* digits) {
     return value;
 }
 
+// The first bad /t= of this start-up, told once the line is read; whether
+// another /t= set the boxes, so that the notice does not say they kept their time.
+char badClockTime[kArgumentSize + 256];
+bool clockTimeUsed = false;
+
+// /t=: the boxes get the time until the clock next shows it, days none.
+void CountToClockTime(const char* value) {
+    ClockTime time;
+    const char* reason = ParseClockTime(value, &time);
+    UntilAnswer until;
+    if (reason == nullptr) {
+        until = TimeUntil(time);
+        if (!until.found) reason = "The time zone could not be read, so the time left is not known.";
+    }
+    if (reason != nullptr) {
+        if (badClockTime[0] != '\0') return;
+        TextCopy(badClockTime, "The time in /t=");
+        TextAppend(badClockTime, value);
+        TextAppend(badClockTime, " was not used. ");
+        TextAppend(badClockTime, reason);
+        return;
+    }
+    clockTimeUsed = true;
+    St(G.boxDays, 0);
+    St(G.boxHours, until.seconds / 3600);
+    St(G.boxMinutes, until.seconds / 60 % 60);
+    St(G.boxSeconds, until.seconds % 60);
+    AddTo(G.views[0].runState, 1);
+}
+
 }  // namespace
 
 uint32_t ReadCommandLineArgument(const char* commandLine, uint32_t n, char* buffer, size_t cap) {
@@ -170,6 +203,8 @@ void InterpretArgument(const char* argument) {
     } else if (std::strncmp(argument, "/h=", 3) == 0) {
         St(G.boxHours, SwitchNumber(argument + 3));
         AddTo(view0.runState, 1);
+    } else if (std::strncmp(argument, "/t=", 3) == 0) {
+        CountToClockTime(argument + 3);
     } else if (std::strncmp(argument, "/a=", 3) == 0) {
         // The stored text is put aside once, before the first /a= replaces it;
         // the settings are saved with it. The long copy keeps a text that
@@ -188,10 +223,17 @@ void ReadCommandLine(const char* commandLine) {
     St(G.boxHours, 0);
     St(G.boxMinutes, 0);
     St(G.boxSeconds, 0);
+    badClockTime[0] = '\0';
+    clockTimeUsed = false;
     char argument[kArgumentSize];
     for (uint32_t n = 1; ReadCommandLineArgument(commandLine, n, argument, sizeof argument) == kArgCopied; ++n)
         InterpretArgument(argument);
     if (Ld(G.boxSeconds) != 0 || Ld(G.boxMinutes) != 0 || Ld(G.boxHours) != 0) PutTimeInBoxes();
     // Only now may the ticking thread take the start-up request and the boxes.
     PublishStartupRequest();
+    // After the request, so a count the line started is not held up by it.
+    if (badClockTime[0] != '\0') {
+        if (!clockTimeUsed) TextAppend(badClockTime, " The boxes keep their time.");
+        AskPrompt(PromptKind::kLongText, badClockTime, "OK", "", Ld(Handles().mainWindow) != 0);
+    }
 }

@@ -1,4 +1,5 @@
-// The command line: /h=, /m=, /s=, /a= and an argument ending in g or G.
+// The command line: /h=, /m=, /s=, /t= (a clock time to count to), /a= and
+// an argument ending in g or G.
 #pragma once
 
 #include <cstddef>

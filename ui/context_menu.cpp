@@ -31,8 +31,13 @@ bool On(const uint32_t& flag) { return Ld(flag) == 1; }
 
 // Time added to the current view: greyed where it would do nothing, in a
 // game and while the view's time is up.
+// "Until..." stands above them: it sets the time rather than adding to it,
+// and is greyed there too (its Reset would leave the alarm showing, and no
+// count would start), and while Random times are on (the Reset would draw a
+// random time in place of the boxes').
 void AddTimeItems(MenuList& m, bool chess) {
     const bool greyed = chess || IsTimeUp(CurrentRunState());
+    Add(m, kMenuItem, CMD_UNTIL, "Until...", false, greyed || On(Engine().randomTimes));
     Add(m, kMenuItem, CMD_ADD_MINUTE, "+1 min", false, greyed);
     Add(m, kMenuItem, CMD_ADD_FIVE_MINUTES, "+5 min", false, greyed);
 }

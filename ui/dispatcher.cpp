@@ -15,6 +15,7 @@
 #include "core/timer_engine.h"
 #include "core/view_time.h"
 #include "core/window_calls.h"
+#include "dialogs/until_dialog.h"
 #include "dialogs/open_dialogs.h"
 #include "resources/resource.h"
 #include "store/data_folder.h"
@@ -221,6 +222,7 @@ bool DispatchCommand(uint32_t wParam) {
         case CMD_SIZE_MEDIUM: SetWindowSize(kMediumWindow); break;
         case CMD_SIZE_LARGE: SetWindowSize(kLargeWindow); break;
         case CMD_CHESS: ChessCommand(); break;
+        case CMD_UNTIL: UntilCommand(); break;
         case CMD_CHESS_PAUSE: ChessPause(); break;
         case CMD_CHESS_DELAY_END: ChessDelayEnded(); break;
         case CMD_DAYS_NONE:

@@ -110,6 +110,10 @@ void QuickSetAtPointer() {
     if (!QuickSetOffered()) return;
     const uint32_t shown = PlatQuickSetPopup();
     const uint32_t answer = shown & ~kQuickSetAdding;
+    if (answer == CMD_UNTIL) {
+        PlatPostCommand(CMD_UNTIL);
+        return;
+    }
     // Only the twelve entry buttons carry a time; Cancel (2), Esc and any
     // other answer leave everything as it was.
     if (answer < kFirstEntryButton || answer >= kFirstEntryButton + kEntryCount) return;

@@ -33,6 +33,12 @@ struct Case {
     /* Time added while it counts: the key +, the menu's "+5 min". */                        \
     X(plus_key_adds_a_minute, PlusKeyAddsAMinute)                                            \
     X(menu_adds_five_minutes, MenuAddsFiveMinutes)                                           \
+    /* Counting to a clock time: /t=, a bad /t= told once, "Until..." from the menu and */   \
+    /* from the quick-set popup. */                                                          \
+    X(until_command_line_counts, UntilCommandLineCounts)                                     \
+    X(until_bad_value_told_once, UntilBadValueToldOnce)                                      \
+    X(until_dialog_sets_the_boxes, UntilDialogSetsTheBoxes)                                  \
+    X(until_from_quick_set, UntilFromQuickSet)                                               \
     X(time_up_ok, TimeUpOk)                                                                  \
     X(time_up_repeat, TimeUpRepeat)                                                          \
     X(time_up_command_line_text, TimeUpCommandLineText)                                      \

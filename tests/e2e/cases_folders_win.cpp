@@ -93,14 +93,15 @@ private:
 
 // Chooses the first entry of the menu's Text list as a person does: a right
 // click on the time opens the menu, and with one view and the buttons shown
-// its last entries are Text, Window Size, Options, Reverse, +1 min and +5 min.
+// its last entries are Text, Window Size, Options, Reverse, Until..., +1 min
+// and +5 min.
 int ChooseFirstText(Program& jix) {
     const RECT time = TimeArea(jix.main());
     if (!RealRightClickClient(jix.main(), (time.left + time.right) / 2, (time.top + time.bottom) / 2))
         return Fail("xdotool could not right-click the time");
     if (!WaitUntil([&] { return !TopWindows(jix.Pid(), "#32768").empty(); }, 3000))
         return Fail("a right click on the time opened no menu within 3 s");
-    for (const char* key : {"Up", "Up", "Up", "Up", "Up", "Up", "Right", "Return"}) {
+    for (const char* key : {"Up", "Up", "Up", "Up", "Up", "Up", "Up", "Right", "Return"}) {
         Sleep(150);
         if (!RealKey(key)) return Fail("xdotool could not press %s in the menu", key);
     }

@@ -1,7 +1,7 @@
 // Every dialog's layout at the screen's DPI (96 here, 144 in the prefix of
 // tests/e2e/dpi_run.sh): first the real program's own windows with the fonts
 // Wine gives (the first-run question, About, the options sheet and its four
-// pages, the chess clock options, the quick-set popup); then each dialog
+// pages, the chess clock options, Until, the quick-set popup); then each dialog
 // template of Jix.exe made again in the driver with the dialog font switched
 // to Windows' dialog faces, 8-point Tahoma (XP) and 9-point Segoe UI (Vista
 // and later). The rules are layout_check_win.h's; on the Timer page the two
@@ -54,6 +54,7 @@ HWND WaitTop(const Program& jix, bool (*match)(HWND)) {
 bool IsAbout(HWND w) { return WindowText(w) == "About Jix"; }
 bool IsChess(HWND w) { return WindowText(w) == "Chess Clock Options"; }
 bool IsPopup(HWND w) { return Control(w, 1201) != nullptr; }
+bool IsUntil(HWND w) { return WindowText(w) == "Until"; }
 bool IsSheet(HWND w) { return FindWindowExA(w, nullptr, WC_TABCONTROLA, nullptr) != nullptr; }
 
 bool GoneWithin(HWND window) {
@@ -290,6 +291,13 @@ bool CheckProgram(const std::string& folder, Findings* findings) {
     ClickAsync(chess, IDCANCEL);
     if (!GoneWithin(chess)) return Fail("Cancel left the chess clock options open") == kPass;
 
+    PostCommand(main, CMD_UNTIL);
+    HWND until = WaitTop(jix, IsUntil);
+    if (!until) return Fail("the Until command opened no dialog within 5 s") == kPass;
+    findings->Check(until, "Until");
+    ClickAsync(until, IDCANCEL);
+    if (!GoneWithin(until)) return Fail("Cancel left the Until dialog open") == kPass;
+
     PressKey(main, 'Q');
     HWND popup = WaitTop(jix, IsPopup);
     if (!popup) return Fail("the key Q opened no quick-set popup within 5 s") == kPass;
@@ -358,7 +366,8 @@ BOOL CALLBACK CollectDialog(HMODULE, LPCSTR, LPSTR name, LONG_PTR ids) {
 
 // Each template of Jix.exe with each face, made in the driver, shown, checked.
 bool CheckTemplates(const std::string& folder, Findings* findings) {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_TAB_CLASSES};
+    INITCOMMONCONTROLSEX controls{sizeof controls,
+                                  ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_TAB_CLASSES | ICC_DATE_CLASSES};
     InitCommonControlsEx(&controls);
     const std::string program = JoinPath(folder, "Jix.exe");
     HMODULE jix = LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);

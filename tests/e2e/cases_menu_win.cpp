@@ -472,14 +472,14 @@ int MenuOneView(const std::string& folder) {
     if (int r = ChooseEntry(jix, main, 3); r != kPass) return r;
     if (!WaitUntil([&] { return !TopMost(main); }, 2000))
         return Fail("\"On Top\" chosen again left the window top-most");
-    // From the bottom: "Reverse" and the two added-time entries after it, with
-    // no Start, Reset or Exit.
+    // From the bottom: "Reverse" and "Until...", +1 min and +5 min after it,
+    // with no Start, Reset or Exit.
     const std::string direction = ControlText(main, IDC_BUTTON_DIRECTION);
-    if (int r = ChooseEntry(jix, main, -3); r != kPass) return r;
+    if (int r = ChooseEntry(jix, main, -4); r != kPass) return r;
     if (!WaitDirectionFlipped(main, direction, &seen)) {
-        return Fail(jix.Running() ? "with one view the 3rd entry from the bottom of the menu is not \"Reverse\": the "
+        return Fail(jix.Running() ? "with one view the 4th entry from the bottom of the menu is not \"Reverse\": the "
                                     "direction button still reads \"%s\""
-                                  : "with one view the 3rd entry from the bottom of the menu ended the program (an "
+                                  : "with one view the 4th entry from the bottom of the menu ended the program (an "
                                     "\"Exit\"?); expected \"Reverse\"",
                     seen.c_str());
     }
@@ -499,11 +499,11 @@ int MenuFourViews(const std::string& folder) {
     if (setTimes.Empty()) return Fail("cannot read the time area from the screen");
     std::string seen;
     // The control block, counted from the bottom: Exit, +5 min, +1 min,
-    // Reverse, Reset, Start/Stop, Stop All, Start All (the separators are
-    // passed over).
-    if (int r = ChooseEntry(jix, main, -8); r != kPass) return r;
+    // Until..., Reverse, Reset, Start/Stop, Stop All, Start All (the
+    // separators are passed over).
+    if (int r = ChooseEntry(jix, main, -9); r != kPass) return r;
     if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &seen)) {
-        return Fail("with four views the 8th entry from the bottom is not \"Start All\": the Start button reads \"%s\"",
+        return Fail("with four views the 9th entry from the bottom is not \"Start All\": the Start button reads \"%s\"",
                     seen.c_str());
     }
     // Start All started the other views too, not only the current one (view 3).
@@ -511,18 +511,18 @@ int MenuFourViews(const std::string& folder) {
     if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &seen))
         return Fail("after \"Start All\" view 2 is not running");
     PressKey(main, VK_RIGHT);
-    if (int r = ChooseEntry(jix, main, -7); r != kPass) return r;
+    if (int r = ChooseEntry(jix, main, -8); r != kPass) return r;
     if (!WaitControlText(main, IDC_BUTTON_START, "Start", 2000, &seen)) {
-        return Fail("the 7th entry from the bottom is not \"Stop All\": the Start button reads \"%s\"", seen.c_str());
+        return Fail("the 8th entry from the bottom is not \"Stop All\": the Start button reads \"%s\"", seen.c_str());
     }
     PressKey(main, VK_LEFT);
     if (!WaitControlText(main, IDC_BUTTON_START, "Start", 2000, &seen))
         return Fail("after \"Stop All\" view 2 still runs");
     PressKey(main, VK_RIGHT);
     Sleep(300);
-    if (int r = ChooseEntry(jix, main, -6); r != kPass) return r;
+    if (int r = ChooseEntry(jix, main, -7); r != kPass) return r;
     if (!WaitControlText(main, IDC_BUTTON_START, "Stop", 2000, &seen)) {
-        return Fail("the 6th entry from the bottom is not \"Start\": the Start button reads \"%s\"", seen.c_str());
+        return Fail("the 7th entry from the bottom is not \"Start\": the Start button reads \"%s\"", seen.c_str());
     }
     PressKey(main, VK_LEFT);
     Sleep(400);
@@ -530,9 +530,9 @@ int MenuFourViews(const std::string& folder) {
         return Fail("\"Start\" from the menu started view 2 too; only the current view should start");
     PressKey(main, VK_RIGHT);
     Sleep(1500);
-    if (int r = ChooseEntry(jix, main, -6); r != kPass) return r;
+    if (int r = ChooseEntry(jix, main, -7); r != kPass) return r;
     if (!WaitControlText(main, IDC_BUTTON_START, "Start", 2000, &seen)) {
-        return Fail("on a running view the 6th entry from the bottom is not \"Stop\": the Start button reads \"%s\"",
+        return Fail("on a running view the 7th entry from the bottom is not \"Stop\": the Start button reads \"%s\"",
                     seen.c_str());
     }
     Sleep(700);
@@ -542,14 +542,14 @@ int MenuFourViews(const std::string& folder) {
     const RECT cell3{(area.right - area.left) / 2, (area.bottom - area.top) / 2, area.right - area.left,
                      area.bottom - area.top};
     if (SameCell(setTimes, Capture(main, area), cell3)) return Fail("view 3 shows its set time after running");
-    if (int r = ChooseEntry(jix, main, -5); r != kPass) return r;
+    if (int r = ChooseEntry(jix, main, -6); r != kPass) return r;
     if (!WaitUntil([&] { return SameCell(setTimes, Capture(main, area), cell3); }, 3000, 200)) {
-        return Fail("the 5th entry from the bottom is not \"Reset\": view 3 does not show its set time again");
+        return Fail("the 6th entry from the bottom is not \"Reset\": view 3 does not show its set time again");
     }
     const std::string direction = ControlText(main, IDC_BUTTON_DIRECTION);
-    if (int r = ChooseEntry(jix, main, -4); r != kPass) return r;
+    if (int r = ChooseEntry(jix, main, -5); r != kPass) return r;
     if (!WaitDirectionFlipped(main, direction, &seen)) {
-        return Fail("the 4th entry from the bottom is not \"Reverse\": the direction button still reads \"%s\"",
+        return Fail("the 5th entry from the bottom is not \"Reverse\": the direction button still reads \"%s\"",
                     seen.c_str());
     }
     if (int r = ChooseEntry(jix, main, -1); r != kPass) return r;

@@ -166,7 +166,7 @@ int OptionsSheetOpens(const std::string& folder) {
         if (w.way == 0) PressKey(main, 'O');
         if (w.way == 1) ClickAsync(main, IDC_BUTTON_OPTIONS);
         if (w.way == 2) {
-            if (int r = ChooseFromBottom(jix, main, 4); r != kPass) return r;  // above Reverse, +1 and +5 min
+            if (int r = ChooseFromBottom(jix, main, 5); r != kPass) return r;  // above Reverse, Until..., +1 and +5 min
         }
         HWND sheet = WaitSheet(jix, 5000);
         if (!sheet) return Fail("%s opened no options sheet within 5 s", w.how);
@@ -298,12 +298,12 @@ int SimpleThenCancel(const std::string& folder) {
     if (!WaitWord(folder, kSimpleModeLevel, 0, &seen))
         return Fail("after Simple and Cancel the file holds simpleModeLevel %u, expected 0", seen);
     // Simple mode's menu ends: ..., On Top, Transparent, Options, Reverse,
-    // +1 min, +5 min; in Normal mode the Window Size submenu would stand
-    // fifth from the bottom.
-    if (int r = ChooseFromBottom(jix, main, 5); r != kPass) return r;
+    // Until..., +1 min, +5 min; in Normal mode the Window Size submenu would
+    // stand sixth from the bottom.
+    if (int r = ChooseFromBottom(jix, main, 6); r != kPass) return r;
     if (!WaitUntil([&] { return Layered(main) || TopMost(main); }, 2000))
-        return Fail("in Simple mode the fifth entry from the bottom is neither Transparent nor On Top");
-    if (int r = ChooseFromBottom(jix, main, 5); r != kPass) return r;  // and back
+        return Fail("in Simple mode the sixth entry from the bottom is neither Transparent nor On Top");
+    if (int r = ChooseFromBottom(jix, main, 6); r != kPass) return r;  // and back
     if (!jix.Close(10000)) return Fail("%s", kCloseFailed);
     return kPass;
 }

@@ -40,6 +40,7 @@ std::function<void(uint32_t)> postHook;
 std::function<void()> requestsPostHook;
 std::function<void(uint32_t)> sendHook;
 std::function<void()> sleepHook;
+std::function<void()> untilDialogHook;
 bool randomFails = false;
 std::deque<uint32_t> randomScript;
 uint32_t randomCounter = 0x12345;
@@ -150,6 +151,7 @@ void Reset() {
     ResetHotKeysAndRun();
     ResetDialogs();
     ResetCodePages();
+    ResetWallClock();
     ResetWindowRequests();  // core's word, but a posted message dies with the fake window
     ResetWindowCallCounts();
     clockNow = 0;
@@ -166,6 +168,7 @@ void Reset() {
     requestsPostHook = nullptr;
     sendHook = nullptr;
     sleepHook = nullptr;
+    untilDialogHook = nullptr;
     randomFails = false;
     randomScript.clear();
     randomCounter = 0x12345;
@@ -193,6 +196,11 @@ void Reset() {
     mostLiveThreads = 0;
     seamHook = nullptr;
     ++resetEpoch;
+}
+
+void SetUntilDialogHook(std::function<void()> hook) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    untilDialogHook = std::move(hook);
 }
 
 void SetNow(uint32_t now) { clockNow = now; }
@@ -1087,6 +1095,15 @@ void PlatPostWindowRequests() {
     {
         std::lock_guard<std::recursive_mutex> lock(mu);
         hook = requestsPostHook;
+    }
+    if (hook) hook();
+}
+void PlatOpenUntilDialog() {
+    Log("open until");
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mu);
+        hook = untilDialogHook;
     }
     if (hook) hook();
 }

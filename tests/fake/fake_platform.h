@@ -47,6 +47,8 @@ void SetWindowRequestsPostHook(std::function<void()> hook);
 // Runs on every send instead of the post hook (when set): a test can queue
 // posts and carry sends out at once, as the window thread does.
 void SetSendHook(std::function<void(uint32_t)> hook);
+// Runs inside the "Until..." dialog ("open until"): the user's part.
+void SetUntilDialogHook(std::function<void()> hook);
 // Runs in every sleep, after the clock has moved: the window thread's turn.
 void SetSleepHook(std::function<void()> hook);
 // Every other seam call, as text ("beep", "wave C:\\a.wav", "text 1000 Stop",
@@ -252,5 +254,19 @@ void RemoveRunValue();
 bool HasRunValue();
 std::string RunValue();
 void SetRegistryRefuses(bool refuses);
+
+}  // namespace fake
+
+// ---- the wall clock and the time zone ----
+namespace fake {
+
+// UTC (seconds since 1970) when the fake clock reads 0; it moves with the
+// clock, a second per 1000 ms (Reset: 2026-03-01 12:00:00).
+void SetUtcAtZero(int64_t utc);
+// The zone: local = UTC + standardOffset, or + daylightOffset from the UTC
+// moment daylightFrom up to (not including) daylightUntil. Reset: UTC itself.
+void SetTimeZone(int32_t standardOffset, int32_t daylightOffset, int64_t daylightFrom, int64_t daylightUntil);
+void SetTimeZoneFails(bool fails);  // PlatUtcToLocal answers false
+void ResetWallClock();
 
 }  // namespace fake

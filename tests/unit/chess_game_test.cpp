@@ -193,11 +193,11 @@ TEST_F(ChessGameTest, MenusLockTheSingleViewsCommands) {
         if (it.kind != kMenuItem) continue;
         const bool viewCommand = it.id == CMD_START_STOP || it.id == CMD_RESET || it.id == CMD_REVERSE ||
                                  it.id == CMD_START_ALL || it.id == CMD_STOP_ALL || it.id == CMD_ADD_MINUTE ||
-                                 it.id == CMD_ADD_FIVE_MINUTES;
+                                 it.id == CMD_ADD_FIVE_MINUTES || it.id == CMD_UNTIL;
         EXPECT_EQ(it.greyed, viewCommand) << it.text;
         locked += viewCommand ? 1 : 0;
     }
-    EXPECT_EQ(locked, 7);  // Start All, Stop All, Stop, Reset, Reverse, +1 min, +5 min
+    EXPECT_EQ(locked, 8);  // Start All, Stop All, Stop, Reset, Reverse, Until..., +1 min, +5 min
     EXPECT_EQ(SystemMenuCommand(SYS_START_STOP), 0u);
     EXPECT_EQ(SystemMenuCommand(SYS_RESET), 0u);
     EXPECT_EQ(SystemMenuCommand(SYS_SMALL), static_cast<uint32_t>(CMD_SMALL_RESTORE));

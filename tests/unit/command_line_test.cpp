@@ -198,6 +198,66 @@ TEST_F(CommandLine, TimesAndStartRequests) {
     }
 }
 
+TEST_F(CommandLine, ClockTimeGivesTheTimeLeftOrOneNotice) {
+    struct Case {
+        const char* line;
+        uint32_t runState, days, hours, minutes, seconds;
+        const char* noticeHas;  // nullptr: no notice
+    } cases[] = {
+        {"Jix /t=14:30", 1, 0, 2, 30, 0, nullptr},
+        {"Jix /t=2:30pm g", 11, 0, 2, 30, 0, nullptr},
+        {"Jix \"/t=2:30 PM\"", 1, 0, 2, 30, 0, nullptr},
+        {"Jix /t=12:00:01", 1, 0, 0, 0, 1, nullptr},
+        {"Jix /t=12:00", 1, 0, 24, 0, 0, nullptr},  // now: tomorrow's
+        {"Jix /t=11:59:59am", 1, 0, 23, 59, 59, nullptr},
+        {"Jix /t=25:00", 0, 1, 0, 0, 0, "/t=25:00 was not used. There is no such hour"},
+        {"Jix /t=ab g", 10, 1, 0, 0, 0, "/t=ab was not used. It is not a clock time"},
+        {"Jix /t= /t=14:60", 0, 1, 0, 0, 0, "/t= was not used. No time was given"},
+        {"Jix /m=5 /t=13:00pm", 1, 1, 0, 5, 0, "/t=13:00pm was not used. With am or pm"},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        fake::SetUtcAtZero(1772366400);  // 2026-03-01 12:00:00, the zone UTC
+        ReadCommandLine(c.line);
+        EXPECT_EQ(G.views[0].runState, c.runState) << c.line;
+        EXPECT_EQ(G.boxDays, c.days) << c.line;
+        EXPECT_EQ(G.boxHours, c.hours) << c.line;
+        EXPECT_EQ(G.boxMinutes, c.minutes) << c.line;
+        EXPECT_EQ(G.boxSeconds, c.seconds) << c.line;
+        const bool written = c.hours + c.minutes + c.seconds != 0;
+        EXPECT_EQ(fake::Box(IDC_BOX_DAYS), written ? c.days : 1u) << c.line;
+        EXPECT_EQ(fake::Box(IDC_BOX_HOURS), written ? c.hours : 2u) << c.line;
+        EXPECT_EQ(fake::Box(IDC_BOX_MINUTES), written ? c.minutes : 3u) << c.line;
+        const auto prompts = fake::Prompts();
+        if (c.noticeHas == nullptr) {
+            EXPECT_TRUE(prompts.empty()) << c.line;
+            continue;
+        }
+        ASSERT_EQ(prompts.size(), 1u) << c.line;  // once, however many were bad
+        EXPECT_NE(prompts[0].text.find(c.noticeHas), std::string::npos) << prompts[0].text;
+        EXPECT_NE(prompts[0].text.find("The boxes keep their time."), std::string::npos) << prompts[0].text;
+        EXPECT_TRUE(prompts[0].no.empty()) << c.line;
+    }
+    // A good /t= besides the bad one sets the boxes: the notice names the bad
+    // one and does not say the boxes kept their time.
+    for (const char* line : {"Jix /t=ab /t=14:30", "Jix /t=14:30 /t=ab"}) {
+        SetUp();
+        fake::SetUtcAtZero(1772366400);
+        ReadCommandLine(line);
+        EXPECT_EQ(G.boxHours * 100 + G.boxMinutes, 230u) << line;
+        ASSERT_EQ(fake::Prompts().size(), 1u) << line;
+        EXPECT_NE(fake::Prompts()[0].text.find("/t=ab was not used"), std::string::npos) << line;
+        EXPECT_EQ(fake::Prompts()[0].text.find("keep their time"), std::string::npos) << fake::Prompts()[0].text;
+    }
+    // A zone the system cannot read is told as such.
+    SetUp();
+    fake::SetTimeZoneFails(true);
+    ReadCommandLine("Jix /t=14:30");
+    ASSERT_EQ(fake::Prompts().size(), 1u);
+    EXPECT_NE(fake::Prompts()[0].text.find("time zone"), std::string::npos);
+    EXPECT_EQ(G.views[0].runState, 0u);
+}
+
 TEST_F(CommandLine, TimeUpTextForThisRun) {
     ReadCommandLine("Jix \"/a=Time for tea\"");
     EXPECT_STREQ(G.views[0].timeUpText, "Time for tea");

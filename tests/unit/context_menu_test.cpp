@@ -51,7 +51,7 @@ TEST_F(ContextMenuTest, NormalModeOneViewEndsWithReverseAndTheAddedTime) {
     EXPECT_EQ(Render(),
               "Help About On Top Transparent Mute Hide Buttons No Seconds Random "
               "[Mode Single* Double Triple Quad Chess ] [Day View No Days If Big Always* ] "
-              "[Window Size Small Medium Large Full Screen ] Options Reverse +1 min +5 min");
+              "[Window Size Small Medium Large Full Screen ] Options Reverse Until... +1 min +5 min");
 }
 
 TEST_F(ContextMenuTest, SimpleModeKeepsOnlyThePlainEntries) {
@@ -59,13 +59,14 @@ TEST_F(ContextMenuTest, SimpleModeKeepsOnlyThePlainEntries) {
     Media().endPos = 10;
     G.extraViews = 1;
     EXPECT_EQ(Render(),
-              "Help About On Top Transparent Terminate Sound Options - Start All Stop All Start Reset Reverse +1 min "
+              "Help About On Top Transparent Terminate Sound Options - Start All Stop All Start Reset Reverse Until... "
+              "+1 min "
               "+5 min - "
               "Exit");
 }
 
 TEST_F(ContextMenuTest, ControlBlockAppearsWhenTheButtonsMayBeOutOfReach) {
-    const std::string block = "Options - Start Reset Reverse +1 min +5 min - Exit";
+    const std::string block = "Options - Start Reset Reverse Until... +1 min +5 min - Exit";
     struct Case {
         uint32_t* field;
         uint32_t value;
@@ -143,6 +144,36 @@ TEST_F(ContextMenuTest, AddedTimeEntriesAndWhenTheyAreGreyed) {
     }
 }
 
+// "Until..." is greyed where its Reset would not give a count of the boxes'
+// time: in a game, on a view whose time is up (it would stay up), and while
+// Random times draw the time a Reset gives.
+TEST_F(ContextMenuTest, UntilIsGreyedInAGameOnTimeUpAndWithRandomTimes) {
+    struct Case {
+        const char* name;
+        uint32_t chessMode, randomTimes, runState;
+        bool greyed;
+    } cases[] = {
+        {"stopped", kChessOff, 0, 0, false},     {"running", kChessOff, 0, 10, false},
+        {"time up", kChessOff, 0, 1, true},      {"chess game", kChessOn, 0, 10, true},
+        {"random times", kChessOff, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ChessGame().mode = c.chessMode;
+        Engine().randomTimes = c.randomTimes;
+        G.views[0].runState = c.runState;
+        static MenuList menu;
+        BuildContextMenu(menu);
+        int found = 0;
+        for (int i = 0; i < menu.count; ++i) {
+            if (menu.items[i].kind != kMenuItem || menu.items[i].id != CMD_UNTIL) continue;
+            ++found;
+            EXPECT_EQ(menu.items[i].greyed, c.greyed) << c.name;
+        }
+        EXPECT_EQ(found, 1) << c.name;
+    }
+}
+
 TEST_F(ContextMenuTest, TransparentNeedsLayeredWindows) {
     SetLayeredWindowsSupported(false);
     EXPECT_EQ(Render().find("Transparent"), std::string::npos);
@@ -179,7 +210,7 @@ TEST_F(ContextMenuTest, MenuSwitchesHideTheirEntries) {
     for (uint32_t* f : {&G.menuMode, &G.menuDayView, &G.menuOnTop, &G.menuTransparent, &G.menuMute, &G.menuHideButtons,
                         &G.menuSeconds, &G.menuRandom, &G.menuWindowSize})
         *f = 0;
-    EXPECT_EQ(Render(), "Help About Options Reverse +1 min +5 min");
+    EXPECT_EQ(Render(), "Help About Options Reverse Until... +1 min +5 min");
 }
 
 TEST_F(ContextMenuTest, OpeningClosesAMediaAlarmThatHasEnded) {

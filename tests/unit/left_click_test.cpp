@@ -174,6 +174,16 @@ TEST_F(LeftClick, QuickSetResetsAndStartsAStoppedView) {
     EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_RESET});
 }
 
+// "Until..." at the popup's foot opens its dialog as the menu's entry does,
+// and the boxes keep their time meanwhile.
+TEST_F(LeftClick, QuickSetUntilOpensItsDialog) {
+    G.boxHours = 7;
+    fake::ScriptPrompt(CMD_UNTIL);
+    OnLeftClick(Packed(10, 70));
+    EXPECT_EQ(fake::Posted(), std::vector<uint32_t>{CMD_UNTIL});
+    EXPECT_EQ(G.boxHours, 7u);
+}
+
 // Chosen with Ctrl, a preset's time goes on top of the current view's count:
 // a running one counts on with it, a stopped one has it on its boxes, and
 // nothing is reset or started.

@@ -40,7 +40,8 @@ TEST_F(QuickSetPopupTest, CommandsGiveTheAnswer) {
         bool closes;
         uint32_t result;
     } cases[] = {
-        {2, true, 2}, {1201, true, 1201}, {1212, true, 1212}, {1299, true, 1299}, {1, false, 0}, {1300, false, 0},
+        {2, true, 2},  {1201, true, 1201}, {1212, true, 1212},           {1299, true, 1299},
+        {1, false, 0}, {1300, false, 0},   {CMD_UNTIL, true, CMD_UNTIL},  // "Until...", the last entry
     };
     for (const Case& c : cases) {
         SetUp();
@@ -55,7 +56,8 @@ TEST_F(QuickSetPopupTest, CommandsGiveTheAnswer) {
 TEST_F(QuickSetPopupTest, CtrlMarksAPresetAsAddedTime) {
     struct Case {
         uint32_t id, result;
-    } cases[] = {{1201, 1201 | kQuickSetAdding}, {1212, 1212 | kQuickSetAdding}, {2, 2}, {1, 0}, {1300, 0}};
+    } cases[] = {{1201, 1201 | kQuickSetAdding}, {1212, 1212 | kQuickSetAdding}, {2, 2}, {1, 0}, {1300, 0},
+                 {CMD_UNTIL, CMD_UNTIL}};
     for (const Case& c : cases) {
         SetUp();
         QuickSetPopupOpening();
@@ -69,7 +71,8 @@ TEST_F(QuickSetPopupTest, EnterStandsForTheFocusedButton) {
         uint32_t focused;
         uint32_t command;
     } cases[] = {
-        {1201, 1201}, {1207, 1207}, {1212, 1212}, {2, 2}, {0, 0}, {1, 0}, {1200, 0}, {1213, 0}, {1299, 0},
+        {1201, 1201}, {1207, 1207}, {1212, 1212}, {2, 2},    {0, 0},
+        {1, 0},       {1200, 0},    {1213, 0},    {1299, 0}, {CMD_UNTIL, CMD_UNTIL},
     };
     for (const Case& c : cases) {
         SetUp();
