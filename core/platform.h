@@ -22,6 +22,20 @@ constexpr uint32_t kWaitForever = 0xFFFFFFFF;
 void PlatWaitWake(uint32_t ms);
 void PlatWake();
 
+// ---- the wall clock ----
+uint64_t PlatUtcNowMs();  // GetSystemTimeAsFileTime, in ms since 1601
+// A UTC moment (ms since 1601) as the local clock shows it, through the
+// system's time-zone rules: the local day (days since 1601), its weekday
+// (0 Sunday) and the time in the user's own format without seconds
+// (GetTimeFormatEx, LOCALE_NAME_USER_DEFAULT, TIME_NOSECONDS), in UTF-8.
+// False when the moment cannot be converted.
+struct LocalClock {
+    uint32_t day;
+    uint32_t weekday;
+    char text[48];
+};
+bool PlatLocalClock(uint64_t utcMs, LocalClock* out);
+
 // ---- the main window ----
 // The calls that change the window (its controls, title, system menu, place,
 // styles and taskbar button) are the window thread's alone, and a debug build
@@ -131,7 +145,8 @@ void PlatForeground();                       // SetForegroundWindow(mainWindow)
 void PlatDestroyMainWindow();
 void PlatPostMouseUp(bool right);  // WM_RBUTTONUP / WM_LBUTTONUP, both parameters 0
 enum TrayAction : int { kTrayAdd = 0, kTrayModify = 1, kTrayDelete = 2 };
-void PlatTrayIcon(int action, const char* tip);  // Shell_NotifyIconA with smallIcon, id 0, TRAY_CALLBACK_MESSAGE
+void PlatTrayIcon(int action,
+                  const char* tip);  // Shell_NotifyIconW with smallIcon, id 0, TRAY_CALLBACK_MESSAGE; tip in UTF-8
 
 // ---- the time-up notice (core/time_up_notice.h); window thread ----
 // How the main window is seen: IsIconic; not IsWindowVisible; the foreground
@@ -167,6 +182,8 @@ bool PlatIsForeground();         // GetForegroundWindow() == mainWindow
 // when the shell refused it (or has no interface); Update: ThumbBarUpdateButtons.
 bool PlatThumbBarAdd(uint32_t shown);
 void PlatThumbBarUpdate(uint32_t shown);
+// SetThumbnailTooltip, the text in UTF-8; nullptr gives the button its default tooltip again. Window thread.
+void PlatThumbnailTooltip(const char* text);
 
 // ---- global hot keys (window thread) ----
 // RegisterHotKey on mainWindow under id, with MOD_NOREPEAT so a held key acts

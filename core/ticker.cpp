@@ -13,6 +13,7 @@
 #include "core/thumb_buttons.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
+#include "core/title_and_tip.h"
 #include "core/window_calls.h"
 #include "core/window_requests.h"
 #include "resources/resource.h"
@@ -262,6 +263,7 @@ void TickerPass() {
     MediaWatch();
     UpdateTaskbarProgress();
     UpdateThumbButtons();
+    TipsFollowCount();
     // Whatever the pass changed for the window thread wakes it once.
     AskHeldWindowRequests();
     WaitForNextMoment();

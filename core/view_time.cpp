@@ -36,9 +36,9 @@ void SetViewTime(uint32_t view, uint32_t ms) {
         char text[kTimeTextSize];
         LoadSharedText(text, v.timeText, kTimeTextSize);
         if (state == kWindowMinimised) ShowTitle(text);
-        // The tip follows the count, not only when the pointer passes over the icon.
-        if (trayIconShown) ShowTrayIcon(kTrayModify, text);
     }
+    // The tips follow the count, not only when the pointer passes over the icon.
+    if (TitleView() == view) TipsFollowCount();
 }
 
 bool IsChessClock(uint32_t view) { return view < 2 && ChessGameOn(Ld(ChessGame().mode)); }

@@ -150,6 +150,7 @@ void Reset() {
     ResetHotKeysAndRun();
     ResetDialogs();
     ResetCodePages();
+    ResetWallClock();
     ResetWindowRequests();  // core's word, but a posted message dies with the fake window
     ResetWindowCallCounts();
     clockNow = 0;
@@ -1174,6 +1175,10 @@ bool PlatThumbBarAdd(uint32_t bits) {
 void PlatThumbBarUpdate(uint32_t bits) {
     CheckWindowThread("thumb update");
     Log("thumb update " + ThumbText(bits));
+}
+void PlatThumbnailTooltip(const char* text) {
+    CheckWindowThread("thumb tip");
+    Log(std::string("thumb tip ") + (text ? text : "default"));
 }
 
 // ---- the wake of a waiting thread ----
