@@ -259,6 +259,8 @@ void TickerPass() {
         RepetitionPass(PlatTickCount());
         // The views that changed on this pass share one repaint of their cells.
         RepaintChangedViews();
+    } else if (Ld(G.showRingTime) == 1) {
+        RepaintChangedViews();  // the view just stopped draws its ring time no more
     }
     MediaWatch();
     UpdateTaskbarProgress();

@@ -20,7 +20,9 @@ FontLook MakeFontLook(const char* face, int32_t height);  // the face cut to 31 
 // A few fonts, the least recently used one given back (PlatDeleteObject) when
 // a new look needs its place. More places than one full paint asks for (every
 // view's time, time-up text and marker, and the chess band), so a paint never
-// gives back a font it is still drawing with.
+// gives back a font it is still drawing with (a view asks at most four:
+// digits, marker and the ring time at two heights; a time-up text never
+// shows with a ring time).
 class FontCache {
 public:
     static constexpr int kSize = 16;
