@@ -22,7 +22,7 @@ struct Case {
     X(first_run_simple, FirstRunSimple)                                                      \
     X(first_run_normal, FirstRunNormal)                                                      \
     X(command_line_boxes, CommandLineBoxes)                                                  \
-    /* The count: start, stop and reset by button, key and thumbnail; time up and its */      \
+    /* The count: start, stop and reset by button, key and thumbnail; time up and its */     \
     /* notice; the minimised title. */                                                       \
     X(start_stop_reset_buttons, StartStopResetButtons)                                       \
     X(start_stop_reset_keys, StartStopResetKeys)                                             \
@@ -33,6 +33,8 @@ struct Case {
     /* Time added while it counts: the key +, the menu's "+5 min". */                        \
     X(plus_key_adds_a_minute, PlusKeyAddsAMinute)                                            \
     X(menu_adds_five_minutes, MenuAddsFiveMinutes)                                           \
+    /* When it will ring: the menu's "Show Ring Time" under the digits. */                   \
+    X(ring_time_under_digits, RingTimeUnderDigits)                                           \
     X(time_up_ok, TimeUpOk)                                                                  \
     X(time_up_repeat, TimeUpRepeat)                                                          \
     X(time_up_command_line_text, TimeUpCommandLineText)                                      \
