@@ -94,6 +94,8 @@ void TipsFollowCount() {
     if (!PlatTaskbarReady()) return;
     char tip[kCountTipSize];
     RingTip(tip, sizeof tip);
+    // Two threads that cross here ask twice, or leave the text of the one
+    // that lost until the next change: never the button without an answer.
     if (!Differs(ringTipAsked, tip, sizeof ringTipAsked)) return;
     StoreSharedText(ringTipAsked, tip, kNoteSize);
     AskWindow(kRequestRingTip);
