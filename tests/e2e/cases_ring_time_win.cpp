@@ -36,6 +36,16 @@ InkRows FindInkRows(const Image& image) {
     return rows;
 }
 
+// The time area below the button band, whose 60 pixels grow with the screen's DPI.
+RECT ScaledTimeArea(HWND main) {
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+    RECT area = TimeArea(main);
+    area.top = MulDiv(area.top, dpi, 96);
+    return area;
+}
+
 }  // namespace
 
 int RingTimeUnderDigits(const std::string& folder) {
@@ -47,29 +57,40 @@ int RingTimeUnderDigits(const std::string& folder) {
     // The small window's digits fill its time area; a larger one leaves room under them.
     if (!SetOuterSize(main, 480, 300)) return Fail("the window could not be made 480 x 300");
     Sleep(500);
-    const RECT time = TimeArea(main);
+    const RECT time = ScaledTimeArea(main);
     const InkRows before = FindInkRows(Capture(main, time));
     if (before.first < 0 || before.below >= 0)
         return Fail("the running view should show its digits alone (ink rows %d..%d, more at %d)", before.first,
                     before.blockEnd, before.below);
 
+    // The menu takes the keys of the window in front.
+    SetForegroundWindow(main);
+    if (!WaitUntil([&] { return GetForegroundWindow() == main; }, 2000))
+        return Fail("the main window did not come to the front");
     if (!RealRightClickClient(main, (time.left + time.right) / 2, (time.top + time.bottom) / 2))
         return Fail("xdotool could not right-click the time");
     if (!WaitUntil([&] { return !TopWindows(jix.Pid(), "#32768").empty(); }, 3000))
         return Fail("a right click on the time opened no menu within 3 s");
-    // "Show Ring Time" is the eleventh entry from the bottom of the one-view
-    // menu (the folder's word file adds Sound and Text); the pointer goes off
-    // the menu first, so no entry is lit under it.
-    RealMoveTo(2, 2);
-    for (int n = 0; n < 11; ++n) {
-        Sleep(200);
-        if (!RealKey("Up")) return Fail("xdotool could not press Up in the menu");
-    }
-    Sleep(200);
-    if (!RealKey("Return")) return Fail("xdotool could not press Return in the menu");
+    // "Show Ring Time" is the eighth of the one-view menu's eighteen entries
+    // (the folder's word file adds Sound and Text), all of one height and no
+    // separator among them: the pointer clicks the middle of its row.
+    Sleep(300);
+    RECT menuRect{};
+    GetWindowRect(TopWindows(jix.Pid(), "#32768").front(), &menuRect);
+    const Image menuSeen = DrawnImage(menuRect.right - menuRect.left, menuRect.bottom - menuRect.top,
+                                      [&](HDC memory, HDC screen) {
+                                          BitBlt(memory, 0, 0, menuRect.right - menuRect.left,
+                                                 menuRect.bottom - menuRect.top, screen, menuRect.left,
+                                                 menuRect.top, SRCCOPY);
+                                      });
+    constexpr int kEntries = 18, kEntry = 7;
+    const int rowY = menuRect.top + MulDiv(menuRect.bottom - menuRect.top, 2 * kEntry + 1, 2 * kEntries);
+    if (!RealClickAt((menuRect.left + menuRect.right) / 2, rowY))
+        return Fail("xdotool could not click \"Show Ring Time\"");
     if (!WaitUntil([&] { return TopWindows(jix.Pid(), "#32768").empty(); }, 3000)) {
+        SaveImage(menuSeen, JoinPath(folder, "ring_time_menu.bmp"));
         RealKey("Escape");
-        return Fail("the menu stayed open after Return on \"Show Ring Time\"");
+        return Fail("the menu stayed open after a click on \"Show Ring Time\"");
     }
 
     InkRows shown;
