@@ -18,6 +18,7 @@ namespace {
 
 // An em dash in UTF-8: the tip goes to the shell as UTF-16 from UTF-8.
 constexpr const char* kTipDash = " \xE2\x80\x94 ";
+constexpr uint64_t kMsPerSecond = 1000;
 constexpr const char* kWeekdays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 }  // namespace
@@ -32,8 +33,13 @@ void RingText(uint32_t msLeft, char* out, size_t cap) {
     if (cap == 0) return;
     out[0] = '\0';
     const uint64_t now = PlatUtcNowMs();
+    // The time left comes from the tick count and now from the system clock,
+    // read apart and never stepping together: their sum wavers by a few ms.
+    // Taken to the nearest second, a count that ends on the minute (the usual
+    // one) names that minute at every pass, never the one before by turns.
+    const uint64_t ends = (now + msLeft + kMsPerSecond / 2) / kMsPerSecond * kMsPerSecond;
     LocalClock today{}, rings{};
-    if (!PlatLocalClock(now, &today) || !PlatLocalClock(now + msLeft, &rings)) return;
+    if (!PlatLocalClock(now, &today) || !PlatLocalClock(ends, &rings)) return;
     rings.text[sizeof rings.text - 1] = '\0';
     // A clock set back between the two reads still says today, never "-1 days".
     const uint32_t days = rings.day > today.day ? rings.day - today.day : 0;

@@ -128,6 +128,20 @@ TEST_F(RingTime, TheRingTimeFollowsEveryChange) {
     EXPECT_EQ(Tooltip(), "");
 }
 
+// The time left is the tick count's and now the system clock's, which never
+// step together: a count that ends on the minute names that minute whichever
+// of the two runs a little ahead, not the one before by turns.
+TEST_F(RingTime, ACountEndingOnTheMinuteNamesItAtEveryPass) {
+    for (const int32_t skew : {-400, -15, -1, 0, 1, 15, 400}) {
+        SCOPED_TRACE(skew);
+        SetUp();
+        fake::SetUtcNow(fake::UtcMs(fake::TodayIn1601(), 12, 16));
+        Start(0, 0, 5, 0);  // ends at 12:21:00.000
+        fake::SetUtcNow(PlatUtcNowMs() + static_cast<uint64_t>(static_cast<int64_t>(skew)));
+        EXPECT_NE(Tooltip().find("rings at 12:21"), std::string::npos) << Tooltip();
+    }
+}
+
 // The tip and the tooltip are handed to the platform only when their text
 // changes: a text rebuilt ten times a second goes out once a second, and a
 // stop hands on the program's name and the button's default tooltip once.
