@@ -142,6 +142,43 @@ TEST_F(RingTime, ACountEndingOnTheMinuteNamesItAtEveryPass) {
     }
 }
 
+// A count that restarts by itself at its end rings a period later, and the
+// button's tooltip is given the new moment by the pass that restarted it.
+TEST_F(RingTime, AnAutomaticRestartRingsAPeriodLater) {
+    TickerStartup();
+    G.views[0].restartMode = kRestartAtEnd;
+    G.views[0].textMode = kTextNone;
+    fake::SetWaitHook([] { fake::RunPendingThreads(); });
+    Start(0, 0, 1, 0);  // from 12:16:40: 12:17:40, then 12:18:40
+    ASSERT_NE(Tooltip().find("rings at 12:17"), std::string::npos) << Tooltip();
+    Forget();
+    const uint32_t from = fake::Now();
+    for (int pass = 0; pass < 2000 && fake::Now() - from < 61000; ++pass) Pass();
+    ASSERT_TRUE(IsRunning(G.views[0].runState)) << G.views[0].runState;
+    EXPECT_NE(Tooltip().find("rings at 12:18"), std::string::npos) << Tooltip();
+    EXPECT_EQ(fake::CountCalls("thumb tip 01:00" + kDash + "rings at 12:18"), 1);
+}
+
+// In a series a view that restarts at its end hands on to the next one,
+// whose moment the tips then give.
+TEST_F(RingTime, ASeriesRingsAtTheNextViewsEnd) {
+    TickerStartup();
+    G.seriesMode = 1;
+    G.extraViews = 1;
+    G.views[0].restartMode = kRestartAtEnd;
+    G.views[0].textMode = kTextNone;
+    G.views[1].presetMs = 120000;
+    fake::SetWaitHook([] { fake::RunPendingThreads(); });
+    Start(0, 0, 1, 0);  // from 12:16:40: 12:17:40, then view 1 to 12:19:40
+    ASSERT_NE(Tooltip().find("rings at 12:17"), std::string::npos) << Tooltip();
+    Forget();
+    const uint32_t from = fake::Now();
+    for (int pass = 0; pass < 2000 && fake::Now() - from < 61000; ++pass) Pass();
+    ASSERT_TRUE(IsRunning(G.views[1].runState)) << G.views[1].runState;
+    EXPECT_NE(Tooltip().find("rings at 12:19"), std::string::npos) << Tooltip();
+    EXPECT_EQ(fake::CountCalls("thumb tip 02:00" + kDash + "rings at 12:19"), 1);
+}
+
 // The tip and the tooltip are handed to the platform only when their text
 // changes: a text rebuilt ten times a second goes out once a second, and a
 // stop hands on the program's name and the button's default tooltip once.
