@@ -108,6 +108,7 @@ void MakeBlockSafe() {
     Flag(G.chessLowTimeBeep, 0);
     // A byte that is neither off nor on reads as an older file's: off.
     if (G.notifyWhenHidden > 1) G.notifyWhenHidden = 0;
+    if (G.showRingTime > 1) G.showRingTime = 0;
     // quickSetUnit is left as loaded: its readers take any value above 2 as days.
     // Only 0 (Simple) and 6 (Normal) are ever stored; the menu and the
     // options sheet would disagree about anything between.

@@ -123,7 +123,8 @@ struct SettingsBlock {
     uint32_t seriesMode;
     uint8_t textEncoding;      // kTextsLegacy or kTextsUtf8 (core/reserved_bytes.h)
     uint8_t notifyWhenHidden;  // 1: a Windows notification at time-up while out of sight (core/reserved_bytes.h)
-    uint8_t reserved1522[6];
+    uint8_t showRingTime;      // 1: a counting-down view shows when it rings (core/reserved_bytes.h)
+    uint8_t reserved1523[5];
     ViewRecord views[kViewCount];
     // Per hot-key action (core/hot_keys.h): the RegisterHotKey modifiers
     // and the virtual key; 0, 0 is none (core/reserved_bytes.h).
@@ -230,7 +231,8 @@ JIX_AT(mutExMode, 1512);
 JIX_AT(seriesMode, 1516);
 JIX_AT(textEncoding, 1520);
 JIX_AT(notifyWhenHidden, 1521);
-JIX_AT(reserved1522, 1522);
+JIX_AT(showRingTime, 1522);
+JIX_AT(reserved1523, 1523);
 JIX_AT(views, 1528);
 JIX_AT(hotKeys, 9640);
 JIX_AT(reserved9650, 9650);

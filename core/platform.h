@@ -23,13 +23,27 @@ void PlatWaitWake(uint32_t ms);
 void PlatWake();
 
 // ---- the wall clock and the time zone ----
+// Both read one clock and convert through one set of the system's rules: a
+// count to a clock time and the ring time shown for it always agree.
 struct CivilTime {
     int32_t year, month, day, hour, minute, second;  // month and day from 1
 };
-int64_t PlatUtcNow();  // GetSystemTimeAsFileTime, in whole seconds since 1970-01-01 UTC
+int64_t PlatUtcNow();     // GetSystemTimeAsFileTime, in whole seconds since 1970-01-01 UTC
+uint64_t PlatUtcNowMs();  // the same moment in ms since 1601
 // The local time the clock shows at utc, by the system's time-zone rules for
 // that year (SystemTimeToTzSpecificLocalTimeEx); false when they cannot be read.
 bool PlatUtcToLocal(int64_t utc, CivilTime* local);
+// A UTC moment (ms since 1601) as the local clock shows it, by the same
+// rules: the local day (days since 1601), its weekday (0 Sunday) and the
+// time in the user's own format without seconds (GetTimeFormatEx,
+// LOCALE_NAME_USER_DEFAULT, TIME_NOSECONDS), in UTF-8. False when the moment
+// cannot be converted.
+struct LocalClock {
+    uint32_t day;
+    uint32_t weekday;
+    char text[48];
+};
+bool PlatLocalClock(uint64_t utcMs, LocalClock* out);
 
 // ---- the main window ----
 // The calls that change the window (its controls, title, system menu, place,
@@ -140,7 +154,8 @@ void PlatForeground();                       // SetForegroundWindow(mainWindow)
 void PlatDestroyMainWindow();
 void PlatPostMouseUp(bool right);  // WM_RBUTTONUP / WM_LBUTTONUP, both parameters 0
 enum TrayAction : int { kTrayAdd = 0, kTrayModify = 1, kTrayDelete = 2 };
-void PlatTrayIcon(int action, const char* tip);  // Shell_NotifyIconA with smallIcon, id 0, TRAY_CALLBACK_MESSAGE
+void PlatTrayIcon(int action,
+                  const char* tip);  // Shell_NotifyIconW with smallIcon, id 0, TRAY_CALLBACK_MESSAGE; tip in UTF-8
 
 // ---- the time-up notice (core/time_up_notice.h); window thread ----
 // How the main window is seen: IsIconic; not IsWindowVisible; the foreground
@@ -176,6 +191,8 @@ bool PlatIsForeground();         // GetForegroundWindow() == mainWindow
 // when the shell refused it (or has no interface); Update: ThumbBarUpdateButtons.
 bool PlatThumbBarAdd(uint32_t shown);
 void PlatThumbBarUpdate(uint32_t shown);
+// SetThumbnailTooltip, the text in UTF-8; nullptr gives the button its default tooltip again. Window thread.
+void PlatThumbnailTooltip(const char* text);
 
 // ---- global hot keys (window thread) ----
 // RegisterHotKey on mainWindow under id, with MOD_NOREPEAT so a held key acts

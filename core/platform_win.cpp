@@ -219,7 +219,7 @@ namespace {
 SystemEntry playSoundEntry{"winmm.dll", "PlaySoundA"};
 SystemEntry shellExecuteEntry{"shell32.dll", "ShellExecuteA"};
 SystemEntry mediaCreateEntry{"msvfw32.dll", "MCIWndCreateA"};
-SystemEntry notifyIconEntry{"shell32.dll", "Shell_NotifyIconA"};
+SystemEntry notifyIconWideEntry{"shell32.dll", "Shell_NotifyIconW"};
 
 }  // namespace
 
@@ -400,17 +400,20 @@ void PlatDestroyMainWindow() {
 void PlatPostMouseUp(bool right) { PostMessageA(MainWindow(), right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, 0); }
 
 void PlatTrayIcon(int action, const char* tip) {
-    NOTIFYICONDATAA data{};
-    // The version 2 record: icon, message and a 128-byte tip are all we use.
-    data.cbSize = NOTIFYICONDATAA_V2_SIZE;
+    NOTIFYICONDATAW data{};
+    // The version 2 record: icon, message and a 128-character tip are all we
+    // use. Wide, so that the tip's dash and the user's clock text show in any
+    // code page.
+    data.cbSize = NOTIFYICONDATAW_V2_SIZE;
     data.hWnd = MainWindow();
     data.uID = 0;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = TRAY_CALLBACK_MESSAGE;
     data.hIcon = AsWin<HICON>(Handles().smallIcon);
-    TextCopy(data.szTip, tip ? tip : "");
+    const int cap = static_cast<int>(sizeof data.szTip / sizeof data.szTip[0]);
+    if (MultiByteToWideChar(CP_UTF8, 0, tip ? tip : "", -1, data.szTip, cap) == 0) data.szTip[0] = L'\0';
     DWORD message = action == kTrayAdd ? NIM_ADD : action == kTrayModify ? NIM_MODIFY : NIM_DELETE;
-    const auto notify = EntryOf<decltype(&Shell_NotifyIconA)>(notifyIconEntry);
+    const auto notify = EntryOf<decltype(&Shell_NotifyIconW)>(notifyIconWideEntry);
     if (notify) notify(message, &data);
 }
 

@@ -25,7 +25,9 @@
 //                                               code page, 1 UTF-8 (a text needed more)
 //   notifyWhenHidden    1521    1      1 (*)    1: a Windows notification at time-up while the
 //                                               window is out of sight (core/time_up_notice.h)
-//   reserved1522        1522    6      0        free
+//   showRingTime        1522    1      0        1: each running count-down view draws the clock
+//                                               time it rings at under its digits (core/ring_time.h)
+//   reserved1523        1523    5      0        free
 //   hotKeys             9640    10     0        five (modifiers, virtual key) pairs, one per hot-key
 //                                               action in the order of core/hot_keys.h; modifiers
 //                                               as RegisterHotKey takes them; 0, 0: none set
@@ -78,7 +80,7 @@ constexpr bool InViewReservedBytes(size_t offset, size_t size) { return InRanges
 // The table of ranges is the block's own: each starts at a reserved array of its size.
 static_assert(offsetof(SettingsBlock, reserved80) == 80 && sizeof SettingsBlock::reserved80 == 4);
 static_assert(offsetof(SettingsBlock, textEncoding) == 1520 &&
-              offsetof(SettingsBlock, reserved1522) + sizeof SettingsBlock::reserved1522 == 1528);
+              offsetof(SettingsBlock, reserved1523) + sizeof SettingsBlock::reserved1523 == 1528);
 static_assert(offsetof(SettingsBlock, hotKeys) == 9640 &&
               offsetof(SettingsBlock, reserved9650) + sizeof SettingsBlock::reserved9650 == 9660);
 static_assert(offsetof(SettingsBlock, chessDelayKind) == 9808 &&
@@ -96,7 +98,8 @@ static_assert(InReservedBytes(offsetof(SettingsBlock, textEncoding), sizeof G.te
 static_assert(InReservedBytes(offsetof(SettingsBlock, hotKeys), sizeof G.hotKeys));
 static_assert(InReservedBytes(offsetof(SettingsBlock, reserved9650), sizeof G.reserved9650));
 static_assert(InReservedBytes(offsetof(SettingsBlock, notifyWhenHidden), sizeof G.notifyWhenHidden));
-static_assert(InReservedBytes(offsetof(SettingsBlock, reserved1522), sizeof G.reserved1522));
+static_assert(InReservedBytes(offsetof(SettingsBlock, showRingTime), sizeof G.showRingTime));
+static_assert(InReservedBytes(offsetof(SettingsBlock, reserved1523), sizeof G.reserved1523));
 enum : uint32_t { kChessDelayAsOnOff = 0, kChessDelayBronstein = 1, kChessDelayFischer = 2 };
 static_assert(InReservedBytes(offsetof(SettingsBlock, chessDelayKind), sizeof G.chessDelayKind));
 static_assert(InReservedBytes(offsetof(SettingsBlock, chessStageMoves), sizeof G.chessStageMoves));

@@ -12,6 +12,7 @@
 #include "core/taskbar_progress.h"
 #include "core/thumb_buttons.h"
 #include "core/thumb_icons.h"
+#include "core/title_and_tip.h"
 #include "core/win_handles_win.h"
 
 namespace {
@@ -172,6 +173,7 @@ bool HandleTaskbarMessage(UINT message) {
         stateGiven = kStateNotGiven;  // a new button knows nothing yet
         TaskbarButtonMadeAnew();
         ThumbButtonsMadeAnew();
+        RingTipMadeAnew();
         return true;
     }
     return false;
@@ -223,6 +225,17 @@ void PlatThumbBarUpdate(uint32_t shown) {
     FillThumbButtons(buttons, shown);
     taskbar->ThumbBarUpdateButtons(MainWindow(), kThumbButtonCount, buttons);
     DestroyIcons(retiredIcons);
+}
+
+void PlatThumbnailTooltip(const char* text) {
+    assert(PlatOnWindowThread());
+    if (!taskbar) return;
+    wchar_t wide[128];
+    if (!text || MultiByteToWideChar(CP_UTF8, 0, text, -1, wide, 128) == 0) {
+        taskbar->SetThumbnailTooltip(MainWindow(), nullptr);
+        return;
+    }
+    taskbar->SetThumbnailTooltip(MainWindow(), wide);
 }
 
 void EndTaskbar() {

@@ -13,6 +13,7 @@
 #include "core/thumb_buttons.h"
 #include "core/time_up.h"
 #include "core/timer_engine.h"
+#include "core/title_and_tip.h"
 #include "core/window_calls.h"
 #include "core/window_requests.h"
 #include "resources/resource.h"
@@ -258,10 +259,13 @@ void TickerPass() {
         RepetitionPass(PlatTickCount());
         // The views that changed on this pass share one repaint of their cells.
         RepaintChangedViews();
+    } else if (Ld(G.showRingTime) == 1) {
+        RepaintChangedViews();  // the view just stopped draws its ring time no more
     }
     MediaWatch();
     UpdateTaskbarProgress();
     UpdateThumbButtons();
+    TipsFollowCount();
     // Whatever the pass changed for the window thread wakes it once.
     AskHeldWindowRequests();
     WaitForNextMoment();

@@ -30,15 +30,14 @@ void SetViewTime(uint32_t view, uint32_t ms) {
         St(Engine().redrawRequest, 1);
     }
     St(v.timeTextWeight, shown.weight);
-    uint32_t state = Ld(WindowShown().state);
-    bool trayIconShown = state == kWindowInTray || Ld(G.trayIconMode) == kTrayIconAlways;
-    if ((state == kWindowMinimised || trayIconShown) && TitleView() == view) {
+    if (TitleView() != view) return;
+    if (Ld(WindowShown().state) == kWindowMinimised) {
         char text[kTimeTextSize];
         LoadSharedText(text, v.timeText, kTimeTextSize);
-        if (state == kWindowMinimised) ShowTitle(text);
-        // The tip follows the count, not only when the pointer passes over the icon.
-        if (trayIconShown) ShowTrayIcon(kTrayModify, text);
+        ShowTitle(text);
     }
+    // The tips follow the count, not only when the pointer passes over the icon.
+    TipsFollowCount();
 }
 
 bool IsChessClock(uint32_t view) { return view < 2 && ChessGameOn(Ld(ChessGame().mode)); }

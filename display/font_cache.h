@@ -18,12 +18,15 @@ struct FontLook {
 FontLook MakeFontLook(const char* face, int32_t height);  // the face cut to 31 characters
 
 // A few fonts, the least recently used one given back (PlatDeleteObject) when
-// a new look needs its place. More places than one full paint asks for (every
-// view's time, time-up text and marker, and the chess band), so a paint never
-// gives back a font it is still drawing with.
+// a new look needs its place. More places than one full paint asks for, so
+// that a paint makes no font again that the one before made: a view asks at
+// most kLooksPerView (digits, time-up text, marker, and the ring time at two
+// heights: a count restarted while its alarm repeats shows both texts), and
+// cycling through more looks than places would miss every one of them.
 class FontCache {
 public:
-    static constexpr int kSize = 16;
+    static constexpr int kLooksPerView = 5;
+    static constexpr int kSize = 24;
     using Maker = Handle (*)(const FontLook& look);
 
     // The font for look: the kept one, or one made by make (0: none could be made,

@@ -11,6 +11,7 @@
 #include "core/global_record.h"
 #include "core/modes.h"
 #include "core/platform.h"
+#include "core/ring_time.h"
 #include "core/shared_word.h"
 #include "core/text_encoding.h"
 #include "core/text_ops.h"
@@ -132,6 +133,42 @@ HBITMAP BitmapFor(Handle& slot, const PaintSize& size) {
     return AsWin<HBITMAP>(Ld(slot));
 }
 
+// "rings at 14:30" small under the digits, whose font is still selected in
+// dc; nothing where it would not fit whole at the least height.
+void DrawRingTime(HDC dc, uint32_t v, const Rect32& timeRect, uint32_t digits, const char* face, uint32_t dpi) {
+    char ring[kRingTextSize];
+    ViewRingText(v, ring, sizeof ring);
+    if (ring[0] == '\0') return;
+    TEXTMETRICA metrics{};
+    if (!GetTextMetricsA(dc, &metrics)) return;
+    // The digits have no descenders: their ink ends at the baseline of the centred line.
+    const int32_t lineTop = (timeRect.top + timeRect.bottom - metrics.tmHeight) / 2;
+    const Rect32 where = RingTextRect(timeRect, lineTop + metrics.tmAscent, digits, dpi);
+    if (where.bottom <= where.top) return;
+    wchar_t wide[kRingTextSize];
+    const int length = MultiByteToWideChar(CP_UTF8, 0, ring, -1, wide, kRingTextSize) - 1;
+    if (length <= 0) return;
+    const int height = where.bottom - where.top;
+    const int room = where.right - where.left - 2 * Scale(kChessTextMargin, dpi);
+    auto select = [&](int h) {
+        const Handle made = views.fonts.FontFor(MakeFontLook(face, h), MakeFont);
+        if (!made) return false;
+        if (GetCurrentObject(dc, OBJ_FONT) != AsWin<HGDIOBJ>(made)) SelectObject(dc, AsWin<HGDIOBJ>(made));
+        return true;
+    };
+    if (!select(height)) return;
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, wide, length, &extent);
+    const int fitted = FitFontHeight(height, extent.cx, room, Scale(kLeastRingTextHeight, dpi));
+    if (fitted != height) {
+        if (!select(fitted)) return;
+        GetTextExtentPoint32W(dc, wide, length, &extent);
+        if (extent.cx > room) return;
+    }
+    RECT r = AsRect(where);
+    DrawTextW(dc, wide, length, &r, kCentred);
+}
+
 // One view into its cell of a time area of the given size. Its fonts come
 // from the views painter's cache and the last one stays selected in dc, so
 // only that painter's own DC may be given.
@@ -168,6 +205,7 @@ void PaintView(HDC dc, uint32_t v, const Rect32& cell, const PaintSize& area) {
     LoadSharedText(timeText, view.timeText, sizeof timeText);
     DrawCentred(dc, views.fonts, timeText, TextLength(timeText, sizeof timeText), timeRect, static_cast<int>(digits),
                 face);
+    if (Ld(G.showRingTime) == 1) DrawRingTime(dc, v, timeRect, digits, face, dpi);
 
     if (ShowsMarker(v, CurrentView(), Ld(ChessGame().mode), Ld(G.extraViews), width, height, dpi))
         DrawCentred(dc, views.fonts, "*", 1, MarkerRect(cell, dpi), Scale(kMarkerSize, dpi), face);

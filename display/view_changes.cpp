@@ -6,6 +6,7 @@
 #include "core/current_view.h"
 #include "core/dpi_scale.h"
 #include "core/platform.h"
+#include "core/ring_time.h"
 #include "core/shared_word.h"
 #include "core/time_text.h"
 #include "core/timer_engine.h"
@@ -17,11 +18,12 @@ namespace {
 // and sizes change only on the window thread, which repaints for them itself.
 struct ViewLook {
     char text[kTimeTextSize];
+    char ring[kRingTextSize];  // "" when none is drawn
     uint32_t weight;
     bool inverted, timeUpText, marker, noted;
     bool operator==(const ViewLook& o) const {
-        return std::strcmp(text, o.text) == 0 && weight == o.weight && inverted == o.inverted &&
-               timeUpText == o.timeUpText && marker == o.marker && noted == o.noted;
+        return std::strcmp(text, o.text) == 0 && std::strcmp(ring, o.ring) == 0 && weight == o.weight &&
+               inverted == o.inverted && timeUpText == o.timeUpText && marker == o.marker && noted == o.noted;
     }
 };
 
@@ -32,6 +34,7 @@ ViewLook LookOf(uint32_t view) {
     ViewLook look{};
     LoadSharedText(look.text, v.timeText, sizeof look.text);
     look.weight = Ld(v.timeTextWeight);
+    if (Ld(G.showRingTime) == 1) ViewRingText(view, look.ring, sizeof look.ring);
     const uint32_t runState = Ld(v.runState);
     look.inverted = FlashInverted(Ld(v.flashDisplay), runState);
     look.timeUpText = ShowsTimeUpText(Ld(v.textMode), runState);

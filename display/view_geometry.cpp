@@ -123,3 +123,13 @@ int32_t FitFontHeight(int32_t height, int32_t widthAtHeight, int32_t room, int32
     const int64_t fitted = room > 0 ? static_cast<int64_t>(height) * room / widthAtHeight : 0;
     return static_cast<int32_t>(std::max<int64_t>(std::min<int64_t>(fitted, height), std::min(least, height)));
 }
+
+Rect32 RingTextRect(const Rect32& timeRect, int32_t inkBottom, uint32_t digitHeight, uint32_t dpi) {
+    const int32_t least = Scale(kLeastRingTextHeight, dpi);
+    const int32_t top = std::max(inkBottom + Scale(kRingTextGap, dpi), timeRect.top + Scale(kMarkerSize, dpi));
+    const int32_t room = timeRect.bottom - top;
+    if (room < least || timeRect.right <= timeRect.left) return Rect32{0, 0, 0, 0};
+    const int32_t wanted = static_cast<int32_t>(std::min<uint32_t>(digitHeight / 4, kMaxDigitHeight));
+    const int32_t height = std::min(std::max(wanted, least), room);
+    return Rect32{timeRect.left, top, timeRect.right, top + height};
+}

@@ -64,3 +64,12 @@ constexpr int32_t kChessTextMargin = 6;
 // height: smaller in proportion, never below least (what is still too wide
 // then ends in an ellipsis), never larger than height.
 int32_t FitFontHeight(int32_t height, int32_t widthAtHeight, int32_t room, int32_t least);
+
+// The view's ring time ("rings at 14:30") goes small under its digits: in the
+// band from just below the digits' ink (inkBottom) to the bottom of timeRect,
+// below the marker's square, a quarter of the digits' height and no taller
+// than the band. A band lower than kLeastRingTextHeight (at 96 DPI) takes
+// nothing: the result is then empty and nothing is drawn.
+constexpr int32_t kLeastRingTextHeight = 10;
+constexpr int32_t kRingTextGap = 2;  // between the ink and the text, at 96 DPI
+Rect32 RingTextRect(const Rect32& timeRect, int32_t inkBottom, uint32_t digitHeight, uint32_t dpi = kBaseDpi);

@@ -55,6 +55,7 @@
 // "Until...": the dialog that counts to a clock time (dialogs/until_dialog.h);
 // also the quick-set popup's last button.
 #define CMD_UNTIL 2090
+#define CMD_SHOW_RING_TIME 2095
 #define CMD_QUICK_TEXT_FIRST 2101
 #define CMD_QUICK_TEXT_LAST 2299
 #define CMD_QUICK_SOUND_FIRST 2301

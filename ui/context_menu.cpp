@@ -92,6 +92,8 @@ void BuildContextMenu(MenuList& m) {
     if (normal && On(G.menuMute)) Item(m, CMD_MUTE, "Mute", On(G.mute));
     if (normal && On(G.menuHideButtons) && !chess) Item(m, CMD_HIDE_BUTTONS, "Hide Buttons", On(G.hideButtons));
     if (normal && On(G.menuSeconds)) Item(m, CMD_NO_SECONDS, "No Seconds", Ld(G.showSeconds) == 0);
+    // A game's clocks ring at no time of day worth showing.
+    if (normal && !chess) Item(m, CMD_SHOW_RING_TIME, "Show Ring Time", Ld(G.showRingTime) == 1);
     if (normal && On(G.menuRandom)) Item(m, CMD_RANDOM, "Random", On(Engine().randomTimes));
     if (normal && On(G.menuMode)) ModeSubmenu(m);
     if (normal && On(G.menuDayView)) DayViewSubmenu(m);

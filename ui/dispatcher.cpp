@@ -199,6 +199,10 @@ bool DispatchCommand(uint32_t wParam) {
             Toggle(G.showSeconds);
             ReformatStoppedViews();
             break;
+        case CMD_SHOW_RING_TIME:
+            St(G.showRingTime, Ld(G.showRingTime) ? 0 : 1);
+            PlatInvalidateDisplay();
+            break;
         case CMD_RANDOM: ToggleRandomTimes(); break;
         case CMD_START_ALL: StartAllViews(); break;
         case CMD_SHOW_HIDE: ShowOrHideWindow(); break;

@@ -7,6 +7,7 @@
 #include "core/modes.h"
 #include "core/move_inside.h"
 #include "core/platform.h"
+#include "core/ring_time.h"
 #include "core/shared_word.h"
 #include "core/ticker.h"
 #include "core/time_up_notice.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int32_t kMaxTrack = 5000;  // full screen's tracking limit, both ways
 
-char tipText[kTimeTextSize];  // window thread only
+char tipText[kCountTipSize];  // window thread only
 
 // Where full screen goes back to; window thread only.
 struct FullScreenReturn {
@@ -196,9 +197,7 @@ void OnSize(uint32_t sizeType) {
 }
 
 const char* TrayTip() {
-    uint32_t view = TitleView();
-    if (view > 3) return JIX_VERSION_TEXT;
-    LoadSharedText(tipText, G.views[view].timeText, sizeof tipText);
+    CountTip(tipText, sizeof tipText);
     return tipText;
 }
 

@@ -39,6 +39,8 @@ struct Case {
     X(until_bad_value_told_once, UntilBadValueToldOnce)                                      \
     X(until_dialog_sets_the_boxes, UntilDialogSetsTheBoxes)                                  \
     X(until_from_quick_set, UntilFromQuickSet)                                               \
+    /* When it will ring: the menu's "Show Ring Time" under the digits. */                   \
+    X(ring_time_under_digits, RingTimeUnderDigits)                                           \
     X(time_up_ok, TimeUpOk)                                                                  \
     X(time_up_repeat, TimeUpRepeat)                                                          \
     X(time_up_command_line_text, TimeUpCommandLineText)                                      \

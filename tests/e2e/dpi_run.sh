@@ -16,10 +16,10 @@ BIN="$ROOT/build/win"
 # dpi_144 itself, and cases of the main suite worth a second run at this scale:
 # the popup's captions, the dialogs' layout, the tips whose wrapping width
 # scales, a swatch that follows the colour chooser, a prompt whose long
-# message must show whole, the chess band's long names, and "Until..." under
-# the popup's widened Cancel.
+# message must show whole, the chess band's long names, "Until..." under the
+# popup's widened Cancel, and the ring time's line under the digits.
 NAMES=(dpi_144 quick_set_popup_captions_fit dialog_layout layout_rules timer_page_tooltips timer_page_swatch_follows_chooser
-       time_up_command_line_text chess_long_names until_from_quick_set)
+       time_up_command_line_text chess_long_names until_from_quick_set ring_time_under_digits)
 CASE_TIMEOUT="${JIX_E2E_TIMEOUT:-90}"
 for f in "$BIN/Jix.exe" "$BIN/jix_driver.exe"; do
   [ -f "$f" ] || { echo "FAIL ${NAMES[0]}: $f is missing; run 'make build' first"; exit 1; }

@@ -1192,6 +1192,10 @@ void PlatThumbBarUpdate(uint32_t bits) {
     CheckWindowThread("thumb update");
     Log("thumb update " + ThumbText(bits));
 }
+void PlatThumbnailTooltip(const char* text) {
+    CheckWindowThread("thumb tip");
+    Log(std::string("thumb tip ") + (text ? text : "default"));
+}
 
 // ---- the wake of a waiting thread ----
 

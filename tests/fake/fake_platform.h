@@ -200,6 +200,17 @@ void SetTaskbarReady(bool isReady);
 // greyed" (the first button's word, greyed when both are); an add the shell
 // refuses (false after Reset()) logs "thumb add Start refused".
 void SetThumbBarAddFails(bool fails);
+// The thumbnail's tooltip is logged as "thumb tip <text>", or "thumb tip default".
+
+// The wall clock (tests/fake/fake_wall_clock.cpp): after Reset() it reads
+// Monday 2 March 2026 12:00 UTC at tick 0 and moves with the tick clock; the
+// local time is UTC plus one offset, shown as "HH:MM".
+void SetUtcNow(uint64_t utcMs);  // the moment PlatUtcNowMs gives now
+void SetZoneOffset(int32_t minutes);
+void SetLocalClockFails(bool fails);                           // PlatLocalClock answers false
+uint64_t UtcMs(uint32_t day, uint32_t hour, uint32_t minute);  // a moment on a day counted from 1601
+uint32_t TodayIn1601();                                        // the day of the clock after Reset()
+void ResetWallClock();
 // How PlatWindowSight sees the main window (Reset: in plain sight), and
 // whether the shell takes a balloon (Reset: true). The notice calls are
 // logged as "notice <icon> <title>: <text>" and "notice removed <icon>".

@@ -52,7 +52,7 @@ TEST(ThumbButtonThreads, AnAlarmAnsweredOnItsThreadReachesTheToolbarThroughTheWi
     auto thumbCalls = [] {
         std::vector<std::string> seen;
         for (const std::string& c : fake::Calls())
-            if (c.rfind("thumb ", 0) == 0) seen.push_back(c);
+            if (c.rfind("thumb ", 0) == 0 && c.rfind("thumb tip", 0) != 0) seen.push_back(c);  // the toolbar alone
         return seen;
     };
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(ContextMenuTest, NormalModeOneViewEndsWithReverseAndTheAddedTime) {
     EXPECT_EQ(Render(),
-              "Help About On Top Transparent Mute Hide Buttons No Seconds Random "
+              "Help About On Top Transparent Mute Hide Buttons No Seconds Show Ring Time Random "
               "[Mode Single* Double Triple Quad Chess ] [Day View No Days If Big Always* ] "
               "[Window Size Small Medium Large Full Screen ] Options Reverse Until... +1 min +5 min");
 }
@@ -210,7 +210,7 @@ TEST_F(ContextMenuTest, MenuSwitchesHideTheirEntries) {
     for (uint32_t* f : {&G.menuMode, &G.menuDayView, &G.menuOnTop, &G.menuTransparent, &G.menuMute, &G.menuHideButtons,
                         &G.menuSeconds, &G.menuRandom, &G.menuWindowSize})
         *f = 0;
-    EXPECT_EQ(Render(), "Help About Options Reverse Until... +1 min +5 min");
+    EXPECT_EQ(Render(), "Help About Show Ring Time Options Reverse Until... +1 min +5 min");  // it has no switch of its own
 }
 
 TEST_F(ContextMenuTest, OpeningClosesAMediaAlarmThatHasEnded) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/run_state.h"
 #include "tests/fake/fake_platform.h"
 
 namespace {
@@ -44,6 +45,19 @@ TEST_F(FontCacheTest, RepaintsWithTheSameLooksMakeNothing) {
     for (int pass = 0; pass < 100; ++pass)
         for (int i = 0; i < 5; ++i) EXPECT_EQ(Font(paint[i].face, paint[i].height), first[i]);
     EXPECT_EQ(made.size(), 5u);
+    EXPECT_EQ(fake::CountCalls("delete object"), 0);
+}
+
+// Four views of four faces, each with all it can show at once (digits,
+// time-up text, marker, the ring time at two heights), repaint with nothing
+// made again: a cache smaller than one paint would make every font anew.
+TEST_F(FontCacheTest, AFullPaintOfEveryViewFits) {
+    const char* faces[kViewCount] = {"Arial", "Courier New", "Georgia", "Verdana"};
+    const int32_t heights[FontCache::kLooksPerView] = {120, 60, 20, 30, 24};
+    for (int pass = 0; pass < 3; ++pass)
+        for (const char* face : faces)
+            for (const int32_t height : heights) Font(face, height);
+    EXPECT_EQ(made.size(), static_cast<size_t>(kViewCount * FontCache::kLooksPerView));
     EXPECT_EQ(fake::CountCalls("delete object"), 0);
 }
 

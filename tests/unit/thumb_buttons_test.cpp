@@ -39,7 +39,7 @@ protected:
     static std::vector<std::string> ThumbCalls() {
         std::vector<std::string> seen;
         for (const std::string& c : fake::Calls())
-            if (c.rfind("thumb ", 0) == 0) seen.push_back(c);
+            if (c.rfind("thumb ", 0) == 0 && c.rfind("thumb tip", 0) != 0) seen.push_back(c);  // the toolbar alone
         return seen;
     }
     using Calls = std::vector<std::string>;

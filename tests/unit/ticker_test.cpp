@@ -265,8 +265,11 @@ protected:
     int textsAsked = 0;  // drains that found the buttons' texts asked for
     static std::vector<std::string> CallsBut(const std::string& prefix, const std::string& also = "") {
         std::vector<std::string> rest;
+        // The button's tooltip turns with the count as its progress does (ring_time_test).
         for (const std::string& call : fake::Calls())
-            if (call.rfind(prefix, 0) != 0 && (also.empty() || call.rfind(also, 0) != 0)) rest.push_back(call);
+            if (call.rfind(prefix, 0) != 0 && (also.empty() || call.rfind(also, 0) != 0) &&
+                call.rfind("thumb tip", 0) != 0)
+                rest.push_back(call);
         return rest;
     }
 };
@@ -383,7 +386,7 @@ TEST_F(PassCalls, ASecondsRequestsShareOneMessage) {
         fake::OnAnotherThread([] { TickerPass(); });
         for (; carried < taken.size(); ++carried) AskWindow(taken[carried]);  // carried out here, the window thread
     }
-    EXPECT_EQ(taken, std::vector<uint32_t>(10, kRequestTitle | kRequestTaskbarProgress));
+    EXPECT_EQ(taken, std::vector<uint32_t>(10, kRequestTitle | kRequestTaskbarProgress | kRequestRingTip));
     EXPECT_EQ(fake::CountCalls("title "), 10);
     EXPECT_EQ(fake::CountCalls("taskbar "), 10);
 }

@@ -193,3 +193,36 @@ TEST(ViewGeometry, BandTextsShrinkToFitTheirThird) {
     for (const auto& c : cases)
         EXPECT_EQ(FitFontHeight(c.height, c.width, c.room, c.least), c.want) << c.width << " in " << c.room;
 }
+
+// The ring time goes under the digits' ink, below the marker, inside the
+// time rectangle, a quarter of the digits' height; a band too low for the
+// least height (scaled with the DPI) takes nothing.
+TEST(ViewGeometry, RingTextGoesUnderTheDigitsOrNowhere) {
+    const struct Case {
+        const char* what;
+        Rect32 timeRect;
+        int32_t inkBottom;
+        uint32_t digits, dpi;
+        Rect32 want;
+    } cases[] = {
+        {"a quarter of the digits", {0, 0, 480, 200}, 140, 120, 96, {0, 142, 480, 172}},
+        {"no taller than the band", {0, 0, 480, 200}, 180, 160, 96, {0, 182, 480, 200}},
+        {"never smaller than the least", {0, 0, 200, 100}, 60, 20, 96, {0, 62, 200, 72}},
+        {"the least at 144 DPI", {0, 0, 300, 150}, 90, 20, 144, {0, 93, 300, 108}},
+        {"a band too low", {0, 0, 480, 100}, 91, 120, 96, {0, 0, 0, 0}},
+        {"too low at 144 DPI, though not at 96", {0, 0, 480, 100}, 86, 120, 144, {0, 0, 0, 0}},
+        {"below the marker in a flat cell", {0, 0, 200, 40}, 10, 40, 96, {0, 20, 200, 30}},
+        {"an empty cell", {0, 0, 0, 0}, 0, 40, 96, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Rect32 got = RingTextRect(c.timeRect, c.inkBottom, c.digits, c.dpi);
+        EXPECT_EQ(got.left, c.want.left) << c.what;
+        EXPECT_EQ(got.top, c.want.top) << c.what;
+        EXPECT_EQ(got.right, c.want.right) << c.what;
+        EXPECT_EQ(got.bottom, c.want.bottom) << c.what;
+        if (got.bottom > got.top) {
+            EXPECT_GT(got.top, c.inkBottom) << c.what;
+            EXPECT_LE(got.bottom, c.timeRect.bottom) << c.what;
+        }
+    }
+}

@@ -215,7 +215,7 @@ TEST_F(WindowStateTest, TrayTipFollowsTheRunningView) {
     G.views[2].runState = 10;
     std::strcpy(G.views[2].timeText, "04:59");
     OnTrayNotify(0, 0x200);
-    EXPECT_TRUE(fake::Called("tray 1 04:59"));
+    EXPECT_EQ(fake::CountCalls("tray 1 04:59 \xE2\x80\x94 rings at "), 1);  // a count-down says when it rings
     fake::ClearCalls();
     OnTrayNotify(3, kMouseLeftDown);  // another icon id
     EXPECT_TRUE(fake::Calls().empty());
@@ -242,7 +242,7 @@ TEST_F(WindowStateTest, TitleAndTipAreSetOnlyWhenWhatTheyShowChanges) {
         {kPass, 63100, {"title 01:04"}},  // the same time, but the title read "Jix"
         {kSize, 0, {"title Jix"}},
         {kToTray, 0, {"show window 4", "tray 0 " JIX_VERSION_TEXT}},
-        {kPass, 63000, {"tray 1 01:03"}},
+        {kPass, 63000, {"tray 1 01:03 \xE2\x80\x94 rings at 12:16"}},
         {kPass, 62500, {}},
         {kHover, 0, {}},
         {kStop, 0, {}},
