@@ -54,12 +54,15 @@ void PlatBeep();                           // MessageBeep(MB_OK)
 void PlatPlayWave(const char* file);       // PlaySoundA, SND_FILENAME, returns at once; a new wave ends the last
 bool PlatWavePlaying();                    // a wave PlatPlayWave started has not ended yet
 void PlatStopWave();                       // PlaySoundA(NULL): the wave playing ends
-void PlatShellOpen(const char* file);      // ShellExecuteA, default verb, SW_SHOWNORMAL
+bool PlatShellOpen(const char* file);      // ShellExecuteA, default verb, SW_SHOWNORMAL; false: not opened
 Handle PlatMediaCreate(const char* file);  // hidden MCI child window of mainWindow; 0 on failure
 uint32_t PlatMediaEnd(Handle media);       // MCIWNDM_GETEND
 uint32_t PlatMediaPosition(Handle media);  // MCIWNDM_GETPOSITION
 void PlatMediaPlay(Handle media);          // MCI_PLAY
 void PlatMediaClose(Handle media);         // WM_CLOSE, sent
+// The default web browser as a link starts it, for a page no program is tied to.
+bool PlatBrowserCommand(char* command, size_t cap);  // the http links' open command (AssocQueryString); false: none
+bool PlatRunCommand(const char* commandLine);        // CreateProcess of the line, handles closed; false: not started
 
 // ---- files and folders ----
 bool PlatFileOpens(const char* path, bool exclusive);  // opens an existing file for reading, then closes it

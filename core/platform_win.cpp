@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <mmsystem.h>
 #include <shellapi.h>
+#include <shlwapi.h>
 #include <vfw.h>
 #include <wincrypt.h>
 
@@ -218,6 +219,7 @@ namespace {
 // Found on first use: the program starts without these libraries.
 SystemEntry playSoundEntry{"winmm.dll", "PlaySoundA"};
 SystemEntry shellExecuteEntry{"shell32.dll", "ShellExecuteA"};
+SystemEntry assocQueryEntry{"shlwapi.dll", "AssocQueryStringA"};
 SystemEntry mediaCreateEntry{"msvfw32.dll", "MCIWndCreateA"};
 SystemEntry notifyIconEntry{"shell32.dll", "Shell_NotifyIconA"};
 
@@ -272,14 +274,42 @@ void PlatStopWave() {
     if (playSound) playSound(nullptr, nullptr, 0);
 }
 
-void PlatShellOpen(const char* file) {
+bool PlatShellOpen(const char* file) {
     // The shell may hand the file to a handler that starts through COM; it
     // needs COM on the calling thread, which may be an alarm thread.
     const auto shellExecute = EntryOf<decltype(&ShellExecuteA)>(shellExecuteEntry);
-    if (!shellExecute) return;
+    if (!shellExecute) return false;
     const HRESULT com = ComStart();
-    shellExecute(nullptr, nullptr, file, nullptr, nullptr, SW_SHOWNORMAL);
+    // Above 32 is success; the smaller values are the old error codes.
+    const bool opened =
+        reinterpret_cast<INT_PTR>(shellExecute(nullptr, nullptr, file, nullptr, nullptr, SW_SHOWNORMAL)) > 32;
     ComEnd(com);
+    return opened;
+}
+
+bool PlatBrowserCommand(char* command, size_t cap) {
+    // The program the http links open with is the default web browser; on
+    // newer systems the query follows the user's own choice of it.
+    const auto assocQuery = EntryOf<decltype(&AssocQueryStringA)>(assocQueryEntry);
+    if (!assocQuery || cap == 0) return false;
+    command[0] = '\0';
+    DWORD size = static_cast<DWORD>(cap);
+    return SUCCEEDED(assocQuery(ASSOCF_NOTRUNCATE, ASSOCSTR_COMMAND, "http", "open", command, &size)) && command[0];
+}
+
+bool PlatRunCommand(const char* commandLine) {
+    char line[8192];
+    // CreateProcess may write into the line it is given.
+    const size_t length = std::strlen(commandLine);
+    if (length >= sizeof line) return false;
+    std::memcpy(line, commandLine, length + 1);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) return false;
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return true;
 }
 
 Handle PlatMediaCreate(const char* file) {
