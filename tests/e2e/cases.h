@@ -22,7 +22,7 @@ struct Case {
     X(first_run_simple, FirstRunSimple)                                                      \
     X(first_run_normal, FirstRunNormal)                                                      \
     X(command_line_boxes, CommandLineBoxes)                                                  \
-    /* The count: start, stop and reset by button, key and thumbnail; time up and its */      \
+    /* The count: start, stop and reset by button, key and thumbnail; time up and its */     \
     /* notice; the minimised title. */                                                       \
     X(start_stop_reset_buttons, StartStopResetButtons)                                       \
     X(start_stop_reset_keys, StartStopResetKeys)                                             \
@@ -40,12 +40,14 @@ struct Case {
     /* Ten minutes of four 3-second views restarting themselves (tests/e2e/soak_run.sh): */  \
     /* the alarms' threads and the memory stay flat. */                                      \
     X(alarm_soak, AlarmSoak)                                                                 \
-    /* Start-up again: settings kept between runs, a damaged or held file, a second copy. */ \
+    /* Start-up again: settings kept between runs, a damaged or held file, a second copy; */ \
+    /* F1 in a folder of any letters, with or without a program for .htm files. */           \
     X(settings_round_trip, SettingsRoundTrip)                                                \
     X(position_remembered, PositionRemembered)                                               \
     X(damaged_window_settings, DamagedWindowSettings)                                        \
     X(settings_held_open, SettingsHeldOpen)                                                  \
     X(letters_folder, LettersFolder)                                                         \
+    X(help_always_opens, HelpAlwaysOpens)                                                    \
     X(read_only_folder, ReadOnlyFolder)                                                      \
     X(second_copy_brings_first_forward, SecondCopyBringsFirstForward)                        \
     /* The end of the session: settings saved when asked, the end only when it comes. */     \
