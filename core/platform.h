@@ -84,6 +84,7 @@ void PlatFileClose(Handle file);
 enum ReplaceResult : int { kReplaced = 0, kReplaceBusy = 1, kReplaceFailed = 2 };
 int PlatFileReplace(const char* from, const char* to);
 void PlatFileDelete(const char* path);
+uint32_t PlatFileNames(const char* path);  // hard links of an existing file (nNumberOfLinks); 0 when none or not asked
 bool PlatFileCopy(const char* from, const char* to);  // CopyFileA, overwriting
 bool PlatFindProgram(char* path, size_t cap);    // SearchPathA for "Jix.exe"; false when not found or too long for cap
 bool PlatIsRemovableDrive(const char* root);     // GetDriveTypeA == DRIVE_REMOVABLE

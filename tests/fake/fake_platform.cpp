@@ -641,6 +641,11 @@ bool PlatFileFlush(Handle file) {
     return std::fflush(reinterpret_cast<FILE*>(file)) == 0;
 }
 void PlatFileClose(Handle file) { std::fclose(reinterpret_cast<FILE*>(file)); }
+uint32_t PlatFileNames(const char* path) {
+    std::error_code ec;
+    const auto names = fs::hard_link_count(path, ec);
+    return ec ? 0u : static_cast<uint32_t>(names);
+}
 int PlatFileReplace(const char* from, const char* to) {
     if (FileStepFails()) return kReplaceFailed;
     if (ReplaceIsBusy()) return kReplaceBusy;
