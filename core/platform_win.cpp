@@ -288,13 +288,19 @@ bool PlatShellOpen(const char* file) {
 }
 
 bool PlatBrowserCommand(char* command, size_t cap) {
-    // The program the http links open with is the default web browser; on
-    // newer systems the query follows the user's own choice of it.
+    // The program the http links open with is the default web browser. Asked
+    // as a protocol (Windows 8 on), the answer is the user's own choice of
+    // it; older systems know no such query and answer from the http class.
     const auto assocQuery = EntryOf<decltype(&AssocQueryStringA)>(assocQueryEntry);
     if (!assocQuery || cap == 0) return false;
+    const ASSOCF queries[] = {ASSOCF_NOTRUNCATE | ASSOCF_IS_PROTOCOL, ASSOCF_NOTRUNCATE};
+    for (const ASSOCF flags : queries) {
+        command[0] = '\0';
+        DWORD size = static_cast<DWORD>(cap);
+        if (SUCCEEDED(assocQuery(flags, ASSOCSTR_COMMAND, "http", "open", command, &size)) && command[0]) return true;
+    }
     command[0] = '\0';
-    DWORD size = static_cast<DWORD>(cap);
-    return SUCCEEDED(assocQuery(ASSOCF_NOTRUNCATE, ASSOCSTR_COMMAND, "http", "open", command, &size)) && command[0];
+    return false;
 }
 
 bool PlatRunCommand(const char* commandLine) {

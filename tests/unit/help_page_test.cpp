@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -134,5 +135,31 @@ TEST_F(HelpPageTest, TheShellThenTheBrowserThenANoticeSayingWhereThePageIs) {
         } else {
             EXPECT_TRUE(prompts.empty()) << c.browser;
         }
+    }
+}
+
+// Where the system leaves the process in its ANSI code page (older Windows),
+// the folder's letters come in that page; the browser reads the URL as UTF-8.
+TEST_F(HelpPageTest, TheBrowserGetsTheFolderInUtf8WhateverTheProcessCodePage) {
+    const struct {
+        uint32_t page;
+        const char* folder;
+        const char* url;
+    } cases[] = {
+        {1252, "C:\\Zeit \xFC\\", "file:///C:/Zeit%20%C3%BC/ReadMe.htm"},
+        {1251, "C:\\\xD7\xE0\xF1\xFB\\", "file:///C:/%D0%A7%D0%B0%D1%81%D1%8B/ReadMe.htm"},
+        {65001, "C:\\Zeit \xC3\xBC\\", "file:///C:/Zeit%20%C3%BC/ReadMe.htm"},
+    };
+    for (const auto& c : cases) {
+        fake::Reset();
+        fake::SetCodePages(c.page, c.page);
+        fake::SetShellOpens(false);
+        fake::SetBrowserCommand("b.exe %1");
+        fake::SetOpenable(std::string(c.folder) + "ReadMe.htm", true);
+        OpenHelpPage(c.folder);
+        const std::string run = std::string("run b.exe ") + c.url;
+        const auto calls = fake::Calls();
+        EXPECT_NE(std::find(calls.begin(), calls.end(), run), calls.end()) << c.page;
+        EXPECT_TRUE(fake::Prompts().empty()) << c.page;
     }
 }
