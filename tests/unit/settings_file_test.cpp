@@ -701,6 +701,9 @@ TEST_F(SettingsFile, FileWithASecondNameIsWrittenIntoNotReplaced) {
     const std::string keptFile = kept + "/dJixSet.dat";
     WriteAll(keptFile, Bytes{});
     fs::create_hard_link(keptFile, SettingsPath());
+    // The fake counts a file's names with the C library's stat, which under
+    // msvcrt says one for every file; the Windows seam asks the file system.
+    if (fs::hard_link_count(SettingsPath()) != 2) GTEST_SKIP() << "this C library does not count a file's names";
     LoadSettings();
 
     UsersSettings();
