@@ -43,7 +43,7 @@ void OpenHelpPage(const char* programFolder) {
     if (PlatShellOpen(path)) return;
     // The shell also fails for a page that is not there; no browser can show it either.
     if (!PlatFileOpens(path, false)) {
-        Tell("The help page, ReadMe.htm, is missing from Jix's folder:\n", programFolder);
+        Tell("The help page, ReadMe.htm, is missing from Jix's folder:\r\n", programFolder);
         return;
     }
     // The browser's own registration, as a link would start it: the page
@@ -54,5 +54,5 @@ void OpenHelpPage(const char* programFolder) {
     if (url[0] && PlatBrowserCommand(command, sizeof command) && BrowserCommandLine(command, url, line, sizeof line) &&
         PlatRunCommand(line))
         return;
-    Tell("No program here opens the help page. Open it in a web browser yourself:\n", path);
+    Tell("No program here opens the help page. Open it in a web browser yourself:\r\n", path);
 }

@@ -81,7 +81,8 @@ TEST(BrowserLinkTest, TheUrlTakesThePlaceTheRegisteredCommandGivesIt) {
 }
 
 // Each way out leaves something on the screen: the program tied to .htm,
-// the browser, or a notice naming the page's place.
+// the browser, or a notice naming the page's place (on a line of its own:
+// the notice is an edit box, which breaks lines only at CR LF).
 TEST_F(HelpPageTest, TheShellThenTheBrowserThenANoticeSayingWhereThePageIs) {
     const char* const page = "C:\\Jix Zeit\\ReadMe.htm";
     const std::string shell = "shell C:\\Jix Zeit\\ReadMe.htm";
@@ -100,19 +101,19 @@ TEST_F(HelpPageTest, TheShellThenTheBrowserThenANoticeSayingWhereThePageIs) {
          true,
          true,
          {shell, "browser command"},
-         "No program here opens the help page. Open it in a web browser yourself:\nC:\\Jix Zeit\\ReadMe.htm"},
+         "No program here opens the help page. Open it in a web browser yourself:\r\nC:\\Jix Zeit\\ReadMe.htm"},
         {false,
          "\"C:\\B\\b.exe\"",
          false,
          true,
          {shell, "browser command", run},
-         "No program here opens the help page. Open it in a web browser yourself:\nC:\\Jix Zeit\\ReadMe.htm"},
+         "No program here opens the help page. Open it in a web browser yourself:\r\nC:\\Jix Zeit\\ReadMe.htm"},
         {false,
          "\"C:\\B\\b.exe\"",
          true,
          false,
          {shell},
-         "The help page, ReadMe.htm, is missing from Jix's folder:\nC:\\Jix Zeit\\"},
+         "The help page, ReadMe.htm, is missing from Jix's folder:\r\nC:\\Jix Zeit\\"},
     };
     for (const auto& c : cases) {
         fake::Reset();
