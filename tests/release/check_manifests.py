@@ -164,6 +164,12 @@ def check_scoop(path, zip_path, zip_hash, names, version, faults):
     # The settings file beside the program, where Jix keeps it.
     if scoop.get("persist") != "dJixSet.dat":
         faults.append(f"scoop: persist is {scoop.get('persist')!r}, expected dJixSet.dat")
+    # Scoop persists a name it finds nowhere as a folder: Jix would meet a
+    # folder where its settings file belongs. The file must exist first.
+    pre = scoop.get("pre_install", "")
+    pre = " ".join(pre) if isinstance(pre, list) else pre
+    if "dJixSet.dat" not in pre or "-ItemType File" not in pre:
+        faults.append("scoop: no pre_install creates dJixSet.dat as a file before it is persisted")
     checkver, update = scoop.get("checkver", {}), scoop.get("autoupdate", {})
     if not isinstance(checkver, dict) or not checkver.get("url") or not checkver.get("regex"):
         faults.append("scoop: checkver lacks its url or regex")
