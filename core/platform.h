@@ -62,7 +62,7 @@ void PlatMediaPlay(Handle media);          // MCI_PLAY
 void PlatMediaClose(Handle media);         // WM_CLOSE, sent
 // The default web browser as a link starts it, for a page no program is tied to.
 bool PlatBrowserCommand(char* command, size_t cap);  // the http links' open command (AssocQueryString); false: none
-bool PlatRunCommand(const char* commandLine);        // CreateProcess of the line, handles closed; false: not started
+bool PlatRunCommand(const char* commandLine);        // CreateProcess; false: not started, or ended at once failing
 
 // ---- files and folders ----
 bool PlatFileOpens(const char* path, bool exclusive);  // opens an existing file for reading, then closes it

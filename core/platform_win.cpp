@@ -313,9 +313,17 @@ bool PlatRunCommand(const char* commandLine) {
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
     if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) return false;
+    // A launcher that cannot show the page ends at once with an error code
+    // (Wine's winebrowser where the desktop has no browser); a browser hands
+    // the page on and ends with 0, or goes on running. The wait is short and
+    // only on the way a help page takes where no program opens .htm files.
+    constexpr DWORD kLaunchCheckMs = 1500;
+    DWORD code = 0;
+    const bool failed = WaitForSingleObject(started.hProcess, kLaunchCheckMs) == WAIT_OBJECT_0 &&
+                        GetExitCodeProcess(started.hProcess, &code) && code != 0;
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
-    return true;
+    return !failed;
 }
 
 Handle PlatMediaCreate(const char* file) {

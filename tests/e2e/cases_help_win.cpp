@@ -59,10 +59,26 @@ int PressF1(HWND main) {
 
 enum class Outcome { kShell, kBrowser, kNotice };
 
+// What a file type or link protocol is tied to for a row.
+enum class Tie { kRecorder, kMissing, kFailing };
+
+// A launcher that starts and ends at once with an error, as Wine's
+// winebrowser does where the desktop has no browser.
+constexpr const char* kFailingCommand = "C:\\windows\\system32\\cmd.exe /c exit 3 \"%1\"";
+
+std::string CommandOf(Tie tie, const std::string& recorder) {
+    switch (tie) {
+        case Tie::kRecorder: return recorder;
+        case Tie::kMissing: return kNoProgramCommand;
+        case Tie::kFailing: return kFailingCommand;
+    }
+    return kNoProgramCommand;
+}
+
 struct Row {
     const char* name;
-    bool htmTied;   // .htm opens with the recorder (else with a program that is not there)
-    bool httpTied;  // http links open with the recorder (else with a program that is not there)
+    Tie htm;   // what .htm files open with
+    Tie http;  // what http links open with
     Outcome outcome;
 };
 
@@ -70,8 +86,8 @@ int RunRow(const std::string& folder, const std::string& home, const Row& row) {
     const std::string record = JoinPath(folder, "opened.txt");
     DeleteFileA(record.c_str());
     const std::string recorder = RecorderCommand(record);
-    ShellTie htm(".htm", row.htmTied ? recorder : kNoProgramCommand);
-    ShellTie http("http", row.httpTied ? recorder : kNoProgramCommand);
+    ShellTie htm(".htm", CommandOf(row.htm, recorder));
+    ShellTie http("http", CommandOf(row.http, recorder));
     if (!htm.ok() || !http.ok()) return Skip("Wine does not let the case tie .htm files and http links to programs");
 
     Program jix;
@@ -119,9 +135,10 @@ int HelpAlwaysOpens(const std::string& folder) {
     const std::string home = JoinPath(folder, kHelpFolder);
     if (!MakeHelpFolder(folder, home)) return Fail("cannot put Jix.exe and ReadMe.htm into \"%s\"", home.c_str());
     const Row rows[] = {
-        {"the program tied to .htm", true, true, Outcome::kShell},
-        {"no .htm program: the browser", false, true, Outcome::kBrowser},
-        {"no .htm program, no browser: the notice", false, false, Outcome::kNotice},
+        {"the program tied to .htm", Tie::kRecorder, Tie::kRecorder, Outcome::kShell},
+        {"no .htm program: the browser", Tie::kMissing, Tie::kRecorder, Outcome::kBrowser},
+        {"no .htm program, no browser: the notice", Tie::kMissing, Tie::kMissing, Outcome::kNotice},
+        {"no .htm program, a browser failing at once: the notice", Tie::kMissing, Tie::kFailing, Outcome::kNotice},
     };
     for (const Row& row : rows) {
         if (int r = RunRow(folder, home, row); r != kPass) return r;
