@@ -71,12 +71,14 @@ test-docs:
 test-pe: build-win
 	@tests/release/pe_header_test.sh
 
-# The release zip, build/dist/Jix-<version>-win64.zip, and its test.
+# The release zip, build/dist/Jix-<version>-win64.zip, its SHA256SUMS and the
+# winget and Scoop manifests beside it, and their tests (the notices against the link too).
 dist: build-win
 	@scripts/dist.sh
 
 test-dist: dist
 	@tests/release/dist_test.sh
+	@tests/release/notices_test.sh
 
 # The pictures of the help page and docs/, from the real program under Wine.
 screenshots: build-win

@@ -15,6 +15,9 @@ if(EXISTS ${JIX_RC})
   target_link_options(Jix PRIVATE -Wl,--no-insert-timestamp)
   # A release carries no symbols: they were over half of the file.
   target_link_options(Jix PRIVATE $<$<CONFIG:Release,MinSizeRel>:-s>)
+  # The linker's map names every archive member it pulled in: the release
+  # test checks that THIRD-PARTY-NOTICES.txt covers each library they come from.
+  target_link_options(Jix PRIVATE -Wl,-Map,${CMAKE_BINARY_DIR}/Jix.map)
   # Subsystem 6.0 (Vista) rather than the linker's 5.2: newer systems give an
   # older version the old frame metrics. Address space layout randomisation
   # (with 64-bit addresses) and no-execute data, said explicitly.

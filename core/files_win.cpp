@@ -139,6 +139,17 @@ int PlatFileReplace(const char* from, const char* to) {
 
 void PlatFileDelete(const char* path) { DeleteFileA(path); }
 
+uint32_t PlatFileNames(const char* path) {
+    // No access asked, every sharing allowed: a file another program holds still answers.
+    HANDLE file = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool asked = GetFileInformationByHandle(file, &info) != FALSE;
+    CloseHandle(file);
+    return asked ? static_cast<uint32_t>(info.nNumberOfLinks) : 0;
+}
+
 bool PlatFileCopy(const char* from, const char* to) { return CopyFileA(from, to, FALSE) != FALSE; }
 
 bool PlatFindProgram(char* path, size_t cap) {

@@ -77,12 +77,15 @@ void PlatBeep();                           // MessageBeep(MB_OK)
 void PlatPlayWave(const char* file);       // PlaySoundA, SND_FILENAME, returns at once; a new wave ends the last
 bool PlatWavePlaying();                    // a wave PlatPlayWave started has not ended yet
 void PlatStopWave();                       // PlaySoundA(NULL): the wave playing ends
-void PlatShellOpen(const char* file);      // ShellExecuteA, default verb, SW_SHOWNORMAL
+bool PlatShellOpen(const char* file);      // ShellExecuteA, default verb, SW_SHOWNORMAL; false: not opened
 Handle PlatMediaCreate(const char* file);  // hidden MCI child window of mainWindow; 0 on failure
 uint32_t PlatMediaEnd(Handle media);       // MCIWNDM_GETEND
 uint32_t PlatMediaPosition(Handle media);  // MCIWNDM_GETPOSITION
 void PlatMediaPlay(Handle media);          // MCI_PLAY
 void PlatMediaClose(Handle media);         // WM_CLOSE, sent
+// The default web browser as a link starts it, for a page no program is tied to.
+bool PlatBrowserCommand(char* command, size_t cap);  // the http links' open command (AssocQueryString); false: none
+bool PlatRunCommand(const char* commandLine);        // CreateProcess; false: not started, or ended at once failing
 
 // ---- files and folders ----
 bool PlatFileOpens(const char* path, bool exclusive);  // opens an existing file for reading, then closes it
@@ -104,6 +107,7 @@ void PlatFileClose(Handle file);
 enum ReplaceResult : int { kReplaced = 0, kReplaceBusy = 1, kReplaceFailed = 2 };
 int PlatFileReplace(const char* from, const char* to);
 void PlatFileDelete(const char* path);
+uint32_t PlatFileNames(const char* path);  // hard links of an existing file (nNumberOfLinks); 0 when none or not asked
 bool PlatFileCopy(const char* from, const char* to);  // CopyFileA, overwriting
 bool PlatFindProgram(char* path, size_t cap);    // SearchPathA for "Jix.exe"; false when not found or too long for cap
 bool PlatIsRemovableDrive(const char* root);     // GetDriveTypeA == DRIVE_REMOVABLE

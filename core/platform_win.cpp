@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <mmsystem.h>
 #include <shellapi.h>
+#include <shlwapi.h>
 #include <vfw.h>
 #include <wincrypt.h>
 
@@ -218,6 +219,7 @@ namespace {
 // Found on first use: the program starts without these libraries.
 SystemEntry playSoundEntry{"winmm.dll", "PlaySoundA"};
 SystemEntry shellExecuteEntry{"shell32.dll", "ShellExecuteA"};
+SystemEntry assocQueryEntry{"shlwapi.dll", "AssocQueryStringA"};
 SystemEntry mediaCreateEntry{"msvfw32.dll", "MCIWndCreateA"};
 SystemEntry notifyIconWideEntry{"shell32.dll", "Shell_NotifyIconW"};
 
@@ -272,14 +274,56 @@ void PlatStopWave() {
     if (playSound) playSound(nullptr, nullptr, 0);
 }
 
-void PlatShellOpen(const char* file) {
+bool PlatShellOpen(const char* file) {
     // The shell may hand the file to a handler that starts through COM; it
     // needs COM on the calling thread, which may be an alarm thread.
     const auto shellExecute = EntryOf<decltype(&ShellExecuteA)>(shellExecuteEntry);
-    if (!shellExecute) return;
+    if (!shellExecute) return false;
     const HRESULT com = ComStart();
-    shellExecute(nullptr, nullptr, file, nullptr, nullptr, SW_SHOWNORMAL);
+    // Above 32 is success; the smaller values are the old error codes.
+    const bool opened =
+        reinterpret_cast<INT_PTR>(shellExecute(nullptr, nullptr, file, nullptr, nullptr, SW_SHOWNORMAL)) > 32;
     ComEnd(com);
+    return opened;
+}
+
+bool PlatBrowserCommand(char* command, size_t cap) {
+    // The program the http links open with is the default web browser. Asked
+    // as a protocol (Windows 8 on), the answer is the user's own choice of
+    // it; older systems know no such query and answer from the http class.
+    const auto assocQuery = EntryOf<decltype(&AssocQueryStringA)>(assocQueryEntry);
+    if (!assocQuery || cap == 0) return false;
+    const ASSOCF queries[] = {ASSOCF_NOTRUNCATE | ASSOCF_IS_PROTOCOL, ASSOCF_NOTRUNCATE};
+    for (const ASSOCF flags : queries) {
+        command[0] = '\0';
+        DWORD size = static_cast<DWORD>(cap);
+        if (SUCCEEDED(assocQuery(flags, ASSOCSTR_COMMAND, "http", "open", command, &size)) && command[0]) return true;
+    }
+    command[0] = '\0';
+    return false;
+}
+
+bool PlatRunCommand(const char* commandLine) {
+    char line[8192];
+    // CreateProcess may write into the line it is given.
+    const size_t length = std::strlen(commandLine);
+    if (length >= sizeof line) return false;
+    std::memcpy(line, commandLine, length + 1);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) return false;
+    // A launcher that cannot show the page ends at once with an error code
+    // (Wine's winebrowser where the desktop has no browser); a browser hands
+    // the page on and ends with 0, or goes on running. The wait is short and
+    // only on the way a help page takes where no program opens .htm files.
+    constexpr DWORD kLaunchCheckMs = 1500;
+    DWORD code = 0;
+    const bool failed = WaitForSingleObject(started.hProcess, kLaunchCheckMs) == WAIT_OBJECT_0 &&
+                        GetExitCodeProcess(started.hProcess, &code) && code != 0;
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return !failed;
 }
 
 Handle PlatMediaCreate(const char* file) {

@@ -1,5 +1,6 @@
 #include "dialogs/keys_page.h"
 
+#include "core/help_page.h"
 #include "core/hot_keys.h"
 #include "core/platform.h"
 #include "core/sign_in_start.h"
@@ -48,12 +49,7 @@ void Refuse(Handle page, uint32_t action, const char* word) {
     ShowInField(page, action);
 }
 
-void OpenHelp() {
-    char path[sizeof Folders().programFolder + 16];
-    TextCopy(path, Folders().programFolder, sizeof path);
-    TextAppend(path, "ReadMe.htm", sizeof path);
-    PlatShellOpen(path);
-}
+void OpenHelp() { OpenHelpPage(Folders().programFolder); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/current_view.h"
 #include "core/defaults.h"
+#include "core/help_page.h"
 #include "core/modes.h"
 #include "core/platform.h"
 #include "core/shared_word.h"
@@ -203,7 +204,7 @@ void ApplyTrayOption(uint32_t newMode) {
 
 void MiscPageCommand(Handle page, int id) {
     switch (id) {
-        case IDC_MISC_HELP: OpenInFolder(Folders().programFolder, "ReadMe.htm"); break;
+        case IDC_MISC_HELP: OpenHelpPage(Folders().programFolder); break;
         case IDC_MISC_RESET: ResetAllSettings(page); break;
         case IDC_MISC_OPEN_WORDS: OpenInFolder(Folders().dataFolder, "dWords.txt"); break;
         case IDC_MISC_SIMPLE: ChooseSimpleMode(); break;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes the release: build/dist/Jix-<version>-win64.zip with Jix.exe, the help
-# page and its pictures, the words file and the licence, flat, ready to be
-# unpacked into a folder and run.
+# page and its pictures, the words file, the licence and the notices of the
+# runtime linked into the program, flat, ready to be unpacked into a folder
+# and run. Beside it: SHA256SUMS (for sha256sum -c), and the winget manifest
+# set and the Scoop manifest made from the templates in packaging/.
 #
 # The zip is the same, byte for byte, each time it is made from the same
 # commit: the entries come in a fixed order, all with one time (the commit's,
@@ -9,12 +11,17 @@
 # compression.
 #
 #   scripts/dist.sh [ZIP]    ZIP defaults to build/dist/Jix-<version>-win64.zip
+#                            (the checksums and manifests are made for the default only)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 # shellcheck source=scripts/version.sh
 source scripts/version.sh
+# Where the releases are published, the one line a packager changes: the
+# manifests point there for the zip, and Scoop looks there for new versions.
+# A placeholder until the project has a public release page.
+JIX_RELEASE_URL="${JIX_RELEASE_URL:-https://jix.example.invalid/releases}"
 zip="${1:-build/dist/Jix-$JIX_VERSION-win64.zip}"
 [ -f build/win/Jix.exe ] || { echo "dist: build/win/Jix.exe is missing (run make build-win)" >&2; exit 1; }
 
@@ -36,7 +43,9 @@ if os.path.isdir(help_folder):
     for name in sorted(os.listdir(help_folder)):
         if os.path.isfile(os.path.join(help_folder, name)):
             entries.append(("help/" + name, os.path.join(help_folder, name)))
-entries += [("dWords.txt", "resources/dWords.txt"), ("LICENSE", "LICENSE")]
+# LICENSE.txt: a name without an extension does not open on a double click.
+entries += [("dWords.txt", "resources/dWords.txt"), ("LICENSE.txt", "LICENSE"),
+            ("THIRD-PARTY-NOTICES.txt", "THIRD-PARTY-NOTICES.txt")]
 
 # Zip times are local times in 2-second steps from 1980 on; the UTC fields
 # of the commit time stand for it, so the time zone of the build is no input.
@@ -55,3 +64,6 @@ with zipfile.ZipFile(partial, "w") as archive:
 os.replace(partial, zip_path)
 print(f"Release: {zip_path} ({len(entries)} files)")
 EOF
+
+[ -n "${1:-}" ] && exit 0
+scripts/release_manifests.sh "$zip" "$JIX_VERSION" "$JIX_RELEASE_URL"

@@ -2,9 +2,13 @@
 # Starts the Windows program from a copy folder under build/, so that its
 # settings and words files do not litter build/win. On Windows (MSYS2) it
 # runs directly; on Linux under Wine with the project's private prefix.
-# Without a real display (or with JIX_SCREENSHOT_ONLY=1) it takes a
-# screenshot a few seconds after start-up and then stops the program; a
-# virtual display gets openbox, so the window has its frame as on a desktop.
+# With a display it just starts the program. Without one (or with
+# JIX_SCREENSHOT_ONLY=1) it shows what a newcomer would see: it answers the
+# first-run question the first time (Normal mode; the settings stay in
+# build/run/, so later runs are not asked again), starts a demonstration
+# count (/m=25 g, unless arguments are given), takes a screenshot of the
+# window counting and stops the program. A virtual display gets openbox, so
+# the window has its frame as on a desktop.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 exe="$root/build/win/Jix.exe"
@@ -43,19 +47,42 @@ if [ -z "$JIX_XVFB_PID" ] && [ "${JIX_SCREENSHOT_ONLY:-0}" != "1" ]; then
   exec wine ./Jix.exe "$@"
 fi
 
+# The question comes only while there are no settings yet.
+first_run=0
+[ -f dJixSet.dat ] || first_run=1
+[ $# -gt 0 ] || set -- /m=25 g
 wine ./Jix.exe "$@" &
 jix_pid=$!
 stop() {
+  # Closed as a person closes it (taskkill without /f sends WM_CLOSE), so
+  # that Jix saves its settings and the next run is not asked again.
+  if kill -0 "$jix_pid" 2>/dev/null; then
+    timeout 10 wine taskkill /im Jix.exe >/dev/null 2>&1 || true
+    local i
+    for i in $(seq 1 100); do
+      kill -0 "$jix_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+  fi
   kill "$jix_pid" 2>/dev/null || true
   wait "$jix_pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
   jix_display_stop
 }
 trap stop EXIT
-sleep "$settle"
-if ! kill -0 "$jix_pid" 2>/dev/null; then
-  echo "Jix.exe ended before the screenshot." >&2
+fail() {
+  echo "run: $1" >&2
   exit 1
+}
+# shellcheck source=scripts/first_run.sh
+source "$root/scripts/first_run.sh"
+if [ "$first_run" = 1 ]; then
+  jix_answer_first_run || fail "the first-run question could not be answered (above)."
 fi
-import -display "$DISPLAY" -window root "$shot"
-echo "Screenshot: $shot"
+jix_wait_window Jix 60 >/dev/null || fail "no main window titled \"Jix\" within 60 s."
+# The pointer off the window: no tooltip over the count.
+xdotool mousemove 0 0 >/dev/null 2>&1 || true
+sleep "$settle"
+kill -0 "$jix_pid" 2>/dev/null || fail "Jix.exe ended before the screenshot."
+import -display "$DISPLAY" -window root "$shot" || fail "import could not take the screenshot."
+echo "Screenshot: $shot (settings in $run_dir)"

@@ -124,6 +124,15 @@ int ReplaceWhenFree(const char* temp, const char* target) {
     return result;
 }
 
+// Truncating an existing file keeps it the same file, under all its names.
+bool WriteInPlace(const uint8_t* image, const char* target) {
+    Handle file = PlatFileCreate(target);
+    if (!file) return false;
+    const bool written = PlatFileWrite(file, image, kSettingsFileSize) && PlatFileFlush(file);
+    PlatFileClose(file);
+    return written;
+}
+
 // Writes the image under this process's own temporary name beside the
 // settings file and moves it over the old one in one step, so a save cut
 // short by a crash or power loss leaves the old file whole, and another copy
@@ -136,6 +145,15 @@ bool WriteImage(const uint8_t* image, const char* target) {
     if (!file) return false;
     bool written = PlatFileWrite(file, image, kSettingsFileSize) && PlatFileFlush(file);
     PlatFileClose(file);
+    if (written && PlatFileNames(target) > 1) {
+        // The file has a second name elsewhere (Scoop keeps the settings
+        // across updates through a hard link): a new file moved over this
+        // name would leave that one with the old settings, so the bytes go
+        // into the file itself. The temporary copy, whole, showed there is room.
+        written = WriteInPlace(image, target);
+        PlatFileDelete(temp);
+        return written;
+    }
     if (written && ReplaceWhenFree(temp, target) == kReplaced) return true;
     PlatFileDelete(temp);
     return false;
@@ -220,9 +238,10 @@ bool ApplySettingsImage(const uint8_t* data, int64_t size) {
     St(fileState.unreadable, size == kReadRefused ? 1u : 0u);
     StopAllViewsAfterLoad();
     MakeBlockSafe();
-    // Only a file that is not there makes a first run; one held open by
-    // another program is the user's, and asks nothing.
-    return size == kReadNotFound;
+    // Only a file that is not there makes a first run, or an empty one (Scoop
+    // puts one there before the first start, to keep it across updates); one
+    // held open by another program is the user's, and asks nothing.
+    return size == kReadNotFound || size == 0;
 }
 
 bool LoadSettings() {

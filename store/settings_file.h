@@ -37,5 +37,5 @@ bool SaveSettings(SaveNotice notice = SaveNotice::kTell);
 bool SettingsFileUnread();
 // Applies a file's bytes to the record as LoadSettings does; size is what
 // PlatReadFile gave (kReadNotFound, kReadRefused or a byte count). Returns
-// true when the first-run prompt is due (no file). Used by the fuzzer as well.
+// true when the first-run prompt is due (no file, or an empty one). Used by the fuzzer as well.
 bool ApplySettingsImage(const uint8_t* data, int64_t size);

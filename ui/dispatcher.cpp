@@ -4,6 +4,7 @@
 #include "core/chess.h"
 #include "core/current_view.h"
 #include "core/global_record.h"
+#include "core/help_page.h"
 #include "core/hot_keys.h"
 #include "core/modes.h"
 #include "core/platform.h"
@@ -108,12 +109,7 @@ void SetViewCount(uint32_t extra) {
     ShowHideControls();
 }
 
-void OpenHelp() {
-    char path[sizeof Folders().programFolder + 16];
-    TextCopy(path, Folders().programFolder, sizeof path);
-    TextAppend(path, "ReadMe.htm", sizeof path);
-    PlatShellOpen(path);
-}
+void OpenHelp() { OpenHelpPage(Folders().programFolder); }
 
 // Menu entries arrive with the entry number in the id; a stray id beyond
 // the lists (no menu offers one) must not read past the blocks.

@@ -48,13 +48,15 @@ struct Case {
     /* Ten minutes of four 3-second views restarting themselves (tests/e2e/soak_run.sh): */  \
     /* the alarms' threads and the memory stay flat. */                                      \
     X(alarm_soak, AlarmSoak)                                                                 \
-    /* Start-up again: settings kept between runs, a damaged or held file, a second copy. */ \
+    /* Start-up again: settings kept between runs, a damaged or held file, a second copy; */ \
+    /* F1 in a folder of any letters, with or without a program for .htm files. */           \
     X(settings_round_trip, SettingsRoundTrip)                                                \
     X(settings_kept_through_a_link, SettingsKeptThroughALink)                                \
     X(position_remembered, PositionRemembered)                                               \
     X(damaged_window_settings, DamagedWindowSettings)                                        \
     X(settings_held_open, SettingsHeldOpen)                                                  \
     X(letters_folder, LettersFolder)                                                         \
+    X(help_always_opens, HelpAlwaysOpens)                                                    \
     X(read_only_folder, ReadOnlyFolder)                                                      \
     X(second_copy_brings_first_forward, SecondCopyBringsFirstForward)                        \
     /* The end of the session: settings saved when asked, the end only when it comes. */     \

@@ -10,6 +10,7 @@
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
 #include "tests/e2e/real_input_win.h"
+#include "tests/e2e/shell_recorder_win.h"
 
 namespace e2e {
 namespace {
@@ -31,65 +32,6 @@ bool WriteLettersWords(const std::string& home) {
         "*Texts\r\n" + std::string(kWordsText) + "\r\nłódź\r\n*Sounds\r\n茶\r\n" + home + "\\ring.wav\r\n";
     return WriteFileBytes(JoinPath(home, "dWords.txt"), std::vector<unsigned char>(words.begin(), words.end()));
 }
-
-// The help page opens with the program .htm files are tied to. For the case
-// that is the driver itself (--opened), which writes down the path the shell
-// handed it; the tie is undone when the case ends.
-class PageRecorder {
-public:
-    explicit PageRecorder(const std::string& record) : record_(record) {
-        DeleteFileA(record_.c_str());
-        char driver[MAX_PATH] = {};
-        GetModuleFileNameA(nullptr, driver, sizeof driver);
-        char old[256] = {};
-        DWORD size = sizeof old;
-        hadType_ =
-            RegGetValueA(HKEY_CLASSES_ROOT, ".htm", nullptr, RRF_RT_REG_SZ, nullptr, old, &size) == ERROR_SUCCESS;
-        oldType_ = old;
-        std::string command = "\"";
-        command.append(driver).append("\" --opened \"").append(record_).append("\" \"%1\"");
-        ok_ = SetDefault(".htm", kType) && SetDefault(kCommandKey, command);
-    }
-    ~PageRecorder() {
-        if (hadType_) {
-            SetDefault(".htm", oldType_);
-        } else {
-            RegDeleteTreeA(HKEY_CLASSES_ROOT, ".htm");
-        }
-        RegDeleteTreeA(HKEY_CLASSES_ROOT, kType);
-        DeleteFileA(record_.c_str());
-    }
-    bool ok() const { return ok_; }
-    // The path the shell was asked to open, once it has been opened.
-    bool WaitOpened(DWORD timeoutMs, std::string* path) const {
-        return WaitUntil(
-            [&] {
-                std::vector<unsigned char> bytes;
-                if (!ReadFileBytes(record_, &bytes) || bytes.empty()) return false;
-                path->assign(bytes.begin(), bytes.end());
-                return true;
-            },
-            timeoutMs);
-    }
-
-private:
-    static constexpr const char* kType = "JixE2E.page";
-    static constexpr const char* kCommandKey = "JixE2E.page\\shell\\open\\command";
-    static bool SetDefault(const std::string& key, const std::string& value) {
-        HKEY k = nullptr;
-        if (RegCreateKeyExA(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &k, nullptr) !=
-            ERROR_SUCCESS)
-            return false;
-        const bool set = RegSetValueExA(k, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                                        static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS;
-        RegCloseKey(k);
-        return set;
-    }
-    std::string record_;
-    std::string oldType_;
-    bool hadType_ = false;
-    bool ok_ = false;
-};
 
 // Chooses the first entry of the menu's Text list as a person does: a right
 // click on the time opens the menu, and with one view and the buttons shown
@@ -299,7 +241,11 @@ int LettersFolder(const std::string& folder) {
     const std::string html = "<html><body>Jix</body></html>";
     if (!WriteFileBytes(page, std::vector<unsigned char>(html.begin(), html.end())))
         return Fail("cannot write the help page in \"%s\"", home.c_str());
-    PageRecorder recorder(JoinPath(folder, "opened.txt"));
+    // The help page opens with the program .htm files are tied to: for the
+    // case, the driver, which writes down the path the shell handed it.
+    const std::string record = JoinPath(folder, "opened.txt");
+    DeleteFileA(record.c_str());
+    ShellTie recorder(".htm", RecorderCommand(record));
     if (!recorder.ok()) return Skip("Wine does not let the case tie .htm files to a program of its own");
 
     {
@@ -316,7 +262,7 @@ int LettersFolder(const std::string& folder) {
         Sleep(300);
         if (!RealKey("F1")) return Fail("xdotool could not press F1");
         std::string opened;
-        if (!recorder.WaitOpened(10000, &opened))
+        if (!WaitRecorded(record, 10000, &opened))
             return Fail("F1 opened nothing within 10 s (expected \"%s\")", page.c_str());
         if (opened != page) return Fail("F1 opened \"%s\", expected \"%s\"", opened.c_str(), page.c_str());
         if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");

@@ -46,6 +46,9 @@ std::deque<uint32_t> randomScript;
 uint32_t randomCounter = 0x12345;
 std::map<std::string, std::vector<std::string>> folders;
 std::map<std::string, bool> openable;
+bool shellOpens = true;
+std::string browserCommand;
+bool commandsRun = true;
 std::string programPath;
 bool removable = false;
 std::string appData;
@@ -174,6 +177,9 @@ void Reset() {
     randomCounter = 0x12345;
     folders.clear();
     openable.clear();
+    shellOpens = true;
+    browserCommand.clear();
+    commandsRun = true;
     programPath.clear();
     removable = false;
     appData.clear();
@@ -305,6 +311,18 @@ void ScriptRandom(uint32_t value) {
 void SetFolder(const std::string& mask, std::vector<std::string> names) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     folders[mask] = std::move(names);
+}
+void SetShellOpens(bool opens) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    shellOpens = opens;
+}
+void SetBrowserCommand(const std::string& command) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    browserCommand = command;
+}
+void SetCommandsRun(bool run) {
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    commandsRun = run;
 }
 void SetOpenable(const std::string& path, bool opens) {
     std::lock_guard<std::recursive_mutex> lock(mu);
@@ -568,7 +586,23 @@ void PlatStopWave() {
     Log("wave stop");
     SetWavePlaying(false);
 }
-void PlatShellOpen(const char* file) { Log(std::string("shell ") + file); }
+bool PlatShellOpen(const char* file) {
+    Log(std::string("shell ") + file);
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return shellOpens;
+}
+bool PlatBrowserCommand(char* command, size_t cap) {
+    Log("browser command");
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    if (browserCommand.empty() || browserCommand.size() >= cap) return false;
+    std::memcpy(command, browserCommand.c_str(), browserCommand.size() + 1);
+    return true;
+}
+bool PlatRunCommand(const char* commandLine) {
+    Log(std::string("run ") + commandLine);
+    std::lock_guard<std::recursive_mutex> lock(mu);
+    return commandsRun;
+}
 uint32_t PlatMediaEnd(Handle) {
     std::lock_guard<std::recursive_mutex> lock(mu);
     return mediaEnd;
@@ -615,6 +649,11 @@ bool PlatFileFlush(Handle file) {
     return std::fflush(reinterpret_cast<FILE*>(file)) == 0;
 }
 void PlatFileClose(Handle file) { std::fclose(reinterpret_cast<FILE*>(file)); }
+uint32_t PlatFileNames(const char* path) {
+    std::error_code ec;
+    const auto names = fs::hard_link_count(path, ec);
+    return ec ? 0u : static_cast<uint32_t>(names);
+}
 int PlatFileReplace(const char* from, const char* to) {
     if (FileStepFails()) return kReplaceFailed;
     if (ReplaceIsBusy()) return kReplaceBusy;

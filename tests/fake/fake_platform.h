@@ -79,7 +79,10 @@ void SetRandomFails(bool fails);    // no cryptographic provider
 void ScriptRandom(uint32_t value);  // the next random words, in order (otherwise a counter)
 void SetFolder(const std::string& mask, std::vector<std::string> names);  // PlatFolderCount/Name
 void SetOpenable(const std::string& path, bool opens);                    // PlatFileOpens (default: false)
-void SetProgramPath(const std::string& path);                             // "" = not found
+void SetShellOpens(bool opens);                      // PlatShellOpen's answer (default: true, opened)
+void SetBrowserCommand(const std::string& command);  // PlatBrowserCommand's answer ("" by default: none)
+void SetCommandsRun(bool run);                       // PlatRunCommand's answer (default: true, started)
+void SetProgramPath(const std::string& path);        // "" = not found
 void SetRemovable(bool removable);
 void SetAppData(const std::string& folder);
 // The legacy and the process code page (1250, 1251, 1252 or 65001); both 1252 after Reset().

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The release zip as a user gets it: the same bytes when the program is
 # linked again and the zip made again; the files it should hold and no
-# other; a help page whose links resolve inside it; and, unpacked into a
+# other; a help page whose links resolve inside it; the checksum file and
+# the winget and Scoop manifests made beside it; and, unpacked into a
 # fresh folder, a Jix.exe that starts under Wine, asks the first-run
 # question, shows its window and writes its settings beside itself only.
 #
@@ -57,9 +58,10 @@ import os, sys, zipfile
 zip_path = sys.argv[1]
 want = ["Jix.exe", "ReadMe.htm"]
 want += ["help/" + n for n in sorted(os.listdir("resources/help"))] if os.path.isdir("resources/help") else []
-want += ["dWords.txt", "LICENSE"]
+want += ["dWords.txt", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt"]
 sources = {"Jix.exe": "build/win/Jix.exe", "ReadMe.htm": "resources/ReadMe.htm",
-           "dWords.txt": "resources/dWords.txt", "LICENSE": "LICENSE"}
+           "dWords.txt": "resources/dWords.txt", "LICENSE.txt": "LICENSE",
+           "THIRD-PARTY-NOTICES.txt": "THIRD-PARTY-NOTICES.txt"}
 faults = []
 with zipfile.ZipFile(zip_path) as z:
     infos = z.infolist()
@@ -78,14 +80,14 @@ with zipfile.ZipFile(zip_path) as z:
         # line feeds would give empty Text and Sound menus.
         if words.count(b"\n") != words.count(b"\r\n") or not words.endswith(b"\r\n"):
             faults.append("dWords.txt does not end every line with CR LF")
-    if "LICENSE" in names and b"The Jix developers" not in z.read("LICENSE"):
-        faults.append("LICENSE does not name The Jix developers")
+    if "LICENSE.txt" in names and b"The Jix developers" not in z.read("LICENSE.txt"):
+        faults.append("LICENSE.txt does not name The Jix developers")
 for fault in faults:
     print("  " + fault)
 sys.exit(1 if faults else 0)
 EOF
 then
-  pass "release: the zip holds the program, the help and its pictures, the words file and the licence"
+  pass "release: the zip holds the program, the help and its pictures, the words file, the licence and the notices"
 else
   fail "release: the zip's contents"
 fi
@@ -95,6 +97,20 @@ if python3 tests/release/check_help.py --zip "$zip" ReadMe.htm >"$work/help.log"
 else
   cat "$work/help.log"
   fail "release: the help inside the zip"
+fi
+
+# ---- the checksums and the package manifests beside it ----
+if (cd build/dist && sha256sum --quiet -c SHA256SUMS) >"$work/sums.log" 2>&1 &&
+   grep -qx "[0-9a-f]\{64\}  $(basename "$zip")" build/dist/SHA256SUMS; then
+  pass "release: SHA256SUMS holds the zip's SHA-256 and sha256sum -c verifies it"
+else
+  cat "$work/sums.log"
+  fail "release: build/dist/SHA256SUMS does not verify the zip"
+fi
+if python3 tests/release/check_manifests.py build/dist "$version"; then
+  pass "release: the winget manifests have their schema's fields, Scoop's jix.json parses, both name the zip and its hash"
+else
+  fail "release: the package manifests"
 fi
 
 # ---- unpacked into a fresh folder, it runs ----

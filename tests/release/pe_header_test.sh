@@ -4,7 +4,8 @@
 # embedded manifest asks for per-monitor DPI awareness; the icon holds every
 # frame size the system asks for from 100 % to 200 %; the program imports only
 # system libraries and stays under 700 000 bytes; the manifest and the
-# version record carry the project version.
+# version record carry the project version, and the record the file's
+# company, copyright and description.
 #
 #   tests/release/pe_header_test.sh [path/to/Jix.exe]   (make test-pe)
 set -uo pipefail
@@ -90,6 +91,43 @@ then
   pass "the version record carries version $JIX_VERSION"
 else
   fail "the version record does not carry version $JIX_VERSION"
+fi
+
+# The file's properties as Explorer shows them: who made it, its copyright,
+# what it is; and the manifest runs it with the user's own rights.
+if python3 - "$exe" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+want = {"CompanyName": "The Jix developers", "LegalCopyright": "\u00a9 2026 The Jix developers, MIT licence",
+        "FileDescription": "Jix desktop timer", "ProductName": "Jix"}
+faults = []
+for key, text in want.items():
+    # A String entry: its key, NUL, padding to 4 bytes, then the value, NUL.
+    at = data.find(key.encode("utf-16-le") + b"\0\0")
+    if at < 0:
+        faults.append(f"no {key}")
+        continue
+    at += len(key) * 2 + 2
+    at += (-at) % 4
+    end = data.find(b"\0\0", at)
+    while end >= 0 and (end - at) % 2:
+        end = data.find(b"\0\0", end + 1)
+    value = data[at:end].decode("utf-16-le", "replace")
+    if value != text:
+        faults.append(f"{key} is {value!r}, expected {text!r}")
+for fault in faults:
+    print("  " + fault)
+sys.exit(1 if faults else 0)
+PY
+then
+  pass "the version record names the company, the copyright, the description and the product"
+else
+  fail "the version record's texts"
+fi
+if grep -aq '<requestedExecutionLevel level="asInvoker"' "$exe"; then
+  pass "the manifest asks for the user's own rights (asInvoker)"
+else
+  fail "the embedded manifest lacks requestedExecutionLevel asInvoker"
 fi
 
 # The icon file's directory: 6 bytes of header, then 16 a frame (width byte first).

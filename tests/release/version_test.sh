@@ -2,7 +2,8 @@
 # The version is written once, as the project version in CMakeLists.txt; the
 # build hands it to the code, the resources and the manifest. The two
 # documents that show it as text, README.md and the help page, must name that
-# version and no other, and no other file may write the number again.
+# version and no other, and no other file may write the number again (the
+# change log, which names each release, has this version as its newest).
 #
 #   tests/release/version_test.sh     (make test-docs runs it)
 set -uo pipefail
@@ -34,7 +35,7 @@ check_document resources/ReadMe.htm
 # The number itself, written anywhere else, would be a second definition; so
 # would its two parts as a version record writes them (major, minor).
 files="$( (git ls-files 2>/dev/null || find . -type f -not -path './build/*' -not -path './.git/*' | sed 's|^\./||') |
-  grep -vxF -e CMakeLists.txt -e README.md -e resources/ReadMe.htm)"
+  grep -vxF -e CMakeLists.txt -e README.md -e resources/ReadMe.htm -e CHANGELOG.md)"
 major="${JIX_VERSION%%.*}"
 minor="${JIX_VERSION#*.}"
 pattern="(^|[^0-9.])(${JIX_VERSION//./\\.}|${major}, ?${minor})([^0-9]|$)"
@@ -44,6 +45,16 @@ if [ -n "$written" ]; then
   fail "version $JIX_VERSION written again in: $written(take it from jix_version.h or scripts/version.sh)"
 else
   pass "no other file writes version $JIX_VERSION"
+fi
+
+# The change log names each release once, as history; its newest one is this version.
+newest="$(sed -n 's/^## \[\([0-9][0-9.]*\)\].*/\1/p' CHANGELOG.md | head -n 1)"
+if ! grep -qx '## \[Unreleased\]' CHANGELOG.md; then
+  fail "CHANGELOG.md has no [Unreleased] section"
+elif [ "$newest" != "$JIX_VERSION" ]; then
+  fail "CHANGELOG.md's newest release is '$newest'; CMakeLists.txt says $JIX_VERSION"
+else
+  pass "CHANGELOG.md's newest release is $JIX_VERSION, below [Unreleased]"
 fi
 
 echo "$passed passed, $failed failed"

@@ -679,3 +679,47 @@ TEST_F(SettingsFile, FailedSaveLeavesTheOldFileWholeAndMemoryAsItWas) {
     SaveSettings();
     EXPECT_TRUE(ReadAll(SettingsPath()) == newFile);
 }
+
+// Scoop creates an empty settings file before the first start, so that it
+// can keep it across updates: that start still asks the first-run question.
+TEST_F(SettingsFile, AnEmptyFileIsAFirstRunToo) {
+    WriteAll(SettingsPath(), Bytes{});
+    EXPECT_TRUE(LoadSettings());
+    EXPECT_TRUE(fake::Prompts().empty());
+    SaveSettings();
+    Restart();
+    EXPECT_FALSE(LoadSettings());
+}
+
+// Scoop's persist: the file beside the program is a hard link to the one it
+// keeps outside the program's folder, and the next version's folder gets a
+// new link to that one. Every save must reach it.
+TEST_F(SettingsFile, FileWithASecondNameIsWrittenIntoNotReplaced) {
+    namespace fs = std::filesystem;
+    const std::string kept = fake::TempDir() + "persist";
+    fs::create_directories(kept);
+    const std::string keptFile = kept + "/dJixSet.dat";
+    WriteAll(keptFile, Bytes{});
+    fs::create_hard_link(keptFile, SettingsPath());
+    // The fake counts a file's names with the C library's stat, which under
+    // msvcrt says one for every file; the Windows seam asks the file system.
+    if (fs::hard_link_count(SettingsPath()) != 2) GTEST_SKIP() << "this C library does not count a file's names";
+    LoadSettings();
+
+    UsersSettings();
+    BoxesMatchRecord();
+    SaveSettings();
+    EXPECT_EQ(fs::hard_link_count(SettingsPath()), 2u);
+    EXPECT_EQ(ReadAll(keptFile).size(), kSettingsFileSize);
+    EXPECT_FALSE(AnyTempFile());
+    G.views[1].presetMs = 999000;
+    SaveSettings();
+
+    // The update: the old folder's link goes, the new folder's is made.
+    fs::remove(SettingsPath());
+    fs::create_hard_link(keptFile, SettingsPath());
+    Restart();
+    EXPECT_FALSE(LoadSettings());
+    EXPECT_EQ(G.views[1].presetMs, 999000u);
+    EXPECT_STREQ(G.views[0].timeUpText, "Stand up and stretch");
+}
