@@ -224,6 +224,7 @@ SystemEntry notifyIconEntry{"shell32.dll", "Shell_NotifyIconA"};
 }  // namespace
 
 void PlatBeep() { MessageBeep(MB_OK); }
+void PlatReminderSound() { MessageBeep(MB_ICONASTERISK); }
 
 namespace {
 

@@ -19,8 +19,12 @@ struct NoticeState {
     // before the view is published.
     uint32_t askedView;
     char askedText[kNoticeTextSize];
+    // The same for a reminder.
+    uint32_t askedReminderView;
+    char askedReminderText[kNoticeTextSize];
     // The window thread's own: the notice shown, if any.
     bool up;
+    bool reminder;  // it is a reminder's, over once seen, whatever the alarms
     uint32_t view;
     int icon;
     char text[kNoticeTextSize];  // kept to show again on a new taskbar
@@ -42,7 +46,21 @@ void TakeBack() {
 }
 
 void TakeBackIfOver() {
-    if (notice.up && !AlarmOutstanding(notice.view)) TakeBack();
+    if (notice.up && !notice.reminder && !AlarmOutstanding(notice.view)) TakeBack();
+}
+
+void ShowText(uint32_t view, const char* text, bool reminder) {
+    const int icon = NoticeIconFor(TrayIconShown());
+    // A notice of Jix's own icon while the user's now shows (or the other
+    // way round) goes first: one notice at a time.
+    if (notice.up && notice.icon != icon) TakeBack();
+    if (!PlatShowNotice(icon, kNoticeTitle, text)) return;
+    // Field by field: the asked words are the alarm threads' meanwhile.
+    notice.up = true;
+    notice.reminder = reminder;
+    notice.view = view;
+    notice.icon = icon;
+    TextCopy(notice.text, text, sizeof notice.text);
 }
 
 void Show(uint32_t view, const char* alarmText) {
@@ -51,16 +69,7 @@ void Show(uint32_t view, const char* alarmText) {
     if (!NoticeWanted(c)) return;
     char text[kNoticeTextSize];
     NoticeText(alarmText, view, text, sizeof text);
-    const int icon = NoticeIconFor(TrayIconShown());
-    // A notice of Jix's own icon while the user's now shows (or the other
-    // way round) goes first: one notice at a time.
-    if (notice.up && notice.icon != icon) TakeBack();
-    if (!PlatShowNotice(icon, kNoticeTitle, text)) return;
-    // Field by field: the asked words are the alarm threads' meanwhile.
-    notice.up = true;
-    notice.view = view;
-    notice.icon = icon;
-    TextCopy(notice.text, text, sizeof notice.text);
+    ShowText(view, text, false);
 }
 
 }  // namespace
@@ -111,9 +120,32 @@ void ShowAskedTimeUpNotice() {
     TakeBackIfOver();
 }
 
+void AskReminderNotice(uint32_t view, const char* text) {
+    if (!IsView(view)) return;
+    StoreSharedText(notice.askedReminderText, text ? text : "", sizeof notice.askedReminderText);
+    St(notice.askedReminderView, view + 1);
+    AskWindow(kRequestReminder);
+}
+
+void ShowAskedReminder() {
+    TakeWindowRequest(kRequestReminder);
+    const uint32_t asked = Swap(notice.askedReminderView, 0);
+    if (asked == 0) return;
+    // A time-up notice still up is the more urgent one: it stays.
+    if (notice.up && !notice.reminder) return;
+    char text[kNoticeTextSize];
+    LoadSharedText(text, notice.askedReminderText, sizeof text);
+    ShowText(asked - 1, text, true);
+}
+
 bool NoticeUp() { return notice.up; }
 
-void NoticeWindowSeen() { TakeBackIfOver(); }
+void NoticeWindowSeen() {
+    if (notice.reminder)
+        TakeBack();
+    else
+        TakeBackIfOver();
+}
 
 void EndTimeUpNotice() { TakeBack(); }
 

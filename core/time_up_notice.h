@@ -46,6 +46,13 @@ void AskNoticeCheck();
 void NoticeWindowSeen();
 // The window thread, at kRequestTimeUpNotice.
 void ShowAskedTimeUpNotice();
+// The ticking thread, as a view's reminder comes (core/reminder.h): the
+// notice with that text, shown in sight or not (the user asked for it), on
+// the same icon as the time-up's. It stays until the window is activated or
+// the view's time-up notice takes its place.
+void AskReminderNotice(uint32_t view, const char* text);
+// The window thread, at kRequestReminder.
+void ShowAskedReminder();
 bool NoticeUp();  // window thread: a notice is shown now
 // The window thread, as the window closes: a notice still up goes with it,
 // so that no icon of Jix's own is left in the tray.
