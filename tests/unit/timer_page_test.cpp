@@ -682,3 +682,32 @@ TEST_F(TimerPage, ColourChoosersWorkOnTheirOwnField) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TimerPage, ReminderMinutesAreReadUpToTheirMostAndItsKindByItsList) {
+    const struct {
+        const char* typed;
+        uint16_t stored;
+    } cases[] = {{"", 0}, {"abc", 0}, {"0", 0}, {"5", 5}, {"999", 999}, {"1000", 999}, {"70000", 999}};
+    Open();
+    EXPECT_EQ(C(IDC_TIMER_REMINDER_KIND).items, (std::vector<std::string>{"Sound", "Notification", "Both"}));
+    EXPECT_EQ(C(IDC_TIMER_REMINDER_SPIN).spinHigh, 999);
+    for (const auto& c : cases) {
+        C(IDC_TIMER_REMINDER).text = c.typed;
+        TimerPageStore(kPage);
+        EXPECT_EQ(G.views[0].reminderMinutes, c.stored) << '"' << c.typed << '"';
+    }
+    C(IDC_TIMER_REMINDER_KIND).selection = 2;
+    TimerPageStore(kPage);
+    EXPECT_EQ(G.views[0].reminderKind, 2);
+
+    // A file's values beyond the page's: shown as the ticking thread takes them.
+    G.views[1].reminderMinutes = 5000;
+    G.views[1].reminderKind = 9;
+    Open(1);
+    EXPECT_EQ(C(IDC_TIMER_REMINDER).text, "999");
+    EXPECT_EQ(C(IDC_TIMER_REMINDER_KIND).selection, 0);
+}
+
+}  // namespace
