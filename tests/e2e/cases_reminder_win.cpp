@@ -1,5 +1,5 @@
 // The reminder before the end as a person sets it: one minute typed into the
-// Timer page's box and OK clicked, then a 90-second count started with a
+// Timer page's box and OK pressed, then a 90-second count started with a
 // click on Start gives one notification as the display shows about 1:00 left.
 // Wine's tray shows no balloon a test can find: the case reads Jix's record
 // of what it asked the shell (JIX_NOTICE_RECORD, see core/notice_win.cpp).
@@ -73,7 +73,7 @@ int ReminderBeforeTheEnd(const std::string& folder) {
     if (!WaitUntil([&] { return GetForegroundWindow() == main; }, 2000))
         return Fail("the main window did not come to the front");
 
-    // The Timer page: a click in the minutes box, its 0 replaced by 1, OK.
+    // The Timer page: a click in the minutes box, its 0 replaced by 1, Enter for OK.
     if (!RealKey("o")) return Fail("xdotool could not press O");
     HWND page = nullptr;
     HWND sheet = nullptr;
@@ -88,15 +88,19 @@ int ReminderBeforeTheEnd(const std::string& folder) {
     std::string seen;
     if (!WaitControlText(page, IDC_TIMER_REMINDER, "1", 2000, &seen))
         return Fail("typed 1, the reminder's box reads \"%s\"", seen.c_str());
-    HWND ok = GetDlgItem(sheet, IDOK);
-    if (!ok || !RealClick(ok)) return Fail("could not click the sheet's OK");
+    // Enter in the box is the sheet's default button, OK.
+    if (!RealKey("Return")) return Fail("xdotool could not press Enter");
     if (!WaitUntil(
             [&] {
                 HWND p;
                 return FindSheet(jix.Pid(), &p) == nullptr;
             },
-            5000))
-        return Fail("the sheet stayed open after OK");
+            5000)) {
+        RECT r{};
+        GetClientRect(sheet, &r);
+        SaveImage(Capture(sheet, r), JoinPath(folder, "reminder_sheet.bmp"));
+        return Fail("the sheet stayed open after Enter (OK)");
+    }
 
     HWND start = Control(main, IDC_BUTTON_START);
     if (!start || !RealClick(start)) return Fail("could not click Start");
@@ -118,9 +122,14 @@ int ReminderBeforeTheEnd(const std::string& folder) {
         return Fail("the reminder came %lu ms after Start, but the view does not show 01:00 or 00:59: %s", after,
                     why.c_str());
     }
-    // Still one a few seconds on: once per run.
-    if (!WaitViewShows(main, "00:55", 50, 7000, &why))
-        return Fail("the count stopped after the reminder: %s", why.c_str());
+    // Still one a few seconds on: once per run. Below a minute the view
+    // shows its seconds alone.
+    std::string also;
+    if (!WaitUntil([&] { return ViewDiffers(main, "55", 50, &why) == 0 || ViewDiffers(main, "00:55", 50, &also) == 0; },
+                   7000)) {
+        SaveImage(Capture(main, TimeArea(main)), JoinPath(folder, "reminder.bmp"));
+        return Fail("the count did not go on to 55 s after the reminder: %s", why.c_str());
+    }
     const std::string text = RecordText(record);
     if (CountOf(text, "shown ") != 1 || CountOf(text, kReminderLine) != 1)
         return Fail("one reminder expected, the record holds \"%s\"", text.c_str());
