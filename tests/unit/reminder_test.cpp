@@ -171,6 +171,20 @@ TEST_F(Reminder, TimeAddedBackAboveTheMinutesGivesItAgain) {
     EXPECT_EQ(fake::CountCalls("reminder sound"), 2);
 }
 
+// A Start/Stop elsewhere asks the time-up notice's check, which takes back a
+// notice whose alarm is over: a reminder's has no alarm, and stays until seen.
+TEST_F(Reminder, ItsNoticeStaysUntilTheWindowIsSeen) {
+    StartCountDown(90, 1, kReminderNotice);
+    PassFor(31000);
+    ASSERT_TRUE(NoticeUp());
+    AskNoticeCheck();
+    EXPECT_TRUE(NoticeUp());
+    EXPECT_EQ(fake::CountCalls("notice removed"), 0);
+    NoticeWindowSeen();
+    EXPECT_FALSE(NoticeUp());
+    EXPECT_EQ(fake::CountCalls("notice removed 1"), 1);
+}
+
 TEST_F(Reminder, NoneForACountUpAReversedCountOrAGame) {
     struct Case {
         const char* name;
