@@ -71,7 +71,8 @@ void ReminderPass(uint32_t view, uint32_t remainingMs) {
     uint32_t minutes = Ld(v.reminderMinutes);
     if (minutes > kReminderMostMinutes) minutes = kReminderMostMinutes;
     const uint32_t shown = CountDownShownMs(remainingMs, true);
-    if (!ReminderCrossed(watches[view], Ld(v.startTick), shown, minutes)) return;
+    const uint32_t runStart = Ld(v.startTick);
+    if (!ReminderCrossed(watches[view], runStart, shown, minutes)) return;
     const uint8_t kind = Ld(v.reminderKind);
     // As the warning beeps, the reminder is not the alarm: Mute leaves it.
     if (kind != kReminderNotice) PlatReminderSound();
@@ -80,6 +81,6 @@ void ReminderPass(uint32_t view, uint32_t remainingMs) {
         LoadSharedText(timeUpText, v.timeUpText, sizeof timeUpText);
         char text[sizeof v.timeUpText + 40];
         ReminderText(minutes, timeUpText, view, text, sizeof text);
-        AskReminderNotice(view, text);
+        AskReminderNotice(view, runStart, text);
     }
 }

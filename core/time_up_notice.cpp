@@ -19,12 +19,14 @@ struct NoticeState {
     // before the view is published.
     uint32_t askedView;
     char askedText[kNoticeTextSize];
-    // The same for a reminder.
+    // The same for a reminder, with the start word of the run it tells of.
     uint32_t askedReminderView;
+    uint32_t askedReminderStart;
     char askedReminderText[kNoticeTextSize];
     // The window thread's own: the notice shown, if any.
     bool up;
     bool reminder;  // it is a reminder's, over once seen, whatever the alarms
+    uint32_t reminderStart;
     uint32_t view;
     int icon;
     char text[kNoticeTextSize];  // kept to show again on a new taskbar
@@ -45,22 +47,32 @@ void TakeBack() {
     notice.up = false;
 }
 
-void TakeBackIfOver() {
-    if (notice.up && !notice.reminder && !AlarmOutstanding(notice.view)) TakeBack();
+// A reminder's "minutes left" is untrue once its count no longer runs on:
+// stopped, reset, or its time up (the time-up's own notice may follow).
+// A Reset while it runs starts another run: a new start word.
+bool ReminderOver(uint32_t view, uint32_t runStart) {
+    const uint32_t s = Ld(G.views[view].runState);
+    return !IsRunning(s) || AlarmOn(s) || Ld(G.views[view].startTick) != runStart;
 }
 
-void ShowText(uint32_t view, const char* text, bool reminder) {
+void TakeBackIfOver() {
+    if (!notice.up) return;
+    if (notice.reminder ? ReminderOver(notice.view, notice.reminderStart) : !AlarmOutstanding(notice.view)) TakeBack();
+}
+
+bool ShowText(uint32_t view, const char* text, bool reminder) {
     const int icon = NoticeIconFor(TrayIconShown());
     // A notice of Jix's own icon while the user's now shows (or the other
     // way round) goes first: one notice at a time.
     if (notice.up && notice.icon != icon) TakeBack();
-    if (!PlatShowNotice(icon, kNoticeTitle, text)) return;
+    if (!PlatShowNotice(icon, kNoticeTitle, text)) return false;
     // Field by field: the asked words are the alarm threads' meanwhile.
     notice.up = true;
     notice.reminder = reminder;
     notice.view = view;
     notice.icon = icon;
     TextCopy(notice.text, text, sizeof notice.text);
+    return true;
 }
 
 void Show(uint32_t view, const char* alarmText) {
@@ -120,9 +132,10 @@ void ShowAskedTimeUpNotice() {
     TakeBackIfOver();
 }
 
-void AskReminderNotice(uint32_t view, const char* text) {
+void AskReminderNotice(uint32_t view, uint32_t runStart, const char* text) {
     if (!IsView(view)) return;
     StoreSharedText(notice.askedReminderText, text ? text : "", sizeof notice.askedReminderText);
+    St(notice.askedReminderStart, runStart);
     St(notice.askedReminderView, view + 1);
     AskWindow(kRequestReminder);
 }
@@ -135,7 +148,10 @@ void ShowAskedReminder() {
     if (notice.up && !notice.reminder) return;
     char text[kNoticeTextSize];
     LoadSharedText(text, notice.askedReminderText, sizeof text);
-    ShowText(asked - 1, text, true);
+    const uint32_t runStart = Ld(notice.askedReminderStart);
+    // Its run may have ended before this drain: nothing left to remind of.
+    if (ReminderOver(asked - 1, runStart)) return;
+    if (ShowText(asked - 1, text, true)) notice.reminderStart = runStart;
 }
 
 bool NoticeUp() { return notice.up; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/chess.h"
@@ -104,6 +105,8 @@ protected:
         ReadTime(0);
         StartStopCurrentView();
     }
+
+public:
     // Passes every 250 ms for ms; the shown ms at each reminder sound.
     std::vector<uint32_t> PassFor(uint32_t ms) {
         std::vector<uint32_t> at;
@@ -183,6 +186,47 @@ TEST_F(Reminder, ItsNoticeStaysUntilTheWindowIsSeen) {
     NoticeWindowSeen();
     EXPECT_FALSE(NoticeUp());
     EXPECT_EQ(fake::CountCalls("notice removed 1"), 1);
+}
+
+// "1 minute left" is untrue once the count is stopped, reset or up: the
+// check that follows a command or a time-up takes the notice back.
+TEST_F(Reminder, ItsNoticeGoesWhenItsCountNoLongerRunsOn) {
+    struct Case {
+        const char* name;
+        void (*arrange)(Reminder&);
+    } cases[] = {
+        {"stopped", [](Reminder&) { StartStopCurrentView(); }},
+        {"reset while running",
+         [](Reminder&) {
+             fake::Advance(1000);
+             ResetView(0);
+         }},
+        {"its time up", [](Reminder& t) { t.PassFor(60000); }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        StartCountDown(90, 1, kReminderNotice);
+        PassFor(31000);
+        ASSERT_TRUE(NoticeUp()) << c.name;
+        c.arrange(*this);
+        AskNoticeCheck();
+        EXPECT_FALSE(NoticeUp()) << c.name;
+        EXPECT_EQ(fake::CountCalls("notice removed 1"), 1) << c.name;
+    }
+}
+
+// Asked by a pass, shown by a drain after the count was stopped: not shown.
+TEST_F(Reminder, ANoticeAskedForARunEndedBeforeTheDrainIsNotShown) {
+    StartCountDown(90, 1, kReminderNotice);
+    PassFor(29000);
+    // The crossing pass on a ticking thread of its own: its ask waits for a drain.
+    std::thread ticker([this] { PassFor(2000); });
+    ticker.join();
+    ASSERT_NE(PendingWindowRequests() & kRequestReminder, 0u);
+    StartStopCurrentView();
+    DrainWindowRequests();
+    EXPECT_FALSE(NoticeUp());
+    EXPECT_EQ(fake::CountCalls("notice 1 Jix: 1 minute left: The Jix is Done"), 0);
 }
 
 TEST_F(Reminder, NoneForACountUpAReversedCountOrAGame) {
