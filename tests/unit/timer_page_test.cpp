@@ -15,6 +15,7 @@
 #include "core/defaults.h"
 #include "core/font_size.h"
 #include "core/global_record.h"
+#include "core/reserved_bytes.h"
 #include "core/text_ops.h"
 #include "resources/resource.h"
 #include "store/settings_file.h"
@@ -708,6 +709,32 @@ TEST_F(TimerPage, ReminderMinutesAreReadUpToTheirMostAndItsKindByItsList) {
     Open(1);
     EXPECT_EQ(C(IDC_TIMER_REMINDER).text, "999");
     EXPECT_EQ(C(IDC_TIMER_REMINDER_KIND).selection, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Each view keeps its own reminder as the selector goes from one to another.
+TEST_F(TimerPage, ReminderIsKeptPerViewAcrossTheSelector) {
+    G.views[1].reminderMinutes = 10;
+    G.views[1].reminderKind = kReminderNotice;
+    Open(0);
+    C(IDC_TIMER_REMINDER).text = "5";
+    C(IDC_TIMER_REMINDER_KIND).selection = kReminderBoth;
+    C(IDC_TIMER_VIEW).selection = 1;
+    TimerPageCommand(kPage, IDC_TIMER_VIEW, 1 /* CBN_SELCHANGE */);
+    EXPECT_EQ(G.views[0].reminderMinutes, 5);
+    EXPECT_EQ(G.views[0].reminderKind, kReminderBoth);
+    EXPECT_EQ(C(IDC_TIMER_REMINDER).text, "10");
+    EXPECT_EQ(C(IDC_TIMER_REMINDER_KIND).selection, kReminderNotice);
+
+    C(IDC_TIMER_VIEW).selection = 0;
+    TimerPageCommand(kPage, IDC_TIMER_VIEW, 1);
+    EXPECT_EQ(C(IDC_TIMER_REMINDER).text, "5");
+    EXPECT_EQ(C(IDC_TIMER_REMINDER_KIND).selection, kReminderBoth);
+    EXPECT_EQ(G.views[1].reminderMinutes, 10);
+    EXPECT_EQ(G.views[1].reminderKind, kReminderNotice);
 }
 
 }  // namespace
