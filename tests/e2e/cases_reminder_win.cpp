@@ -1,9 +1,11 @@
 // The reminder before the end as a person sets it: one minute typed into the
-// Timer page's box and OK pressed, then a 90-second count started with a
+// Timer page's box and OK clicked, then a 90-second count started with a
 // click on Start gives one notification as the display shows about 1:00 left.
 // Wine's tray shows no balloon a test can find: the case reads Jix's record
 // of what it asked the shell (JIX_NOTICE_RECORD, see core/notice_win.cpp).
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -57,6 +59,13 @@ HWND FindSheet(DWORD pid, HWND* page) {
     return nullptr;
 }
 
+// The program's tooltip window while it shows, or null.
+HWND ShownTip(DWORD pid) {
+    for (HWND tip : TopWindows(pid, TOOLTIPS_CLASSA))
+        if (IsWindowVisible(tip)) return tip;
+    return nullptr;
+}
+
 }  // namespace
 
 int ReminderBeforeTheEnd(const std::string& folder) {
@@ -73,7 +82,7 @@ int ReminderBeforeTheEnd(const std::string& folder) {
     if (!WaitUntil([&] { return GetForegroundWindow() == main; }, 2000))
         return Fail("the main window did not come to the front");
 
-    // The Timer page: a click in the minutes box, its 0 replaced by 1, Enter for OK.
+    // The Timer page: a click in the minutes box, its 0 replaced by 1, OK.
     if (!RealKey("o")) return Fail("xdotool could not press O");
     HWND page = nullptr;
     HWND sheet = nullptr;
@@ -88,8 +97,18 @@ int ReminderBeforeTheEnd(const std::string& folder) {
     std::string seen;
     if (!WaitControlText(page, IDC_TIMER_REMINDER, "1", 2000, &seen))
         return Fail("typed 1, the reminder's box reads \"%s\"", seen.c_str());
-    // Enter in the box is the sheet's default button, OK.
-    if (!RealKey("Return")) return Fail("xdotool could not press Enter");
+    // The box is the page's last row: its tip, shown as the pointer rests
+    // there, lies over the sheet's OK. A click given with the pointer's jump
+    // onto OK can land on the tip as it goes; a person's pointer moves there
+    // first, which takes the tip away, and then clicks.
+    WaitUntil([&] { return ShownTip(jix.Pid()) != nullptr; }, 3000);
+    HWND ok = GetDlgItem(sheet, IDOK);
+    RECT o{};
+    if (!ok || !GetWindowRect(ok, &o) || !RealMoveTo((o.left + o.right) / 2, (o.top + o.bottom) / 2))
+        return Fail("could not move the pointer onto the sheet's OK");
+    if (!WaitUntil([&] { return ShownTip(jix.Pid()) == nullptr; }, 3000))
+        return Fail("the reminder box's tip stayed over OK with the pointer on it");
+    if (!RealClick(ok)) return Fail("could not click the sheet's OK");
     if (!WaitUntil(
             [&] {
                 HWND p;
@@ -99,7 +118,7 @@ int ReminderBeforeTheEnd(const std::string& folder) {
         RECT r{};
         GetClientRect(sheet, &r);
         SaveImage(Capture(sheet, r), JoinPath(folder, "reminder_sheet.bmp"));
-        return Fail("the sheet stayed open after Enter (OK)");
+        return Fail("the sheet stayed open after a click on OK");
     }
 
     HWND start = Control(main, IDC_BUTTON_START);
