@@ -6,6 +6,7 @@
 #include "core/state_reset.h"
 #include "core/text_ops.h"
 #include "core/time_up.h"
+#include "core/timer_engine.h"
 #include "core/window_requests.h"
 #include "core/window_shown.h"
 
@@ -48,11 +49,14 @@ void TakeBack() {
 }
 
 // A reminder's "minutes left" is untrue once its count no longer runs on:
-// stopped, reset, or its time up (the time-up's own notice may follow).
+// stopped, reset, or its time up (the time-up's own notice may follow), or
+// once time added takes it back above the minutes (it reminds again there).
 // A Reset while it runs starts another run: a new start word.
 bool ReminderOver(uint32_t view, uint32_t runStart) {
-    const uint32_t s = Ld(G.views[view].runState);
-    return !IsRunning(s) || AlarmOn(s) || Ld(G.views[view].startTick) != runStart;
+    const ViewRecord& v = G.views[view];
+    const uint32_t s = Ld(v.runState);
+    if (!IsRunning(s) || AlarmOn(s) || Ld(v.startTick) != runStart) return true;
+    return ShownMs(view, PlatTickCount()) > uint32_t{Ld(v.reminderMinutes)} * 60000;
 }
 
 void TakeBackIfOver() {

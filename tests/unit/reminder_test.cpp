@@ -188,8 +188,9 @@ TEST_F(Reminder, ItsNoticeStaysUntilTheWindowIsSeen) {
     EXPECT_EQ(fake::CountCalls("notice removed 1"), 1);
 }
 
-// "1 minute left" is untrue once the count is stopped, reset or up: the
-// check that follows a command or a time-up takes the notice back.
+// "1 minute left" is untrue once the count is stopped, reset, up or given
+// more time than that: the check that follows a command or a time-up takes
+// the notice back.
 TEST_F(Reminder, ItsNoticeGoesWhenItsCountNoLongerRunsOn) {
     struct Case {
         const char* name;
@@ -202,6 +203,7 @@ TEST_F(Reminder, ItsNoticeGoesWhenItsCountNoLongerRunsOn) {
              ResetView(0);
          }},
         {"its time up", [](Reminder& t) { t.PassFor(60000); }},
+        {"time added back above the minutes", [](Reminder&) { AddTimeToView(0, kMinuteMs); }},
     };
     for (const Case& c : cases) {
         SetUp();
