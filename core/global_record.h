@@ -46,7 +46,11 @@ struct ViewRecord {
     uint32_t timeTextWeight;  // 80
     uint32_t chessIncrement;  // 84 (core/reserved_bytes.h)
     uint8_t reserved88[28];   // 88
-    uint8_t reserved116[48];  // 116
+    // 116 and 118: the reminder before the end (core/reserved_bytes.h)
+    uint16_t reminderMinutes;
+    uint8_t reminderKind;
+    uint8_t reserved119;      // 119
+    uint8_t reserved120[44];  // 120
     char alarmFile[600];      // 164
     char timeUpText[600];     // 764
     char fontFace[600];       // 1364
@@ -290,7 +294,10 @@ JIX_VIEW_AT(blankScreen, 76);
 JIX_VIEW_AT(timeTextWeight, 80);
 JIX_VIEW_AT(chessIncrement, 84);
 JIX_VIEW_AT(reserved88, 88);
-JIX_VIEW_AT(reserved116, 116);
+JIX_VIEW_AT(reminderMinutes, 116);
+JIX_VIEW_AT(reminderKind, 118);
+JIX_VIEW_AT(reserved119, 119);
+JIX_VIEW_AT(reserved120, 120);
 JIX_VIEW_AT(alarmFile, 164);
 JIX_VIEW_AT(timeUpText, 764);
 JIX_VIEW_AT(fontFace, 1364);

@@ -74,6 +74,7 @@ void PlatEnableControl(int id, bool enable);
 
 // ---- sound, media, shell ----
 void PlatBeep();                           // MessageBeep(MB_OK)
+void PlatReminderSound();                  // MessageBeep(MB_ICONASTERISK): the system's notification sound
 void PlatPlayWave(const char* file);       // PlaySoundA, SND_FILENAME, returns at once; a new wave ends the last
 bool PlatWavePlaying();                    // a wave PlatPlayWave started has not ended yet
 void PlatStopWave();                       // PlaySoundA(NULL): the wave playing ends

@@ -226,6 +226,7 @@ SystemEntry notifyIconWideEntry{"shell32.dll", "Shell_NotifyIconW"};
 }  // namespace
 
 void PlatBeep() { MessageBeep(MB_OK); }
+void PlatReminderSound() { MessageBeep(MB_ICONASTERISK); }
 
 namespace {
 

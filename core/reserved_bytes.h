@@ -46,7 +46,11 @@
 //   view 0, 1:
 //   chessIncrement      84      4      0        the player's Fischer increment in seconds
 //   reserved88          88      28     0        free for the chess clock
-//   reserved116         116     48     0        free
+//   reminderMinutes     116     2      0        remind this many minutes before the end of a
+//                                               count-down (core/reminder.h); 0: no reminder
+//   reminderKind        118     1      0        0 the system sound, 1 a notification, 2 both
+//   reserved119         119     1      0        free
+//   reserved120         120     44     0        free
 //
 // (*) The default a settings file first written now gets (core/defaults.cpp);
 // an older file holds 0 there and keeps the old behaviour.
@@ -87,7 +91,7 @@ static_assert(offsetof(SettingsBlock, chessDelayKind) == 9808 &&
               offsetof(SettingsBlock, reserved9856) + sizeof SettingsBlock::reserved9856 == 9904);
 static_assert(offsetof(ViewRecord, reserved20) == 20 && sizeof ViewRecord::reserved20 == 4);
 static_assert(offsetof(ViewRecord, chessIncrement) == 84 &&
-              offsetof(ViewRecord, reserved116) + sizeof ViewRecord::reserved116 == 164);
+              offsetof(ViewRecord, reserved120) + sizeof ViewRecord::reserved120 == 164);
 // And the check itself tells inside from astride.
 static_assert(InReservedBytes(1520, 1) && InReservedBytes(1527, 1) && !InReservedBytes(1527, 2));
 static_assert(!InReservedBytes(84, 4) && !InViewReservedBytes(164, 1));
@@ -111,4 +115,8 @@ static_assert(InReservedBytes(offsetof(SettingsBlock, reserved9832), sizeof G.re
 static_assert(InReservedBytes(offsetof(SettingsBlock, reserved9856), sizeof G.reserved9856));
 static_assert(InViewReservedBytes(offsetof(ViewRecord, chessIncrement), sizeof(ViewRecord::chessIncrement)));
 static_assert(InViewReservedBytes(offsetof(ViewRecord, reserved88), sizeof(ViewRecord::reserved88)));
-static_assert(InViewReservedBytes(offsetof(ViewRecord, reserved116), sizeof(ViewRecord::reserved116)));
+enum : uint8_t { kReminderSound = 0, kReminderNotice = 1, kReminderBoth = 2 };
+static_assert(InViewReservedBytes(offsetof(ViewRecord, reminderMinutes), sizeof(ViewRecord::reminderMinutes)));
+static_assert(InViewReservedBytes(offsetof(ViewRecord, reminderKind), sizeof(ViewRecord::reminderKind)));
+static_assert(InViewReservedBytes(offsetof(ViewRecord, reserved119), sizeof(ViewRecord::reserved119)));
+static_assert(InViewReservedBytes(offsetof(ViewRecord, reserved120), sizeof(ViewRecord::reserved120)));

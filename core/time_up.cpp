@@ -8,6 +8,7 @@
 #include "core/modes.h"
 #include "core/next_wake.h"
 #include "core/platform.h"
+#include "core/reminder.h"
 #include "core/shared_word.h"
 #include "core/state_reset.h"
 #include "core/text_ops.h"
@@ -205,6 +206,8 @@ void CountOn(uint32_t view, uint32_t now) {
     if (Ld(v.countDown) == 1) {
         shown = Ld(v.targetMs) - elapsed;
         if (Ld(v.warnBeeps) == 1) WarnAt(v, shown);
+        // A game's clocks have their own low-time beep.
+        if (Ld(ChessGame().mode) == kChessOff) ReminderPass(view, shown);
     }
     SetViewTime(view, shown);
     BuildSystemMenu();

@@ -6,6 +6,7 @@
 #include "core/state_reset.h"
 #include "core/text_ops.h"
 #include "core/time_up.h"
+#include "core/timer_engine.h"
 #include "core/window_requests.h"
 #include "core/window_shown.h"
 
@@ -19,8 +20,14 @@ struct NoticeState {
     // before the view is published.
     uint32_t askedView;
     char askedText[kNoticeTextSize];
+    // The same for a reminder, with the start word of the run it tells of.
+    uint32_t askedReminderView;
+    uint32_t askedReminderStart;
+    char askedReminderText[kNoticeTextSize];
     // The window thread's own: the notice shown, if any.
     bool up;
+    bool reminder;  // it is a reminder's, over once seen, whatever the alarms
+    uint32_t reminderStart;
     uint32_t view;
     int icon;
     char text[kNoticeTextSize];  // kept to show again on a new taskbar
@@ -41,8 +48,35 @@ void TakeBack() {
     notice.up = false;
 }
 
+// A reminder's "minutes left" is untrue once its count no longer runs on:
+// stopped, reset, or its time up (the time-up's own notice may follow), or
+// once time added takes it back above the minutes (it reminds again there).
+// A Reset while it runs starts another run: a new start word.
+bool ReminderOver(uint32_t view, uint32_t runStart) {
+    const ViewRecord& v = G.views[view];
+    const uint32_t s = Ld(v.runState);
+    if (!IsRunning(s) || AlarmOn(s) || Ld(v.startTick) != runStart) return true;
+    return ShownMs(view, PlatTickCount()) > uint32_t{Ld(v.reminderMinutes)} * 60000;
+}
+
 void TakeBackIfOver() {
-    if (notice.up && !AlarmOutstanding(notice.view)) TakeBack();
+    if (!notice.up) return;
+    if (notice.reminder ? ReminderOver(notice.view, notice.reminderStart) : !AlarmOutstanding(notice.view)) TakeBack();
+}
+
+bool ShowText(uint32_t view, const char* text, bool reminder) {
+    const int icon = NoticeIconFor(TrayIconShown());
+    // A notice of Jix's own icon while the user's now shows (or the other
+    // way round) goes first: one notice at a time.
+    if (notice.up && notice.icon != icon) TakeBack();
+    if (!PlatShowNotice(icon, kNoticeTitle, text)) return false;
+    // Field by field: the asked words are the alarm threads' meanwhile.
+    notice.up = true;
+    notice.reminder = reminder;
+    notice.view = view;
+    notice.icon = icon;
+    TextCopy(notice.text, text, sizeof notice.text);
+    return true;
 }
 
 void Show(uint32_t view, const char* alarmText) {
@@ -51,16 +85,7 @@ void Show(uint32_t view, const char* alarmText) {
     if (!NoticeWanted(c)) return;
     char text[kNoticeTextSize];
     NoticeText(alarmText, view, text, sizeof text);
-    const int icon = NoticeIconFor(TrayIconShown());
-    // A notice of Jix's own icon while the user's now shows (or the other
-    // way round) goes first: one notice at a time.
-    if (notice.up && notice.icon != icon) TakeBack();
-    if (!PlatShowNotice(icon, kNoticeTitle, text)) return;
-    // Field by field: the asked words are the alarm threads' meanwhile.
-    notice.up = true;
-    notice.view = view;
-    notice.icon = icon;
-    TextCopy(notice.text, text, sizeof notice.text);
+    ShowText(view, text, false);
 }
 
 }  // namespace
@@ -111,9 +136,36 @@ void ShowAskedTimeUpNotice() {
     TakeBackIfOver();
 }
 
+void AskReminderNotice(uint32_t view, uint32_t runStart, const char* text) {
+    if (!IsView(view)) return;
+    StoreSharedText(notice.askedReminderText, text ? text : "", sizeof notice.askedReminderText);
+    St(notice.askedReminderStart, runStart);
+    St(notice.askedReminderView, view + 1);
+    AskWindow(kRequestReminder);
+}
+
+void ShowAskedReminder() {
+    TakeWindowRequest(kRequestReminder);
+    const uint32_t asked = Swap(notice.askedReminderView, 0);
+    if (asked == 0) return;
+    // A time-up notice still up is the more urgent one: it stays.
+    if (notice.up && !notice.reminder) return;
+    char text[kNoticeTextSize];
+    LoadSharedText(text, notice.askedReminderText, sizeof text);
+    const uint32_t runStart = Ld(notice.askedReminderStart);
+    // Its run may have ended before this drain: nothing left to remind of.
+    if (ReminderOver(asked - 1, runStart)) return;
+    if (ShowText(asked - 1, text, true)) notice.reminderStart = runStart;
+}
+
 bool NoticeUp() { return notice.up; }
 
-void NoticeWindowSeen() { TakeBackIfOver(); }
+void NoticeWindowSeen() {
+    if (notice.reminder)
+        TakeBack();
+    else
+        TakeBackIfOver();
+}
 
 void EndTimeUpNotice() { TakeBack(); }
 

@@ -46,6 +46,15 @@ void AskNoticeCheck();
 void NoticeWindowSeen();
 // The window thread, at kRequestTimeUpNotice.
 void ShowAskedTimeUpNotice();
+// The ticking thread, as a view's reminder comes (core/reminder.h) in the
+// run of that start word (startTick): the notice with that text, shown in
+// sight or not (the user asked for it), on the same icon as the time-up's.
+// It stays until the window is activated, the view's time-up notice takes
+// its place, or the check above finds its count no longer running on
+// (stopped, reset, its time up) or given time back above the minutes.
+void AskReminderNotice(uint32_t view, uint32_t runStart, const char* text);
+// The window thread, at kRequestReminder.
+void ShowAskedReminder();
 bool NoticeUp();  // window thread: a notice is shown now
 // The window thread, as the window closes: a notice still up goes with it,
 // so that no icon of Jix's own is left in the tray.

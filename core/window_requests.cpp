@@ -30,6 +30,7 @@ void CarryOut(uint32_t requests) {
     if (requests & kRequestTaskbarFlash) ShowAskedTaskbarFlash();
     if (requests & kRequestThumbButtons) ShowAskedThumbButtons();
     if (requests & kRequestTimeUpNotice) ShowAskedTimeUpNotice();
+    if (requests & kRequestReminder) ShowAskedReminder();
     if (requests & kRequestRingTip) ShowAskedRingTip();
 }
 

@@ -20,6 +20,7 @@ enum WindowRequest : uint32_t {
     kRequestDrawCells = 1u << 7,
     kRequestThumbButtons = 1u << 8,  // ShowAskedThumbButtons
     kRequestTimeUpNotice = 1u << 9,  // ShowAskedTimeUpNotice
+    kRequestReminder = 1u << 10,     // ShowAskedReminder
     kRequestRingTip = 1u << 11,      // ShowAskedRingTip
 };
 

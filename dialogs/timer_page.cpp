@@ -5,6 +5,8 @@
 #include "core/alarm_actions.h"
 #include "core/font_size.h"
 #include "core/platform.h"
+#include "core/reminder.h"
+#include "core/reserved_bytes.h"
 #include "core/shared_word.h"
 #include "core/state_reset.h"
 #include "core/text_ops.h"
@@ -35,6 +37,9 @@ const char* const kAlarmKindItems[] = {"System Sound", "Audio File", "Random Aud
                                        "Random File From Folder"};
 const char* const kTextModeItems[] = {"None", "Window", "Screen"};
 const char* const kRestartItems[] = {"Off", "At time end", "When button pressed", "Off (Presentation)"};
+// At reminderKind's values (core/reserved_bytes.h).
+const char* const kReminderKindItems[] = {"Sound", "Notification", "Both"};
+constexpr size_t kReminderDigits = 3;  // kReminderMostMinutes
 
 struct List {
     int id;
@@ -49,7 +54,7 @@ constexpr List ListOf(int id, const char* const (&items)[N]) {
 const List kLists[] = {
     ListOf(IDC_TIMER_RESTART, kRestartItems),      ListOf(IDC_TIMER_TEXT_SIZE, kTextSizeItems),
     ListOf(IDC_TIMER_ALARM_KIND, kAlarmKindItems), ListOf(IDC_TIMER_VIEW, kViewItems),
-    ListOf(IDC_TIMER_TEXT_MODE, kTextModeItems),
+    ListOf(IDC_TIMER_TEXT_MODE, kTextModeItems),   ListOf(IDC_TIMER_REMINDER_KIND, kReminderKindItems),
 };
 
 const struct {
@@ -75,6 +80,8 @@ const struct {
     {IDC_TIMER_RESTART, "Options For Automatic Alarm Repetition"},
     {IDC_TIMER_FLASH, "Flash countdown screen when the time is up"},
     {IDC_TIMER_AUTO_START, "Start this timer automatically when Jix starts"},
+    {IDC_TIMER_REMINDER, "Minutes before the end of a count-down at which Jix reminds you once (0: no reminder)"},
+    {IDC_TIMER_REMINDER_KIND, "How the reminder comes: the system sound, a Windows notification, or both"},
 };
 
 // The drop-down lists and check boxes that mirror one word of the view.
@@ -131,6 +138,11 @@ void FillWords(Handle page) {
 
 void RepaintMainWindow() { PlatInvalidateWindow(false); }
 
+// Not a number reads as 0, off; more than the box takes, its most.
+uint32_t ReminderMinutesShown(uint32_t minutes) {
+    return minutes > kReminderMostMinutes ? kReminderMostMinutes : minutes;
+}
+
 // The Test button says "Stop" from the test until its sound is seen gone.
 bool TestUnderWay(Handle page) {
     char caption[8];
@@ -157,6 +169,8 @@ void TimerPageCreate(Handle page, uint32_t firstView) {
     DlgListClear(page, IDC_TIMER_TIME_UP_TEXT);
     FillWords(page);
     DlgSpinRange(page, IDC_TIMER_INTERVAL_SPIN, 0, kIntervalHigh);
+    DlgSpinRange(page, IDC_TIMER_REMINDER_SPIN, 0, static_cast<int>(kReminderMostMinutes));
+    DlgLimitText(page, IDC_TIMER_REMINDER, kReminderDigits);
     // Typing stops where the fields end, so nothing typed is lost on storing.
     DlgLimitText(page, IDC_TIMER_ALARM_FILE, kTextField - 1);
     DlgLimitText(page, IDC_TIMER_TIME_UP_TEXT, kTextField - 1);
@@ -178,6 +192,9 @@ void TimerPageFill(Handle page) {
     DlgSetText(page, IDC_TIMER_ALARM_FILE, v.alarmFile);
     for (const auto& f : kListFields) DlgListSelect(page, f.id, static_cast<int>(Ld(v.*f.field)));
     for (const auto& f : kCheckFields) DlgSetCheck(page, f.id, Ld(v.*f.field) == 1);
+    DlgSetUint(page, IDC_TIMER_REMINDER, ReminderMinutesShown(Ld(v.reminderMinutes)));
+    const uint8_t kind = Ld(v.reminderKind);
+    DlgListSelect(page, IDC_TIMER_REMINDER_KIND, kind <= kReminderBoth ? int{kind} : int{kReminderSound});
     TimerPageEnableRules(page);
 }
 
@@ -197,6 +214,9 @@ void TimerPageStore(Handle page) {
     StoreCheck(page, IDC_TIMER_REPEAT, v.repeatSound);
     StoreCheck(page, IDC_TIMER_AUTO_START, v.autoStart);
     StoreCheck(page, IDC_TIMER_BLANK_SCREEN, v.blankScreen);
+    St(v.reminderMinutes, ReminderMinutesShown(DlgGetUint(page, IDC_TIMER_REMINDER, nullptr)));
+    const int kind = DlgListSelection(page, IDC_TIMER_REMINDER_KIND);
+    if (kind >= 0) St(v.reminderKind, kind);
 }
 
 void TimerPageEnableRules(Handle page) {

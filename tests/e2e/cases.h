@@ -104,6 +104,7 @@ struct Case {
     X(timer_page_swatches, TimerPageSwatches)                                                \
     X(timer_page_tooltips, TimerPageTooltips)                                                \
     X(timer_page_swatch_follows_chooser, TimerPageSwatchFollowsChooser)                      \
+    X(reminder_before_the_end, ReminderBeforeTheEnd)                                         \
     /* The chess clock options. */                                                           \
     X(chess_dialog_game, ChessDialogGame)                                                    \
     X(chess_moves, ChessMoves)                                                               \

@@ -577,6 +577,7 @@ void PlatEnableControl(int id, bool enable) {
 }
 
 void PlatBeep() { Log("beep"); }
+void PlatReminderSound() { Log("reminder sound"); }
 void PlatPlayWave(const char* file) {
     Log(std::string("wave ") + file);
     SetWavePlaying(true);

@@ -15,6 +15,7 @@
 #include "core/defaults.h"
 #include "core/font_size.h"
 #include "core/global_record.h"
+#include "core/reserved_bytes.h"
 #include "core/text_ops.h"
 #include "resources/resource.h"
 #include "store/settings_file.h"
@@ -679,6 +680,61 @@ TEST_F(TimerPage, ColourChoosersWorkOnTheirOwnField) {
     EXPECT_EQ(TimerPageTextColour(), 0xABCDEFu);
     EXPECT_TRUE(fake::Called("invalidate window"));
     EXPECT_EQ(G.views[0].textColour, 0x04FFFFFFu) << "another view changed";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimerPage, ReminderMinutesAreReadUpToTheirMostAndItsKindByItsList) {
+    const struct {
+        const char* typed;
+        uint16_t stored;
+    } cases[] = {{"", 0}, {"abc", 0}, {"0", 0}, {"5", 5}, {"999", 999}, {"1000", 999}, {"70000", 999}};
+    Open();
+    EXPECT_EQ(C(IDC_TIMER_REMINDER_KIND).items, (std::vector<std::string>{"Sound", "Notification", "Both"}));
+    EXPECT_EQ(C(IDC_TIMER_REMINDER_SPIN).spinHigh, 999);
+    for (const auto& c : cases) {
+        C(IDC_TIMER_REMINDER).text = c.typed;
+        TimerPageStore(kPage);
+        EXPECT_EQ(G.views[0].reminderMinutes, c.stored) << '"' << c.typed << '"';
+    }
+    C(IDC_TIMER_REMINDER_KIND).selection = 2;
+    TimerPageStore(kPage);
+    EXPECT_EQ(G.views[0].reminderKind, 2);
+
+    // A file's values beyond the page's: shown as the ticking thread takes them.
+    G.views[1].reminderMinutes = 5000;
+    G.views[1].reminderKind = 9;
+    Open(1);
+    EXPECT_EQ(C(IDC_TIMER_REMINDER).text, "999");
+    EXPECT_EQ(C(IDC_TIMER_REMINDER_KIND).selection, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Each view keeps its own reminder as the selector goes from one to another.
+TEST_F(TimerPage, ReminderIsKeptPerViewAcrossTheSelector) {
+    G.views[1].reminderMinutes = 10;
+    G.views[1].reminderKind = kReminderNotice;
+    Open(0);
+    C(IDC_TIMER_REMINDER).text = "5";
+    C(IDC_TIMER_REMINDER_KIND).selection = kReminderBoth;
+    C(IDC_TIMER_VIEW).selection = 1;
+    TimerPageCommand(kPage, IDC_TIMER_VIEW, 1 /* CBN_SELCHANGE */);
+    EXPECT_EQ(G.views[0].reminderMinutes, 5);
+    EXPECT_EQ(G.views[0].reminderKind, kReminderBoth);
+    EXPECT_EQ(C(IDC_TIMER_REMINDER).text, "10");
+    EXPECT_EQ(C(IDC_TIMER_REMINDER_KIND).selection, kReminderNotice);
+
+    C(IDC_TIMER_VIEW).selection = 0;
+    TimerPageCommand(kPage, IDC_TIMER_VIEW, 1);
+    EXPECT_EQ(C(IDC_TIMER_REMINDER).text, "5");
+    EXPECT_EQ(C(IDC_TIMER_REMINDER_KIND).selection, kReminderBoth);
+    EXPECT_EQ(G.views[1].reminderMinutes, 10);
+    EXPECT_EQ(G.views[1].reminderKind, kReminderNotice);
 }
 
 }  // namespace
