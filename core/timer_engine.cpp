@@ -87,11 +87,13 @@ uint32_t AnyShownViewRuns() {
 void RefreshActiveFlag() {
     // Both threads refresh the word. One that read the run states before the
     // other's change could store after the other's refresh and put back the
-    // old answer (a Start the ticking thread would never see), so each looks
-    // again after storing until what it stored still holds.
+    // old answer (a Start the ticking thread would never see). The store is a
+    // read-modify-write, so of two refreshes that cross, the later one sees
+    // everything the earlier had stored (its run state too) and looks again:
+    // each stores until what it stored still holds.
     uint32_t active = AnyShownViewRuns();
     for (;;) {
-        St(engine.anyViewActive, active);
+        Swap(engine.anyViewActive, active);
         const uint32_t now = AnyShownViewRuns();
         if (now == active) break;
         active = now;
