@@ -15,6 +15,7 @@
 #include "resources/resource.h"
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
+#include "tests/e2e/notice_record_win.h"
 #include "tests/e2e/real_input_win.h"
 
 namespace e2e {
@@ -22,25 +23,6 @@ namespace {
 
 constexpr size_t kAutoMinimise = JIX_FILE_OFFSET(autoMinimise);
 constexpr size_t kTrayIconMode = JIX_FILE_OFFSET(trayIconMode);
-
-std::string RecordText(const std::string& path) {
-    std::vector<unsigned char> bytes;
-    if (!ReadFileBytes(path, &bytes)) return "";
-    return std::string(bytes.begin(), bytes.end());
-}
-
-int CountOf(const std::string& text, const std::string& line) {
-    int n = 0;
-    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
-    return n;
-}
-
-// The record file is named in the environment the driver hands Jix; it goes
-// again at the end of the case, so no other case's Jix writes one.
-struct RecordNamed {
-    explicit RecordNamed(const std::string& path) { SetEnvironmentVariableA("JIX_NOTICE_RECORD", path.c_str()); }
-    ~RecordNamed() { SetEnvironmentVariableA("JIX_NOTICE_RECORD", nullptr); }
-};
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "resources/resource.h"
 #include "tests/e2e/cases.h"
 #include "tests/e2e/harness_win.h"
+#include "tests/e2e/notice_record_win.h"
 #include "tests/e2e/real_input_win.h"
 
 namespace e2e {
@@ -24,23 +25,6 @@ namespace {
 constexpr size_t kView0Reminder = JIX_FILE_OFFSET(views[0].reminderMinutes);
 constexpr uint32_t kKindNotice = uint32_t{kReminderNotice} << 16;
 constexpr char kReminderLine[] = "Jix: 1 minute left: ";
-
-std::string RecordText(const std::string& path) {
-    std::vector<unsigned char> bytes;
-    if (!ReadFileBytes(path, &bytes)) return "";
-    return std::string(bytes.begin(), bytes.end());
-}
-
-int CountOf(const std::string& text, const std::string& line) {
-    int n = 0;
-    for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
-    return n;
-}
-
-struct RecordNamed {
-    explicit RecordNamed(const std::string& path) { SetEnvironmentVariableA("JIX_NOTICE_RECORD", path.c_str()); }
-    ~RecordNamed() { SetEnvironmentVariableA("JIX_NOTICE_RECORD", nullptr); }
-};
 
 BOOL CALLBACK FindTimerPage(HWND child, LPARAM found) {
     if (GetDlgItem(child, IDC_TIMER_VIEW) && GetDlgItem(child, IDC_TIMER_REMINDER)) {

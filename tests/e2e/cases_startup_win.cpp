@@ -233,8 +233,16 @@ int SettingsKeptThroughALink(const std::string& folder) {
         HWND main = jix.WaitMainWindow(10000);
         if (!main) return Fail("no main window within 10 s of answering the first-run question");
         HWND box = Control(main, IDC_BOX_MINUTES);
-        if (!RealClick(box) || !RealKey("End shift+Home") || !RealType("7"))
-            return Fail("could not type into the minutes box");
+        // As after any first run: the start-up finishes (command line, first
+        // paint) and the click gives the box the keys before they are typed.
+        Sleep(400);
+        const auto boxFocused = [&] {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            return GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info) && info.hwndFocus == box;
+        };
+        if (!RealClick(box) || !WaitUntil(boxFocused, 3000)) return Fail("a click on the minutes box gave it no focus");
+        if (!RealKey("End shift+Home") || !RealType("7")) return Fail("could not type into the minutes box");
         if (!WaitUntil([&] { return WindowText(box) == "7"; }, 3000))
             return Fail("the minutes box shows \"%s\", not 7", WindowText(box).c_str());
         if (!jix.Close(10000)) return Fail("the program did not end within 10 s of WM_CLOSE");
