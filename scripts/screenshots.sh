@@ -221,7 +221,7 @@ shot options-keys "$caption" o "click:$caption:192:40"
 # The options with Blitz 3+2 picked from the presets (Alt+P, then the list's second row).
 shot chess "Chess Clock Options" m Down Down Down Down Down Down Down Down Down Down Right Up Return alt+p Home Down
 # A running count with Show Ring Time, the eleventh entry from the menu's bottom, switched on.
-JIX_SHOT_ARGS="/m=25 g" shot ring-time main m Up Up Up Up Up Up Up Up Up Up Up Return
+JIX_SHOT_ARGS="/m=25 g" shot ring-time main m Up Up Up Up Up Up Up Up Up Up Up Up Return
 
 # The main window at 150 % (144 DPI), for the README: a prefix of its own,
 # so the one above stays at 100 %.
