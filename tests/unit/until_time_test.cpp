@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 
+#include "core/ring_time.h"
 #include "tests/fake/fake_platform.h"
 
 namespace {
@@ -91,6 +93,43 @@ TEST_F(UntilTime, FollowsTheClockAndFailsWithTheZone) {
     EXPECT_EQ(TimeUntil({13, 2, 0}).seconds, 60u);
     fake::SetTimeZoneFails(true);
     EXPECT_FALSE(TimeUntil({13, 2, 0}).found);
+}
+
+// A count made to a clock time names that minute as its ring time, whatever
+// part of a second the clock had reached, on either side of Greenwich and
+// while the count runs, its time left read a few ms apart from the clock.
+TEST_F(UntilTime, RingsAtTheTimeItCountsTo) {
+    constexpr uint64_t kUnixEpochMs = 11644473600000;  // ms from 1601 to 1970
+    struct Case {
+        const char* what;
+        int32_t zone;  // seconds east of UTC
+        int64_t nowUtc;
+        uint32_t nowMs;
+        ClockTime at;
+        const char* ring;
+    } cases[] = {
+        {"on the second", 3600, Utc(2026, 3, 1, 11, 0, 0), 0, {14, 30, 0}, "rings at 14:30"},
+        {"late in a second", 3600, Utc(2026, 3, 1, 11, 0, 0), 999, {14, 30, 0}, "rings at 14:30"},
+        {"west of Greenwich", -18000, Utc(2026, 3, 1, 17, 0, 0), 999, {14, 30, 0}, "rings at 14:30"},
+        {"early in a second", -18000, Utc(2026, 3, 1, 17, 0, 0), 1, {14, 30, 0}, "rings at 14:30"},
+        {"tomorrow", -18000, Utc(2026, 3, 1, 20, 0, 0), 500, {14, 30, 0}, "rings tomorrow at 14:30"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake::Reset();
+        fake::SetTimeZone(c.zone, c.zone, 0, 0);
+        fake::SetUtcNow(static_cast<uint64_t>(c.nowUtc) * 1000 + kUnixEpochMs + c.nowMs);
+        const UntilAnswer answer = TimeUntil(c.at);
+        ASSERT_TRUE(answer.found);
+        const uint32_t msLeft = answer.seconds * 1000;
+        char text[kRingTextSize];
+        RingText(msLeft, text, sizeof text);
+        EXPECT_EQ(std::string(text), c.ring);
+        // Running: the clock moves on and the time left with it, read 3 ms late.
+        fake::Advance(1234);
+        RingText(msLeft - 1234 - 3, text, sizeof text);
+        EXPECT_EQ(std::string(text), c.ring);
+    }
 }
 
 TEST(CivilCalendar, AgreesWithAnotherCalendar) {
