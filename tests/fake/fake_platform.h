@@ -205,15 +205,6 @@ void SetTaskbarReady(bool isReady);
 void SetThumbBarAddFails(bool fails);
 // The thumbnail's tooltip is logged as "thumb tip <text>", or "thumb tip default".
 
-// The wall clock (tests/fake/fake_wall_clock.cpp): after Reset() it reads
-// Monday 2 March 2026 12:00 UTC at tick 0 and moves with the tick clock; the
-// local time is UTC plus one offset, shown as "HH:MM".
-void SetUtcNow(uint64_t utcMs);  // the moment PlatUtcNowMs gives now
-void SetZoneOffset(int32_t minutes);
-void SetLocalClockFails(bool fails);                           // PlatLocalClock answers false
-uint64_t UtcMs(uint32_t day, uint32_t hour, uint32_t minute);  // a moment on a day counted from 1601
-uint32_t TodayIn1601();                                        // the day of the clock after Reset()
-void ResetWallClock();
 // How PlatWindowSight sees the main window (Reset: in plain sight), and
 // whether the shell takes a balloon (Reset: true). The notice calls are
 // logged as "notice <icon> <title>: <text>" and "notice removed <icon>".
@@ -271,16 +262,22 @@ void SetRegistryRefuses(bool refuses);
 
 }  // namespace fake
 
-// ---- the wall clock and the time zone ----
+// ---- the wall clock and the time zone (tests/fake/fake_wall_clock.cpp) ----
 namespace fake {
 
-// UTC (seconds since 1970) when the fake clock reads 0; it moves with the
-// clock, a second per 1000 ms (Reset: 2026-03-01 12:00:00).
-void SetUtcAtZero(int64_t utc);
+// After Reset() the clock reads Monday 2 March 2026 12:00 UTC at tick 0 and
+// moves with the tick clock, a second per 1000 ms; the zone is UTC itself and
+// the user's format a 24-hour "HH:MM".
+void SetUtcAtZero(int64_t utc);  // UTC (seconds since 1970) when the tick clock reads 0
+void SetUtcNow(uint64_t utcMs);  // the moment PlatUtcNowMs gives now (ms since 1601)
 // The zone: local = UTC + standardOffset, or + daylightOffset from the UTC
-// moment daylightFrom up to (not including) daylightUntil. Reset: UTC itself.
+// moment daylightFrom up to (not including) daylightUntil (seconds).
 void SetTimeZone(int32_t standardOffset, int32_t daylightOffset, int64_t daylightFrom, int64_t daylightUntil);
-void SetTimeZoneFails(bool fails);  // PlatUtcToLocal answers false
+void SetZoneOffset(int32_t minutes);                           // one offset all year
+void SetTimeZoneFails(bool fails);                             // both conversions answer false
+void SetLocalClockFails(bool fails);                           // PlatLocalClock alone answers false
+uint64_t UtcMs(uint32_t day, uint32_t hour, uint32_t minute);  // a moment on a day counted from 1601
+uint32_t TodayIn1601();                                        // the day of the clock after Reset()
 void ResetWallClock();
 
 }  // namespace fake
